@@ -1,0 +1,145 @@
+#include "data/storage_services.h"
+
+#include "utils/resource_paths.h"
+
+#include <QDir>
+#include <QFile>
+
+namespace {
+const char *const kThemeMode = "themeMode";
+const char *const kLocale = "locale";
+const char *const kPathDownload = "pathDonwload";
+const char *const kMinimizeToTray = "isMinimizeToTray";
+const char *const kUseExternalPlayer = "isUseExternalPlayer";
+const char *const kShowPopup = "isShowPopup";
+const char *const kCreateSubFolder = "isCeateSubFolder";
+const char *const kHomepageUrl = "homepageUrl";
+const char *const kYtdlpVersion = "ytdlpVersion";
+const char *const kFfmpegVersion = "ffmpegVersion";
+} // namespace
+
+StorageService::StorageService(QString directory, QObject *parent)
+    : QObject(parent), m_directory(std::move(directory)) {}
+
+QString StorageService::fileName() const {
+    return (m_directory.isEmpty() ? pathResource() : m_directory) + QStringLiteral("/settings.ini");
+}
+
+Status StorageService::init() {
+    const QString file = fileName();
+    if (!QDir().mkpath(QFileInfo(file).absolutePath()))
+        return Status::failure(QStringLiteral("Cannot create the settings folder for ") + file);
+    m_settings = std::make_unique<QSettings>(file, QSettings::IniFormat);
+    if (m_settings->status() == QSettings::FormatError) {
+        m_settings.reset();
+        const QString aside = file + QStringLiteral(".broken");
+        QFile::remove(aside);
+        if (!QFile::rename(file, aside))
+            return Status::failure(QStringLiteral("The settings file %1 is damaged and cannot be moved aside").arg(file));
+        qWarning().noquote() << "Damaged settings file kept as" << aside;
+        m_settings = std::make_unique<QSettings>(file, QSettings::IniFormat);
+    }
+    if (m_settings->status() != QSettings::NoError)
+        return Status::failure(QStringLiteral("Cannot read the settings file ") + file);
+    return {};
+}
+
+QString StorageService::text(const char *key, const QString &fallback) const {
+    const QVariant v = m_settings ? m_settings->value(QLatin1String(key)) : QVariant();
+    return v.typeId() == QMetaType::QString ? v.toString() : fallback;
+}
+
+int StorageService::integer(const char *key, int fallback) const {
+    const QVariant v = m_settings ? m_settings->value(QLatin1String(key)) : QVariant();
+    bool ok = false;
+    const int n = v.toInt(&ok);
+    return ok && v.typeId() != QMetaType::Bool ? n : fallback;
+}
+
+bool StorageService::flag(const char *key, bool fallback) const {
+    const QVariant v = m_settings ? m_settings->value(QLatin1String(key)) : QVariant();
+    if (v.typeId() == QMetaType::Bool)
+        return v.toBool();
+    const QString s = v.typeId() == QMetaType::QString ? v.toString().trimmed().toLower() : QString();
+    if (s == QLatin1String("true"))
+        return true;
+    if (s == QLatin1String("false"))
+        return false;
+    return fallback;
+}
+
+void StorageService::_write(const QString &key, const QVariant &value) {
+    if (!m_settings)
+        return;
+    m_settings->setValue(key, value);
+    m_settings->sync();
+    emit changed(key);
+}
+
+int StorageService::themeMode() const {
+    return integer(kThemeMode, 1);
+}
+void StorageService::themeMode(int index) {
+    _write(QLatin1String(kThemeMode), index);
+}
+
+LocaleCode StorageService::locale() const {
+    const QString stored = text(kLocale, QString());
+    return stored.isEmpty() ? LocaleCode{QStringLiteral("en"), {}} : LocaleCode::parse(stored);
+}
+void StorageService::locale(const LocaleCode &value) {
+    _write(QLatin1String(kLocale), value.toString());
+}
+
+QString StorageService::pathDonwload() const {
+    return text(kPathDownload, QString());
+}
+void StorageService::pathDonwload(const QString &path) {
+    _write(QLatin1String(kPathDownload), path);
+}
+
+bool StorageService::isMinimizeToTray() const {
+    return flag(kMinimizeToTray, true);
+}
+void StorageService::isMinimizeToTray(bool value) {
+    _write(QLatin1String(kMinimizeToTray), value);
+}
+
+bool StorageService::isUseExternalPlayer() const {
+    return flag(kUseExternalPlayer, false);
+}
+void StorageService::isUseExternalPlayer(bool value) {
+    _write(QLatin1String(kUseExternalPlayer), value);
+}
+
+bool StorageService::isShowPopup() const {
+    return flag(kShowPopup, true);
+}
+void StorageService::isShowPopup(bool value) {
+    _write(QLatin1String(kShowPopup), value);
+}
+
+bool StorageService::isCreateSubFolder() const {
+    return flag(kCreateSubFolder, true);
+}
+
+QString StorageService::homepageUrl() const {
+    return text(kHomepageUrl, QString());
+}
+void StorageService::homepageUrl(const QString &url) {
+    _write(QLatin1String(kHomepageUrl), url);
+}
+
+QString StorageService::ytdlpVersion() const {
+    return text(kYtdlpVersion, QStringLiteral("0.0.0"));
+}
+void StorageService::ytdlpVersion(const QString &version) {
+    _write(QLatin1String(kYtdlpVersion), version);
+}
+
+QString StorageService::ffmpegVersion() const {
+    return text(kFfmpegVersion, QStringLiteral("0.0.0"));
+}
+void StorageService::ffmpegVersion(const QString &version) {
+    _write(QLatin1String(kFfmpegVersion), version);
+}

@@ -1,0 +1,59 @@
+#pragma once
+
+#include "utils/locale_code.h"
+#include "utils/result.h"
+
+#include <QObject>
+#include <QSettings>
+#include <QVariant>
+
+#include <memory>
+
+// The user's settings and the installed tool versions, in an INI file in the resource folder.
+// Every getter gives the default when the key is missing or holds a value of the wrong type;
+// every setter writes at once and announces the change.
+class StorageService final : public QObject {
+    Q_OBJECT
+public:
+    // The settings file lives in `directory` (pathResource when empty).
+    explicit StorageService(QString directory = {}, QObject *parent = nullptr);
+
+    // Opens the settings file. A file that cannot be read as settings is kept aside as
+    // "<name>.broken" and a fresh one is started, so nothing is silently overwritten.
+    Status init();
+    QString fileName() const;
+
+    int themeMode() const;
+    void themeMode(int index);
+    LocaleCode locale() const;
+    void locale(const LocaleCode &value);
+    QString pathDonwload() const;
+    void pathDonwload(const QString &path);
+    bool isMinimizeToTray() const;
+    void isMinimizeToTray(bool value);
+    bool isUseExternalPlayer() const;
+    void isUseExternalPlayer(bool value);
+    bool isShowPopup() const;
+    void isShowPopup(bool value);
+    bool isCreateSubFolder() const;
+    QString homepageUrl() const;
+    void homepageUrl(const QString &url);
+    QString ytdlpVersion() const;
+    void ytdlpVersion(const QString &version);
+    QString ffmpegVersion() const;
+    void ffmpegVersion(const QString &version);
+
+    // The one writing primitive of all setters.
+    void _write(const QString &key, const QVariant &value);
+
+signals:
+    void changed(const QString &key);
+
+private:
+    QString text(const char *key, const QString &fallback) const;
+    int integer(const char *key, int fallback) const;
+    bool flag(const char *key, bool fallback) const;
+
+    QString m_directory;
+    std::unique_ptr<QSettings> m_settings;
+};

@@ -1,0 +1,602 @@
+#include "data/store.h"
+
+#include "data/store_schema.h"
+#include "platform/platform.h"
+#include "utils/resource_paths.h"
+
+#include <QDebug>
+#include <QDir>
+#include <QFileInfo>
+#include <QHash>
+#include <QSqlError>
+#include <QSqlQuery>
+#include <QVariant>
+
+#include <atomic>
+
+namespace {
+
+const QString kFileColumns = QStringLiteral(
+    "f.id, f.title, f.path, f.url, f.format, f.videoQuality, f.updatedAt, f.percentDownloaded, f.status,"
+    " f.error, f.duration, f.commandInfo, f.commandDownload, f.commnadFormatAndCut");
+const QString kFolderColumns = QStringLiteral("id, name, imageUrl, type, parentFolderId");
+
+// Small texts are kept as they are; larger ones compressed. The first byte tells which.
+constexpr char kPlain = 'j';
+constexpr char kCompressed = 'z';
+constexpr qsizetype kCompressFrom = 256;
+
+QByteArray packMetaData(const QString &text) {
+    const QByteArray utf8 = text.toUtf8();
+    if (utf8.size() < kCompressFrom)
+        return kPlain + utf8;
+    return kCompressed + qCompress(utf8, 6);
+}
+
+std::optional<QString> unpackMetaData(const QByteArray &blob) {
+    if (blob.startsWith(kPlain))
+        return QString::fromUtf8(blob.constData() + 1, blob.size() - 1);
+    if (blob.startsWith(kCompressed)) {
+        const QByteArray utf8 = qUncompress(blob.mid(1));
+        if (!utf8.isEmpty())
+            return QString::fromUtf8(utf8);
+    }
+    return std::nullopt;
+}
+
+ZirFile readFileRow(const QSqlQuery &q) {
+    ZirFile f;
+    f.id = q.value(0).toLongLong();
+    f.title = q.value(1).toString();
+    f.path = q.value(2).toString();
+    f.url = q.value(3).toString();
+    f.format = q.value(4).toString();
+    f.videoQuality = q.value(5).toString();
+    f.updatedAt = q.value(6).toString();
+    f.percentDownloaded = q.value(7).toDouble();
+    f.status = q.value(8).toLongLong();
+    f.error = q.value(9).toString();
+    f.duration = q.value(10).toLongLong();
+    f.commandInfo = q.value(11).toString();
+    f.commandDownload = q.value(12).toString();
+    f.commnadFormatAndCut = q.value(13).toString();
+    f.metaData.clear();
+    f.metaDataLoaded = false;
+    return f;
+}
+
+ZirFolder readFolderRow(const QSqlQuery &q) {
+    ZirFolder folder;
+    folder.id = q.value(0).toLongLong();
+    folder.name = q.value(1).toString();
+    folder.imageUrl = q.value(2).toString();
+    folder.type = q.value(3).toLongLong();
+    folder.parentFolderId = q.value(4).toLongLong();
+    return folder;
+}
+
+QVariant optionalText(const std::optional<QString> &value) {
+    return value ? QVariant(*value) : QVariant(QMetaType(QMetaType::QString));
+}
+
+QVariant optionalFlag(const std::optional<bool> &value) {
+    return value ? QVariant(int(*value)) : QVariant(QMetaType(QMetaType::Int));
+}
+
+std::optional<QString> textOrNone(const QVariant &v) {
+    return v.isNull() ? std::nullopt : std::optional<QString>(v.toString());
+}
+
+std::optional<bool> flagOrNone(const QVariant &v) {
+    return v.isNull() ? std::nullopt : std::optional<bool>(v.toLongLong() != 0);
+}
+
+} // namespace
+
+// Prepared statements, made once per SQL text and reused.
+class StoreStatements final {
+public:
+    explicit StoreStatements(QSqlDatabase db) : m_db(std::move(db)) {}
+
+    // Runs `sql` with the bindings; the returned query is positioned before the first row.
+    Result<QSqlQuery *> run(const QString &sql, const QVariantList &bindings = {}) {
+        auto it = m_queries.find(sql);
+        if (it == m_queries.end()) {
+            QSqlQuery query(m_db);
+            if (!query.prepare(sql))
+                return Result<QSqlQuery *>::failure(query.lastError().text());
+            it = m_queries.insert(sql, std::move(query));
+        }
+        QSqlQuery &query = it.value();
+        query.setForwardOnly(true);
+        for (qsizetype i = 0; i < bindings.size(); ++i)
+            query.bindValue(int(i), bindings[i]);
+        if (!query.exec())
+            return Result<QSqlQuery *>::failure(query.lastError().text());
+        return &query;
+    }
+
+private:
+    QSqlDatabase m_db;
+    QHash<QString, QSqlQuery> m_queries;
+};
+
+static Status statusOf(const Result<QSqlQuery *> &result) {
+    if (result) {
+        result.value()->finish();
+        return {};
+    }
+    return Status::failure(QStringLiteral("Library store error: ") + result.error());
+}
+
+QString ObjectBox::defaultDirectory() {
+    return pathResource() + platform::pathSeparator() + QStringLiteral("objectbox1");
+}
+
+Result<std::unique_ptr<ObjectBox>> ObjectBox::create() {
+    return open(defaultDirectory());
+}
+
+void ObjectBox::deleteObjectBoxDirectory() {
+    const QFileInfo info(defaultDirectory());
+    if (info.isDir())
+        QDir(info.filePath()).removeRecursively();
+}
+
+ObjectBox::ObjectBox(QString directory, QString connectionName)
+    : m_directory(std::move(directory)), m_connectionName(std::move(connectionName)) {}
+
+ObjectBox::~ObjectBox() {
+    m_statements.reset();
+    if (m_db.isOpen())
+        m_db.close();
+    m_db = QSqlDatabase();
+    QSqlDatabase::removeDatabase(m_connectionName);
+}
+
+Result<std::unique_ptr<ObjectBox>> ObjectBox::open(const QString &directory) {
+    using R = Result<std::unique_ptr<ObjectBox>>;
+    if (QFileInfo(directory).exists() && !QFileInfo(directory).isDir())
+        return R::failure(QStringLiteral("The library folder %1 is a file, not a folder").arg(directory));
+    if (!QDir().mkpath(directory))
+        return R::failure(QStringLiteral("Cannot create the library folder ") + directory);
+
+    static std::atomic<int> counter{0};
+    const QString name = QStringLiteral("tarnwick-store-%1").arg(++counter);
+    std::unique_ptr<ObjectBox> box(new ObjectBox(directory, name));
+    box->m_db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), name);
+    if (!box->m_db.isValid())
+        return R::failure(QStringLiteral("The SQLite driver of Qt is not installed"));
+    box->m_db.setDatabaseName(directory + QStringLiteral("/library.db"));
+    if (!box->m_db.open())
+        return R::failure(QStringLiteral("Cannot open the library: ") + box->m_db.lastError().text());
+    box->m_statements = std::make_unique<StoreStatements>(box->m_db);
+    if (Status s = box->initialise(); !s)
+        return R::failure(s.error());
+    return R(std::move(box));
+}
+
+Status ObjectBox::initialise() {
+    QSqlQuery q(m_db);
+    auto fail = [&](const QString &what) {
+        return Status::failure(QStringLiteral("Cannot open the library in %1 (%2): %3")
+                                   .arg(m_directory, what, q.lastError().text()));
+    };
+    // The first read fails here when the file is not an SQLite database.
+    if (!q.exec(QStringLiteral("PRAGMA user_version")) || !q.next())
+        return fail(QStringLiteral("reading its version"));
+    const int version = q.value(0).toInt();
+    q.finish();
+    if (version > schemaVersion)
+        return Status::failure(QStringLiteral("The library in %1 was written by a newer version of Tarnwick "
+                                              "(format %2; this version reads format %3). It was left unchanged.")
+                                   .arg(m_directory)
+                                   .arg(version)
+                                   .arg(schemaVersion));
+    if (!q.exec(QStringLiteral("PRAGMA journal_mode=WAL")))
+        return fail(QStringLiteral("setting the journal mode"));
+    q.finish();
+    if (!q.exec(QStringLiteral("PRAGMA synchronous=NORMAL")) || !q.exec(QStringLiteral("PRAGMA busy_timeout=2000")))
+        return fail(QStringLiteral("setting the sync mode"));
+    if (version == schemaVersion) {
+        if (!q.exec(QStringLiteral("SELECT count(*) FROM sqlite_master WHERE name IN "
+                                   "('zir_file','zir_file_meta','zir_folder','zir_file_parent_folders',"
+                                   "'zir_folder_files','setting_download')")) ||
+            !q.next() || q.value(0).toInt() != 6)
+            return Status::failure(QStringLiteral("Cannot open the library in %1: its tables are damaged").arg(m_directory));
+        return {};
+    }
+    return transaction([&]() -> Status {
+        for (const char *statement : kStoreSchema) {
+            if (!q.exec(QLatin1String(statement)))
+                return fail(QStringLiteral("creating its tables"));
+        }
+        if (!q.exec(QStringLiteral("PRAGMA user_version=%1").arg(schemaVersion)))
+            return fail(QStringLiteral("writing its version"));
+        return {};
+    });
+}
+
+Status ObjectBox::transaction(const std::function<Status()> &work) {
+    if (!m_db.transaction())
+        return Status::failure(QStringLiteral("Library store error: ") + m_db.lastError().text());
+    Status result = work();
+    if (result && m_db.commit())
+        return result;
+    const QString error = result ? m_db.lastError().text() : result.error();
+    m_db.rollback();
+    return Status::failure(error.startsWith(QLatin1String("Library store error")) || !result
+                               ? error
+                               : QStringLiteral("Library store error: ") + error);
+}
+
+// ---- files ----------------------------------------------------------------------------------
+
+bool ObjectBox::metaDataUnchanged(qint64 id, const QString &metaData) const {
+    for (const auto &[knownId, text] : m_recentMetaData) {
+        if (knownId == id)
+            return text.isSharedWith(metaData) || (text.size() == metaData.size() && text.constData() == metaData.constData());
+    }
+    return false;
+}
+
+void ObjectBox::rememberMetaData(qint64 id, const QString &metaData) {
+    m_recentMetaData.removeIf([id](const auto &entry) { return entry.first == id; });
+    m_recentMetaData.prepend({id, metaData});
+    if (m_recentMetaData.size() > 8)
+        m_recentMetaData.removeLast();
+}
+
+Status ObjectBox::writeMetaData(qint64 id, const QString &metaData) {
+    if (metaDataUnchanged(id, metaData))
+        return {};
+    Status s = statusOf(m_statements->run(
+        QStringLiteral("INSERT INTO zir_file_meta(file_id, data) VALUES(?, ?) "
+                       "ON CONFLICT(file_id) DO UPDATE SET data = excluded.data"),
+        {id, packMetaData(metaData)}));
+    if (s)
+        rememberMetaData(id, metaData);
+    return s;
+}
+
+Status ObjectBox::addFile(ZirFile &file, const QList<ZirFolder> &folders) {
+    ZirFile added = file;
+    for (const ZirFolder &folder : folders) {
+        if (!added.parentFolders.contains(folder.id))
+            added.parentFolders.append(folder.id);
+    }
+    Status s = transaction([&]() -> Status {
+        auto inserted = m_statements->run(
+            QStringLiteral("INSERT INTO zir_file(id, title, path, url, format, videoQuality, updatedAt,"
+                           " percentDownloaded, status, error, duration, commandInfo, commandDownload,"
+                           " commnadFormatAndCut) VALUES(?,?,?,?,?,?,?,?,?,?,?,?,?,?)"),
+            {added.id == 0 ? QVariant(QMetaType(QMetaType::LongLong)) : QVariant(added.id), added.title, added.path,
+             added.url, added.format, added.videoQuality, added.updatedAt, added.percentDownloaded, added.status,
+             added.error, added.duration, added.commandInfo, added.commandDownload, added.commnadFormatAndCut});
+        if (!inserted)
+            return statusOf(inserted);
+        added.id = inserted.value()->lastInsertId().toLongLong();
+        inserted.value()->finish();
+        if (Status m = writeMetaData(added.id, added.metaDataLoaded ? added.metaData : QStringLiteral("{}")); !m)
+            return m;
+        for (qint64 folderId : added.parentFolders) {
+            if (Status l = statusOf(m_statements->run(
+                    QStringLiteral("INSERT OR IGNORE INTO zir_file_parent_folders(file_id, folder_id) VALUES(?, ?)"),
+                    {added.id, folderId}));
+                !l)
+                return l;
+        }
+        for (const ZirFolder &folder : folders) {
+            if (Status l = statusOf(m_statements->run(
+                    QStringLiteral("INSERT OR IGNORE INTO zir_folder_files(folder_id, file_id) VALUES(?, ?)"),
+                    {folder.id, added.id}));
+                !l)
+                return l;
+        }
+        return {};
+    });
+    if (!s)
+        return s;
+    added.metaDataLoaded = true;
+    if (!file.metaDataLoaded)
+        added.metaData = QStringLiteral("{}");
+    file = added;
+    emit filesChanged();
+    if (!folders.isEmpty())
+        emit foldersChanged();
+    return {};
+}
+
+Status ObjectBox::addFileToFolder(qint64 fileId, qint64 folderId) {
+    Status s = transaction([&]() -> Status {
+        if (Status a = statusOf(m_statements->run(
+                QStringLiteral("INSERT OR IGNORE INTO zir_file_parent_folders(file_id, folder_id) VALUES(?, ?)"),
+                {fileId, folderId}));
+            !a)
+            return a;
+        return statusOf(m_statements->run(
+            QStringLiteral("INSERT OR IGNORE INTO zir_folder_files(folder_id, file_id) VALUES(?, ?)"),
+            {folderId, fileId}));
+    });
+    if (s) {
+        emit filesChanged();
+        emit foldersChanged();
+    }
+    return s;
+}
+
+Status ObjectBox::updateFile(const ZirFile &file) {
+    if (file.id == 0)
+        return Status::failure(QStringLiteral("Library store error: the item was never stored"));
+    Status s = transaction([&]() -> Status {
+        auto updated = m_statements->run(
+            QStringLiteral("UPDATE zir_file SET title=?, path=?, url=?, format=?, videoQuality=?, updatedAt=?,"
+                           " percentDownloaded=?, status=?, error=?, duration=?, commandInfo=?,"
+                           " commandDownload=?, commnadFormatAndCut=? WHERE id=?"),
+            {file.title, file.path, file.url, file.format, file.videoQuality, file.updatedAt,
+             file.percentDownloaded, file.status, file.error, file.duration, file.commandInfo,
+             file.commandDownload, file.commnadFormatAndCut, file.id});
+        if (!updated)
+            return statusOf(updated);
+        const int changedRows = updated.value()->numRowsAffected();
+        updated.value()->finish();
+        // An item deleted meanwhile stays deleted: a late update never brings it back.
+        if (changedRows == 0)
+            return Status::failure(QStringLiteral("Library store error: item %1 no longer exists").arg(file.id));
+        return file.metaDataLoaded ? writeMetaData(file.id, file.metaData) : Status();
+    });
+    if (s)
+        emit filesChanged();
+    return s;
+}
+
+std::optional<ZirFile> ObjectBox::getFile(qint64 id) const {
+    auto *statements = m_statements.get();
+    auto row = statements->run(QStringLiteral("SELECT ") + kFileColumns + QStringLiteral(
+                                   ", m.data FROM zir_file f LEFT JOIN zir_file_meta m ON m.file_id = f.id"
+                                   " WHERE f.id = ?"),
+                               {id});
+    if (!row || !row.value()->next()) {
+        if (!row)
+            qWarning().noquote() << "Library store error:" << row.error();
+        return std::nullopt;
+    }
+    ZirFile file = readFileRow(*row.value());
+    const QVariant blob = row.value()->value(14);
+    row.value()->finish();
+    file.metaDataLoaded = true;
+    const auto text = blob.isNull() ? std::optional<QString>(QStringLiteral("{}")) : unpackMetaData(blob.toByteArray());
+    // A damaged information text reads as one that fails to parse, never as a crash.
+    file.metaData = text.value_or(QString());
+    if (text)
+        const_cast<ObjectBox *>(this)->rememberMetaData(id, file.metaData);
+
+    auto links = statements->run(
+        QStringLiteral("SELECT folder_id FROM zir_file_parent_folders WHERE file_id = ? ORDER BY rowid"), {id});
+    while (links && links.value()->next())
+        file.parentFolders.append(links.value()->value(0).toLongLong());
+    if (links)
+        links.value()->finish();
+    return file;
+}
+
+Status ObjectBox::deleteFile(qint64 id) {
+    bool existed = false;
+    Status s = transaction([&]() -> Status {
+        auto removed = m_statements->run(QStringLiteral("DELETE FROM zir_file WHERE id = ?"), {id});
+        if (!removed)
+            return statusOf(removed);
+        existed = removed.value()->numRowsAffected() > 0;
+        removed.value()->finish();
+        if (!existed)
+            return {};
+        for (const char *sql : {"DELETE FROM zir_file_meta WHERE file_id = ?",
+                                "DELETE FROM zir_file_parent_folders WHERE file_id = ?",
+                                "DELETE FROM zir_folder_files WHERE file_id = ?"}) {
+            if (Status d = statusOf(m_statements->run(QLatin1String(sql), {id})); !d)
+                return d;
+        }
+        return {};
+    });
+    if (s && existed) {
+        m_recentMetaData.removeIf([id](const auto &entry) { return entry.first == id; });
+        emit filesChanged();
+        emit foldersChanged();
+    }
+    return s;
+}
+
+Status ObjectBox::updateAllFileInDatabaseToPaused() {
+    int changedRows = 0;
+    Status s = transaction([&]() -> Status {
+        auto updated = m_statements->run(QStringLiteral("UPDATE zir_file SET status = ? WHERE status IN (?, ?, ?)"),
+                                         {enumCode(DownloadStatus::paused), enumCode(DownloadStatus::downloading),
+                                          enumCode(DownloadStatus::fetching), enumCode(DownloadStatus::processing)});
+        if (!updated)
+            return statusOf(updated);
+        changedRows = updated.value()->numRowsAffected();
+        updated.value()->finish();
+        return {};
+    });
+    if (s && changedRows > 0)
+        emit filesChanged();
+    return s;
+}
+
+QList<ZirFile> ObjectBox::fileRows(const QString &fromWhere, const QVariantList &bindings) const {
+    QList<ZirFile> out;
+    auto rows = m_statements->run(QStringLiteral("SELECT ") + kFileColumns + QLatin1Char(' ') + fromWhere, bindings);
+    if (!rows) {
+        qWarning().noquote() << "Library store error:" << rows.error();
+        return out;
+    }
+    while (rows.value()->next())
+        out.append(readFileRow(*rows.value()));
+    rows.value()->finish();
+    return out;
+}
+
+QList<ZirFile> ObjectBox::getAllFileInParentFolder(qint64 folderId) const {
+    return fileRows(QStringLiteral("FROM zir_folder_files l JOIN zir_file f ON f.id = l.file_id"
+                                   " WHERE l.folder_id = ? ORDER BY l.rowid"),
+                    {folderId});
+}
+
+qint64 ObjectBox::numberOfItemsInFolder(qint64 folderId) const {
+    auto row = m_statements->run(QStringLiteral("SELECT count(*) FROM zir_folder_files l JOIN zir_file f"
+                                                " ON f.id = l.file_id WHERE l.folder_id = ?"),
+                                 {folderId});
+    if (!row || !row.value()->next())
+        return 0;
+    const qint64 count = row.value()->value(0).toLongLong();
+    row.value()->finish();
+    return count;
+}
+
+QList<ZirFile> ObjectBox::getAllFiles() const {
+    return fileRows(QStringLiteral("FROM zir_file f ORDER BY f.id"), {});
+}
+
+QList<ZirFile> ObjectBox::getAllFilesNewestFirst() const {
+    return fileRows(QStringLiteral("FROM zir_file f ORDER BY f.id DESC"), {});
+}
+
+QList<ZirFile> ObjectBox::getFilesWithStatus(DownloadStatus status) const {
+    return fileRows(QStringLiteral("FROM zir_file f WHERE f.status = ? ORDER BY f.id DESC"), {enumCode(status)});
+}
+
+QList<ZirFile> ObjectBox::getFilesWithStatusAndFormats(DownloadStatus status, const QStringList &formats) const {
+    if (formats.isEmpty())
+        return {};
+    QString marks = QStringLiteral("?");
+    QVariantList bindings{enumCode(status), formats.first()};
+    for (qsizetype i = 1; i < formats.size(); ++i) {
+        marks += QStringLiteral(",?");
+        bindings.append(formats[i]);
+    }
+    return fileRows(QStringLiteral("FROM zir_file f WHERE f.status = ? AND f.format IN (") + marks +
+                        QStringLiteral(") ORDER BY f.id DESC"),
+                    bindings);
+}
+
+QList<ZirFolder> ObjectBox::parentFoldersOf(const ZirFile &file) const {
+    return folderRows(QStringLiteral("JOIN zir_file_parent_folders l ON l.folder_id = zir_folder.id"
+                                     " WHERE l.file_id = ? ORDER BY l.rowid"),
+                      {file.id});
+}
+
+// ---- folders --------------------------------------------------------------------------------
+
+QList<ZirFolder> ObjectBox::folderRows(const QString &where, const QVariantList &bindings) const {
+    QList<ZirFolder> out;
+    QString columns = kFolderColumns;
+    columns.replace(QLatin1String("id,"), QLatin1String("zir_folder.id,"));
+    auto rows = m_statements->run(QStringLiteral("SELECT ") + columns + QStringLiteral(" FROM zir_folder ") + where,
+                                  bindings);
+    if (!rows) {
+        qWarning().noquote() << "Library store error:" << rows.error();
+        return out;
+    }
+    while (rows.value()->next())
+        out.append(readFolderRow(*rows.value()));
+    rows.value()->finish();
+    return out;
+}
+
+Status ObjectBox::addFolder(ZirFolder &folder) {
+    Result<QSqlQuery *> put = folder.id == 0
+        ? m_statements->run(QStringLiteral("INSERT INTO zir_folder(name, imageUrl, type, parentFolderId)"
+                                           " VALUES(?, ?, ?, ?)"),
+                            {folder.name, folder.imageUrl, folder.type, folder.parentFolderId})
+        : m_statements->run(QStringLiteral("INSERT INTO zir_folder(id, name, imageUrl, type, parentFolderId)"
+                                           " VALUES(?, ?, ?, ?, ?) ON CONFLICT(id) DO UPDATE SET"
+                                           " name = excluded.name, imageUrl = excluded.imageUrl,"
+                                           " type = excluded.type, parentFolderId = excluded.parentFolderId"),
+                            {folder.id, folder.name, folder.imageUrl, folder.type, folder.parentFolderId});
+    if (!put)
+        return statusOf(put);
+    if (folder.id == 0)
+        folder.id = put.value()->lastInsertId().toLongLong();
+    put.value()->finish();
+    emit foldersChanged();
+    return {};
+}
+
+Status ObjectBox::deleteFolder(qint64 id) {
+    // The folder's own list of files goes with it; the files and their folder lists stay.
+    Status s = transaction([&]() -> Status {
+        if (Status d = statusOf(m_statements->run(QStringLiteral("DELETE FROM zir_folder WHERE id = ?"), {id})); !d)
+            return d;
+        return statusOf(m_statements->run(QStringLiteral("DELETE FROM zir_folder_files WHERE folder_id = ?"), {id}));
+    });
+    if (s)
+        emit foldersChanged();
+    return s;
+}
+
+QList<ZirFolder> ObjectBox::getAllFolders() const {
+    return folderRows(QStringLiteral("ORDER BY id"), {});
+}
+
+std::optional<ZirFolder> ObjectBox::getFolderById(qint64 id) const {
+    const QList<ZirFolder> rows = folderRows(QStringLiteral("WHERE id = ?"), {id});
+    return rows.isEmpty() ? std::nullopt : std::optional<ZirFolder>(rows.first());
+}
+
+QList<ZirFolder> ObjectBox::getFoldersByParent(qint64 parentFolderId) const {
+    return folderRows(QStringLiteral("WHERE parentFolderId = ? ORDER BY id"), {parentFolderId});
+}
+
+QList<ZirFolder> ObjectBox::getFoldersByType(ZirFolderType type) const {
+    return folderRows(QStringLiteral("WHERE type = ? ORDER BY id"), {enumCode(type)});
+}
+
+std::optional<ZirFolder> findFolderByType(const ObjectBox &store, ZirFolderType type) {
+    const QList<ZirFolder> folders = store.getFoldersByType(type);
+    return folders.isEmpty() ? std::nullopt : std::optional<ZirFolder>(folders.first());
+}
+
+// ---- saved download options -----------------------------------------------------------------
+
+Status ObjectBox::putSettingDownload(const SettingDownload &s) {
+    Status put = statusOf(m_statements->run(
+        QStringLiteral("INSERT OR REPLACE INTO setting_download(id, startTime, endTime, useStartTime, useEndTime,"
+                       " dlVideo, dlAudio, dlThumbnail, dlSubtitles, vSize, aBitrate, vFormat, aFormat,"
+                       " sponsorBlock, isDownloadZir) VALUES(?,?,?,?,?,?,?,?,?,?,?,?,?,?,?)"),
+        {s.id, optionalText(s.startTime), optionalText(s.endTime), optionalFlag(s.useStartTime),
+         optionalFlag(s.useEndTime), int(s.dlVideo), int(s.dlAudio), int(s.dlThumbnail), int(s.dlSubtitles),
+         s.vSize, s.aBitrate, optionalText(s.vFormat), optionalText(s.aFormat), int(s.sponsorBlock),
+         optionalFlag(s.isDownloadZir)}));
+    if (put)
+        emit settingDownloadChanged();
+    return put;
+}
+
+std::optional<SettingDownload> ObjectBox::getSettingDownload(qint64 id) const {
+    auto row = m_statements->run(QStringLiteral("SELECT id, startTime, endTime, useStartTime, useEndTime, dlVideo,"
+                                                " dlAudio, dlThumbnail, dlSubtitles, vSize, aBitrate, vFormat,"
+                                                " aFormat, sponsorBlock, isDownloadZir FROM setting_download"
+                                                " WHERE id = ?"),
+                                 {id});
+    if (!row || !row.value()->next())
+        return std::nullopt;
+    const QSqlQuery &q = *row.value();
+    SettingDownload s;
+    s.id = q.value(0).toLongLong();
+    s.startTime = textOrNone(q.value(1));
+    s.endTime = textOrNone(q.value(2));
+    s.useStartTime = flagOrNone(q.value(3));
+    s.useEndTime = flagOrNone(q.value(4));
+    s.dlVideo = q.value(5).toBool();
+    s.dlAudio = q.value(6).toBool();
+    s.dlThumbnail = q.value(7).toBool();
+    s.dlSubtitles = q.value(8).toBool();
+    s.vSize = q.value(9).toString();
+    s.aBitrate = q.value(10).toString();
+    s.vFormat = textOrNone(q.value(11));
+    s.aFormat = textOrNone(q.value(12));
+    s.sponsorBlock = q.value(13).toBool();
+    s.isDownloadZir = flagOrNone(q.value(14));
+    row.value()->finish();
+    return s;
+}

@@ -1,0 +1,99 @@
+#pragma once
+
+#include "data/dto/download_setting.h"
+#include "data/dto/file.h"
+#include "utils/result.h"
+
+#include <QList>
+#include <QObject>
+#include <QSqlDatabase>
+#include <QString>
+#include <QStringList>
+
+#include <functional>
+#include <memory>
+#include <optional>
+
+class StoreStatements;
+
+// The library: files, folders and the saved download options, kept in SQLite in
+// "<pathResource>/objectbox1". One instance for the whole run, used on the main thread only.
+//
+// Reads are consistent with every write made before them. Watchers connect to the three
+// change signals, which are emitted after every write that touches their entity.
+// Lists of files leave the large information text unread (`ZirFile::metaDataLoaded` false);
+// `getFile` reads a whole record.
+class ObjectBox final : public QObject {
+    Q_OBJECT
+public:
+    static constexpr int schemaVersion = 1;
+
+    // Opens or makes the store in the default directory.
+    static Result<std::unique_ptr<ObjectBox>> create();
+    // Opens or makes the store in `directory` (tests, the command line's --data-dir).
+    static Result<std::unique_ptr<ObjectBox>> open(const QString &directory);
+    // Deletes the default directory with everything in it; errors are swallowed.
+    static void deleteObjectBoxDirectory();
+    static QString defaultDirectory();
+
+    ~ObjectBox() override;
+
+    // Files
+    Status addFile(ZirFile &file, const QList<ZirFolder> &folders);
+    Status updateFile(const ZirFile &file);
+    std::optional<ZirFile> getFile(qint64 id) const;
+    Status deleteFile(qint64 id);
+    Status updateAllFileInDatabaseToPaused();
+    QList<ZirFile> getAllFileInParentFolder(qint64 folderId) const;
+    qint64 numberOfItemsInFolder(qint64 folderId) const;
+    // Links an existing file into one more folder, both sides (adding to a collection).
+    Status addFileToFolder(qint64 fileId, qint64 folderId);
+
+    // Queries of the library pages; files come without their information text.
+    QList<ZirFile> getAllFiles() const;                // id order
+    QList<ZirFile> getAllFilesNewestFirst() const;
+    QList<ZirFile> getFilesWithStatus(DownloadStatus status) const; // newest first
+    QList<ZirFile> getFilesWithStatusAndFormats(DownloadStatus status, const QStringList &formats) const;
+    // The folders that still exist among a file's parent folders.
+    QList<ZirFolder> parentFoldersOf(const ZirFile &file) const;
+
+    // Folders
+    Status addFolder(ZirFolder &folder);
+    Status deleteFolder(qint64 id);
+    QList<ZirFolder> getAllFolders() const;
+    std::optional<ZirFolder> getFolderById(qint64 id) const;
+    QList<ZirFolder> getFoldersByParent(qint64 parentFolderId) const; // 0: the root folders
+    QList<ZirFolder> getFoldersByType(ZirFolderType type) const;
+
+    // Saved download options (one record, id 1)
+    Status putSettingDownload(const SettingDownload &setting);
+    std::optional<SettingDownload> getSettingDownload(qint64 id = 1) const;
+
+    QString directory() const { return m_directory; }
+
+signals:
+    void filesChanged();
+    void foldersChanged();
+    void settingDownloadChanged();
+
+private:
+    ObjectBox(QString directory, QString connectionName);
+    Status initialise();
+    Status transaction(const std::function<Status()> &work);
+    QList<ZirFile> fileRows(const QString &where, const QVariantList &bindings) const;
+    QList<ZirFolder> folderRows(const QString &where, const QVariantList &bindings) const;
+    Status writeMetaData(qint64 id, const QString &metaData);
+    bool metaDataUnchanged(qint64 id, const QString &metaData) const;
+    void rememberMetaData(qint64 id, const QString &metaData);
+
+    QString m_directory;
+    QString m_connectionName;
+    QSqlDatabase m_db;
+    std::unique_ptr<StoreStatements> m_statements;
+    // The information texts written last, held by reference (QString shares its buffer), so a
+    // progress update that carries the same text again does not compress and write it again.
+    QList<std::pair<qint64, QString>> m_recentMetaData;
+};
+
+// The first folder of that type, or none.
+std::optional<ZirFolder> findFolderByType(const ObjectBox &store, ZirFolderType type);

@@ -1,0 +1,34 @@
+#pragma once
+
+// The library's tables. Files keep their large information text in a table of its own, so
+// list queries never page through it; the two sides of the file/folder membership are two
+// independent link tables, each ordered by insertion.
+inline constexpr const char *kStoreSchema[] = {
+    "CREATE TABLE zir_file ("
+    " id INTEGER PRIMARY KEY AUTOINCREMENT,"
+    " title TEXT NOT NULL, path TEXT NOT NULL, url TEXT NOT NULL, format TEXT NOT NULL,"
+    " videoQuality TEXT NOT NULL, updatedAt TEXT NOT NULL, percentDownloaded REAL NOT NULL,"
+    " status INTEGER NOT NULL, error TEXT NOT NULL DEFAULT '', duration INTEGER NOT NULL DEFAULT 0,"
+    " commandInfo TEXT NOT NULL DEFAULT '', commandDownload TEXT NOT NULL DEFAULT '',"
+    " commnadFormatAndCut TEXT NOT NULL DEFAULT '')",
+    "CREATE INDEX zir_file_status ON zir_file(status, format)",
+    "CREATE TABLE zir_file_meta (file_id INTEGER PRIMARY KEY, data BLOB NOT NULL)",
+    "CREATE TABLE zir_folder ("
+    " id INTEGER PRIMARY KEY AUTOINCREMENT,"
+    " name TEXT NOT NULL, imageUrl TEXT NOT NULL, type INTEGER NOT NULL,"
+    " parentFolderId INTEGER NOT NULL DEFAULT 0)",
+    "CREATE INDEX zir_folder_parent ON zir_folder(parentFolderId)",
+    "CREATE INDEX zir_folder_type ON zir_folder(type)",
+    // ZirFile.parentFolders
+    "CREATE TABLE zir_file_parent_folders (file_id INTEGER NOT NULL, folder_id INTEGER NOT NULL)",
+    "CREATE UNIQUE INDEX zir_file_parent_folders_pair ON zir_file_parent_folders(file_id, folder_id)",
+    // ZirFolder.files; the (folder_id) index keeps each folder's rows in insertion order
+    "CREATE TABLE zir_folder_files (folder_id INTEGER NOT NULL, file_id INTEGER NOT NULL)",
+    "CREATE INDEX zir_folder_files_folder ON zir_folder_files(folder_id)",
+    "CREATE UNIQUE INDEX zir_folder_files_pair ON zir_folder_files(file_id, folder_id)",
+    "CREATE TABLE setting_download ("
+    " id INTEGER PRIMARY KEY, startTime TEXT, endTime TEXT, useStartTime INTEGER, useEndTime INTEGER,"
+    " dlVideo INTEGER NOT NULL, dlAudio INTEGER NOT NULL, dlThumbnail INTEGER NOT NULL,"
+    " dlSubtitles INTEGER NOT NULL, vSize TEXT NOT NULL, aBitrate TEXT NOT NULL, vFormat TEXT,"
+    " aFormat TEXT, sponsorBlock INTEGER NOT NULL, isDownloadZir INTEGER)",
+};

@@ -1,0 +1,49 @@
+#include "platform/platform.h"
+
+#include <QDBusConnection>
+#include <QDBusMessage>
+#include <QDBusConnectionInterface>
+#include <QDir>
+#include <QFileInfo>
+#include <QProcess>
+#include <QUrl>
+
+namespace platform {
+
+QString pathSeparator() {
+#ifdef Q_OS_WIN
+    return QStringLiteral("\\");
+#else
+    return QStringLiteral("/");
+#endif
+}
+
+QString executableName(const QString &baseName) {
+#ifdef Q_OS_WIN
+    return baseName + QStringLiteral(".exe");
+#else
+    return baseName;
+#endif
+}
+
+bool showInFileManager(const QString &path) {
+#ifdef Q_OS_WIN
+    // The path is one argument of its own; explorer never sees a command line we assembled.
+    return QProcess::startDetached(QStringLiteral("explorer"),
+                                   {QStringLiteral("/select,") + QDir::toNativeSeparators(path)});
+#else
+    const QString uri = QUrl::fromLocalFile(QFileInfo(path).absoluteFilePath()).toString();
+    QDBusMessage call = QDBusMessage::createMethodCall(
+        QStringLiteral("org.freedesktop.FileManager1"), QStringLiteral("/org/freedesktop/FileManager1"),
+        QStringLiteral("org.freedesktop.FileManager1"), QStringLiteral("ShowItems"));
+    call << QStringList{uri} << QString();
+    QDBusConnection bus = QDBusConnection::sessionBus();
+    const QString service = QStringLiteral("org.freedesktop.FileManager1");
+    if (bus.isConnected() && bus.interface() && bus.interface()->isServiceRegistered(service))
+        return bus.send(call); // not waited for: the file manager may take a while to appear
+    const QString folder = QFileInfo(path).isDir() ? path : QFileInfo(path).absolutePath();
+    return QProcess::startDetached(QStringLiteral("xdg-open"), {folder});
+#endif
+}
+
+} // namespace platform

@@ -1,0 +1,18 @@
+#pragma once
+
+#include <QString>
+
+// Everything that differs between Windows and the other desktops lives behind these calls.
+namespace platform {
+
+// The separator the application writes into the paths it builds ("\" on Windows, "/" elsewhere).
+QString pathSeparator();
+
+// "yt-dlp" -> "yt-dlp.exe" on Windows, "yt-dlp" elsewhere.
+QString executableName(const QString &baseName);
+
+// Opens the system's file manager on the folder of `path` with that entry selected where the
+// desktop supports it, else opens the folder. Returns false when nothing could be started.
+bool showInFileManager(const QString &path);
+
+} // namespace platform

@@ -1,0 +1,13 @@
+#pragma once
+
+#include "utils/result.h"
+
+#include <QDate>
+#include <QString>
+
+// Appends "H:M:S: <message> \n" to the error log of the current local day
+// (pathResource/log_error_D-M-YYYY.txt), making the file when it is missing.
+Status logToErrorFile(const QString &message);
+
+// The error log file of the given day.
+QString errorLogPath(const QDate &day);

@@ -1,0 +1,31 @@
+#include "utils/resource_paths.h"
+
+#include <QDebug>
+#include <QDir>
+#include <QStandardPaths>
+
+namespace {
+QString g_pathResource;
+QString g_pathDocument;
+} // namespace
+
+QString pathResource() {
+    return g_pathResource;
+}
+
+QString pathDocument() {
+    return g_pathDocument;
+}
+
+void setResourcePaths(const QString &resource, const QString &document) {
+    g_pathResource = resource;
+    g_pathDocument = document;
+    QDir().mkpath(g_pathResource);
+}
+
+void initResourcePath() {
+    setResourcePaths(QStandardPaths::writableLocation(QStandardPaths::AppDataLocation),
+                     QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation));
+    qDebug().noquote() << "pathResource: " + g_pathResource;
+    qDebug().noquote() << "pathDocument: " + g_pathDocument;
+}

@@ -1,0 +1,6 @@
+#include "utils/service_registry.h"
+
+ServiceRegistry &ServiceRegistry::instance() {
+    static ServiceRegistry registry;
+    return registry;
+}

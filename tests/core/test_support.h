@@ -1,0 +1,23 @@
+#pragma once
+
+#include "utils/resource_paths.h"
+
+#include <QDir>
+#include <QTemporaryDir>
+#include <QTest>
+
+// A fresh resource folder and documents folder for one test.
+class TempResourceDirs {
+public:
+    TempResourceDirs() {
+        QVERIFY(m_root.isValid());
+        setResourcePaths(resource(), document());
+        QDir().mkpath(document());
+    }
+    QString resource() const { return m_root.filePath(QStringLiteral("resource")); }
+    QString document() const { return m_root.filePath(QStringLiteral("documents")); }
+    QString path(const QString &name) const { return m_root.filePath(name); }
+
+private:
+    QTemporaryDir m_root;
+};

@@ -1,0 +1,335 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="ar">
+<context>
+    <name>Tarnwick</name>
+    <message id="about">
+        <source>About</source>
+        <translation>حول</translation>
+    </message>
+    <message id="addToFolder">
+        <source>Add to Folder</source>
+        <translation>إضافة إلى مجلد</translation>
+    </message>
+    <message id="allFiles">
+        <source>All Files</source>
+        <translation>جميع الملفات</translation>
+    </message>
+    <message id="anErrorHasOccurred">
+        <source>An error has occurred</source>
+        <translation>حدث خطأ</translation>
+    </message>
+    <message id="audio">
+        <source>Audio</source>
+        <translation>صوت</translation>
+    </message>
+    <message id="audioFormat">
+        <source>Audio format</source>
+        <translation>صيغة الصوت</translation>
+    </message>
+    <message id="audioQuality">
+        <source>Audio Quality</source>
+        <translation>جودة الصوت</translation>
+    </message>
+    <message id="browser">
+        <source>Browser</source>
+        <translation>المتصفح</translation>
+    </message>
+    <message id="cancel">
+        <source>Cancel</source>
+        <translation>إلغاء</translation>
+    </message>
+    <message id="cantResloveMediaSource">
+        <source>Can't resolve media source</source>
+        <translation>تعذّر تحديد مصدر الوسائط</translation>
+    </message>
+    <message id="collections">
+        <source>Collections</source>
+        <translation>المجموعات</translation>
+    </message>
+    <message id="confirm">
+        <source>Confirm</source>
+        <translation>تأكيد</translation>
+    </message>
+    <message id="continueLogin">
+        <source>Continue</source>
+        <translation>متابعة</translation>
+    </message>
+    <message id="convertFrom">
+        <source>Convert From</source>
+        <translation>تحويل من</translation>
+    </message>
+    <message id="convertTo">
+        <source>Convert To</source>
+        <translation>تحويل إلى</translation>
+    </message>
+    <message id="copiedToClipboard">
+        <source>Copied to clipboard</source>
+        <translation>تم النسخ إلى الحافظة</translation>
+    </message>
+    <message id="copyUrl">
+        <source>Copy Url</source>
+        <translation>نسخ الرابط</translation>
+    </message>
+    <message id="dark">
+        <source>Dark</source>
+        <translation>داكن</translation>
+    </message>
+    <message id="delete">
+        <source>Delete</source>
+        <translation>حذف</translation>
+    </message>
+    <message id="done">
+        <source>Done</source>
+        <translation>تم</translation>
+    </message>
+    <message id="download">
+        <source>Download</source>
+        <translation>تنزيل</translation>
+    </message>
+    <message id="downloadAnyVideo">
+        <source>You can download any video/audio!</source>
+        <translation>يمكنك تنزيل أي فيديو/صوت!</translation>
+    </message>
+    <message id="downloadFormat">
+        <source>Download Format</source>
+        <translation>صيغة التنزيل</translation>
+    </message>
+    <message id="downloadingContent">
+        <source>Downloading Content</source>
+        <translation>جارٍ تنزيل المحتوى</translation>
+    </message>
+    <message id="downloadNow">
+        <source>Download now!!</source>
+        <translation>نزّل الآن!!</translation>
+    </message>
+    <message id="downloadOptions">
+        <source>Download Options</source>
+        <translation>خيارات التنزيل</translation>
+    </message>
+    <message id="downloadPath">
+        <source>Download path</source>
+        <translation>مسار التنزيل</translation>
+    </message>
+    <message id="downloadSettings">
+        <source>Download Settings</source>
+        <translation>إعدادات التنزيل</translation>
+    </message>
+    <message id="downloadSuccessful">
+        <source>Download successful</source>
+        <translation>تم التنزيل بنجاح</translation>
+    </message>
+    <message id="downloadThisContent">
+        <source>Download this content</source>
+        <translation>تنزيل هذا المحتوى</translation>
+    </message>
+    <message id="endOfVideo">
+        <source>End of video</source>
+        <translation>نهاية الفيديو</translation>
+    </message>
+    <message id="error">
+        <source>Error</source>
+        <translation>خطأ</translation>
+    </message>
+    <message id="failed">
+        <source>Failed</source>
+        <translation>فشل</translation>
+    </message>
+    <message id="fileDoesNotExist">
+        <source>File does not exist</source>
+        <translation>الملف غير موجود</translation>
+    </message>
+    <message id="format">
+        <source>Format</source>
+        <translation>الصيغة</translation>
+    </message>
+    <message id="home">
+        <source>Home</source>
+        <translation>الرئيسية</translation>
+    </message>
+    <message id="includeSubtitles">
+        <source>Include Subtitles</source>
+        <translation>تضمين الترجمة</translation>
+    </message>
+    <message id="language">
+        <source>Language</source>
+        <translation>اللغة</translation>
+    </message>
+    <message id="light">
+        <source>Light</source>
+        <translation>فاتح</translation>
+    </message>
+    <message id="loginNow">
+        <source>Log in now</source>
+        <translation>سجّل الدخول الآن</translation>
+    </message>
+    <message id="loginReasons">
+        <source>This may be due to video restrictions, private content, or IP blocking.</source>
+        <translation>قد يرجع ذلك إلى قيود على الفيديو أو محتوى خاص أو حظر عنوان IP.</translation>
+    </message>
+    <message id="loginRequired">
+        <source>Login Required</source>
+        <translation>يلزم تسجيل الدخول</translation>
+    </message>
+    <message id="loginRequiredMessage">
+        <source>You need to log in to YouTube to continue downloading.</source>
+        <translation>يجب تسجيل الدخول إلى YouTube لمتابعة التنزيل.</translation>
+    </message>
+    <message id="loginSuccess">
+        <source>Login Success</source>
+        <translation>تم تسجيل الدخول</translation>
+    </message>
+    <message id="loginSuccessDetails">
+        <source>You are now logged into your YouTube account. You can now download your favorite videos.</source>
+        <translation>لقد سجّلت الدخول إلى حسابك على YouTube. يمكنك الآن تنزيل مقاطع الفيديو المفضلة لديك.</translation>
+    </message>
+    <message id="loginSuccessMessage">
+        <source>You have successfully logged in!</source>
+        <translation>تم تسجيل دخولك بنجاح!</translation>
+    </message>
+    <message id="minimizeToTrayOnClose">
+        <source>Minimize To Tray On Close</source>
+        <translation>التصغير إلى علبة النظام عند الإغلاق</translation>
+    </message>
+    <message id="moreSetting">
+        <source>More Setting</source>
+        <translation>المزيد من الإعدادات</translation>
+    </message>
+    <message id="myFiles">
+        <source>MY FILES</source>
+        <translation>ملفاتي</translation>
+    </message>
+    <message id="nameOfCollection">
+        <source>Collection name</source>
+        <translation>اسم المجموعة</translation>
+    </message>
+    <message id="nameOfPlaylist">
+        <source>Playlist name</source>
+        <translation>اسم قائمة التشغيل</translation>
+    </message>
+    <message id="noRecentDownloads">
+        <source>No recent downloads</source>
+        <translation>لا توجد تنزيلات حديثة</translation>
+    </message>
+    <message id="nowPlaying">
+        <source>Playing now</source>
+        <translation>قيد التشغيل الآن</translation>
+    </message>
+    <message id="paste">
+        <source>Paste</source>
+        <translation>لصق</translation>
+    </message>
+    <message id="paused">
+        <source>Paused</source>
+        <translation>متوقف مؤقتًا</translation>
+    </message>
+    <message id="placeHolderDownload">
+        <source>Paste the video URL and choose the format to convert</source>
+        <translation>الصق رابط الفيديو واختر الصيغة المراد التحويل إليها</translation>
+    </message>
+    <message id="playingList">
+        <source>Playing list</source>
+        <translation>قائمة التشغيل الحالية</translation>
+    </message>
+    <message id="playlist">
+        <source>Playlist</source>
+        <translation>قائمة التشغيل</translation>
+    </message>
+    <message id="popularSites">
+        <source>Popular Sites</source>
+        <translation>مواقع شائعة</translation>
+    </message>
+    <message id="prepare">
+        <source>Prepare</source>
+        <translation>جارٍ التحضير</translation>
+    </message>
+    <message id="processing">
+        <source>Processing</source>
+        <translation>جارٍ المعالجة</translation>
+    </message>
+    <message id="recentDownloaded">
+        <source>Recent downloaded</source>
+        <translation>نُزّلت مؤخرًا</translation>
+    </message>
+    <message id="recentDownloads">
+        <source>Recent Downloads</source>
+        <translation>التنزيلات الأخيرة</translation>
+    </message>
+    <message id="search">
+        <source>Search</source>
+        <translation>بحث</translation>
+    </message>
+    <message id="searchOrEnterUrl">
+        <source>Search or enter URL</source>
+        <translation>ابحث أو أدخل عنوان URL</translation>
+    </message>
+    <message id="selectAll">
+        <source>Select all</source>
+        <translation>تحديد الكل</translation>
+    </message>
+    <message id="setting">
+        <source>Setting</source>
+        <translation>الإعدادات</translation>
+    </message>
+    <message id="share">
+        <source>Share</source>
+        <translation>مشاركة</translation>
+    </message>
+    <message id="showFolder">
+        <source>Show in Folder</source>
+        <translation>إظهار في المجلد</translation>
+    </message>
+    <message id="showPopup">
+        <source>Show popup</source>
+        <translation>إظهار النافذة المنبثقة</translation>
+    </message>
+    <message id="startOfVideo">
+        <source>Start of video</source>
+        <translation>بداية الفيديو</translation>
+    </message>
+    <message id="system">
+        <source>SYSTEM</source>
+        <translation>النظام</translation>
+    </message>
+    <message id="tarnwickVideoWillBeHere">
+        <source>Tarnwick Video will be here</source>
+        <translation>سيظهر فيديو Tarnwick هنا</translation>
+    </message>
+    <message id="textConfirmCloseWindow">
+        <source>Would you like to close this window?</source>
+        <translation>هل تريد إغلاق هذه النافذة؟</translation>
+    </message>
+    <message id="total">
+        <source>Total</source>
+        <translation>الإجمالي</translation>
+    </message>
+    <message id="trimVideo">
+        <source>Trim Video</source>
+        <translation>قص الفيديو</translation>
+    </message>
+    <message id="update">
+        <source>Update</source>
+        <translation>تحديث</translation>
+    </message>
+    <message id="useExternalPlayer">
+        <source>Use External Player</source>
+        <translation>استخدام مشغّل خارجي</translation>
+    </message>
+    <message id="video">
+        <source>Video</source>
+        <translation>فيديو</translation>
+    </message>
+    <message id="videoFormat">
+        <source>Video format</source>
+        <translation>صيغة الفيديو</translation>
+    </message>
+    <message id="videoQuality">
+        <source>Video Quality</source>
+        <translation>جودة الفيديو</translation>
+    </message>
+    <message id="viewAll">
+        <source>View All</source>
+        <translation>عرض الكل</translation>
+    </message>
+</context>
+</TS>

@@ -1,0 +1,335 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="bn">
+<context>
+    <name>Tarnwick</name>
+    <message id="about">
+        <source>About</source>
+        <translation>সম্পর্কে</translation>
+    </message>
+    <message id="addToFolder">
+        <source>Add to Folder</source>
+        <translation>ফোল্ডারে যোগ করুন</translation>
+    </message>
+    <message id="allFiles">
+        <source>All Files</source>
+        <translation>সব ফাইল</translation>
+    </message>
+    <message id="anErrorHasOccurred">
+        <source>An error has occurred</source>
+        <translation>একটি ত্রুটি ঘটেছে</translation>
+    </message>
+    <message id="audio">
+        <source>Audio</source>
+        <translation>অডিও</translation>
+    </message>
+    <message id="audioFormat">
+        <source>Audio format</source>
+        <translation>অডিও ফরম্যাট</translation>
+    </message>
+    <message id="audioQuality">
+        <source>Audio Quality</source>
+        <translation>অডিওর মান</translation>
+    </message>
+    <message id="browser">
+        <source>Browser</source>
+        <translation>ব্রাউজার</translation>
+    </message>
+    <message id="cancel">
+        <source>Cancel</source>
+        <translation>বাতিল</translation>
+    </message>
+    <message id="cantResloveMediaSource">
+        <source>Can't resolve media source</source>
+        <translation>মিডিয়ার উৎস শনাক্ত করা যাচ্ছে না</translation>
+    </message>
+    <message id="collections">
+        <source>Collections</source>
+        <translation>সংগ্রহ</translation>
+    </message>
+    <message id="confirm">
+        <source>Confirm</source>
+        <translation>নিশ্চিত করুন</translation>
+    </message>
+    <message id="continueLogin">
+        <source>Continue</source>
+        <translation>চালিয়ে যান</translation>
+    </message>
+    <message id="convertFrom">
+        <source>Convert From</source>
+        <translation>রূপান্তরের উৎস</translation>
+    </message>
+    <message id="convertTo">
+        <source>Convert To</source>
+        <translation>রূপান্তরের লক্ষ্য</translation>
+    </message>
+    <message id="copiedToClipboard">
+        <source>Copied to clipboard</source>
+        <translation>ক্লিপবোর্ডে কপি করা হয়েছে</translation>
+    </message>
+    <message id="copyUrl">
+        <source>Copy Url</source>
+        <translation>URL কপি করুন</translation>
+    </message>
+    <message id="dark">
+        <source>Dark</source>
+        <translation>গাঢ়</translation>
+    </message>
+    <message id="delete">
+        <source>Delete</source>
+        <translation>মুছুন</translation>
+    </message>
+    <message id="done">
+        <source>Done</source>
+        <translation>সম্পন্ন</translation>
+    </message>
+    <message id="download">
+        <source>Download</source>
+        <translation>ডাউনলোড</translation>
+    </message>
+    <message id="downloadAnyVideo">
+        <source>You can download any video/audio!</source>
+        <translation>আপনি যেকোনো ভিডিও/অডিও ডাউনলোড করতে পারেন!</translation>
+    </message>
+    <message id="downloadFormat">
+        <source>Download Format</source>
+        <translation>ডাউনলোড ফরম্যাট</translation>
+    </message>
+    <message id="downloadingContent">
+        <source>Downloading Content</source>
+        <translation>কনটেন্ট ডাউনলোড হচ্ছে</translation>
+    </message>
+    <message id="downloadNow">
+        <source>Download now!!</source>
+        <translation>এখনই ডাউনলোড করুন!!</translation>
+    </message>
+    <message id="downloadOptions">
+        <source>Download Options</source>
+        <translation>ডাউনলোডের বিকল্প</translation>
+    </message>
+    <message id="downloadPath">
+        <source>Download path</source>
+        <translation>ডাউনলোডের অবস্থান</translation>
+    </message>
+    <message id="downloadSettings">
+        <source>Download Settings</source>
+        <translation>ডাউনলোড সেটিংস</translation>
+    </message>
+    <message id="downloadSuccessful">
+        <source>Download successful</source>
+        <translation>ডাউনলোড সফল হয়েছে</translation>
+    </message>
+    <message id="downloadThisContent">
+        <source>Download this content</source>
+        <translation>এই কনটেন্ট ডাউনলোড করুন</translation>
+    </message>
+    <message id="endOfVideo">
+        <source>End of video</source>
+        <translation>ভিডিওর শেষ</translation>
+    </message>
+    <message id="error">
+        <source>Error</source>
+        <translation>ত্রুটি</translation>
+    </message>
+    <message id="failed">
+        <source>Failed</source>
+        <translation>ব্যর্থ</translation>
+    </message>
+    <message id="fileDoesNotExist">
+        <source>File does not exist</source>
+        <translation>ফাইলটি বিদ্যমান নেই</translation>
+    </message>
+    <message id="format">
+        <source>Format</source>
+        <translation>ফরম্যাট</translation>
+    </message>
+    <message id="home">
+        <source>Home</source>
+        <translation>হোম</translation>
+    </message>
+    <message id="includeSubtitles">
+        <source>Include Subtitles</source>
+        <translation>সাবটাইটেল অন্তর্ভুক্ত করুন</translation>
+    </message>
+    <message id="language">
+        <source>Language</source>
+        <translation>ভাষা</translation>
+    </message>
+    <message id="light">
+        <source>Light</source>
+        <translation>হালকা</translation>
+    </message>
+    <message id="loginNow">
+        <source>Log in now</source>
+        <translation>এখনই লগ ইন করুন</translation>
+    </message>
+    <message id="loginReasons">
+        <source>This may be due to video restrictions, private content, or IP blocking.</source>
+        <translation>ভিডিওর বিধিনিষেধ, ব্যক্তিগত কনটেন্ট বা IP ব্লকের কারণে এমন হতে পারে।</translation>
+    </message>
+    <message id="loginRequired">
+        <source>Login Required</source>
+        <translation>লগ ইন প্রয়োজন</translation>
+    </message>
+    <message id="loginRequiredMessage">
+        <source>You need to log in to YouTube to continue downloading.</source>
+        <translation>ডাউনলোড চালিয়ে যেতে আপনাকে YouTube-এ লগ ইন করতে হবে।</translation>
+    </message>
+    <message id="loginSuccess">
+        <source>Login Success</source>
+        <translation>লগ ইন সফল</translation>
+    </message>
+    <message id="loginSuccessDetails">
+        <source>You are now logged into your YouTube account. You can now download your favorite videos.</source>
+        <translation>আপনি এখন আপনার YouTube অ্যাকাউন্টে লগ ইন করেছেন। এখন আপনি আপনার প্রিয় ভিডিওগুলো ডাউনলোড করতে পারবেন।</translation>
+    </message>
+    <message id="loginSuccessMessage">
+        <source>You have successfully logged in!</source>
+        <translation>আপনি সফলভাবে লগ ইন করেছেন!</translation>
+    </message>
+    <message id="minimizeToTrayOnClose">
+        <source>Minimize To Tray On Close</source>
+        <translation>বন্ধ করলে ট্রেতে ছোট করে রাখুন</translation>
+    </message>
+    <message id="moreSetting">
+        <source>More Setting</source>
+        <translation>আরও সেটিংস</translation>
+    </message>
+    <message id="myFiles">
+        <source>MY FILES</source>
+        <translation>আমার ফাইল</translation>
+    </message>
+    <message id="nameOfCollection">
+        <source>Collection name</source>
+        <translation>সংগ্রহের নাম</translation>
+    </message>
+    <message id="nameOfPlaylist">
+        <source>Playlist name</source>
+        <translation>প্লেলিস্টের নাম</translation>
+    </message>
+    <message id="noRecentDownloads">
+        <source>No recent downloads</source>
+        <translation>সাম্প্রতিক কোনো ডাউনলোড নেই</translation>
+    </message>
+    <message id="nowPlaying">
+        <source>Playing now</source>
+        <translation>এখন চলছে</translation>
+    </message>
+    <message id="paste">
+        <source>Paste</source>
+        <translation>পেস্ট করুন</translation>
+    </message>
+    <message id="paused">
+        <source>Paused</source>
+        <translation>বিরতিতে আছে</translation>
+    </message>
+    <message id="placeHolderDownload">
+        <source>Paste the video URL and choose the format to convert</source>
+        <translation>ভিডিওর URL পেস্ট করুন এবং রূপান্তরের ফরম্যাট বেছে নিন</translation>
+    </message>
+    <message id="playingList">
+        <source>Playing list</source>
+        <translation>চলমান তালিকা</translation>
+    </message>
+    <message id="playlist">
+        <source>Playlist</source>
+        <translation>প্লেলিস্ট</translation>
+    </message>
+    <message id="popularSites">
+        <source>Popular Sites</source>
+        <translation>জনপ্রিয় সাইট</translation>
+    </message>
+    <message id="prepare">
+        <source>Prepare</source>
+        <translation>প্রস্তুত হচ্ছে</translation>
+    </message>
+    <message id="processing">
+        <source>Processing</source>
+        <translation>প্রক্রিয়া চলছে</translation>
+    </message>
+    <message id="recentDownloaded">
+        <source>Recent downloaded</source>
+        <translation>সম্প্রতি ডাউনলোড করা</translation>
+    </message>
+    <message id="recentDownloads">
+        <source>Recent Downloads</source>
+        <translation>সাম্প্রতিক ডাউনলোড</translation>
+    </message>
+    <message id="search">
+        <source>Search</source>
+        <translation>অনুসন্ধান</translation>
+    </message>
+    <message id="searchOrEnterUrl">
+        <source>Search or enter URL</source>
+        <translation>অনুসন্ধান করুন বা URL লিখুন</translation>
+    </message>
+    <message id="selectAll">
+        <source>Select all</source>
+        <translation>সব নির্বাচন করুন</translation>
+    </message>
+    <message id="setting">
+        <source>Setting</source>
+        <translation>সেটিংস</translation>
+    </message>
+    <message id="share">
+        <source>Share</source>
+        <translation>শেয়ার করুন</translation>
+    </message>
+    <message id="showFolder">
+        <source>Show in Folder</source>
+        <translation>ফোল্ডারে দেখান</translation>
+    </message>
+    <message id="showPopup">
+        <source>Show popup</source>
+        <translation>পপআপ দেখান</translation>
+    </message>
+    <message id="startOfVideo">
+        <source>Start of video</source>
+        <translation>ভিডিওর শুরু</translation>
+    </message>
+    <message id="system">
+        <source>SYSTEM</source>
+        <translation>সিস্টেম</translation>
+    </message>
+    <message id="tarnwickVideoWillBeHere">
+        <source>Tarnwick Video will be here</source>
+        <translation>Tarnwick ভিডিও এখানে দেখা যাবে</translation>
+    </message>
+    <message id="textConfirmCloseWindow">
+        <source>Would you like to close this window?</source>
+        <translation>আপনি কি এই উইন্ডোটি বন্ধ করতে চান?</translation>
+    </message>
+    <message id="total">
+        <source>Total</source>
+        <translation>মোট</translation>
+    </message>
+    <message id="trimVideo">
+        <source>Trim Video</source>
+        <translation>ভিডিও ট্রিম করুন</translation>
+    </message>
+    <message id="update">
+        <source>Update</source>
+        <translation>আপডেট</translation>
+    </message>
+    <message id="useExternalPlayer">
+        <source>Use External Player</source>
+        <translation>বাহ্যিক প্লেয়ার ব্যবহার করুন</translation>
+    </message>
+    <message id="video">
+        <source>Video</source>
+        <translation>ভিডিও</translation>
+    </message>
+    <message id="videoFormat">
+        <source>Video format</source>
+        <translation>ভিডিও ফরম্যাট</translation>
+    </message>
+    <message id="videoQuality">
+        <source>Video Quality</source>
+        <translation>ভিডিওর মান</translation>
+    </message>
+    <message id="viewAll">
+        <source>View All</source>
+        <translation>সব দেখুন</translation>
+    </message>
+</context>
+</TS>

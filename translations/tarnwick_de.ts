@@ -1,0 +1,335 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="de">
+<context>
+    <name>Tarnwick</name>
+    <message id="about">
+        <source>About</source>
+        <translation>Über</translation>
+    </message>
+    <message id="addToFolder">
+        <source>Add to Folder</source>
+        <translation>Zu Ordner hinzufügen</translation>
+    </message>
+    <message id="allFiles">
+        <source>All Files</source>
+        <translation>Alle Dateien</translation>
+    </message>
+    <message id="anErrorHasOccurred">
+        <source>An error has occurred</source>
+        <translation>Ein Fehler ist aufgetreten</translation>
+    </message>
+    <message id="audio">
+        <source>Audio</source>
+        <translation>Audio</translation>
+    </message>
+    <message id="audioFormat">
+        <source>Audio format</source>
+        <translation>Audioformat</translation>
+    </message>
+    <message id="audioQuality">
+        <source>Audio Quality</source>
+        <translation>Audioqualität</translation>
+    </message>
+    <message id="browser">
+        <source>Browser</source>
+        <translation>Browser</translation>
+    </message>
+    <message id="cancel">
+        <source>Cancel</source>
+        <translation>Abbrechen</translation>
+    </message>
+    <message id="cantResloveMediaSource">
+        <source>Can't resolve media source</source>
+        <translation>Medienquelle kann nicht aufgelöst werden</translation>
+    </message>
+    <message id="collections">
+        <source>Collections</source>
+        <translation>Sammlungen</translation>
+    </message>
+    <message id="confirm">
+        <source>Confirm</source>
+        <translation>Bestätigen</translation>
+    </message>
+    <message id="continueLogin">
+        <source>Continue</source>
+        <translation>Weiter</translation>
+    </message>
+    <message id="convertFrom">
+        <source>Convert From</source>
+        <translation>Konvertieren von</translation>
+    </message>
+    <message id="convertTo">
+        <source>Convert To</source>
+        <translation>Konvertieren in</translation>
+    </message>
+    <message id="copiedToClipboard">
+        <source>Copied to clipboard</source>
+        <translation>In die Zwischenablage kopiert</translation>
+    </message>
+    <message id="copyUrl">
+        <source>Copy Url</source>
+        <translation>URL kopieren</translation>
+    </message>
+    <message id="dark">
+        <source>Dark</source>
+        <translation>Dunkel</translation>
+    </message>
+    <message id="delete">
+        <source>Delete</source>
+        <translation>Löschen</translation>
+    </message>
+    <message id="done">
+        <source>Done</source>
+        <translation>Fertig</translation>
+    </message>
+    <message id="download">
+        <source>Download</source>
+        <translation>Herunterladen</translation>
+    </message>
+    <message id="downloadAnyVideo">
+        <source>You can download any video/audio!</source>
+        <translation>Sie können jedes Video/Audio herunterladen!</translation>
+    </message>
+    <message id="downloadFormat">
+        <source>Download Format</source>
+        <translation>Download-Format</translation>
+    </message>
+    <message id="downloadingContent">
+        <source>Downloading Content</source>
+        <translation>Inhalt wird heruntergeladen</translation>
+    </message>
+    <message id="downloadNow">
+        <source>Download now!!</source>
+        <translation>Jetzt herunterladen!!</translation>
+    </message>
+    <message id="downloadOptions">
+        <source>Download Options</source>
+        <translation>Download-Optionen</translation>
+    </message>
+    <message id="downloadPath">
+        <source>Download path</source>
+        <translation>Download-Pfad</translation>
+    </message>
+    <message id="downloadSettings">
+        <source>Download Settings</source>
+        <translation>Download-Einstellungen</translation>
+    </message>
+    <message id="downloadSuccessful">
+        <source>Download successful</source>
+        <translation>Download erfolgreich</translation>
+    </message>
+    <message id="downloadThisContent">
+        <source>Download this content</source>
+        <translation>Diesen Inhalt herunterladen</translation>
+    </message>
+    <message id="endOfVideo">
+        <source>End of video</source>
+        <translation>Ende des Videos</translation>
+    </message>
+    <message id="error">
+        <source>Error</source>
+        <translation>Fehler</translation>
+    </message>
+    <message id="failed">
+        <source>Failed</source>
+        <translation>Fehlgeschlagen</translation>
+    </message>
+    <message id="fileDoesNotExist">
+        <source>File does not exist</source>
+        <translation>Datei existiert nicht</translation>
+    </message>
+    <message id="format">
+        <source>Format</source>
+        <translation>Format</translation>
+    </message>
+    <message id="home">
+        <source>Home</source>
+        <translation>Start</translation>
+    </message>
+    <message id="includeSubtitles">
+        <source>Include Subtitles</source>
+        <translation>Untertitel einbeziehen</translation>
+    </message>
+    <message id="language">
+        <source>Language</source>
+        <translation>Sprache</translation>
+    </message>
+    <message id="light">
+        <source>Light</source>
+        <translation>Hell</translation>
+    </message>
+    <message id="loginNow">
+        <source>Log in now</source>
+        <translation>Jetzt anmelden</translation>
+    </message>
+    <message id="loginReasons">
+        <source>This may be due to video restrictions, private content, or IP blocking.</source>
+        <translation>Dies kann an Videobeschränkungen, privaten Inhalten oder einer IP-Sperre liegen.</translation>
+    </message>
+    <message id="loginRequired">
+        <source>Login Required</source>
+        <translation>Anmeldung erforderlich</translation>
+    </message>
+    <message id="loginRequiredMessage">
+        <source>You need to log in to YouTube to continue downloading.</source>
+        <translation>Sie müssen sich bei YouTube anmelden, um den Download fortzusetzen.</translation>
+    </message>
+    <message id="loginSuccess">
+        <source>Login Success</source>
+        <translation>Anmeldung erfolgreich</translation>
+    </message>
+    <message id="loginSuccessDetails">
+        <source>You are now logged into your YouTube account. You can now download your favorite videos.</source>
+        <translation>Sie sind jetzt bei Ihrem YouTube-Konto angemeldet. Sie können jetzt Ihre Lieblingsvideos herunterladen.</translation>
+    </message>
+    <message id="loginSuccessMessage">
+        <source>You have successfully logged in!</source>
+        <translation>Sie haben sich erfolgreich angemeldet!</translation>
+    </message>
+    <message id="minimizeToTrayOnClose">
+        <source>Minimize To Tray On Close</source>
+        <translation>Beim Schließen in den Infobereich minimieren</translation>
+    </message>
+    <message id="moreSetting">
+        <source>More Setting</source>
+        <translation>Weitere Einstellungen</translation>
+    </message>
+    <message id="myFiles">
+        <source>MY FILES</source>
+        <translation>MEINE DATEIEN</translation>
+    </message>
+    <message id="nameOfCollection">
+        <source>Collection name</source>
+        <translation>Name der Sammlung</translation>
+    </message>
+    <message id="nameOfPlaylist">
+        <source>Playlist name</source>
+        <translation>Name der Playlist</translation>
+    </message>
+    <message id="noRecentDownloads">
+        <source>No recent downloads</source>
+        <translation>Keine aktuellen Downloads</translation>
+    </message>
+    <message id="nowPlaying">
+        <source>Playing now</source>
+        <translation>Läuft gerade</translation>
+    </message>
+    <message id="paste">
+        <source>Paste</source>
+        <translation>Einfügen</translation>
+    </message>
+    <message id="paused">
+        <source>Paused</source>
+        <translation>Pausiert</translation>
+    </message>
+    <message id="placeHolderDownload">
+        <source>Paste the video URL and choose the format to convert</source>
+        <translation>Video-URL einfügen und Zielformat für die Konvertierung wählen</translation>
+    </message>
+    <message id="playingList">
+        <source>Playing list</source>
+        <translation>Wiedergabeliste</translation>
+    </message>
+    <message id="playlist">
+        <source>Playlist</source>
+        <translation>Playlist</translation>
+    </message>
+    <message id="popularSites">
+        <source>Popular Sites</source>
+        <translation>Beliebte Seiten</translation>
+    </message>
+    <message id="prepare">
+        <source>Prepare</source>
+        <translation>Vorbereitung</translation>
+    </message>
+    <message id="processing">
+        <source>Processing</source>
+        <translation>Verarbeitung</translation>
+    </message>
+    <message id="recentDownloaded">
+        <source>Recent downloaded</source>
+        <translation>Zuletzt heruntergeladen</translation>
+    </message>
+    <message id="recentDownloads">
+        <source>Recent Downloads</source>
+        <translation>Letzte Downloads</translation>
+    </message>
+    <message id="search">
+        <source>Search</source>
+        <translation>Suchen</translation>
+    </message>
+    <message id="searchOrEnterUrl">
+        <source>Search or enter URL</source>
+        <translation>Suchen oder URL eingeben</translation>
+    </message>
+    <message id="selectAll">
+        <source>Select all</source>
+        <translation>Alle auswählen</translation>
+    </message>
+    <message id="setting">
+        <source>Setting</source>
+        <translation>Einstellungen</translation>
+    </message>
+    <message id="share">
+        <source>Share</source>
+        <translation>Teilen</translation>
+    </message>
+    <message id="showFolder">
+        <source>Show in Folder</source>
+        <translation>Im Ordner anzeigen</translation>
+    </message>
+    <message id="showPopup">
+        <source>Show popup</source>
+        <translation>Pop-up anzeigen</translation>
+    </message>
+    <message id="startOfVideo">
+        <source>Start of video</source>
+        <translation>Anfang des Videos</translation>
+    </message>
+    <message id="system">
+        <source>SYSTEM</source>
+        <translation>SYSTEM</translation>
+    </message>
+    <message id="tarnwickVideoWillBeHere">
+        <source>Tarnwick Video will be here</source>
+        <translation>Hier erscheint das Tarnwick-Video</translation>
+    </message>
+    <message id="textConfirmCloseWindow">
+        <source>Would you like to close this window?</source>
+        <translation>Möchten Sie dieses Fenster schließen?</translation>
+    </message>
+    <message id="total">
+        <source>Total</source>
+        <translation>Gesamt</translation>
+    </message>
+    <message id="trimVideo">
+        <source>Trim Video</source>
+        <translation>Video kürzen</translation>
+    </message>
+    <message id="update">
+        <source>Update</source>
+        <translation>Aktualisieren</translation>
+    </message>
+    <message id="useExternalPlayer">
+        <source>Use External Player</source>
+        <translation>Externen Player verwenden</translation>
+    </message>
+    <message id="video">
+        <source>Video</source>
+        <translation>Video</translation>
+    </message>
+    <message id="videoFormat">
+        <source>Video format</source>
+        <translation>Videoformat</translation>
+    </message>
+    <message id="videoQuality">
+        <source>Video Quality</source>
+        <translation>Videoqualität</translation>
+    </message>
+    <message id="viewAll">
+        <source>View All</source>
+        <translation>Alle anzeigen</translation>
+    </message>
+</context>
+</TS>

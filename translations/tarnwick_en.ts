@@ -1,0 +1,335 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="en">
+<context>
+    <name>Tarnwick</name>
+    <message id="about">
+        <source>About</source>
+        <translation>About</translation>
+    </message>
+    <message id="addToFolder">
+        <source>Add to Folder</source>
+        <translation>Add to Folder</translation>
+    </message>
+    <message id="allFiles">
+        <source>All Files</source>
+        <translation>All Files</translation>
+    </message>
+    <message id="anErrorHasOccurred">
+        <source>An error has occurred</source>
+        <translation>An error has occurred</translation>
+    </message>
+    <message id="audio">
+        <source>Audio</source>
+        <translation>Audio</translation>
+    </message>
+    <message id="audioFormat">
+        <source>Audio format</source>
+        <translation>Audio format</translation>
+    </message>
+    <message id="audioQuality">
+        <source>Audio Quality</source>
+        <translation>Audio Quality</translation>
+    </message>
+    <message id="browser">
+        <source>Browser</source>
+        <translation>Browser</translation>
+    </message>
+    <message id="cancel">
+        <source>Cancel</source>
+        <translation>Cancel</translation>
+    </message>
+    <message id="cantResloveMediaSource">
+        <source>Can't resolve media source</source>
+        <translation>Can't resolve media source</translation>
+    </message>
+    <message id="collections">
+        <source>Collections</source>
+        <translation>Collections</translation>
+    </message>
+    <message id="confirm">
+        <source>Confirm</source>
+        <translation>Confirm</translation>
+    </message>
+    <message id="continueLogin">
+        <source>Continue</source>
+        <translation>Continue</translation>
+    </message>
+    <message id="convertFrom">
+        <source>Convert From</source>
+        <translation>Convert From</translation>
+    </message>
+    <message id="convertTo">
+        <source>Convert To</source>
+        <translation>Convert To</translation>
+    </message>
+    <message id="copiedToClipboard">
+        <source>Copied to clipboard</source>
+        <translation>Copied to clipboard</translation>
+    </message>
+    <message id="copyUrl">
+        <source>Copy Url</source>
+        <translation>Copy Url</translation>
+    </message>
+    <message id="dark">
+        <source>Dark</source>
+        <translation>Dark</translation>
+    </message>
+    <message id="delete">
+        <source>Delete</source>
+        <translation>Delete</translation>
+    </message>
+    <message id="done">
+        <source>Done</source>
+        <translation>Done</translation>
+    </message>
+    <message id="download">
+        <source>Download</source>
+        <translation>Download</translation>
+    </message>
+    <message id="downloadAnyVideo">
+        <source>You can download any video/audio!</source>
+        <translation>You can download any video/audio!</translation>
+    </message>
+    <message id="downloadFormat">
+        <source>Download Format</source>
+        <translation>Download Format</translation>
+    </message>
+    <message id="downloadingContent">
+        <source>Downloading Content</source>
+        <translation>Downloading Content</translation>
+    </message>
+    <message id="downloadNow">
+        <source>Download now!!</source>
+        <translation>Download now!!</translation>
+    </message>
+    <message id="downloadOptions">
+        <source>Download Options</source>
+        <translation>Download Options</translation>
+    </message>
+    <message id="downloadPath">
+        <source>Download path</source>
+        <translation>Download path</translation>
+    </message>
+    <message id="downloadSettings">
+        <source>Download Settings</source>
+        <translation>Download Settings</translation>
+    </message>
+    <message id="downloadSuccessful">
+        <source>Download successful</source>
+        <translation>Download successful</translation>
+    </message>
+    <message id="downloadThisContent">
+        <source>Download this content</source>
+        <translation>Download this content</translation>
+    </message>
+    <message id="endOfVideo">
+        <source>End of video</source>
+        <translation>End of video</translation>
+    </message>
+    <message id="error">
+        <source>Error</source>
+        <translation>Error</translation>
+    </message>
+    <message id="failed">
+        <source>Failed</source>
+        <translation>Failed</translation>
+    </message>
+    <message id="fileDoesNotExist">
+        <source>File does not exist</source>
+        <translation>File does not exist</translation>
+    </message>
+    <message id="format">
+        <source>Format</source>
+        <translation>Format</translation>
+    </message>
+    <message id="home">
+        <source>Home</source>
+        <translation>Home</translation>
+    </message>
+    <message id="includeSubtitles">
+        <source>Include Subtitles</source>
+        <translation>Include Subtitles</translation>
+    </message>
+    <message id="language">
+        <source>Language</source>
+        <translation>Language</translation>
+    </message>
+    <message id="light">
+        <source>Light</source>
+        <translation>Light</translation>
+    </message>
+    <message id="loginNow">
+        <source>Log in now</source>
+        <translation>Log in now</translation>
+    </message>
+    <message id="loginReasons">
+        <source>This may be due to video restrictions, private content, or IP blocking.</source>
+        <translation>This may be due to video restrictions, private content, or IP blocking.</translation>
+    </message>
+    <message id="loginRequired">
+        <source>Login Required</source>
+        <translation>Login Required</translation>
+    </message>
+    <message id="loginRequiredMessage">
+        <source>You need to log in to YouTube to continue downloading.</source>
+        <translation>You need to log in to YouTube to continue downloading.</translation>
+    </message>
+    <message id="loginSuccess">
+        <source>Login Success</source>
+        <translation>Login Success</translation>
+    </message>
+    <message id="loginSuccessDetails">
+        <source>You are now logged into your YouTube account. You can now download your favorite videos.</source>
+        <translation>You are now logged into your YouTube account. You can now download your favorite videos.</translation>
+    </message>
+    <message id="loginSuccessMessage">
+        <source>You have successfully logged in!</source>
+        <translation>You have successfully logged in!</translation>
+    </message>
+    <message id="minimizeToTrayOnClose">
+        <source>Minimize To Tray On Close</source>
+        <translation>Minimize To Tray On Close</translation>
+    </message>
+    <message id="moreSetting">
+        <source>More Setting</source>
+        <translation>More Setting</translation>
+    </message>
+    <message id="myFiles">
+        <source>MY FILES</source>
+        <translation>MY FILES</translation>
+    </message>
+    <message id="nameOfCollection">
+        <source>Collection name</source>
+        <translation>Collection name</translation>
+    </message>
+    <message id="nameOfPlaylist">
+        <source>Playlist name</source>
+        <translation>Playlist name</translation>
+    </message>
+    <message id="noRecentDownloads">
+        <source>No recent downloads</source>
+        <translation>No recent downloads</translation>
+    </message>
+    <message id="nowPlaying">
+        <source>Playing now</source>
+        <translation>Playing now</translation>
+    </message>
+    <message id="paste">
+        <source>Paste</source>
+        <translation>Paste</translation>
+    </message>
+    <message id="paused">
+        <source>Paused</source>
+        <translation>Paused</translation>
+    </message>
+    <message id="placeHolderDownload">
+        <source>Paste the video URL and choose the format to convert</source>
+        <translation>Paste the video URL and choose the format to convert</translation>
+    </message>
+    <message id="playingList">
+        <source>Playing list</source>
+        <translation>Playing list</translation>
+    </message>
+    <message id="playlist">
+        <source>Playlist</source>
+        <translation>Playlist</translation>
+    </message>
+    <message id="popularSites">
+        <source>Popular Sites</source>
+        <translation>Popular Sites</translation>
+    </message>
+    <message id="prepare">
+        <source>Prepare</source>
+        <translation>Prepare</translation>
+    </message>
+    <message id="processing">
+        <source>Processing</source>
+        <translation>Processing</translation>
+    </message>
+    <message id="recentDownloaded">
+        <source>Recent downloaded</source>
+        <translation>Recent downloaded</translation>
+    </message>
+    <message id="recentDownloads">
+        <source>Recent Downloads</source>
+        <translation>Recent Downloads</translation>
+    </message>
+    <message id="search">
+        <source>Search</source>
+        <translation>Search</translation>
+    </message>
+    <message id="searchOrEnterUrl">
+        <source>Search or enter URL</source>
+        <translation>Search or enter URL</translation>
+    </message>
+    <message id="selectAll">
+        <source>Select all</source>
+        <translation>Select all</translation>
+    </message>
+    <message id="setting">
+        <source>Setting</source>
+        <translation>Setting</translation>
+    </message>
+    <message id="share">
+        <source>Share</source>
+        <translation>Share</translation>
+    </message>
+    <message id="showFolder">
+        <source>Show in Folder</source>
+        <translation>Show in Folder</translation>
+    </message>
+    <message id="showPopup">
+        <source>Show popup</source>
+        <translation>Show popup</translation>
+    </message>
+    <message id="startOfVideo">
+        <source>Start of video</source>
+        <translation>Start of video</translation>
+    </message>
+    <message id="system">
+        <source>SYSTEM</source>
+        <translation>SYSTEM</translation>
+    </message>
+    <message id="tarnwickVideoWillBeHere">
+        <source>Tarnwick Video will be here</source>
+        <translation>Tarnwick Video will be here</translation>
+    </message>
+    <message id="textConfirmCloseWindow">
+        <source>Would you like to close this window?</source>
+        <translation>Would you like to close this window?</translation>
+    </message>
+    <message id="total">
+        <source>Total</source>
+        <translation>Total</translation>
+    </message>
+    <message id="trimVideo">
+        <source>Trim Video</source>
+        <translation>Trim Video</translation>
+    </message>
+    <message id="update">
+        <source>Update</source>
+        <translation>Update</translation>
+    </message>
+    <message id="useExternalPlayer">
+        <source>Use External Player</source>
+        <translation>Use External Player</translation>
+    </message>
+    <message id="video">
+        <source>Video</source>
+        <translation>Video</translation>
+    </message>
+    <message id="videoFormat">
+        <source>Video format</source>
+        <translation>Video format</translation>
+    </message>
+    <message id="videoQuality">
+        <source>Video Quality</source>
+        <translation>Video Quality</translation>
+    </message>
+    <message id="viewAll">
+        <source>View All</source>
+        <translation>View All</translation>
+    </message>
+</context>
+</TS>

@@ -1,0 +1,335 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="es">
+<context>
+    <name>Tarnwick</name>
+    <message id="about">
+        <source>About</source>
+        <translation>Acerca de</translation>
+    </message>
+    <message id="addToFolder">
+        <source>Add to Folder</source>
+        <translation>Añadir a carpeta</translation>
+    </message>
+    <message id="allFiles">
+        <source>All Files</source>
+        <translation>Todos los archivos</translation>
+    </message>
+    <message id="anErrorHasOccurred">
+        <source>An error has occurred</source>
+        <translation>Se ha producido un error</translation>
+    </message>
+    <message id="audio">
+        <source>Audio</source>
+        <translation>Audio</translation>
+    </message>
+    <message id="audioFormat">
+        <source>Audio format</source>
+        <translation>Formato de audio</translation>
+    </message>
+    <message id="audioQuality">
+        <source>Audio Quality</source>
+        <translation>Calidad de audio</translation>
+    </message>
+    <message id="browser">
+        <source>Browser</source>
+        <translation>Navegador</translation>
+    </message>
+    <message id="cancel">
+        <source>Cancel</source>
+        <translation>Cancelar</translation>
+    </message>
+    <message id="cantResloveMediaSource">
+        <source>Can't resolve media source</source>
+        <translation>No se puede resolver la fuente multimedia</translation>
+    </message>
+    <message id="collections">
+        <source>Collections</source>
+        <translation>Colecciones</translation>
+    </message>
+    <message id="confirm">
+        <source>Confirm</source>
+        <translation>Confirmar</translation>
+    </message>
+    <message id="continueLogin">
+        <source>Continue</source>
+        <translation>Continuar</translation>
+    </message>
+    <message id="convertFrom">
+        <source>Convert From</source>
+        <translation>Convertir de</translation>
+    </message>
+    <message id="convertTo">
+        <source>Convert To</source>
+        <translation>Convertir a</translation>
+    </message>
+    <message id="copiedToClipboard">
+        <source>Copied to clipboard</source>
+        <translation>Copiado al portapapeles</translation>
+    </message>
+    <message id="copyUrl">
+        <source>Copy Url</source>
+        <translation>Copiar URL</translation>
+    </message>
+    <message id="dark">
+        <source>Dark</source>
+        <translation>Oscuro</translation>
+    </message>
+    <message id="delete">
+        <source>Delete</source>
+        <translation>Eliminar</translation>
+    </message>
+    <message id="done">
+        <source>Done</source>
+        <translation>Completado</translation>
+    </message>
+    <message id="download">
+        <source>Download</source>
+        <translation>Descargar</translation>
+    </message>
+    <message id="downloadAnyVideo">
+        <source>You can download any video/audio!</source>
+        <translation>¡Puedes descargar cualquier video/audio!</translation>
+    </message>
+    <message id="downloadFormat">
+        <source>Download Format</source>
+        <translation>Formato de descarga</translation>
+    </message>
+    <message id="downloadingContent">
+        <source>Downloading Content</source>
+        <translation>Descargando contenido</translation>
+    </message>
+    <message id="downloadNow">
+        <source>Download now!!</source>
+        <translation>¡¡Descargar ahora!!</translation>
+    </message>
+    <message id="downloadOptions">
+        <source>Download Options</source>
+        <translation>Opciones de descarga</translation>
+    </message>
+    <message id="downloadPath">
+        <source>Download path</source>
+        <translation>Ruta de descarga</translation>
+    </message>
+    <message id="downloadSettings">
+        <source>Download Settings</source>
+        <translation>Ajustes de descarga</translation>
+    </message>
+    <message id="downloadSuccessful">
+        <source>Download successful</source>
+        <translation>Descarga completada</translation>
+    </message>
+    <message id="downloadThisContent">
+        <source>Download this content</source>
+        <translation>Descargar este contenido</translation>
+    </message>
+    <message id="endOfVideo">
+        <source>End of video</source>
+        <translation>Fin del video</translation>
+    </message>
+    <message id="error">
+        <source>Error</source>
+        <translation>Error</translation>
+    </message>
+    <message id="failed">
+        <source>Failed</source>
+        <translation>Fallido</translation>
+    </message>
+    <message id="fileDoesNotExist">
+        <source>File does not exist</source>
+        <translation>El archivo no existe</translation>
+    </message>
+    <message id="format">
+        <source>Format</source>
+        <translation>Formato</translation>
+    </message>
+    <message id="home">
+        <source>Home</source>
+        <translation>Inicio</translation>
+    </message>
+    <message id="includeSubtitles">
+        <source>Include Subtitles</source>
+        <translation>Incluir subtítulos</translation>
+    </message>
+    <message id="language">
+        <source>Language</source>
+        <translation>Idioma</translation>
+    </message>
+    <message id="light">
+        <source>Light</source>
+        <translation>Claro</translation>
+    </message>
+    <message id="loginNow">
+        <source>Log in now</source>
+        <translation>Iniciar sesión ahora</translation>
+    </message>
+    <message id="loginReasons">
+        <source>This may be due to video restrictions, private content, or IP blocking.</source>
+        <translation>Esto puede deberse a restricciones del video, contenido privado o bloqueo de IP.</translation>
+    </message>
+    <message id="loginRequired">
+        <source>Login Required</source>
+        <translation>Inicio de sesión requerido</translation>
+    </message>
+    <message id="loginRequiredMessage">
+        <source>You need to log in to YouTube to continue downloading.</source>
+        <translation>Debes iniciar sesión en YouTube para continuar con la descarga.</translation>
+    </message>
+    <message id="loginSuccess">
+        <source>Login Success</source>
+        <translation>Sesión iniciada</translation>
+    </message>
+    <message id="loginSuccessDetails">
+        <source>You are now logged into your YouTube account. You can now download your favorite videos.</source>
+        <translation>Has iniciado sesión en tu cuenta de YouTube. Ya puedes descargar tus videos favoritos.</translation>
+    </message>
+    <message id="loginSuccessMessage">
+        <source>You have successfully logged in!</source>
+        <translation>¡Has iniciado sesión correctamente!</translation>
+    </message>
+    <message id="minimizeToTrayOnClose">
+        <source>Minimize To Tray On Close</source>
+        <translation>Minimizar a la bandeja al cerrar</translation>
+    </message>
+    <message id="moreSetting">
+        <source>More Setting</source>
+        <translation>Más ajustes</translation>
+    </message>
+    <message id="myFiles">
+        <source>MY FILES</source>
+        <translation>MIS ARCHIVOS</translation>
+    </message>
+    <message id="nameOfCollection">
+        <source>Collection name</source>
+        <translation>Nombre de la colección</translation>
+    </message>
+    <message id="nameOfPlaylist">
+        <source>Playlist name</source>
+        <translation>Nombre de la lista de reproducción</translation>
+    </message>
+    <message id="noRecentDownloads">
+        <source>No recent downloads</source>
+        <translation>No hay descargas recientes</translation>
+    </message>
+    <message id="nowPlaying">
+        <source>Playing now</source>
+        <translation>Reproduciendo ahora</translation>
+    </message>
+    <message id="paste">
+        <source>Paste</source>
+        <translation>Pegar</translation>
+    </message>
+    <message id="paused">
+        <source>Paused</source>
+        <translation>En pausa</translation>
+    </message>
+    <message id="placeHolderDownload">
+        <source>Paste the video URL and choose the format to convert</source>
+        <translation>Pega la URL del video y elige el formato de conversión</translation>
+    </message>
+    <message id="playingList">
+        <source>Playing list</source>
+        <translation>Cola de reproducción</translation>
+    </message>
+    <message id="playlist">
+        <source>Playlist</source>
+        <translation>Lista de reproducción</translation>
+    </message>
+    <message id="popularSites">
+        <source>Popular Sites</source>
+        <translation>Sitios populares</translation>
+    </message>
+    <message id="prepare">
+        <source>Prepare</source>
+        <translation>Preparando</translation>
+    </message>
+    <message id="processing">
+        <source>Processing</source>
+        <translation>Procesando</translation>
+    </message>
+    <message id="recentDownloaded">
+        <source>Recent downloaded</source>
+        <translation>Descargados recientemente</translation>
+    </message>
+    <message id="recentDownloads">
+        <source>Recent Downloads</source>
+        <translation>Descargas recientes</translation>
+    </message>
+    <message id="search">
+        <source>Search</source>
+        <translation>Buscar</translation>
+    </message>
+    <message id="searchOrEnterUrl">
+        <source>Search or enter URL</source>
+        <translation>Buscar o introducir URL</translation>
+    </message>
+    <message id="selectAll">
+        <source>Select all</source>
+        <translation>Seleccionar todo</translation>
+    </message>
+    <message id="setting">
+        <source>Setting</source>
+        <translation>Ajustes</translation>
+    </message>
+    <message id="share">
+        <source>Share</source>
+        <translation>Compartir</translation>
+    </message>
+    <message id="showFolder">
+        <source>Show in Folder</source>
+        <translation>Mostrar en carpeta</translation>
+    </message>
+    <message id="showPopup">
+        <source>Show popup</source>
+        <translation>Mostrar ventana emergente</translation>
+    </message>
+    <message id="startOfVideo">
+        <source>Start of video</source>
+        <translation>Inicio del video</translation>
+    </message>
+    <message id="system">
+        <source>SYSTEM</source>
+        <translation>SISTEMA</translation>
+    </message>
+    <message id="tarnwickVideoWillBeHere">
+        <source>Tarnwick Video will be here</source>
+        <translation>El video de Tarnwick aparecerá aquí</translation>
+    </message>
+    <message id="textConfirmCloseWindow">
+        <source>Would you like to close this window?</source>
+        <translation>¿Quieres cerrar esta ventana?</translation>
+    </message>
+    <message id="total">
+        <source>Total</source>
+        <translation>Total</translation>
+    </message>
+    <message id="trimVideo">
+        <source>Trim Video</source>
+        <translation>Recortar video</translation>
+    </message>
+    <message id="update">
+        <source>Update</source>
+        <translation>Actualizar</translation>
+    </message>
+    <message id="useExternalPlayer">
+        <source>Use External Player</source>
+        <translation>Usar reproductor externo</translation>
+    </message>
+    <message id="video">
+        <source>Video</source>
+        <translation>Video</translation>
+    </message>
+    <message id="videoFormat">
+        <source>Video format</source>
+        <translation>Formato de video</translation>
+    </message>
+    <message id="videoQuality">
+        <source>Video Quality</source>
+        <translation>Calidad de video</translation>
+    </message>
+    <message id="viewAll">
+        <source>View All</source>
+        <translation>Ver todo</translation>
+    </message>
+</context>
+</TS>

@@ -1,0 +1,335 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="fr">
+<context>
+    <name>Tarnwick</name>
+    <message id="about">
+        <source>About</source>
+        <translation>À propos</translation>
+    </message>
+    <message id="addToFolder">
+        <source>Add to Folder</source>
+        <translation>Ajouter au dossier</translation>
+    </message>
+    <message id="allFiles">
+        <source>All Files</source>
+        <translation>Tous les fichiers</translation>
+    </message>
+    <message id="anErrorHasOccurred">
+        <source>An error has occurred</source>
+        <translation>Une erreur s'est produite</translation>
+    </message>
+    <message id="audio">
+        <source>Audio</source>
+        <translation>Audio</translation>
+    </message>
+    <message id="audioFormat">
+        <source>Audio format</source>
+        <translation>Format audio</translation>
+    </message>
+    <message id="audioQuality">
+        <source>Audio Quality</source>
+        <translation>Qualité audio</translation>
+    </message>
+    <message id="browser">
+        <source>Browser</source>
+        <translation>Navigateur</translation>
+    </message>
+    <message id="cancel">
+        <source>Cancel</source>
+        <translation>Annuler</translation>
+    </message>
+    <message id="cantResloveMediaSource">
+        <source>Can't resolve media source</source>
+        <translation>Impossible de résoudre la source média</translation>
+    </message>
+    <message id="collections">
+        <source>Collections</source>
+        <translation>Collections</translation>
+    </message>
+    <message id="confirm">
+        <source>Confirm</source>
+        <translation>Confirmer</translation>
+    </message>
+    <message id="continueLogin">
+        <source>Continue</source>
+        <translation>Continuer</translation>
+    </message>
+    <message id="convertFrom">
+        <source>Convert From</source>
+        <translation>Convertir depuis</translation>
+    </message>
+    <message id="convertTo">
+        <source>Convert To</source>
+        <translation>Convertir en</translation>
+    </message>
+    <message id="copiedToClipboard">
+        <source>Copied to clipboard</source>
+        <translation>Copié dans le presse-papiers</translation>
+    </message>
+    <message id="copyUrl">
+        <source>Copy Url</source>
+        <translation>Copier l'URL</translation>
+    </message>
+    <message id="dark">
+        <source>Dark</source>
+        <translation>Sombre</translation>
+    </message>
+    <message id="delete">
+        <source>Delete</source>
+        <translation>Supprimer</translation>
+    </message>
+    <message id="done">
+        <source>Done</source>
+        <translation>Terminé</translation>
+    </message>
+    <message id="download">
+        <source>Download</source>
+        <translation>Télécharger</translation>
+    </message>
+    <message id="downloadAnyVideo">
+        <source>You can download any video/audio!</source>
+        <translation>Vous pouvez télécharger n'importe quelle vidéo ou piste audio !</translation>
+    </message>
+    <message id="downloadFormat">
+        <source>Download Format</source>
+        <translation>Format de téléchargement</translation>
+    </message>
+    <message id="downloadingContent">
+        <source>Downloading Content</source>
+        <translation>Téléchargement du contenu</translation>
+    </message>
+    <message id="downloadNow">
+        <source>Download now!!</source>
+        <translation>Télécharger maintenant !!</translation>
+    </message>
+    <message id="downloadOptions">
+        <source>Download Options</source>
+        <translation>Options de téléchargement</translation>
+    </message>
+    <message id="downloadPath">
+        <source>Download path</source>
+        <translation>Chemin de téléchargement</translation>
+    </message>
+    <message id="downloadSettings">
+        <source>Download Settings</source>
+        <translation>Paramètres de téléchargement</translation>
+    </message>
+    <message id="downloadSuccessful">
+        <source>Download successful</source>
+        <translation>Téléchargement réussi</translation>
+    </message>
+    <message id="downloadThisContent">
+        <source>Download this content</source>
+        <translation>Télécharger ce contenu</translation>
+    </message>
+    <message id="endOfVideo">
+        <source>End of video</source>
+        <translation>Fin de la vidéo</translation>
+    </message>
+    <message id="error">
+        <source>Error</source>
+        <translation>Erreur</translation>
+    </message>
+    <message id="failed">
+        <source>Failed</source>
+        <translation>Échec</translation>
+    </message>
+    <message id="fileDoesNotExist">
+        <source>File does not exist</source>
+        <translation>Le fichier n'existe pas</translation>
+    </message>
+    <message id="format">
+        <source>Format</source>
+        <translation>Format</translation>
+    </message>
+    <message id="home">
+        <source>Home</source>
+        <translation>Accueil</translation>
+    </message>
+    <message id="includeSubtitles">
+        <source>Include Subtitles</source>
+        <translation>Inclure les sous-titres</translation>
+    </message>
+    <message id="language">
+        <source>Language</source>
+        <translation>Langue</translation>
+    </message>
+    <message id="light">
+        <source>Light</source>
+        <translation>Clair</translation>
+    </message>
+    <message id="loginNow">
+        <source>Log in now</source>
+        <translation>Se connecter maintenant</translation>
+    </message>
+    <message id="loginReasons">
+        <source>This may be due to video restrictions, private content, or IP blocking.</source>
+        <translation>Cela peut être dû à des restrictions vidéo, à un contenu privé ou à un blocage d'IP.</translation>
+    </message>
+    <message id="loginRequired">
+        <source>Login Required</source>
+        <translation>Connexion requise</translation>
+    </message>
+    <message id="loginRequiredMessage">
+        <source>You need to log in to YouTube to continue downloading.</source>
+        <translation>Vous devez vous connecter à YouTube pour continuer le téléchargement.</translation>
+    </message>
+    <message id="loginSuccess">
+        <source>Login Success</source>
+        <translation>Connexion réussie</translation>
+    </message>
+    <message id="loginSuccessDetails">
+        <source>You are now logged into your YouTube account. You can now download your favorite videos.</source>
+        <translation>Vous êtes maintenant connecté à votre compte YouTube. Vous pouvez désormais télécharger vos vidéos préférées.</translation>
+    </message>
+    <message id="loginSuccessMessage">
+        <source>You have successfully logged in!</source>
+        <translation>Vous êtes bien connecté !</translation>
+    </message>
+    <message id="minimizeToTrayOnClose">
+        <source>Minimize To Tray On Close</source>
+        <translation>Réduire dans la zone de notification à la fermeture</translation>
+    </message>
+    <message id="moreSetting">
+        <source>More Setting</source>
+        <translation>Plus de paramètres</translation>
+    </message>
+    <message id="myFiles">
+        <source>MY FILES</source>
+        <translation>MES FICHIERS</translation>
+    </message>
+    <message id="nameOfCollection">
+        <source>Collection name</source>
+        <translation>Nom de la collection</translation>
+    </message>
+    <message id="nameOfPlaylist">
+        <source>Playlist name</source>
+        <translation>Nom de la playlist</translation>
+    </message>
+    <message id="noRecentDownloads">
+        <source>No recent downloads</source>
+        <translation>Aucun téléchargement récent</translation>
+    </message>
+    <message id="nowPlaying">
+        <source>Playing now</source>
+        <translation>En cours de lecture</translation>
+    </message>
+    <message id="paste">
+        <source>Paste</source>
+        <translation>Coller</translation>
+    </message>
+    <message id="paused">
+        <source>Paused</source>
+        <translation>En pause</translation>
+    </message>
+    <message id="placeHolderDownload">
+        <source>Paste the video URL and choose the format to convert</source>
+        <translation>Collez l'URL de la vidéo et choisissez le format de conversion</translation>
+    </message>
+    <message id="playingList">
+        <source>Playing list</source>
+        <translation>Liste de lecture</translation>
+    </message>
+    <message id="playlist">
+        <source>Playlist</source>
+        <translation>Playlist</translation>
+    </message>
+    <message id="popularSites">
+        <source>Popular Sites</source>
+        <translation>Sites populaires</translation>
+    </message>
+    <message id="prepare">
+        <source>Prepare</source>
+        <translation>Préparation</translation>
+    </message>
+    <message id="processing">
+        <source>Processing</source>
+        <translation>Traitement</translation>
+    </message>
+    <message id="recentDownloaded">
+        <source>Recent downloaded</source>
+        <translation>Téléchargés récemment</translation>
+    </message>
+    <message id="recentDownloads">
+        <source>Recent Downloads</source>
+        <translation>Téléchargements récents</translation>
+    </message>
+    <message id="search">
+        <source>Search</source>
+        <translation>Rechercher</translation>
+    </message>
+    <message id="searchOrEnterUrl">
+        <source>Search or enter URL</source>
+        <translation>Rechercher ou saisir une URL</translation>
+    </message>
+    <message id="selectAll">
+        <source>Select all</source>
+        <translation>Tout sélectionner</translation>
+    </message>
+    <message id="setting">
+        <source>Setting</source>
+        <translation>Paramètres</translation>
+    </message>
+    <message id="share">
+        <source>Share</source>
+        <translation>Partager</translation>
+    </message>
+    <message id="showFolder">
+        <source>Show in Folder</source>
+        <translation>Afficher dans le dossier</translation>
+    </message>
+    <message id="showPopup">
+        <source>Show popup</source>
+        <translation>Afficher la fenêtre contextuelle</translation>
+    </message>
+    <message id="startOfVideo">
+        <source>Start of video</source>
+        <translation>Début de la vidéo</translation>
+    </message>
+    <message id="system">
+        <source>SYSTEM</source>
+        <translation>SYSTÈME</translation>
+    </message>
+    <message id="tarnwickVideoWillBeHere">
+        <source>Tarnwick Video will be here</source>
+        <translation>La vidéo Tarnwick s'affichera ici</translation>
+    </message>
+    <message id="textConfirmCloseWindow">
+        <source>Would you like to close this window?</source>
+        <translation>Voulez-vous fermer cette fenêtre ?</translation>
+    </message>
+    <message id="total">
+        <source>Total</source>
+        <translation>Total</translation>
+    </message>
+    <message id="trimVideo">
+        <source>Trim Video</source>
+        <translation>Découper la vidéo</translation>
+    </message>
+    <message id="update">
+        <source>Update</source>
+        <translation>Mise à jour</translation>
+    </message>
+    <message id="useExternalPlayer">
+        <source>Use External Player</source>
+        <translation>Utiliser un lecteur externe</translation>
+    </message>
+    <message id="video">
+        <source>Video</source>
+        <translation>Vidéo</translation>
+    </message>
+    <message id="videoFormat">
+        <source>Video format</source>
+        <translation>Format vidéo</translation>
+    </message>
+    <message id="videoQuality">
+        <source>Video Quality</source>
+        <translation>Qualité vidéo</translation>
+    </message>
+    <message id="viewAll">
+        <source>View All</source>
+        <translation>Tout afficher</translation>
+    </message>
+</context>
+</TS>

@@ -1,0 +1,335 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="hi">
+<context>
+    <name>Tarnwick</name>
+    <message id="about">
+        <source>About</source>
+        <translation>परिचय</translation>
+    </message>
+    <message id="addToFolder">
+        <source>Add to Folder</source>
+        <translation>फ़ोल्डर में जोड़ें</translation>
+    </message>
+    <message id="allFiles">
+        <source>All Files</source>
+        <translation>सभी फ़ाइलें</translation>
+    </message>
+    <message id="anErrorHasOccurred">
+        <source>An error has occurred</source>
+        <translation>एक त्रुटि हुई</translation>
+    </message>
+    <message id="audio">
+        <source>Audio</source>
+        <translation>ऑडियो</translation>
+    </message>
+    <message id="audioFormat">
+        <source>Audio format</source>
+        <translation>ऑडियो फ़ॉर्मैट</translation>
+    </message>
+    <message id="audioQuality">
+        <source>Audio Quality</source>
+        <translation>ऑडियो गुणवत्ता</translation>
+    </message>
+    <message id="browser">
+        <source>Browser</source>
+        <translation>ब्राउज़र</translation>
+    </message>
+    <message id="cancel">
+        <source>Cancel</source>
+        <translation>रद्द करें</translation>
+    </message>
+    <message id="cantResloveMediaSource">
+        <source>Can't resolve media source</source>
+        <translation>मीडिया स्रोत का पता नहीं चल सका</translation>
+    </message>
+    <message id="collections">
+        <source>Collections</source>
+        <translation>संग्रह</translation>
+    </message>
+    <message id="confirm">
+        <source>Confirm</source>
+        <translation>पुष्टि करें</translation>
+    </message>
+    <message id="continueLogin">
+        <source>Continue</source>
+        <translation>जारी रखें</translation>
+    </message>
+    <message id="convertFrom">
+        <source>Convert From</source>
+        <translation>इससे कन्वर्ट करें</translation>
+    </message>
+    <message id="convertTo">
+        <source>Convert To</source>
+        <translation>इसमें कन्वर्ट करें</translation>
+    </message>
+    <message id="copiedToClipboard">
+        <source>Copied to clipboard</source>
+        <translation>क्लिपबोर्ड पर कॉपी किया गया</translation>
+    </message>
+    <message id="copyUrl">
+        <source>Copy Url</source>
+        <translation>URL कॉपी करें</translation>
+    </message>
+    <message id="dark">
+        <source>Dark</source>
+        <translation>गहरा</translation>
+    </message>
+    <message id="delete">
+        <source>Delete</source>
+        <translation>हटाएं</translation>
+    </message>
+    <message id="done">
+        <source>Done</source>
+        <translation>पूरा हुआ</translation>
+    </message>
+    <message id="download">
+        <source>Download</source>
+        <translation>डाउनलोड करें</translation>
+    </message>
+    <message id="downloadAnyVideo">
+        <source>You can download any video/audio!</source>
+        <translation>आप कोई भी वीडियो/ऑडियो डाउनलोड कर सकते हैं!</translation>
+    </message>
+    <message id="downloadFormat">
+        <source>Download Format</source>
+        <translation>डाउनलोड फ़ॉर्मैट</translation>
+    </message>
+    <message id="downloadingContent">
+        <source>Downloading Content</source>
+        <translation>सामग्री डाउनलोड हो रही है</translation>
+    </message>
+    <message id="downloadNow">
+        <source>Download now!!</source>
+        <translation>अभी डाउनलोड करें!!</translation>
+    </message>
+    <message id="downloadOptions">
+        <source>Download Options</source>
+        <translation>डाउनलोड विकल्प</translation>
+    </message>
+    <message id="downloadPath">
+        <source>Download path</source>
+        <translation>डाउनलोड स्थान</translation>
+    </message>
+    <message id="downloadSettings">
+        <source>Download Settings</source>
+        <translation>डाउनलोड सेटिंग्स</translation>
+    </message>
+    <message id="downloadSuccessful">
+        <source>Download successful</source>
+        <translation>डाउनलोड सफल रहा</translation>
+    </message>
+    <message id="downloadThisContent">
+        <source>Download this content</source>
+        <translation>यह सामग्री डाउनलोड करें</translation>
+    </message>
+    <message id="endOfVideo">
+        <source>End of video</source>
+        <translation>वीडियो का अंत</translation>
+    </message>
+    <message id="error">
+        <source>Error</source>
+        <translation>त्रुटि</translation>
+    </message>
+    <message id="failed">
+        <source>Failed</source>
+        <translation>विफल</translation>
+    </message>
+    <message id="fileDoesNotExist">
+        <source>File does not exist</source>
+        <translation>फ़ाइल मौजूद नहीं है</translation>
+    </message>
+    <message id="format">
+        <source>Format</source>
+        <translation>फ़ॉर्मैट</translation>
+    </message>
+    <message id="home">
+        <source>Home</source>
+        <translation>होम</translation>
+    </message>
+    <message id="includeSubtitles">
+        <source>Include Subtitles</source>
+        <translation>सबटाइटल शामिल करें</translation>
+    </message>
+    <message id="language">
+        <source>Language</source>
+        <translation>भाषा</translation>
+    </message>
+    <message id="light">
+        <source>Light</source>
+        <translation>हल्का</translation>
+    </message>
+    <message id="loginNow">
+        <source>Log in now</source>
+        <translation>अभी लॉग इन करें</translation>
+    </message>
+    <message id="loginReasons">
+        <source>This may be due to video restrictions, private content, or IP blocking.</source>
+        <translation>ऐसा वीडियो प्रतिबंधों, निजी सामग्री या IP ब्लॉकिंग के कारण हो सकता है।</translation>
+    </message>
+    <message id="loginRequired">
+        <source>Login Required</source>
+        <translation>लॉग इन आवश्यक है</translation>
+    </message>
+    <message id="loginRequiredMessage">
+        <source>You need to log in to YouTube to continue downloading.</source>
+        <translation>डाउनलोड जारी रखने के लिए आपको YouTube में लॉग इन करना होगा।</translation>
+    </message>
+    <message id="loginSuccess">
+        <source>Login Success</source>
+        <translation>लॉग इन सफल</translation>
+    </message>
+    <message id="loginSuccessDetails">
+        <source>You are now logged into your YouTube account. You can now download your favorite videos.</source>
+        <translation>अब आप अपने YouTube खाते में लॉग इन हैं। अब आप अपने पसंदीदा वीडियो डाउनलोड कर सकते हैं।</translation>
+    </message>
+    <message id="loginSuccessMessage">
+        <source>You have successfully logged in!</source>
+        <translation>आपने सफलतापूर्वक लॉग इन कर लिया है!</translation>
+    </message>
+    <message id="minimizeToTrayOnClose">
+        <source>Minimize To Tray On Close</source>
+        <translation>बंद करने पर ट्रे में छोटा करें</translation>
+    </message>
+    <message id="moreSetting">
+        <source>More Setting</source>
+        <translation>और सेटिंग्स</translation>
+    </message>
+    <message id="myFiles">
+        <source>MY FILES</source>
+        <translation>मेरी फ़ाइलें</translation>
+    </message>
+    <message id="nameOfCollection">
+        <source>Collection name</source>
+        <translation>संग्रह का नाम</translation>
+    </message>
+    <message id="nameOfPlaylist">
+        <source>Playlist name</source>
+        <translation>प्लेलिस्ट का नाम</translation>
+    </message>
+    <message id="noRecentDownloads">
+        <source>No recent downloads</source>
+        <translation>कोई हालिया डाउनलोड नहीं</translation>
+    </message>
+    <message id="nowPlaying">
+        <source>Playing now</source>
+        <translation>अभी चल रहा है</translation>
+    </message>
+    <message id="paste">
+        <source>Paste</source>
+        <translation>चिपकाएं</translation>
+    </message>
+    <message id="paused">
+        <source>Paused</source>
+        <translation>रुका हुआ</translation>
+    </message>
+    <message id="placeHolderDownload">
+        <source>Paste the video URL and choose the format to convert</source>
+        <translation>वीडियो का URL चिपकाएं और कन्वर्ट करने के लिए फ़ॉर्मैट चुनें</translation>
+    </message>
+    <message id="playingList">
+        <source>Playing list</source>
+        <translation>चल रही सूची</translation>
+    </message>
+    <message id="playlist">
+        <source>Playlist</source>
+        <translation>प्लेलिस्ट</translation>
+    </message>
+    <message id="popularSites">
+        <source>Popular Sites</source>
+        <translation>लोकप्रिय साइटें</translation>
+    </message>
+    <message id="prepare">
+        <source>Prepare</source>
+        <translation>तैयारी</translation>
+    </message>
+    <message id="processing">
+        <source>Processing</source>
+        <translation>प्रोसेस हो रहा है</translation>
+    </message>
+    <message id="recentDownloaded">
+        <source>Recent downloaded</source>
+        <translation>हाल ही में डाउनलोड किए गए</translation>
+    </message>
+    <message id="recentDownloads">
+        <source>Recent Downloads</source>
+        <translation>हाल के डाउनलोड</translation>
+    </message>
+    <message id="search">
+        <source>Search</source>
+        <translation>खोजें</translation>
+    </message>
+    <message id="searchOrEnterUrl">
+        <source>Search or enter URL</source>
+        <translation>खोजें या URL डालें</translation>
+    </message>
+    <message id="selectAll">
+        <source>Select all</source>
+        <translation>सभी चुनें</translation>
+    </message>
+    <message id="setting">
+        <source>Setting</source>
+        <translation>सेटिंग्स</translation>
+    </message>
+    <message id="share">
+        <source>Share</source>
+        <translation>शेयर करें</translation>
+    </message>
+    <message id="showFolder">
+        <source>Show in Folder</source>
+        <translation>फ़ोल्डर में दिखाएं</translation>
+    </message>
+    <message id="showPopup">
+        <source>Show popup</source>
+        <translation>पॉपअप दिखाएं</translation>
+    </message>
+    <message id="startOfVideo">
+        <source>Start of video</source>
+        <translation>वीडियो की शुरुआत</translation>
+    </message>
+    <message id="system">
+        <source>SYSTEM</source>
+        <translation>सिस्टम</translation>
+    </message>
+    <message id="tarnwickVideoWillBeHere">
+        <source>Tarnwick Video will be here</source>
+        <translation>Tarnwick वीडियो यहां दिखेगा</translation>
+    </message>
+    <message id="textConfirmCloseWindow">
+        <source>Would you like to close this window?</source>
+        <translation>क्या आप यह विंडो बंद करना चाहते हैं?</translation>
+    </message>
+    <message id="total">
+        <source>Total</source>
+        <translation>कुल</translation>
+    </message>
+    <message id="trimVideo">
+        <source>Trim Video</source>
+        <translation>वीडियो ट्रिम करें</translation>
+    </message>
+    <message id="update">
+        <source>Update</source>
+        <translation>अपडेट करें</translation>
+    </message>
+    <message id="useExternalPlayer">
+        <source>Use External Player</source>
+        <translation>बाहरी प्लेयर का उपयोग करें</translation>
+    </message>
+    <message id="video">
+        <source>Video</source>
+        <translation>वीडियो</translation>
+    </message>
+    <message id="videoFormat">
+        <source>Video format</source>
+        <translation>वीडियो फ़ॉर्मैट</translation>
+    </message>
+    <message id="videoQuality">
+        <source>Video Quality</source>
+        <translation>वीडियो गुणवत्ता</translation>
+    </message>
+    <message id="viewAll">
+        <source>View All</source>
+        <translation>सभी देखें</translation>
+    </message>
+</context>
+</TS>

@@ -1,0 +1,335 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="id">
+<context>
+    <name>Tarnwick</name>
+    <message id="about">
+        <source>About</source>
+        <translation>Tentang</translation>
+    </message>
+    <message id="addToFolder">
+        <source>Add to Folder</source>
+        <translation>Tambahkan ke Folder</translation>
+    </message>
+    <message id="allFiles">
+        <source>All Files</source>
+        <translation>Semua File</translation>
+    </message>
+    <message id="anErrorHasOccurred">
+        <source>An error has occurred</source>
+        <translation>Terjadi kesalahan</translation>
+    </message>
+    <message id="audio">
+        <source>Audio</source>
+        <translation>Audio</translation>
+    </message>
+    <message id="audioFormat">
+        <source>Audio format</source>
+        <translation>Format audio</translation>
+    </message>
+    <message id="audioQuality">
+        <source>Audio Quality</source>
+        <translation>Kualitas Audio</translation>
+    </message>
+    <message id="browser">
+        <source>Browser</source>
+        <translation>Peramban</translation>
+    </message>
+    <message id="cancel">
+        <source>Cancel</source>
+        <translation>Batal</translation>
+    </message>
+    <message id="cantResloveMediaSource">
+        <source>Can't resolve media source</source>
+        <translation>Tidak dapat menemukan sumber media</translation>
+    </message>
+    <message id="collections">
+        <source>Collections</source>
+        <translation>Koleksi</translation>
+    </message>
+    <message id="confirm">
+        <source>Confirm</source>
+        <translation>Konfirmasi</translation>
+    </message>
+    <message id="continueLogin">
+        <source>Continue</source>
+        <translation>Lanjutkan</translation>
+    </message>
+    <message id="convertFrom">
+        <source>Convert From</source>
+        <translation>Konversi Dari</translation>
+    </message>
+    <message id="convertTo">
+        <source>Convert To</source>
+        <translation>Konversi Ke</translation>
+    </message>
+    <message id="copiedToClipboard">
+        <source>Copied to clipboard</source>
+        <translation>Disalin ke papan klip</translation>
+    </message>
+    <message id="copyUrl">
+        <source>Copy Url</source>
+        <translation>Salin URL</translation>
+    </message>
+    <message id="dark">
+        <source>Dark</source>
+        <translation>Gelap</translation>
+    </message>
+    <message id="delete">
+        <source>Delete</source>
+        <translation>Hapus</translation>
+    </message>
+    <message id="done">
+        <source>Done</source>
+        <translation>Selesai</translation>
+    </message>
+    <message id="download">
+        <source>Download</source>
+        <translation>Unduh</translation>
+    </message>
+    <message id="downloadAnyVideo">
+        <source>You can download any video/audio!</source>
+        <translation>Anda dapat mengunduh video/audio apa pun!</translation>
+    </message>
+    <message id="downloadFormat">
+        <source>Download Format</source>
+        <translation>Format Unduhan</translation>
+    </message>
+    <message id="downloadingContent">
+        <source>Downloading Content</source>
+        <translation>Mengunduh Konten</translation>
+    </message>
+    <message id="downloadNow">
+        <source>Download now!!</source>
+        <translation>Unduh sekarang!!</translation>
+    </message>
+    <message id="downloadOptions">
+        <source>Download Options</source>
+        <translation>Opsi Unduhan</translation>
+    </message>
+    <message id="downloadPath">
+        <source>Download path</source>
+        <translation>Lokasi unduhan</translation>
+    </message>
+    <message id="downloadSettings">
+        <source>Download Settings</source>
+        <translation>Pengaturan Unduhan</translation>
+    </message>
+    <message id="downloadSuccessful">
+        <source>Download successful</source>
+        <translation>Unduhan berhasil</translation>
+    </message>
+    <message id="downloadThisContent">
+        <source>Download this content</source>
+        <translation>Unduh konten ini</translation>
+    </message>
+    <message id="endOfVideo">
+        <source>End of video</source>
+        <translation>Akhir video</translation>
+    </message>
+    <message id="error">
+        <source>Error</source>
+        <translation>Kesalahan</translation>
+    </message>
+    <message id="failed">
+        <source>Failed</source>
+        <translation>Gagal</translation>
+    </message>
+    <message id="fileDoesNotExist">
+        <source>File does not exist</source>
+        <translation>File tidak ada</translation>
+    </message>
+    <message id="format">
+        <source>Format</source>
+        <translation>Format</translation>
+    </message>
+    <message id="home">
+        <source>Home</source>
+        <translation>Beranda</translation>
+    </message>
+    <message id="includeSubtitles">
+        <source>Include Subtitles</source>
+        <translation>Sertakan Subtitle</translation>
+    </message>
+    <message id="language">
+        <source>Language</source>
+        <translation>Bahasa</translation>
+    </message>
+    <message id="light">
+        <source>Light</source>
+        <translation>Terang</translation>
+    </message>
+    <message id="loginNow">
+        <source>Log in now</source>
+        <translation>Masuk sekarang</translation>
+    </message>
+    <message id="loginReasons">
+        <source>This may be due to video restrictions, private content, or IP blocking.</source>
+        <translation>Hal ini mungkin disebabkan oleh pembatasan video, konten pribadi, atau pemblokiran IP.</translation>
+    </message>
+    <message id="loginRequired">
+        <source>Login Required</source>
+        <translation>Perlu Masuk</translation>
+    </message>
+    <message id="loginRequiredMessage">
+        <source>You need to log in to YouTube to continue downloading.</source>
+        <translation>Anda perlu masuk ke YouTube untuk melanjutkan pengunduhan.</translation>
+    </message>
+    <message id="loginSuccess">
+        <source>Login Success</source>
+        <translation>Berhasil Masuk</translation>
+    </message>
+    <message id="loginSuccessDetails">
+        <source>You are now logged into your YouTube account. You can now download your favorite videos.</source>
+        <translation>Anda kini telah masuk ke akun YouTube Anda. Sekarang Anda dapat mengunduh video favorit Anda.</translation>
+    </message>
+    <message id="loginSuccessMessage">
+        <source>You have successfully logged in!</source>
+        <translation>Anda berhasil masuk!</translation>
+    </message>
+    <message id="minimizeToTrayOnClose">
+        <source>Minimize To Tray On Close</source>
+        <translation>Perkecil ke Baki Sistem Saat Ditutup</translation>
+    </message>
+    <message id="moreSetting">
+        <source>More Setting</source>
+        <translation>Pengaturan Lainnya</translation>
+    </message>
+    <message id="myFiles">
+        <source>MY FILES</source>
+        <translation>FILE SAYA</translation>
+    </message>
+    <message id="nameOfCollection">
+        <source>Collection name</source>
+        <translation>Nama koleksi</translation>
+    </message>
+    <message id="nameOfPlaylist">
+        <source>Playlist name</source>
+        <translation>Nama daftar putar</translation>
+    </message>
+    <message id="noRecentDownloads">
+        <source>No recent downloads</source>
+        <translation>Tidak ada unduhan terbaru</translation>
+    </message>
+    <message id="nowPlaying">
+        <source>Playing now</source>
+        <translation>Sedang diputar</translation>
+    </message>
+    <message id="paste">
+        <source>Paste</source>
+        <translation>Tempel</translation>
+    </message>
+    <message id="paused">
+        <source>Paused</source>
+        <translation>Dijeda</translation>
+    </message>
+    <message id="placeHolderDownload">
+        <source>Paste the video URL and choose the format to convert</source>
+        <translation>Tempel URL video dan pilih format untuk dikonversi</translation>
+    </message>
+    <message id="playingList">
+        <source>Playing list</source>
+        <translation>Antrean putar</translation>
+    </message>
+    <message id="playlist">
+        <source>Playlist</source>
+        <translation>Daftar Putar</translation>
+    </message>
+    <message id="popularSites">
+        <source>Popular Sites</source>
+        <translation>Situs Populer</translation>
+    </message>
+    <message id="prepare">
+        <source>Prepare</source>
+        <translation>Menyiapkan</translation>
+    </message>
+    <message id="processing">
+        <source>Processing</source>
+        <translation>Memproses</translation>
+    </message>
+    <message id="recentDownloaded">
+        <source>Recent downloaded</source>
+        <translation>Baru diunduh</translation>
+    </message>
+    <message id="recentDownloads">
+        <source>Recent Downloads</source>
+        <translation>Unduhan Terbaru</translation>
+    </message>
+    <message id="search">
+        <source>Search</source>
+        <translation>Cari</translation>
+    </message>
+    <message id="searchOrEnterUrl">
+        <source>Search or enter URL</source>
+        <translation>Cari atau masukkan URL</translation>
+    </message>
+    <message id="selectAll">
+        <source>Select all</source>
+        <translation>Pilih semua</translation>
+    </message>
+    <message id="setting">
+        <source>Setting</source>
+        <translation>Pengaturan</translation>
+    </message>
+    <message id="share">
+        <source>Share</source>
+        <translation>Bagikan</translation>
+    </message>
+    <message id="showFolder">
+        <source>Show in Folder</source>
+        <translation>Tampilkan di Folder</translation>
+    </message>
+    <message id="showPopup">
+        <source>Show popup</source>
+        <translation>Tampilkan popup</translation>
+    </message>
+    <message id="startOfVideo">
+        <source>Start of video</source>
+        <translation>Awal video</translation>
+    </message>
+    <message id="system">
+        <source>SYSTEM</source>
+        <translation>SISTEM</translation>
+    </message>
+    <message id="tarnwickVideoWillBeHere">
+        <source>Tarnwick Video will be here</source>
+        <translation>Video Tarnwick akan tampil di sini</translation>
+    </message>
+    <message id="textConfirmCloseWindow">
+        <source>Would you like to close this window?</source>
+        <translation>Apakah Anda ingin menutup jendela ini?</translation>
+    </message>
+    <message id="total">
+        <source>Total</source>
+        <translation>Total</translation>
+    </message>
+    <message id="trimVideo">
+        <source>Trim Video</source>
+        <translation>Pangkas Video</translation>
+    </message>
+    <message id="update">
+        <source>Update</source>
+        <translation>Perbarui</translation>
+    </message>
+    <message id="useExternalPlayer">
+        <source>Use External Player</source>
+        <translation>Gunakan Pemutar Eksternal</translation>
+    </message>
+    <message id="video">
+        <source>Video</source>
+        <translation>Video</translation>
+    </message>
+    <message id="videoFormat">
+        <source>Video format</source>
+        <translation>Format video</translation>
+    </message>
+    <message id="videoQuality">
+        <source>Video Quality</source>
+        <translation>Kualitas Video</translation>
+    </message>
+    <message id="viewAll">
+        <source>View All</source>
+        <translation>Lihat Semua</translation>
+    </message>
+</context>
+</TS>

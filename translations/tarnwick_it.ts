@@ -1,0 +1,335 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="it">
+<context>
+    <name>Tarnwick</name>
+    <message id="about">
+        <source>About</source>
+        <translation>Informazioni</translation>
+    </message>
+    <message id="addToFolder">
+        <source>Add to Folder</source>
+        <translation>Aggiungi a cartella</translation>
+    </message>
+    <message id="allFiles">
+        <source>All Files</source>
+        <translation>Tutti i file</translation>
+    </message>
+    <message id="anErrorHasOccurred">
+        <source>An error has occurred</source>
+        <translation>Si è verificato un errore</translation>
+    </message>
+    <message id="audio">
+        <source>Audio</source>
+        <translation>Audio</translation>
+    </message>
+    <message id="audioFormat">
+        <source>Audio format</source>
+        <translation>Formato audio</translation>
+    </message>
+    <message id="audioQuality">
+        <source>Audio Quality</source>
+        <translation>Qualità audio</translation>
+    </message>
+    <message id="browser">
+        <source>Browser</source>
+        <translation>Browser</translation>
+    </message>
+    <message id="cancel">
+        <source>Cancel</source>
+        <translation>Annulla</translation>
+    </message>
+    <message id="cantResloveMediaSource">
+        <source>Can't resolve media source</source>
+        <translation>Impossibile risolvere la sorgente multimediale</translation>
+    </message>
+    <message id="collections">
+        <source>Collections</source>
+        <translation>Raccolte</translation>
+    </message>
+    <message id="confirm">
+        <source>Confirm</source>
+        <translation>Conferma</translation>
+    </message>
+    <message id="continueLogin">
+        <source>Continue</source>
+        <translation>Continua</translation>
+    </message>
+    <message id="convertFrom">
+        <source>Convert From</source>
+        <translation>Converti da</translation>
+    </message>
+    <message id="convertTo">
+        <source>Convert To</source>
+        <translation>Converti in</translation>
+    </message>
+    <message id="copiedToClipboard">
+        <source>Copied to clipboard</source>
+        <translation>Copiato negli appunti</translation>
+    </message>
+    <message id="copyUrl">
+        <source>Copy Url</source>
+        <translation>Copia URL</translation>
+    </message>
+    <message id="dark">
+        <source>Dark</source>
+        <translation>Scuro</translation>
+    </message>
+    <message id="delete">
+        <source>Delete</source>
+        <translation>Elimina</translation>
+    </message>
+    <message id="done">
+        <source>Done</source>
+        <translation>Completato</translation>
+    </message>
+    <message id="download">
+        <source>Download</source>
+        <translation>Scarica</translation>
+    </message>
+    <message id="downloadAnyVideo">
+        <source>You can download any video/audio!</source>
+        <translation>Puoi scaricare qualsiasi video/audio!</translation>
+    </message>
+    <message id="downloadFormat">
+        <source>Download Format</source>
+        <translation>Formato di download</translation>
+    </message>
+    <message id="downloadingContent">
+        <source>Downloading Content</source>
+        <translation>Download del contenuto in corso</translation>
+    </message>
+    <message id="downloadNow">
+        <source>Download now!!</source>
+        <translation>Scarica ora!!</translation>
+    </message>
+    <message id="downloadOptions">
+        <source>Download Options</source>
+        <translation>Opzioni di download</translation>
+    </message>
+    <message id="downloadPath">
+        <source>Download path</source>
+        <translation>Percorso di download</translation>
+    </message>
+    <message id="downloadSettings">
+        <source>Download Settings</source>
+        <translation>Impostazioni di download</translation>
+    </message>
+    <message id="downloadSuccessful">
+        <source>Download successful</source>
+        <translation>Download completato</translation>
+    </message>
+    <message id="downloadThisContent">
+        <source>Download this content</source>
+        <translation>Scarica questo contenuto</translation>
+    </message>
+    <message id="endOfVideo">
+        <source>End of video</source>
+        <translation>Fine del video</translation>
+    </message>
+    <message id="error">
+        <source>Error</source>
+        <translation>Errore</translation>
+    </message>
+    <message id="failed">
+        <source>Failed</source>
+        <translation>Non riuscito</translation>
+    </message>
+    <message id="fileDoesNotExist">
+        <source>File does not exist</source>
+        <translation>Il file non esiste</translation>
+    </message>
+    <message id="format">
+        <source>Format</source>
+        <translation>Formato</translation>
+    </message>
+    <message id="home">
+        <source>Home</source>
+        <translation>Home</translation>
+    </message>
+    <message id="includeSubtitles">
+        <source>Include Subtitles</source>
+        <translation>Includi sottotitoli</translation>
+    </message>
+    <message id="language">
+        <source>Language</source>
+        <translation>Lingua</translation>
+    </message>
+    <message id="light">
+        <source>Light</source>
+        <translation>Chiaro</translation>
+    </message>
+    <message id="loginNow">
+        <source>Log in now</source>
+        <translation>Accedi ora</translation>
+    </message>
+    <message id="loginReasons">
+        <source>This may be due to video restrictions, private content, or IP blocking.</source>
+        <translation>Ciò potrebbe essere dovuto a restrizioni del video, contenuti privati o blocco dell'IP.</translation>
+    </message>
+    <message id="loginRequired">
+        <source>Login Required</source>
+        <translation>Accesso richiesto</translation>
+    </message>
+    <message id="loginRequiredMessage">
+        <source>You need to log in to YouTube to continue downloading.</source>
+        <translation>Devi accedere a YouTube per continuare il download.</translation>
+    </message>
+    <message id="loginSuccess">
+        <source>Login Success</source>
+        <translation>Accesso riuscito</translation>
+    </message>
+    <message id="loginSuccessDetails">
+        <source>You are now logged into your YouTube account. You can now download your favorite videos.</source>
+        <translation>Hai effettuato l'accesso al tuo account YouTube. Ora puoi scaricare i tuoi video preferiti.</translation>
+    </message>
+    <message id="loginSuccessMessage">
+        <source>You have successfully logged in!</source>
+        <translation>Accesso effettuato correttamente!</translation>
+    </message>
+    <message id="minimizeToTrayOnClose">
+        <source>Minimize To Tray On Close</source>
+        <translation>Riduci nell'area di notifica alla chiusura</translation>
+    </message>
+    <message id="moreSetting">
+        <source>More Setting</source>
+        <translation>Altre impostazioni</translation>
+    </message>
+    <message id="myFiles">
+        <source>MY FILES</source>
+        <translation>I MIEI FILE</translation>
+    </message>
+    <message id="nameOfCollection">
+        <source>Collection name</source>
+        <translation>Nome della raccolta</translation>
+    </message>
+    <message id="nameOfPlaylist">
+        <source>Playlist name</source>
+        <translation>Nome della playlist</translation>
+    </message>
+    <message id="noRecentDownloads">
+        <source>No recent downloads</source>
+        <translation>Nessun download recente</translation>
+    </message>
+    <message id="nowPlaying">
+        <source>Playing now</source>
+        <translation>In riproduzione</translation>
+    </message>
+    <message id="paste">
+        <source>Paste</source>
+        <translation>Incolla</translation>
+    </message>
+    <message id="paused">
+        <source>Paused</source>
+        <translation>In pausa</translation>
+    </message>
+    <message id="placeHolderDownload">
+        <source>Paste the video URL and choose the format to convert</source>
+        <translation>Incolla l'URL del video e scegli il formato di conversione</translation>
+    </message>
+    <message id="playingList">
+        <source>Playing list</source>
+        <translation>Coda di riproduzione</translation>
+    </message>
+    <message id="playlist">
+        <source>Playlist</source>
+        <translation>Playlist</translation>
+    </message>
+    <message id="popularSites">
+        <source>Popular Sites</source>
+        <translation>Siti popolari</translation>
+    </message>
+    <message id="prepare">
+        <source>Prepare</source>
+        <translation>Preparazione</translation>
+    </message>
+    <message id="processing">
+        <source>Processing</source>
+        <translation>Elaborazione</translation>
+    </message>
+    <message id="recentDownloaded">
+        <source>Recent downloaded</source>
+        <translation>Scaricati di recente</translation>
+    </message>
+    <message id="recentDownloads">
+        <source>Recent Downloads</source>
+        <translation>Download recenti</translation>
+    </message>
+    <message id="search">
+        <source>Search</source>
+        <translation>Cerca</translation>
+    </message>
+    <message id="searchOrEnterUrl">
+        <source>Search or enter URL</source>
+        <translation>Cerca o inserisci URL</translation>
+    </message>
+    <message id="selectAll">
+        <source>Select all</source>
+        <translation>Seleziona tutto</translation>
+    </message>
+    <message id="setting">
+        <source>Setting</source>
+        <translation>Impostazioni</translation>
+    </message>
+    <message id="share">
+        <source>Share</source>
+        <translation>Condividi</translation>
+    </message>
+    <message id="showFolder">
+        <source>Show in Folder</source>
+        <translation>Mostra nella cartella</translation>
+    </message>
+    <message id="showPopup">
+        <source>Show popup</source>
+        <translation>Mostra popup</translation>
+    </message>
+    <message id="startOfVideo">
+        <source>Start of video</source>
+        <translation>Inizio del video</translation>
+    </message>
+    <message id="system">
+        <source>SYSTEM</source>
+        <translation>SISTEMA</translation>
+    </message>
+    <message id="tarnwickVideoWillBeHere">
+        <source>Tarnwick Video will be here</source>
+        <translation>Il video di Tarnwick apparirà qui</translation>
+    </message>
+    <message id="textConfirmCloseWindow">
+        <source>Would you like to close this window?</source>
+        <translation>Vuoi chiudere questa finestra?</translation>
+    </message>
+    <message id="total">
+        <source>Total</source>
+        <translation>Totale</translation>
+    </message>
+    <message id="trimVideo">
+        <source>Trim Video</source>
+        <translation>Taglia video</translation>
+    </message>
+    <message id="update">
+        <source>Update</source>
+        <translation>Aggiorna</translation>
+    </message>
+    <message id="useExternalPlayer">
+        <source>Use External Player</source>
+        <translation>Usa lettore esterno</translation>
+    </message>
+    <message id="video">
+        <source>Video</source>
+        <translation>Video</translation>
+    </message>
+    <message id="videoFormat">
+        <source>Video format</source>
+        <translation>Formato video</translation>
+    </message>
+    <message id="videoQuality">
+        <source>Video Quality</source>
+        <translation>Qualità video</translation>
+    </message>
+    <message id="viewAll">
+        <source>View All</source>
+        <translation>Mostra tutto</translation>
+    </message>
+</context>
+</TS>

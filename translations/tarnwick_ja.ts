@@ -1,0 +1,335 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="ja">
+<context>
+    <name>Tarnwick</name>
+    <message id="about">
+        <source>About</source>
+        <translation>アプリについて</translation>
+    </message>
+    <message id="addToFolder">
+        <source>Add to Folder</source>
+        <translation>フォルダーに追加</translation>
+    </message>
+    <message id="allFiles">
+        <source>All Files</source>
+        <translation>すべてのファイル</translation>
+    </message>
+    <message id="anErrorHasOccurred">
+        <source>An error has occurred</source>
+        <translation>エラーが発生しました</translation>
+    </message>
+    <message id="audio">
+        <source>Audio</source>
+        <translation>音声</translation>
+    </message>
+    <message id="audioFormat">
+        <source>Audio format</source>
+        <translation>音声形式</translation>
+    </message>
+    <message id="audioQuality">
+        <source>Audio Quality</source>
+        <translation>音質</translation>
+    </message>
+    <message id="browser">
+        <source>Browser</source>
+        <translation>ブラウザー</translation>
+    </message>
+    <message id="cancel">
+        <source>Cancel</source>
+        <translation>キャンセル</translation>
+    </message>
+    <message id="cantResloveMediaSource">
+        <source>Can't resolve media source</source>
+        <translation>メディアソースを解決できません</translation>
+    </message>
+    <message id="collections">
+        <source>Collections</source>
+        <translation>コレクション</translation>
+    </message>
+    <message id="confirm">
+        <source>Confirm</source>
+        <translation>確認</translation>
+    </message>
+    <message id="continueLogin">
+        <source>Continue</source>
+        <translation>続行</translation>
+    </message>
+    <message id="convertFrom">
+        <source>Convert From</source>
+        <translation>変換元</translation>
+    </message>
+    <message id="convertTo">
+        <source>Convert To</source>
+        <translation>変換先</translation>
+    </message>
+    <message id="copiedToClipboard">
+        <source>Copied to clipboard</source>
+        <translation>クリップボードにコピーしました</translation>
+    </message>
+    <message id="copyUrl">
+        <source>Copy Url</source>
+        <translation>URL をコピー</translation>
+    </message>
+    <message id="dark">
+        <source>Dark</source>
+        <translation>ダーク</translation>
+    </message>
+    <message id="delete">
+        <source>Delete</source>
+        <translation>削除</translation>
+    </message>
+    <message id="done">
+        <source>Done</source>
+        <translation>完了</translation>
+    </message>
+    <message id="download">
+        <source>Download</source>
+        <translation>ダウンロード</translation>
+    </message>
+    <message id="downloadAnyVideo">
+        <source>You can download any video/audio!</source>
+        <translation>あらゆる動画/音声をダウンロードできます！</translation>
+    </message>
+    <message id="downloadFormat">
+        <source>Download Format</source>
+        <translation>ダウンロード形式</translation>
+    </message>
+    <message id="downloadingContent">
+        <source>Downloading Content</source>
+        <translation>コンテンツをダウンロード中</translation>
+    </message>
+    <message id="downloadNow">
+        <source>Download now!!</source>
+        <translation>今すぐダウンロード！！</translation>
+    </message>
+    <message id="downloadOptions">
+        <source>Download Options</source>
+        <translation>ダウンロードオプション</translation>
+    </message>
+    <message id="downloadPath">
+        <source>Download path</source>
+        <translation>ダウンロード先</translation>
+    </message>
+    <message id="downloadSettings">
+        <source>Download Settings</source>
+        <translation>ダウンロード設定</translation>
+    </message>
+    <message id="downloadSuccessful">
+        <source>Download successful</source>
+        <translation>ダウンロードが完了しました</translation>
+    </message>
+    <message id="downloadThisContent">
+        <source>Download this content</source>
+        <translation>このコンテンツをダウンロード</translation>
+    </message>
+    <message id="endOfVideo">
+        <source>End of video</source>
+        <translation>動画の終わり</translation>
+    </message>
+    <message id="error">
+        <source>Error</source>
+        <translation>エラー</translation>
+    </message>
+    <message id="failed">
+        <source>Failed</source>
+        <translation>失敗</translation>
+    </message>
+    <message id="fileDoesNotExist">
+        <source>File does not exist</source>
+        <translation>ファイルが存在しません</translation>
+    </message>
+    <message id="format">
+        <source>Format</source>
+        <translation>形式</translation>
+    </message>
+    <message id="home">
+        <source>Home</source>
+        <translation>ホーム</translation>
+    </message>
+    <message id="includeSubtitles">
+        <source>Include Subtitles</source>
+        <translation>字幕を含める</translation>
+    </message>
+    <message id="language">
+        <source>Language</source>
+        <translation>言語</translation>
+    </message>
+    <message id="light">
+        <source>Light</source>
+        <translation>ライト</translation>
+    </message>
+    <message id="loginNow">
+        <source>Log in now</source>
+        <translation>今すぐログイン</translation>
+    </message>
+    <message id="loginReasons">
+        <source>This may be due to video restrictions, private content, or IP blocking.</source>
+        <translation>動画の制限、非公開コンテンツ、または IP ブロックが原因の可能性があります。</translation>
+    </message>
+    <message id="loginRequired">
+        <source>Login Required</source>
+        <translation>ログインが必要です</translation>
+    </message>
+    <message id="loginRequiredMessage">
+        <source>You need to log in to YouTube to continue downloading.</source>
+        <translation>ダウンロードを続けるには YouTube にログインする必要があります。</translation>
+    </message>
+    <message id="loginSuccess">
+        <source>Login Success</source>
+        <translation>ログイン成功</translation>
+    </message>
+    <message id="loginSuccessDetails">
+        <source>You are now logged into your YouTube account. You can now download your favorite videos.</source>
+        <translation>YouTube アカウントにログインしました。お気に入りの動画をダウンロードできるようになりました。</translation>
+    </message>
+    <message id="loginSuccessMessage">
+        <source>You have successfully logged in!</source>
+        <translation>ログインに成功しました！</translation>
+    </message>
+    <message id="minimizeToTrayOnClose">
+        <source>Minimize To Tray On Close</source>
+        <translation>閉じるときにトレイに最小化</translation>
+    </message>
+    <message id="moreSetting">
+        <source>More Setting</source>
+        <translation>その他の設定</translation>
+    </message>
+    <message id="myFiles">
+        <source>MY FILES</source>
+        <translation>マイファイル</translation>
+    </message>
+    <message id="nameOfCollection">
+        <source>Collection name</source>
+        <translation>コレクション名</translation>
+    </message>
+    <message id="nameOfPlaylist">
+        <source>Playlist name</source>
+        <translation>プレイリスト名</translation>
+    </message>
+    <message id="noRecentDownloads">
+        <source>No recent downloads</source>
+        <translation>最近のダウンロードはありません</translation>
+    </message>
+    <message id="nowPlaying">
+        <source>Playing now</source>
+        <translation>再生中</translation>
+    </message>
+    <message id="paste">
+        <source>Paste</source>
+        <translation>貼り付け</translation>
+    </message>
+    <message id="paused">
+        <source>Paused</source>
+        <translation>一時停止中</translation>
+    </message>
+    <message id="placeHolderDownload">
+        <source>Paste the video URL and choose the format to convert</source>
+        <translation>動画の URL を貼り付けて、変換する形式を選択してください</translation>
+    </message>
+    <message id="playingList">
+        <source>Playing list</source>
+        <translation>再生キュー</translation>
+    </message>
+    <message id="playlist">
+        <source>Playlist</source>
+        <translation>プレイリスト</translation>
+    </message>
+    <message id="popularSites">
+        <source>Popular Sites</source>
+        <translation>人気のサイト</translation>
+    </message>
+    <message id="prepare">
+        <source>Prepare</source>
+        <translation>準備中</translation>
+    </message>
+    <message id="processing">
+        <source>Processing</source>
+        <translation>処理中</translation>
+    </message>
+    <message id="recentDownloaded">
+        <source>Recent downloaded</source>
+        <translation>最近ダウンロードした項目</translation>
+    </message>
+    <message id="recentDownloads">
+        <source>Recent Downloads</source>
+        <translation>最近のダウンロード</translation>
+    </message>
+    <message id="search">
+        <source>Search</source>
+        <translation>検索</translation>
+    </message>
+    <message id="searchOrEnterUrl">
+        <source>Search or enter URL</source>
+        <translation>検索または URL を入力</translation>
+    </message>
+    <message id="selectAll">
+        <source>Select all</source>
+        <translation>すべて選択</translation>
+    </message>
+    <message id="setting">
+        <source>Setting</source>
+        <translation>設定</translation>
+    </message>
+    <message id="share">
+        <source>Share</source>
+        <translation>共有</translation>
+    </message>
+    <message id="showFolder">
+        <source>Show in Folder</source>
+        <translation>フォルダーで表示</translation>
+    </message>
+    <message id="showPopup">
+        <source>Show popup</source>
+        <translation>ポップアップを表示</translation>
+    </message>
+    <message id="startOfVideo">
+        <source>Start of video</source>
+        <translation>動画の先頭</translation>
+    </message>
+    <message id="system">
+        <source>SYSTEM</source>
+        <translation>システム</translation>
+    </message>
+    <message id="tarnwickVideoWillBeHere">
+        <source>Tarnwick Video will be here</source>
+        <translation>ここに Tarnwick の動画が表示されます</translation>
+    </message>
+    <message id="textConfirmCloseWindow">
+        <source>Would you like to close this window?</source>
+        <translation>このウィンドウを閉じますか？</translation>
+    </message>
+    <message id="total">
+        <source>Total</source>
+        <translation>合計</translation>
+    </message>
+    <message id="trimVideo">
+        <source>Trim Video</source>
+        <translation>動画をトリミング</translation>
+    </message>
+    <message id="update">
+        <source>Update</source>
+        <translation>アップデート</translation>
+    </message>
+    <message id="useExternalPlayer">
+        <source>Use External Player</source>
+        <translation>外部プレーヤーを使用</translation>
+    </message>
+    <message id="video">
+        <source>Video</source>
+        <translation>動画</translation>
+    </message>
+    <message id="videoFormat">
+        <source>Video format</source>
+        <translation>動画形式</translation>
+    </message>
+    <message id="videoQuality">
+        <source>Video Quality</source>
+        <translation>画質</translation>
+    </message>
+    <message id="viewAll">
+        <source>View All</source>
+        <translation>すべて表示</translation>
+    </message>
+</context>
+</TS>

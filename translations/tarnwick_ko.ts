@@ -1,0 +1,335 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="ko">
+<context>
+    <name>Tarnwick</name>
+    <message id="about">
+        <source>About</source>
+        <translation>정보</translation>
+    </message>
+    <message id="addToFolder">
+        <source>Add to Folder</source>
+        <translation>폴더에 추가</translation>
+    </message>
+    <message id="allFiles">
+        <source>All Files</source>
+        <translation>모든 파일</translation>
+    </message>
+    <message id="anErrorHasOccurred">
+        <source>An error has occurred</source>
+        <translation>오류가 발생했습니다</translation>
+    </message>
+    <message id="audio">
+        <source>Audio</source>
+        <translation>오디오</translation>
+    </message>
+    <message id="audioFormat">
+        <source>Audio format</source>
+        <translation>오디오 형식</translation>
+    </message>
+    <message id="audioQuality">
+        <source>Audio Quality</source>
+        <translation>오디오 품질</translation>
+    </message>
+    <message id="browser">
+        <source>Browser</source>
+        <translation>브라우저</translation>
+    </message>
+    <message id="cancel">
+        <source>Cancel</source>
+        <translation>취소</translation>
+    </message>
+    <message id="cantResloveMediaSource">
+        <source>Can't resolve media source</source>
+        <translation>미디어 소스를 확인할 수 없습니다</translation>
+    </message>
+    <message id="collections">
+        <source>Collections</source>
+        <translation>컬렉션</translation>
+    </message>
+    <message id="confirm">
+        <source>Confirm</source>
+        <translation>확인</translation>
+    </message>
+    <message id="continueLogin">
+        <source>Continue</source>
+        <translation>계속</translation>
+    </message>
+    <message id="convertFrom">
+        <source>Convert From</source>
+        <translation>변환 원본</translation>
+    </message>
+    <message id="convertTo">
+        <source>Convert To</source>
+        <translation>변환 대상</translation>
+    </message>
+    <message id="copiedToClipboard">
+        <source>Copied to clipboard</source>
+        <translation>클립보드에 복사됨</translation>
+    </message>
+    <message id="copyUrl">
+        <source>Copy Url</source>
+        <translation>URL 복사</translation>
+    </message>
+    <message id="dark">
+        <source>Dark</source>
+        <translation>다크</translation>
+    </message>
+    <message id="delete">
+        <source>Delete</source>
+        <translation>삭제</translation>
+    </message>
+    <message id="done">
+        <source>Done</source>
+        <translation>완료</translation>
+    </message>
+    <message id="download">
+        <source>Download</source>
+        <translation>다운로드</translation>
+    </message>
+    <message id="downloadAnyVideo">
+        <source>You can download any video/audio!</source>
+        <translation>모든 동영상/오디오를 다운로드할 수 있습니다!</translation>
+    </message>
+    <message id="downloadFormat">
+        <source>Download Format</source>
+        <translation>다운로드 형식</translation>
+    </message>
+    <message id="downloadingContent">
+        <source>Downloading Content</source>
+        <translation>콘텐츠 다운로드 중</translation>
+    </message>
+    <message id="downloadNow">
+        <source>Download now!!</source>
+        <translation>지금 다운로드!!</translation>
+    </message>
+    <message id="downloadOptions">
+        <source>Download Options</source>
+        <translation>다운로드 옵션</translation>
+    </message>
+    <message id="downloadPath">
+        <source>Download path</source>
+        <translation>다운로드 경로</translation>
+    </message>
+    <message id="downloadSettings">
+        <source>Download Settings</source>
+        <translation>다운로드 설정</translation>
+    </message>
+    <message id="downloadSuccessful">
+        <source>Download successful</source>
+        <translation>다운로드 성공</translation>
+    </message>
+    <message id="downloadThisContent">
+        <source>Download this content</source>
+        <translation>이 콘텐츠 다운로드</translation>
+    </message>
+    <message id="endOfVideo">
+        <source>End of video</source>
+        <translation>동영상 끝</translation>
+    </message>
+    <message id="error">
+        <source>Error</source>
+        <translation>오류</translation>
+    </message>
+    <message id="failed">
+        <source>Failed</source>
+        <translation>실패</translation>
+    </message>
+    <message id="fileDoesNotExist">
+        <source>File does not exist</source>
+        <translation>파일이 존재하지 않습니다</translation>
+    </message>
+    <message id="format">
+        <source>Format</source>
+        <translation>형식</translation>
+    </message>
+    <message id="home">
+        <source>Home</source>
+        <translation>홈</translation>
+    </message>
+    <message id="includeSubtitles">
+        <source>Include Subtitles</source>
+        <translation>자막 포함</translation>
+    </message>
+    <message id="language">
+        <source>Language</source>
+        <translation>언어</translation>
+    </message>
+    <message id="light">
+        <source>Light</source>
+        <translation>라이트</translation>
+    </message>
+    <message id="loginNow">
+        <source>Log in now</source>
+        <translation>지금 로그인</translation>
+    </message>
+    <message id="loginReasons">
+        <source>This may be due to video restrictions, private content, or IP blocking.</source>
+        <translation>동영상 제한, 비공개 콘텐츠 또는 IP 차단 때문일 수 있습니다.</translation>
+    </message>
+    <message id="loginRequired">
+        <source>Login Required</source>
+        <translation>로그인 필요</translation>
+    </message>
+    <message id="loginRequiredMessage">
+        <source>You need to log in to YouTube to continue downloading.</source>
+        <translation>다운로드를 계속하려면 YouTube에 로그인해야 합니다.</translation>
+    </message>
+    <message id="loginSuccess">
+        <source>Login Success</source>
+        <translation>로그인 성공</translation>
+    </message>
+    <message id="loginSuccessDetails">
+        <source>You are now logged into your YouTube account. You can now download your favorite videos.</source>
+        <translation>이제 YouTube 계정에 로그인되었습니다. 좋아하는 동영상을 다운로드할 수 있습니다.</translation>
+    </message>
+    <message id="loginSuccessMessage">
+        <source>You have successfully logged in!</source>
+        <translation>로그인되었습니다!</translation>
+    </message>
+    <message id="minimizeToTrayOnClose">
+        <source>Minimize To Tray On Close</source>
+        <translation>닫을 때 트레이로 최소화</translation>
+    </message>
+    <message id="moreSetting">
+        <source>More Setting</source>
+        <translation>추가 설정</translation>
+    </message>
+    <message id="myFiles">
+        <source>MY FILES</source>
+        <translation>내 파일</translation>
+    </message>
+    <message id="nameOfCollection">
+        <source>Collection name</source>
+        <translation>컬렉션 이름</translation>
+    </message>
+    <message id="nameOfPlaylist">
+        <source>Playlist name</source>
+        <translation>재생목록 이름</translation>
+    </message>
+    <message id="noRecentDownloads">
+        <source>No recent downloads</source>
+        <translation>최근 다운로드 없음</translation>
+    </message>
+    <message id="nowPlaying">
+        <source>Playing now</source>
+        <translation>지금 재생 중</translation>
+    </message>
+    <message id="paste">
+        <source>Paste</source>
+        <translation>붙여넣기</translation>
+    </message>
+    <message id="paused">
+        <source>Paused</source>
+        <translation>일시 중지됨</translation>
+    </message>
+    <message id="placeHolderDownload">
+        <source>Paste the video URL and choose the format to convert</source>
+        <translation>동영상 URL을 붙여넣고 변환할 형식을 선택하세요</translation>
+    </message>
+    <message id="playingList">
+        <source>Playing list</source>
+        <translation>재생 대기열</translation>
+    </message>
+    <message id="playlist">
+        <source>Playlist</source>
+        <translation>재생목록</translation>
+    </message>
+    <message id="popularSites">
+        <source>Popular Sites</source>
+        <translation>인기 사이트</translation>
+    </message>
+    <message id="prepare">
+        <source>Prepare</source>
+        <translation>준비 중</translation>
+    </message>
+    <message id="processing">
+        <source>Processing</source>
+        <translation>처리 중</translation>
+    </message>
+    <message id="recentDownloaded">
+        <source>Recent downloaded</source>
+        <translation>최근 다운로드한 항목</translation>
+    </message>
+    <message id="recentDownloads">
+        <source>Recent Downloads</source>
+        <translation>최근 다운로드</translation>
+    </message>
+    <message id="search">
+        <source>Search</source>
+        <translation>검색</translation>
+    </message>
+    <message id="searchOrEnterUrl">
+        <source>Search or enter URL</source>
+        <translation>검색 또는 URL 입력</translation>
+    </message>
+    <message id="selectAll">
+        <source>Select all</source>
+        <translation>모두 선택</translation>
+    </message>
+    <message id="setting">
+        <source>Setting</source>
+        <translation>설정</translation>
+    </message>
+    <message id="share">
+        <source>Share</source>
+        <translation>공유</translation>
+    </message>
+    <message id="showFolder">
+        <source>Show in Folder</source>
+        <translation>폴더에서 보기</translation>
+    </message>
+    <message id="showPopup">
+        <source>Show popup</source>
+        <translation>팝업 표시</translation>
+    </message>
+    <message id="startOfVideo">
+        <source>Start of video</source>
+        <translation>동영상 시작</translation>
+    </message>
+    <message id="system">
+        <source>SYSTEM</source>
+        <translation>시스템</translation>
+    </message>
+    <message id="tarnwickVideoWillBeHere">
+        <source>Tarnwick Video will be here</source>
+        <translation>여기에 Tarnwick 동영상이 표시됩니다</translation>
+    </message>
+    <message id="textConfirmCloseWindow">
+        <source>Would you like to close this window?</source>
+        <translation>이 창을 닫으시겠습니까?</translation>
+    </message>
+    <message id="total">
+        <source>Total</source>
+        <translation>전체</translation>
+    </message>
+    <message id="trimVideo">
+        <source>Trim Video</source>
+        <translation>동영상 자르기</translation>
+    </message>
+    <message id="update">
+        <source>Update</source>
+        <translation>업데이트</translation>
+    </message>
+    <message id="useExternalPlayer">
+        <source>Use External Player</source>
+        <translation>외부 플레이어 사용</translation>
+    </message>
+    <message id="video">
+        <source>Video</source>
+        <translation>동영상</translation>
+    </message>
+    <message id="videoFormat">
+        <source>Video format</source>
+        <translation>동영상 형식</translation>
+    </message>
+    <message id="videoQuality">
+        <source>Video Quality</source>
+        <translation>동영상 품질</translation>
+    </message>
+    <message id="viewAll">
+        <source>View All</source>
+        <translation>모두 보기</translation>
+    </message>
+</context>
+</TS>

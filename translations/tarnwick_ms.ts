@@ -1,0 +1,335 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="ms">
+<context>
+    <name>Tarnwick</name>
+    <message id="about">
+        <source>About</source>
+        <translation>Perihal</translation>
+    </message>
+    <message id="addToFolder">
+        <source>Add to Folder</source>
+        <translation>Tambah ke Folder</translation>
+    </message>
+    <message id="allFiles">
+        <source>All Files</source>
+        <translation>Semua Fail</translation>
+    </message>
+    <message id="anErrorHasOccurred">
+        <source>An error has occurred</source>
+        <translation>Ralat telah berlaku</translation>
+    </message>
+    <message id="audio">
+        <source>Audio</source>
+        <translation>Audio</translation>
+    </message>
+    <message id="audioFormat">
+        <source>Audio format</source>
+        <translation>Format audio</translation>
+    </message>
+    <message id="audioQuality">
+        <source>Audio Quality</source>
+        <translation>Kualiti Audio</translation>
+    </message>
+    <message id="browser">
+        <source>Browser</source>
+        <translation>Pelayar</translation>
+    </message>
+    <message id="cancel">
+        <source>Cancel</source>
+        <translation>Batal</translation>
+    </message>
+    <message id="cantResloveMediaSource">
+        <source>Can't resolve media source</source>
+        <translation>Tidak dapat menentukan sumber media</translation>
+    </message>
+    <message id="collections">
+        <source>Collections</source>
+        <translation>Koleksi</translation>
+    </message>
+    <message id="confirm">
+        <source>Confirm</source>
+        <translation>Sahkan</translation>
+    </message>
+    <message id="continueLogin">
+        <source>Continue</source>
+        <translation>Teruskan</translation>
+    </message>
+    <message id="convertFrom">
+        <source>Convert From</source>
+        <translation>Tukar Daripada</translation>
+    </message>
+    <message id="convertTo">
+        <source>Convert To</source>
+        <translation>Tukar Kepada</translation>
+    </message>
+    <message id="copiedToClipboard">
+        <source>Copied to clipboard</source>
+        <translation>Disalin ke papan keratan</translation>
+    </message>
+    <message id="copyUrl">
+        <source>Copy Url</source>
+        <translation>Salin URL</translation>
+    </message>
+    <message id="dark">
+        <source>Dark</source>
+        <translation>Gelap</translation>
+    </message>
+    <message id="delete">
+        <source>Delete</source>
+        <translation>Padam</translation>
+    </message>
+    <message id="done">
+        <source>Done</source>
+        <translation>Selesai</translation>
+    </message>
+    <message id="download">
+        <source>Download</source>
+        <translation>Muat turun</translation>
+    </message>
+    <message id="downloadAnyVideo">
+        <source>You can download any video/audio!</source>
+        <translation>Anda boleh memuat turun sebarang video/audio!</translation>
+    </message>
+    <message id="downloadFormat">
+        <source>Download Format</source>
+        <translation>Format Muat Turun</translation>
+    </message>
+    <message id="downloadingContent">
+        <source>Downloading Content</source>
+        <translation>Memuat Turun Kandungan</translation>
+    </message>
+    <message id="downloadNow">
+        <source>Download now!!</source>
+        <translation>Muat turun sekarang!!</translation>
+    </message>
+    <message id="downloadOptions">
+        <source>Download Options</source>
+        <translation>Pilihan Muat Turun</translation>
+    </message>
+    <message id="downloadPath">
+        <source>Download path</source>
+        <translation>Laluan muat turun</translation>
+    </message>
+    <message id="downloadSettings">
+        <source>Download Settings</source>
+        <translation>Tetapan Muat Turun</translation>
+    </message>
+    <message id="downloadSuccessful">
+        <source>Download successful</source>
+        <translation>Muat turun berjaya</translation>
+    </message>
+    <message id="downloadThisContent">
+        <source>Download this content</source>
+        <translation>Muat turun kandungan ini</translation>
+    </message>
+    <message id="endOfVideo">
+        <source>End of video</source>
+        <translation>Penghujung video</translation>
+    </message>
+    <message id="error">
+        <source>Error</source>
+        <translation>Ralat</translation>
+    </message>
+    <message id="failed">
+        <source>Failed</source>
+        <translation>Gagal</translation>
+    </message>
+    <message id="fileDoesNotExist">
+        <source>File does not exist</source>
+        <translation>Fail tidak wujud</translation>
+    </message>
+    <message id="format">
+        <source>Format</source>
+        <translation>Format</translation>
+    </message>
+    <message id="home">
+        <source>Home</source>
+        <translation>Laman Utama</translation>
+    </message>
+    <message id="includeSubtitles">
+        <source>Include Subtitles</source>
+        <translation>Sertakan Sari Kata</translation>
+    </message>
+    <message id="language">
+        <source>Language</source>
+        <translation>Bahasa</translation>
+    </message>
+    <message id="light">
+        <source>Light</source>
+        <translation>Cerah</translation>
+    </message>
+    <message id="loginNow">
+        <source>Log in now</source>
+        <translation>Log masuk sekarang</translation>
+    </message>
+    <message id="loginReasons">
+        <source>This may be due to video restrictions, private content, or IP blocking.</source>
+        <translation>Ini mungkin disebabkan oleh sekatan video, kandungan peribadi atau sekatan IP.</translation>
+    </message>
+    <message id="loginRequired">
+        <source>Login Required</source>
+        <translation>Log Masuk Diperlukan</translation>
+    </message>
+    <message id="loginRequiredMessage">
+        <source>You need to log in to YouTube to continue downloading.</source>
+        <translation>Anda perlu log masuk ke YouTube untuk meneruskan muat turun.</translation>
+    </message>
+    <message id="loginSuccess">
+        <source>Login Success</source>
+        <translation>Log Masuk Berjaya</translation>
+    </message>
+    <message id="loginSuccessDetails">
+        <source>You are now logged into your YouTube account. You can now download your favorite videos.</source>
+        <translation>Anda kini telah log masuk ke akaun YouTube anda. Kini anda boleh memuat turun video kegemaran anda.</translation>
+    </message>
+    <message id="loginSuccessMessage">
+        <source>You have successfully logged in!</source>
+        <translation>Anda telah berjaya log masuk!</translation>
+    </message>
+    <message id="minimizeToTrayOnClose">
+        <source>Minimize To Tray On Close</source>
+        <translation>Minimumkan ke Dulang Sistem Apabila Ditutup</translation>
+    </message>
+    <message id="moreSetting">
+        <source>More Setting</source>
+        <translation>Tetapan Lain</translation>
+    </message>
+    <message id="myFiles">
+        <source>MY FILES</source>
+        <translation>FAIL SAYA</translation>
+    </message>
+    <message id="nameOfCollection">
+        <source>Collection name</source>
+        <translation>Nama koleksi</translation>
+    </message>
+    <message id="nameOfPlaylist">
+        <source>Playlist name</source>
+        <translation>Nama senarai main</translation>
+    </message>
+    <message id="noRecentDownloads">
+        <source>No recent downloads</source>
+        <translation>Tiada muat turun terkini</translation>
+    </message>
+    <message id="nowPlaying">
+        <source>Playing now</source>
+        <translation>Sedang dimainkan</translation>
+    </message>
+    <message id="paste">
+        <source>Paste</source>
+        <translation>Tampal</translation>
+    </message>
+    <message id="paused">
+        <source>Paused</source>
+        <translation>Dijeda</translation>
+    </message>
+    <message id="placeHolderDownload">
+        <source>Paste the video URL and choose the format to convert</source>
+        <translation>Tampal URL video dan pilih format untuk ditukar</translation>
+    </message>
+    <message id="playingList">
+        <source>Playing list</source>
+        <translation>Senarai sedang dimainkan</translation>
+    </message>
+    <message id="playlist">
+        <source>Playlist</source>
+        <translation>Senarai Main</translation>
+    </message>
+    <message id="popularSites">
+        <source>Popular Sites</source>
+        <translation>Laman Popular</translation>
+    </message>
+    <message id="prepare">
+        <source>Prepare</source>
+        <translation>Menyediakan</translation>
+    </message>
+    <message id="processing">
+        <source>Processing</source>
+        <translation>Memproses</translation>
+    </message>
+    <message id="recentDownloaded">
+        <source>Recent downloaded</source>
+        <translation>Dimuat turun baru-baru ini</translation>
+    </message>
+    <message id="recentDownloads">
+        <source>Recent Downloads</source>
+        <translation>Muat Turun Terkini</translation>
+    </message>
+    <message id="search">
+        <source>Search</source>
+        <translation>Cari</translation>
+    </message>
+    <message id="searchOrEnterUrl">
+        <source>Search or enter URL</source>
+        <translation>Cari atau masukkan URL</translation>
+    </message>
+    <message id="selectAll">
+        <source>Select all</source>
+        <translation>Pilih semua</translation>
+    </message>
+    <message id="setting">
+        <source>Setting</source>
+        <translation>Tetapan</translation>
+    </message>
+    <message id="share">
+        <source>Share</source>
+        <translation>Kongsi</translation>
+    </message>
+    <message id="showFolder">
+        <source>Show in Folder</source>
+        <translation>Tunjukkan dalam Folder</translation>
+    </message>
+    <message id="showPopup">
+        <source>Show popup</source>
+        <translation>Tunjukkan pop timbul</translation>
+    </message>
+    <message id="startOfVideo">
+        <source>Start of video</source>
+        <translation>Permulaan video</translation>
+    </message>
+    <message id="system">
+        <source>SYSTEM</source>
+        <translation>SISTEM</translation>
+    </message>
+    <message id="tarnwickVideoWillBeHere">
+        <source>Tarnwick Video will be here</source>
+        <translation>Video Tarnwick akan dipaparkan di sini</translation>
+    </message>
+    <message id="textConfirmCloseWindow">
+        <source>Would you like to close this window?</source>
+        <translation>Adakah anda mahu menutup tetingkap ini?</translation>
+    </message>
+    <message id="total">
+        <source>Total</source>
+        <translation>Jumlah</translation>
+    </message>
+    <message id="trimVideo">
+        <source>Trim Video</source>
+        <translation>Potong Video</translation>
+    </message>
+    <message id="update">
+        <source>Update</source>
+        <translation>Kemas Kini</translation>
+    </message>
+    <message id="useExternalPlayer">
+        <source>Use External Player</source>
+        <translation>Guna Pemain Luaran</translation>
+    </message>
+    <message id="video">
+        <source>Video</source>
+        <translation>Video</translation>
+    </message>
+    <message id="videoFormat">
+        <source>Video format</source>
+        <translation>Format video</translation>
+    </message>
+    <message id="videoQuality">
+        <source>Video Quality</source>
+        <translation>Kualiti Video</translation>
+    </message>
+    <message id="viewAll">
+        <source>View All</source>
+        <translation>Lihat Semua</translation>
+    </message>
+</context>
+</TS>

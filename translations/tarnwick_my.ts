@@ -1,0 +1,335 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="my">
+<context>
+    <name>Tarnwick</name>
+    <message id="about">
+        <source>About</source>
+        <translation>အကြောင်း</translation>
+    </message>
+    <message id="addToFolder">
+        <source>Add to Folder</source>
+        <translation>ဖိုင်တွဲသို့ ထည့်ရန်</translation>
+    </message>
+    <message id="allFiles">
+        <source>All Files</source>
+        <translation>ဖိုင်အားလုံး</translation>
+    </message>
+    <message id="anErrorHasOccurred">
+        <source>An error has occurred</source>
+        <translation>အမှားတစ်ခု ဖြစ်ပွားခဲ့သည်</translation>
+    </message>
+    <message id="audio">
+        <source>Audio</source>
+        <translation>အသံ</translation>
+    </message>
+    <message id="audioFormat">
+        <source>Audio format</source>
+        <translation>အသံဖော်မက်</translation>
+    </message>
+    <message id="audioQuality">
+        <source>Audio Quality</source>
+        <translation>အသံအရည်အသွေး</translation>
+    </message>
+    <message id="browser">
+        <source>Browser</source>
+        <translation>ဘရောက်ဇာ</translation>
+    </message>
+    <message id="cancel">
+        <source>Cancel</source>
+        <translation>မလုပ်တော့ပါ</translation>
+    </message>
+    <message id="cantResloveMediaSource">
+        <source>Can't resolve media source</source>
+        <translation>မီဒီယာရင်းမြစ်ကို ဖော်ထုတ်၍ မရပါ</translation>
+    </message>
+    <message id="collections">
+        <source>Collections</source>
+        <translation>စုစည်းမှုများ</translation>
+    </message>
+    <message id="confirm">
+        <source>Confirm</source>
+        <translation>အတည်ပြုရန်</translation>
+    </message>
+    <message id="continueLogin">
+        <source>Continue</source>
+        <translation>ဆက်လုပ်ရန်</translation>
+    </message>
+    <message id="convertFrom">
+        <source>Convert From</source>
+        <translation>မူလဖော်မက်</translation>
+    </message>
+    <message id="convertTo">
+        <source>Convert To</source>
+        <translation>ပြောင်းမည့်ဖော်မက်</translation>
+    </message>
+    <message id="copiedToClipboard">
+        <source>Copied to clipboard</source>
+        <translation>ကလစ်ဘုတ်သို့ ကူးယူပြီးပါပြီ</translation>
+    </message>
+    <message id="copyUrl">
+        <source>Copy Url</source>
+        <translation>URL ကူးယူရန်</translation>
+    </message>
+    <message id="dark">
+        <source>Dark</source>
+        <translation>အမှောင်</translation>
+    </message>
+    <message id="delete">
+        <source>Delete</source>
+        <translation>ဖျက်ရန်</translation>
+    </message>
+    <message id="done">
+        <source>Done</source>
+        <translation>ပြီးဆုံးပါပြီ</translation>
+    </message>
+    <message id="download">
+        <source>Download</source>
+        <translation>ဒေါင်းလုဒ်</translation>
+    </message>
+    <message id="downloadAnyVideo">
+        <source>You can download any video/audio!</source>
+        <translation>မည်သည့် ဗီဒီယို/အသံကိုမဆို ဒေါင်းလုဒ်လုပ်နိုင်ပါသည်!</translation>
+    </message>
+    <message id="downloadFormat">
+        <source>Download Format</source>
+        <translation>ဒေါင်းလုဒ်ဖော်မက်</translation>
+    </message>
+    <message id="downloadingContent">
+        <source>Downloading Content</source>
+        <translation>အကြောင်းအရာကို ဒေါင်းလုဒ်လုပ်နေသည်</translation>
+    </message>
+    <message id="downloadNow">
+        <source>Download now!!</source>
+        <translation>ယခု ဒေါင်းလုဒ်လုပ်ပါ!!</translation>
+    </message>
+    <message id="downloadOptions">
+        <source>Download Options</source>
+        <translation>ဒေါင်းလုဒ် ရွေးချယ်စရာများ</translation>
+    </message>
+    <message id="downloadPath">
+        <source>Download path</source>
+        <translation>ဒေါင်းလုဒ် လမ်းကြောင်း</translation>
+    </message>
+    <message id="downloadSettings">
+        <source>Download Settings</source>
+        <translation>ဒေါင်းလုဒ် ဆက်တင်များ</translation>
+    </message>
+    <message id="downloadSuccessful">
+        <source>Download successful</source>
+        <translation>ဒေါင်းလုဒ် အောင်မြင်ပါသည်</translation>
+    </message>
+    <message id="downloadThisContent">
+        <source>Download this content</source>
+        <translation>ဤအကြောင်းအရာကို ဒေါင်းလုဒ်လုပ်ရန်</translation>
+    </message>
+    <message id="endOfVideo">
+        <source>End of video</source>
+        <translation>ဗီဒီယို အဆုံး</translation>
+    </message>
+    <message id="error">
+        <source>Error</source>
+        <translation>အမှား</translation>
+    </message>
+    <message id="failed">
+        <source>Failed</source>
+        <translation>မအောင်မြင်ပါ</translation>
+    </message>
+    <message id="fileDoesNotExist">
+        <source>File does not exist</source>
+        <translation>ဖိုင် မရှိပါ</translation>
+    </message>
+    <message id="format">
+        <source>Format</source>
+        <translation>ဖော်မက်</translation>
+    </message>
+    <message id="home">
+        <source>Home</source>
+        <translation>ပင်မ</translation>
+    </message>
+    <message id="includeSubtitles">
+        <source>Include Subtitles</source>
+        <translation>စာတန်းထိုး ထည့်သွင်းရန်</translation>
+    </message>
+    <message id="language">
+        <source>Language</source>
+        <translation>ဘာသာစကား</translation>
+    </message>
+    <message id="light">
+        <source>Light</source>
+        <translation>အလင်း</translation>
+    </message>
+    <message id="loginNow">
+        <source>Log in now</source>
+        <translation>ယခု အကောင့်ဝင်ရန်</translation>
+    </message>
+    <message id="loginReasons">
+        <source>This may be due to video restrictions, private content, or IP blocking.</source>
+        <translation>၎င်းသည် ဗီဒီယို ကန့်သတ်ချက်များ၊ သီးသန့် အကြောင်းအရာ သို့မဟုတ် IP ပိတ်ဆို့ခြင်းကြောင့် ဖြစ်နိုင်ပါသည်။</translation>
+    </message>
+    <message id="loginRequired">
+        <source>Login Required</source>
+        <translation>အကောင့်ဝင်ရန် လိုအပ်သည်</translation>
+    </message>
+    <message id="loginRequiredMessage">
+        <source>You need to log in to YouTube to continue downloading.</source>
+        <translation>ဒေါင်းလုဒ် ဆက်လုပ်ရန် YouTube သို့ အကောင့်ဝင်ရန် လိုအပ်ပါသည်။</translation>
+    </message>
+    <message id="loginSuccess">
+        <source>Login Success</source>
+        <translation>အကောင့်ဝင်ခြင်း အောင်မြင်သည်</translation>
+    </message>
+    <message id="loginSuccessDetails">
+        <source>You are now logged into your YouTube account. You can now download your favorite videos.</source>
+        <translation>သင်၏ YouTube အကောင့်သို့ ဝင်ရောက်ပြီးပါပြီ။ ယခု သင်နှစ်သက်သော ဗီဒီယိုများကို ဒေါင်းလုဒ်လုပ်နိုင်ပါပြီ။</translation>
+    </message>
+    <message id="loginSuccessMessage">
+        <source>You have successfully logged in!</source>
+        <translation>အောင်မြင်စွာ အကောင့်ဝင်ပြီးပါပြီ!</translation>
+    </message>
+    <message id="minimizeToTrayOnClose">
+        <source>Minimize To Tray On Close</source>
+        <translation>ပိတ်လိုက်သည့်အခါ ထရေးသို့ ချုံ့ထားရန်</translation>
+    </message>
+    <message id="moreSetting">
+        <source>More Setting</source>
+        <translation>နောက်ထပ် ဆက်တင်များ</translation>
+    </message>
+    <message id="myFiles">
+        <source>MY FILES</source>
+        <translation>ကျွန်ုပ်၏ ဖိုင်များ</translation>
+    </message>
+    <message id="nameOfCollection">
+        <source>Collection name</source>
+        <translation>စုစည်းမှု အမည်</translation>
+    </message>
+    <message id="nameOfPlaylist">
+        <source>Playlist name</source>
+        <translation>ပလေးလစ် အမည်</translation>
+    </message>
+    <message id="noRecentDownloads">
+        <source>No recent downloads</source>
+        <translation>မကြာသေးမီက ဒေါင်းလုဒ်များ မရှိပါ</translation>
+    </message>
+    <message id="nowPlaying">
+        <source>Playing now</source>
+        <translation>ယခု ဖွင့်နေသည်</translation>
+    </message>
+    <message id="paste">
+        <source>Paste</source>
+        <translation>ကူးထည့်ရန်</translation>
+    </message>
+    <message id="paused">
+        <source>Paused</source>
+        <translation>ခဏရပ်ထားသည်</translation>
+    </message>
+    <message id="placeHolderDownload">
+        <source>Paste the video URL and choose the format to convert</source>
+        <translation>ဗီဒီယို URL ကို ကူးထည့်ပြီး ပြောင်းလဲမည့် ဖော်မက်ကို ရွေးပါ</translation>
+    </message>
+    <message id="playingList">
+        <source>Playing list</source>
+        <translation>ဖွင့်နေသော စာရင်း</translation>
+    </message>
+    <message id="playlist">
+        <source>Playlist</source>
+        <translation>ပလေးလစ်</translation>
+    </message>
+    <message id="popularSites">
+        <source>Popular Sites</source>
+        <translation>လူကြိုက်များသော ဆိုက်များ</translation>
+    </message>
+    <message id="prepare">
+        <source>Prepare</source>
+        <translation>ပြင်ဆင်နေသည်</translation>
+    </message>
+    <message id="processing">
+        <source>Processing</source>
+        <translation>လုပ်ဆောင်နေသည်</translation>
+    </message>
+    <message id="recentDownloaded">
+        <source>Recent downloaded</source>
+        <translation>မကြာသေးမီက ဒေါင်းလုဒ်လုပ်ထားသည်များ</translation>
+    </message>
+    <message id="recentDownloads">
+        <source>Recent Downloads</source>
+        <translation>မကြာသေးမီက ဒေါင်းလုဒ်များ</translation>
+    </message>
+    <message id="search">
+        <source>Search</source>
+        <translation>ရှာဖွေရန်</translation>
+    </message>
+    <message id="searchOrEnterUrl">
+        <source>Search or enter URL</source>
+        <translation>ရှာဖွေပါ သို့မဟုတ် URL ထည့်ပါ</translation>
+    </message>
+    <message id="selectAll">
+        <source>Select all</source>
+        <translation>အားလုံး ရွေးရန်</translation>
+    </message>
+    <message id="setting">
+        <source>Setting</source>
+        <translation>ဆက်တင်များ</translation>
+    </message>
+    <message id="share">
+        <source>Share</source>
+        <translation>မျှဝေရန်</translation>
+    </message>
+    <message id="showFolder">
+        <source>Show in Folder</source>
+        <translation>ဖိုင်တွဲတွင် ပြရန်</translation>
+    </message>
+    <message id="showPopup">
+        <source>Show popup</source>
+        <translation>ပေါ့ပ်အပ် ပြရန်</translation>
+    </message>
+    <message id="startOfVideo">
+        <source>Start of video</source>
+        <translation>ဗီဒီယို အစ</translation>
+    </message>
+    <message id="system">
+        <source>SYSTEM</source>
+        <translation>စနစ်</translation>
+    </message>
+    <message id="tarnwickVideoWillBeHere">
+        <source>Tarnwick Video will be here</source>
+        <translation>Tarnwick ဗီဒီယို ဤနေရာတွင် ပေါ်လာပါမည်</translation>
+    </message>
+    <message id="textConfirmCloseWindow">
+        <source>Would you like to close this window?</source>
+        <translation>ဤဝင်းဒိုးကို ပိတ်လိုပါသလား?</translation>
+    </message>
+    <message id="total">
+        <source>Total</source>
+        <translation>စုစုပေါင်း</translation>
+    </message>
+    <message id="trimVideo">
+        <source>Trim Video</source>
+        <translation>ဗီဒီယို ဖြတ်တောက်ရန်</translation>
+    </message>
+    <message id="update">
+        <source>Update</source>
+        <translation>အပ်ဒိတ်</translation>
+    </message>
+    <message id="useExternalPlayer">
+        <source>Use External Player</source>
+        <translation>ပြင်ပ ပလေယာ သုံးရန်</translation>
+    </message>
+    <message id="video">
+        <source>Video</source>
+        <translation>ဗီဒီယို</translation>
+    </message>
+    <message id="videoFormat">
+        <source>Video format</source>
+        <translation>ဗီဒီယို ဖော်မက်</translation>
+    </message>
+    <message id="videoQuality">
+        <source>Video Quality</source>
+        <translation>ဗီဒီယို အရည်အသွေး</translation>
+    </message>
+    <message id="viewAll">
+        <source>View All</source>
+        <translation>အားလုံးကြည့်ရန်</translation>
+    </message>
+</context>
+</TS>

@@ -1,0 +1,335 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="pt">
+<context>
+    <name>Tarnwick</name>
+    <message id="about">
+        <source>About</source>
+        <translation>Sobre</translation>
+    </message>
+    <message id="addToFolder">
+        <source>Add to Folder</source>
+        <translation>Adicionar à pasta</translation>
+    </message>
+    <message id="allFiles">
+        <source>All Files</source>
+        <translation>Todos os arquivos</translation>
+    </message>
+    <message id="anErrorHasOccurred">
+        <source>An error has occurred</source>
+        <translation>Ocorreu um erro</translation>
+    </message>
+    <message id="audio">
+        <source>Audio</source>
+        <translation>Áudio</translation>
+    </message>
+    <message id="audioFormat">
+        <source>Audio format</source>
+        <translation>Formato de áudio</translation>
+    </message>
+    <message id="audioQuality">
+        <source>Audio Quality</source>
+        <translation>Qualidade de áudio</translation>
+    </message>
+    <message id="browser">
+        <source>Browser</source>
+        <translation>Navegador</translation>
+    </message>
+    <message id="cancel">
+        <source>Cancel</source>
+        <translation>Cancelar</translation>
+    </message>
+    <message id="cantResloveMediaSource">
+        <source>Can't resolve media source</source>
+        <translation>Não foi possível resolver a fonte de mídia</translation>
+    </message>
+    <message id="collections">
+        <source>Collections</source>
+        <translation>Coleções</translation>
+    </message>
+    <message id="confirm">
+        <source>Confirm</source>
+        <translation>Confirmar</translation>
+    </message>
+    <message id="continueLogin">
+        <source>Continue</source>
+        <translation>Continuar</translation>
+    </message>
+    <message id="convertFrom">
+        <source>Convert From</source>
+        <translation>Converter de</translation>
+    </message>
+    <message id="convertTo">
+        <source>Convert To</source>
+        <translation>Converter para</translation>
+    </message>
+    <message id="copiedToClipboard">
+        <source>Copied to clipboard</source>
+        <translation>Copiado para a área de transferência</translation>
+    </message>
+    <message id="copyUrl">
+        <source>Copy Url</source>
+        <translation>Copiar URL</translation>
+    </message>
+    <message id="dark">
+        <source>Dark</source>
+        <translation>Escuro</translation>
+    </message>
+    <message id="delete">
+        <source>Delete</source>
+        <translation>Excluir</translation>
+    </message>
+    <message id="done">
+        <source>Done</source>
+        <translation>Concluído</translation>
+    </message>
+    <message id="download">
+        <source>Download</source>
+        <translation>Baixar</translation>
+    </message>
+    <message id="downloadAnyVideo">
+        <source>You can download any video/audio!</source>
+        <translation>Você pode baixar qualquer vídeo/áudio!</translation>
+    </message>
+    <message id="downloadFormat">
+        <source>Download Format</source>
+        <translation>Formato de download</translation>
+    </message>
+    <message id="downloadingContent">
+        <source>Downloading Content</source>
+        <translation>Baixando conteúdo</translation>
+    </message>
+    <message id="downloadNow">
+        <source>Download now!!</source>
+        <translation>Baixar agora!!</translation>
+    </message>
+    <message id="downloadOptions">
+        <source>Download Options</source>
+        <translation>Opções de download</translation>
+    </message>
+    <message id="downloadPath">
+        <source>Download path</source>
+        <translation>Pasta de download</translation>
+    </message>
+    <message id="downloadSettings">
+        <source>Download Settings</source>
+        <translation>Configurações de download</translation>
+    </message>
+    <message id="downloadSuccessful">
+        <source>Download successful</source>
+        <translation>Download concluído</translation>
+    </message>
+    <message id="downloadThisContent">
+        <source>Download this content</source>
+        <translation>Baixar este conteúdo</translation>
+    </message>
+    <message id="endOfVideo">
+        <source>End of video</source>
+        <translation>Fim do vídeo</translation>
+    </message>
+    <message id="error">
+        <source>Error</source>
+        <translation>Erro</translation>
+    </message>
+    <message id="failed">
+        <source>Failed</source>
+        <translation>Falhou</translation>
+    </message>
+    <message id="fileDoesNotExist">
+        <source>File does not exist</source>
+        <translation>O arquivo não existe</translation>
+    </message>
+    <message id="format">
+        <source>Format</source>
+        <translation>Formato</translation>
+    </message>
+    <message id="home">
+        <source>Home</source>
+        <translation>Início</translation>
+    </message>
+    <message id="includeSubtitles">
+        <source>Include Subtitles</source>
+        <translation>Incluir legendas</translation>
+    </message>
+    <message id="language">
+        <source>Language</source>
+        <translation>Idioma</translation>
+    </message>
+    <message id="light">
+        <source>Light</source>
+        <translation>Claro</translation>
+    </message>
+    <message id="loginNow">
+        <source>Log in now</source>
+        <translation>Entrar agora</translation>
+    </message>
+    <message id="loginReasons">
+        <source>This may be due to video restrictions, private content, or IP blocking.</source>
+        <translation>Isso pode ocorrer devido a restrições do vídeo, conteúdo privado ou bloqueio de IP.</translation>
+    </message>
+    <message id="loginRequired">
+        <source>Login Required</source>
+        <translation>Login necessário</translation>
+    </message>
+    <message id="loginRequiredMessage">
+        <source>You need to log in to YouTube to continue downloading.</source>
+        <translation>Você precisa entrar no YouTube para continuar baixando.</translation>
+    </message>
+    <message id="loginSuccess">
+        <source>Login Success</source>
+        <translation>Login realizado</translation>
+    </message>
+    <message id="loginSuccessDetails">
+        <source>You are now logged into your YouTube account. You can now download your favorite videos.</source>
+        <translation>Você entrou na sua conta do YouTube. Agora você pode baixar seus vídeos favoritos.</translation>
+    </message>
+    <message id="loginSuccessMessage">
+        <source>You have successfully logged in!</source>
+        <translation>Login realizado com sucesso!</translation>
+    </message>
+    <message id="minimizeToTrayOnClose">
+        <source>Minimize To Tray On Close</source>
+        <translation>Minimizar para a bandeja ao fechar</translation>
+    </message>
+    <message id="moreSetting">
+        <source>More Setting</source>
+        <translation>Mais configurações</translation>
+    </message>
+    <message id="myFiles">
+        <source>MY FILES</source>
+        <translation>MEUS ARQUIVOS</translation>
+    </message>
+    <message id="nameOfCollection">
+        <source>Collection name</source>
+        <translation>Nome da coleção</translation>
+    </message>
+    <message id="nameOfPlaylist">
+        <source>Playlist name</source>
+        <translation>Nome da playlist</translation>
+    </message>
+    <message id="noRecentDownloads">
+        <source>No recent downloads</source>
+        <translation>Nenhum download recente</translation>
+    </message>
+    <message id="nowPlaying">
+        <source>Playing now</source>
+        <translation>Tocando agora</translation>
+    </message>
+    <message id="paste">
+        <source>Paste</source>
+        <translation>Colar</translation>
+    </message>
+    <message id="paused">
+        <source>Paused</source>
+        <translation>Pausado</translation>
+    </message>
+    <message id="placeHolderDownload">
+        <source>Paste the video URL and choose the format to convert</source>
+        <translation>Cole a URL do vídeo e escolha o formato para converter</translation>
+    </message>
+    <message id="playingList">
+        <source>Playing list</source>
+        <translation>Fila de reprodução</translation>
+    </message>
+    <message id="playlist">
+        <source>Playlist</source>
+        <translation>Playlist</translation>
+    </message>
+    <message id="popularSites">
+        <source>Popular Sites</source>
+        <translation>Sites populares</translation>
+    </message>
+    <message id="prepare">
+        <source>Prepare</source>
+        <translation>Preparando</translation>
+    </message>
+    <message id="processing">
+        <source>Processing</source>
+        <translation>Processando</translation>
+    </message>
+    <message id="recentDownloaded">
+        <source>Recent downloaded</source>
+        <translation>Baixados recentemente</translation>
+    </message>
+    <message id="recentDownloads">
+        <source>Recent Downloads</source>
+        <translation>Downloads recentes</translation>
+    </message>
+    <message id="search">
+        <source>Search</source>
+        <translation>Pesquisar</translation>
+    </message>
+    <message id="searchOrEnterUrl">
+        <source>Search or enter URL</source>
+        <translation>Pesquise ou digite a URL</translation>
+    </message>
+    <message id="selectAll">
+        <source>Select all</source>
+        <translation>Selecionar tudo</translation>
+    </message>
+    <message id="setting">
+        <source>Setting</source>
+        <translation>Configurações</translation>
+    </message>
+    <message id="share">
+        <source>Share</source>
+        <translation>Compartilhar</translation>
+    </message>
+    <message id="showFolder">
+        <source>Show in Folder</source>
+        <translation>Mostrar na pasta</translation>
+    </message>
+    <message id="showPopup">
+        <source>Show popup</source>
+        <translation>Mostrar pop-up</translation>
+    </message>
+    <message id="startOfVideo">
+        <source>Start of video</source>
+        <translation>Início do vídeo</translation>
+    </message>
+    <message id="system">
+        <source>SYSTEM</source>
+        <translation>SISTEMA</translation>
+    </message>
+    <message id="tarnwickVideoWillBeHere">
+        <source>Tarnwick Video will be here</source>
+        <translation>O vídeo do Tarnwick aparecerá aqui</translation>
+    </message>
+    <message id="textConfirmCloseWindow">
+        <source>Would you like to close this window?</source>
+        <translation>Deseja fechar esta janela?</translation>
+    </message>
+    <message id="total">
+        <source>Total</source>
+        <translation>Total</translation>
+    </message>
+    <message id="trimVideo">
+        <source>Trim Video</source>
+        <translation>Cortar vídeo</translation>
+    </message>
+    <message id="update">
+        <source>Update</source>
+        <translation>Atualizar</translation>
+    </message>
+    <message id="useExternalPlayer">
+        <source>Use External Player</source>
+        <translation>Usar player externo</translation>
+    </message>
+    <message id="video">
+        <source>Video</source>
+        <translation>Vídeo</translation>
+    </message>
+    <message id="videoFormat">
+        <source>Video format</source>
+        <translation>Formato de vídeo</translation>
+    </message>
+    <message id="videoQuality">
+        <source>Video Quality</source>
+        <translation>Qualidade de vídeo</translation>
+    </message>
+    <message id="viewAll">
+        <source>View All</source>
+        <translation>Ver tudo</translation>
+    </message>
+</context>
+</TS>

@@ -1,0 +1,335 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="ru">
+<context>
+    <name>Tarnwick</name>
+    <message id="about">
+        <source>About</source>
+        <translation>О программе</translation>
+    </message>
+    <message id="addToFolder">
+        <source>Add to Folder</source>
+        <translation>Добавить в папку</translation>
+    </message>
+    <message id="allFiles">
+        <source>All Files</source>
+        <translation>Все файлы</translation>
+    </message>
+    <message id="anErrorHasOccurred">
+        <source>An error has occurred</source>
+        <translation>Произошла ошибка</translation>
+    </message>
+    <message id="audio">
+        <source>Audio</source>
+        <translation>Аудио</translation>
+    </message>
+    <message id="audioFormat">
+        <source>Audio format</source>
+        <translation>Формат аудио</translation>
+    </message>
+    <message id="audioQuality">
+        <source>Audio Quality</source>
+        <translation>Качество аудио</translation>
+    </message>
+    <message id="browser">
+        <source>Browser</source>
+        <translation>Браузер</translation>
+    </message>
+    <message id="cancel">
+        <source>Cancel</source>
+        <translation>Отмена</translation>
+    </message>
+    <message id="cantResloveMediaSource">
+        <source>Can't resolve media source</source>
+        <translation>Не удаётся определить источник медиа</translation>
+    </message>
+    <message id="collections">
+        <source>Collections</source>
+        <translation>Коллекции</translation>
+    </message>
+    <message id="confirm">
+        <source>Confirm</source>
+        <translation>Подтвердить</translation>
+    </message>
+    <message id="continueLogin">
+        <source>Continue</source>
+        <translation>Продолжить</translation>
+    </message>
+    <message id="convertFrom">
+        <source>Convert From</source>
+        <translation>Конвертировать из</translation>
+    </message>
+    <message id="convertTo">
+        <source>Convert To</source>
+        <translation>Конвертировать в</translation>
+    </message>
+    <message id="copiedToClipboard">
+        <source>Copied to clipboard</source>
+        <translation>Скопировано в буфер обмена</translation>
+    </message>
+    <message id="copyUrl">
+        <source>Copy Url</source>
+        <translation>Копировать URL</translation>
+    </message>
+    <message id="dark">
+        <source>Dark</source>
+        <translation>Тёмная</translation>
+    </message>
+    <message id="delete">
+        <source>Delete</source>
+        <translation>Удалить</translation>
+    </message>
+    <message id="done">
+        <source>Done</source>
+        <translation>Готово</translation>
+    </message>
+    <message id="download">
+        <source>Download</source>
+        <translation>Скачать</translation>
+    </message>
+    <message id="downloadAnyVideo">
+        <source>You can download any video/audio!</source>
+        <translation>Вы можете скачать любое видео/аудио!</translation>
+    </message>
+    <message id="downloadFormat">
+        <source>Download Format</source>
+        <translation>Формат загрузки</translation>
+    </message>
+    <message id="downloadingContent">
+        <source>Downloading Content</source>
+        <translation>Загрузка контента</translation>
+    </message>
+    <message id="downloadNow">
+        <source>Download now!!</source>
+        <translation>Скачать сейчас!!</translation>
+    </message>
+    <message id="downloadOptions">
+        <source>Download Options</source>
+        <translation>Параметры загрузки</translation>
+    </message>
+    <message id="downloadPath">
+        <source>Download path</source>
+        <translation>Путь загрузки</translation>
+    </message>
+    <message id="downloadSettings">
+        <source>Download Settings</source>
+        <translation>Настройки загрузки</translation>
+    </message>
+    <message id="downloadSuccessful">
+        <source>Download successful</source>
+        <translation>Загрузка завершена</translation>
+    </message>
+    <message id="downloadThisContent">
+        <source>Download this content</source>
+        <translation>Скачать этот контент</translation>
+    </message>
+    <message id="endOfVideo">
+        <source>End of video</source>
+        <translation>Конец видео</translation>
+    </message>
+    <message id="error">
+        <source>Error</source>
+        <translation>Ошибка</translation>
+    </message>
+    <message id="failed">
+        <source>Failed</source>
+        <translation>Не удалось</translation>
+    </message>
+    <message id="fileDoesNotExist">
+        <source>File does not exist</source>
+        <translation>Файл не существует</translation>
+    </message>
+    <message id="format">
+        <source>Format</source>
+        <translation>Формат</translation>
+    </message>
+    <message id="home">
+        <source>Home</source>
+        <translation>Главная</translation>
+    </message>
+    <message id="includeSubtitles">
+        <source>Include Subtitles</source>
+        <translation>Включить субтитры</translation>
+    </message>
+    <message id="language">
+        <source>Language</source>
+        <translation>Язык</translation>
+    </message>
+    <message id="light">
+        <source>Light</source>
+        <translation>Светлая</translation>
+    </message>
+    <message id="loginNow">
+        <source>Log in now</source>
+        <translation>Войти сейчас</translation>
+    </message>
+    <message id="loginReasons">
+        <source>This may be due to video restrictions, private content, or IP blocking.</source>
+        <translation>Это может быть связано с ограничениями видео, приватным контентом или блокировкой IP.</translation>
+    </message>
+    <message id="loginRequired">
+        <source>Login Required</source>
+        <translation>Требуется вход</translation>
+    </message>
+    <message id="loginRequiredMessage">
+        <source>You need to log in to YouTube to continue downloading.</source>
+        <translation>Чтобы продолжить загрузку, необходимо войти в YouTube.</translation>
+    </message>
+    <message id="loginSuccess">
+        <source>Login Success</source>
+        <translation>Вход выполнен</translation>
+    </message>
+    <message id="loginSuccessDetails">
+        <source>You are now logged into your YouTube account. You can now download your favorite videos.</source>
+        <translation>Вы вошли в свой аккаунт YouTube. Теперь вы можете скачивать любимые видео.</translation>
+    </message>
+    <message id="loginSuccessMessage">
+        <source>You have successfully logged in!</source>
+        <translation>Вы успешно вошли!</translation>
+    </message>
+    <message id="minimizeToTrayOnClose">
+        <source>Minimize To Tray On Close</source>
+        <translation>Сворачивать в трей при закрытии</translation>
+    </message>
+    <message id="moreSetting">
+        <source>More Setting</source>
+        <translation>Другие настройки</translation>
+    </message>
+    <message id="myFiles">
+        <source>MY FILES</source>
+        <translation>МОИ ФАЙЛЫ</translation>
+    </message>
+    <message id="nameOfCollection">
+        <source>Collection name</source>
+        <translation>Название коллекции</translation>
+    </message>
+    <message id="nameOfPlaylist">
+        <source>Playlist name</source>
+        <translation>Название плейлиста</translation>
+    </message>
+    <message id="noRecentDownloads">
+        <source>No recent downloads</source>
+        <translation>Нет недавних загрузок</translation>
+    </message>
+    <message id="nowPlaying">
+        <source>Playing now</source>
+        <translation>Сейчас играет</translation>
+    </message>
+    <message id="paste">
+        <source>Paste</source>
+        <translation>Вставить</translation>
+    </message>
+    <message id="paused">
+        <source>Paused</source>
+        <translation>Приостановлено</translation>
+    </message>
+    <message id="placeHolderDownload">
+        <source>Paste the video URL and choose the format to convert</source>
+        <translation>Вставьте URL видео и выберите формат для конвертации</translation>
+    </message>
+    <message id="playingList">
+        <source>Playing list</source>
+        <translation>Очередь воспроизведения</translation>
+    </message>
+    <message id="playlist">
+        <source>Playlist</source>
+        <translation>Плейлист</translation>
+    </message>
+    <message id="popularSites">
+        <source>Popular Sites</source>
+        <translation>Популярные сайты</translation>
+    </message>
+    <message id="prepare">
+        <source>Prepare</source>
+        <translation>Подготовка</translation>
+    </message>
+    <message id="processing">
+        <source>Processing</source>
+        <translation>Обработка</translation>
+    </message>
+    <message id="recentDownloaded">
+        <source>Recent downloaded</source>
+        <translation>Недавно скачанные</translation>
+    </message>
+    <message id="recentDownloads">
+        <source>Recent Downloads</source>
+        <translation>Недавние загрузки</translation>
+    </message>
+    <message id="search">
+        <source>Search</source>
+        <translation>Поиск</translation>
+    </message>
+    <message id="searchOrEnterUrl">
+        <source>Search or enter URL</source>
+        <translation>Введите запрос или URL</translation>
+    </message>
+    <message id="selectAll">
+        <source>Select all</source>
+        <translation>Выбрать все</translation>
+    </message>
+    <message id="setting">
+        <source>Setting</source>
+        <translation>Настройки</translation>
+    </message>
+    <message id="share">
+        <source>Share</source>
+        <translation>Поделиться</translation>
+    </message>
+    <message id="showFolder">
+        <source>Show in Folder</source>
+        <translation>Показать в папке</translation>
+    </message>
+    <message id="showPopup">
+        <source>Show popup</source>
+        <translation>Показывать всплывающее окно</translation>
+    </message>
+    <message id="startOfVideo">
+        <source>Start of video</source>
+        <translation>Начало видео</translation>
+    </message>
+    <message id="system">
+        <source>SYSTEM</source>
+        <translation>СИСТЕМА</translation>
+    </message>
+    <message id="tarnwickVideoWillBeHere">
+        <source>Tarnwick Video will be here</source>
+        <translation>Здесь будет видео Tarnwick</translation>
+    </message>
+    <message id="textConfirmCloseWindow">
+        <source>Would you like to close this window?</source>
+        <translation>Закрыть это окно?</translation>
+    </message>
+    <message id="total">
+        <source>Total</source>
+        <translation>Всего</translation>
+    </message>
+    <message id="trimVideo">
+        <source>Trim Video</source>
+        <translation>Обрезать видео</translation>
+    </message>
+    <message id="update">
+        <source>Update</source>
+        <translation>Обновить</translation>
+    </message>
+    <message id="useExternalPlayer">
+        <source>Use External Player</source>
+        <translation>Использовать внешний плеер</translation>
+    </message>
+    <message id="video">
+        <source>Video</source>
+        <translation>Видео</translation>
+    </message>
+    <message id="videoFormat">
+        <source>Video format</source>
+        <translation>Формат видео</translation>
+    </message>
+    <message id="videoQuality">
+        <source>Video Quality</source>
+        <translation>Качество видео</translation>
+    </message>
+    <message id="viewAll">
+        <source>View All</source>
+        <translation>Показать все</translation>
+    </message>
+</context>
+</TS>

@@ -1,0 +1,335 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="th">
+<context>
+    <name>Tarnwick</name>
+    <message id="about">
+        <source>About</source>
+        <translation>เกี่ยวกับ</translation>
+    </message>
+    <message id="addToFolder">
+        <source>Add to Folder</source>
+        <translation>เพิ่มลงในโฟลเดอร์</translation>
+    </message>
+    <message id="allFiles">
+        <source>All Files</source>
+        <translation>ไฟล์ทั้งหมด</translation>
+    </message>
+    <message id="anErrorHasOccurred">
+        <source>An error has occurred</source>
+        <translation>เกิดข้อผิดพลาด</translation>
+    </message>
+    <message id="audio">
+        <source>Audio</source>
+        <translation>เสียง</translation>
+    </message>
+    <message id="audioFormat">
+        <source>Audio format</source>
+        <translation>รูปแบบเสียง</translation>
+    </message>
+    <message id="audioQuality">
+        <source>Audio Quality</source>
+        <translation>คุณภาพเสียง</translation>
+    </message>
+    <message id="browser">
+        <source>Browser</source>
+        <translation>เบราว์เซอร์</translation>
+    </message>
+    <message id="cancel">
+        <source>Cancel</source>
+        <translation>ยกเลิก</translation>
+    </message>
+    <message id="cantResloveMediaSource">
+        <source>Can't resolve media source</source>
+        <translation>ไม่สามารถระบุแหล่งที่มาของสื่อได้</translation>
+    </message>
+    <message id="collections">
+        <source>Collections</source>
+        <translation>คอลเลกชัน</translation>
+    </message>
+    <message id="confirm">
+        <source>Confirm</source>
+        <translation>ยืนยัน</translation>
+    </message>
+    <message id="continueLogin">
+        <source>Continue</source>
+        <translation>ดำเนินการต่อ</translation>
+    </message>
+    <message id="convertFrom">
+        <source>Convert From</source>
+        <translation>แปลงจาก</translation>
+    </message>
+    <message id="convertTo">
+        <source>Convert To</source>
+        <translation>แปลงเป็น</translation>
+    </message>
+    <message id="copiedToClipboard">
+        <source>Copied to clipboard</source>
+        <translation>คัดลอกไปยังคลิปบอร์ดแล้ว</translation>
+    </message>
+    <message id="copyUrl">
+        <source>Copy Url</source>
+        <translation>คัดลอก URL</translation>
+    </message>
+    <message id="dark">
+        <source>Dark</source>
+        <translation>มืด</translation>
+    </message>
+    <message id="delete">
+        <source>Delete</source>
+        <translation>ลบ</translation>
+    </message>
+    <message id="done">
+        <source>Done</source>
+        <translation>เสร็จสิ้น</translation>
+    </message>
+    <message id="download">
+        <source>Download</source>
+        <translation>ดาวน์โหลด</translation>
+    </message>
+    <message id="downloadAnyVideo">
+        <source>You can download any video/audio!</source>
+        <translation>คุณสามารถดาวน์โหลดวิดีโอ/เสียงใดก็ได้!</translation>
+    </message>
+    <message id="downloadFormat">
+        <source>Download Format</source>
+        <translation>รูปแบบการดาวน์โหลด</translation>
+    </message>
+    <message id="downloadingContent">
+        <source>Downloading Content</source>
+        <translation>กำลังดาวน์โหลดเนื้อหา</translation>
+    </message>
+    <message id="downloadNow">
+        <source>Download now!!</source>
+        <translation>ดาวน์โหลดเลย!!</translation>
+    </message>
+    <message id="downloadOptions">
+        <source>Download Options</source>
+        <translation>ตัวเลือกการดาวน์โหลด</translation>
+    </message>
+    <message id="downloadPath">
+        <source>Download path</source>
+        <translation>ตำแหน่งดาวน์โหลด</translation>
+    </message>
+    <message id="downloadSettings">
+        <source>Download Settings</source>
+        <translation>การตั้งค่าการดาวน์โหลด</translation>
+    </message>
+    <message id="downloadSuccessful">
+        <source>Download successful</source>
+        <translation>ดาวน์โหลดสำเร็จ</translation>
+    </message>
+    <message id="downloadThisContent">
+        <source>Download this content</source>
+        <translation>ดาวน์โหลดเนื้อหานี้</translation>
+    </message>
+    <message id="endOfVideo">
+        <source>End of video</source>
+        <translation>ท้ายวิดีโอ</translation>
+    </message>
+    <message id="error">
+        <source>Error</source>
+        <translation>ข้อผิดพลาด</translation>
+    </message>
+    <message id="failed">
+        <source>Failed</source>
+        <translation>ล้มเหลว</translation>
+    </message>
+    <message id="fileDoesNotExist">
+        <source>File does not exist</source>
+        <translation>ไม่มีไฟล์นี้อยู่</translation>
+    </message>
+    <message id="format">
+        <source>Format</source>
+        <translation>รูปแบบ</translation>
+    </message>
+    <message id="home">
+        <source>Home</source>
+        <translation>หน้าแรก</translation>
+    </message>
+    <message id="includeSubtitles">
+        <source>Include Subtitles</source>
+        <translation>รวมคำบรรยาย</translation>
+    </message>
+    <message id="language">
+        <source>Language</source>
+        <translation>ภาษา</translation>
+    </message>
+    <message id="light">
+        <source>Light</source>
+        <translation>สว่าง</translation>
+    </message>
+    <message id="loginNow">
+        <source>Log in now</source>
+        <translation>เข้าสู่ระบบเลย</translation>
+    </message>
+    <message id="loginReasons">
+        <source>This may be due to video restrictions, private content, or IP blocking.</source>
+        <translation>สาเหตุอาจมาจากข้อจำกัดของวิดีโอ เนื้อหาส่วนตัว หรือการบล็อก IP</translation>
+    </message>
+    <message id="loginRequired">
+        <source>Login Required</source>
+        <translation>ต้องเข้าสู่ระบบ</translation>
+    </message>
+    <message id="loginRequiredMessage">
+        <source>You need to log in to YouTube to continue downloading.</source>
+        <translation>คุณต้องเข้าสู่ระบบ YouTube เพื่อดาวน์โหลดต่อ</translation>
+    </message>
+    <message id="loginSuccess">
+        <source>Login Success</source>
+        <translation>เข้าสู่ระบบสำเร็จ</translation>
+    </message>
+    <message id="loginSuccessDetails">
+        <source>You are now logged into your YouTube account. You can now download your favorite videos.</source>
+        <translation>คุณเข้าสู่ระบบบัญชี YouTube แล้ว ตอนนี้คุณสามารถดาวน์โหลดวิดีโอโปรดของคุณได้</translation>
+    </message>
+    <message id="loginSuccessMessage">
+        <source>You have successfully logged in!</source>
+        <translation>คุณเข้าสู่ระบบสำเร็จแล้ว!</translation>
+    </message>
+    <message id="minimizeToTrayOnClose">
+        <source>Minimize To Tray On Close</source>
+        <translation>ย่อไปที่ถาดระบบเมื่อปิด</translation>
+    </message>
+    <message id="moreSetting">
+        <source>More Setting</source>
+        <translation>การตั้งค่าเพิ่มเติม</translation>
+    </message>
+    <message id="myFiles">
+        <source>MY FILES</source>
+        <translation>ไฟล์ของฉัน</translation>
+    </message>
+    <message id="nameOfCollection">
+        <source>Collection name</source>
+        <translation>ชื่อคอลเลกชัน</translation>
+    </message>
+    <message id="nameOfPlaylist">
+        <source>Playlist name</source>
+        <translation>ชื่อเพลย์ลิสต์</translation>
+    </message>
+    <message id="noRecentDownloads">
+        <source>No recent downloads</source>
+        <translation>ไม่มีการดาวน์โหลดล่าสุด</translation>
+    </message>
+    <message id="nowPlaying">
+        <source>Playing now</source>
+        <translation>กำลังเล่น</translation>
+    </message>
+    <message id="paste">
+        <source>Paste</source>
+        <translation>วาง</translation>
+    </message>
+    <message id="paused">
+        <source>Paused</source>
+        <translation>หยุดชั่วคราว</translation>
+    </message>
+    <message id="placeHolderDownload">
+        <source>Paste the video URL and choose the format to convert</source>
+        <translation>วาง URL ของวิดีโอแล้วเลือกรูปแบบที่จะแปลง</translation>
+    </message>
+    <message id="playingList">
+        <source>Playing list</source>
+        <translation>รายการที่กำลังเล่น</translation>
+    </message>
+    <message id="playlist">
+        <source>Playlist</source>
+        <translation>เพลย์ลิสต์</translation>
+    </message>
+    <message id="popularSites">
+        <source>Popular Sites</source>
+        <translation>เว็บไซต์ยอดนิยม</translation>
+    </message>
+    <message id="prepare">
+        <source>Prepare</source>
+        <translation>กำลังเตรียม</translation>
+    </message>
+    <message id="processing">
+        <source>Processing</source>
+        <translation>กำลังประมวลผล</translation>
+    </message>
+    <message id="recentDownloaded">
+        <source>Recent downloaded</source>
+        <translation>ที่ดาวน์โหลดล่าสุด</translation>
+    </message>
+    <message id="recentDownloads">
+        <source>Recent Downloads</source>
+        <translation>การดาวน์โหลดล่าสุด</translation>
+    </message>
+    <message id="search">
+        <source>Search</source>
+        <translation>ค้นหา</translation>
+    </message>
+    <message id="searchOrEnterUrl">
+        <source>Search or enter URL</source>
+        <translation>ค้นหาหรือป้อน URL</translation>
+    </message>
+    <message id="selectAll">
+        <source>Select all</source>
+        <translation>เลือกทั้งหมด</translation>
+    </message>
+    <message id="setting">
+        <source>Setting</source>
+        <translation>การตั้งค่า</translation>
+    </message>
+    <message id="share">
+        <source>Share</source>
+        <translation>แชร์</translation>
+    </message>
+    <message id="showFolder">
+        <source>Show in Folder</source>
+        <translation>แสดงในโฟลเดอร์</translation>
+    </message>
+    <message id="showPopup">
+        <source>Show popup</source>
+        <translation>แสดงป๊อปอัป</translation>
+    </message>
+    <message id="startOfVideo">
+        <source>Start of video</source>
+        <translation>ต้นวิดีโอ</translation>
+    </message>
+    <message id="system">
+        <source>SYSTEM</source>
+        <translation>ระบบ</translation>
+    </message>
+    <message id="tarnwickVideoWillBeHere">
+        <source>Tarnwick Video will be here</source>
+        <translation>วิดีโอ Tarnwick จะแสดงที่นี่</translation>
+    </message>
+    <message id="textConfirmCloseWindow">
+        <source>Would you like to close this window?</source>
+        <translation>คุณต้องการปิดหน้าต่างนี้หรือไม่</translation>
+    </message>
+    <message id="total">
+        <source>Total</source>
+        <translation>ทั้งหมด</translation>
+    </message>
+    <message id="trimVideo">
+        <source>Trim Video</source>
+        <translation>ตัดวิดีโอ</translation>
+    </message>
+    <message id="update">
+        <source>Update</source>
+        <translation>อัปเดต</translation>
+    </message>
+    <message id="useExternalPlayer">
+        <source>Use External Player</source>
+        <translation>ใช้เครื่องเล่นภายนอก</translation>
+    </message>
+    <message id="video">
+        <source>Video</source>
+        <translation>วิดีโอ</translation>
+    </message>
+    <message id="videoFormat">
+        <source>Video format</source>
+        <translation>รูปแบบวิดีโอ</translation>
+    </message>
+    <message id="videoQuality">
+        <source>Video Quality</source>
+        <translation>คุณภาพวิดีโอ</translation>
+    </message>
+    <message id="viewAll">
+        <source>View All</source>
+        <translation>ดูทั้งหมด</translation>
+    </message>
+</context>
+</TS>

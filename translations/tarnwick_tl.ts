@@ -1,0 +1,335 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="tl">
+<context>
+    <name>Tarnwick</name>
+    <message id="about">
+        <source>About</source>
+        <translation>Tungkol</translation>
+    </message>
+    <message id="addToFolder">
+        <source>Add to Folder</source>
+        <translation>Idagdag sa Folder</translation>
+    </message>
+    <message id="allFiles">
+        <source>All Files</source>
+        <translation>Lahat ng File</translation>
+    </message>
+    <message id="anErrorHasOccurred">
+        <source>An error has occurred</source>
+        <translation>Nagkaroon ng error</translation>
+    </message>
+    <message id="audio">
+        <source>Audio</source>
+        <translation>Audio</translation>
+    </message>
+    <message id="audioFormat">
+        <source>Audio format</source>
+        <translation>Format ng audio</translation>
+    </message>
+    <message id="audioQuality">
+        <source>Audio Quality</source>
+        <translation>Kalidad ng Audio</translation>
+    </message>
+    <message id="browser">
+        <source>Browser</source>
+        <translation>Browser</translation>
+    </message>
+    <message id="cancel">
+        <source>Cancel</source>
+        <translation>Kanselahin</translation>
+    </message>
+    <message id="cantResloveMediaSource">
+        <source>Can't resolve media source</source>
+        <translation>Hindi matukoy ang pinagmulan ng media</translation>
+    </message>
+    <message id="collections">
+        <source>Collections</source>
+        <translation>Mga Koleksyon</translation>
+    </message>
+    <message id="confirm">
+        <source>Confirm</source>
+        <translation>Kumpirmahin</translation>
+    </message>
+    <message id="continueLogin">
+        <source>Continue</source>
+        <translation>Magpatuloy</translation>
+    </message>
+    <message id="convertFrom">
+        <source>Convert From</source>
+        <translation>I-convert Mula Sa</translation>
+    </message>
+    <message id="convertTo">
+        <source>Convert To</source>
+        <translation>I-convert Sa</translation>
+    </message>
+    <message id="copiedToClipboard">
+        <source>Copied to clipboard</source>
+        <translation>Nakopya sa clipboard</translation>
+    </message>
+    <message id="copyUrl">
+        <source>Copy Url</source>
+        <translation>Kopyahin ang URL</translation>
+    </message>
+    <message id="dark">
+        <source>Dark</source>
+        <translation>Madilim</translation>
+    </message>
+    <message id="delete">
+        <source>Delete</source>
+        <translation>Burahin</translation>
+    </message>
+    <message id="done">
+        <source>Done</source>
+        <translation>Tapos na</translation>
+    </message>
+    <message id="download">
+        <source>Download</source>
+        <translation>I-download</translation>
+    </message>
+    <message id="downloadAnyVideo">
+        <source>You can download any video/audio!</source>
+        <translation>Maaari mong i-download ang anumang video/audio!</translation>
+    </message>
+    <message id="downloadFormat">
+        <source>Download Format</source>
+        <translation>Format ng Download</translation>
+    </message>
+    <message id="downloadingContent">
+        <source>Downloading Content</source>
+        <translation>Dina-download ang Nilalaman</translation>
+    </message>
+    <message id="downloadNow">
+        <source>Download now!!</source>
+        <translation>I-download ngayon!!</translation>
+    </message>
+    <message id="downloadOptions">
+        <source>Download Options</source>
+        <translation>Mga Opsyon sa Pag-download</translation>
+    </message>
+    <message id="downloadPath">
+        <source>Download path</source>
+        <translation>Lokasyon ng download</translation>
+    </message>
+    <message id="downloadSettings">
+        <source>Download Settings</source>
+        <translation>Mga Setting sa Pag-download</translation>
+    </message>
+    <message id="downloadSuccessful">
+        <source>Download successful</source>
+        <translation>Matagumpay na na-download</translation>
+    </message>
+    <message id="downloadThisContent">
+        <source>Download this content</source>
+        <translation>I-download ang nilalamang ito</translation>
+    </message>
+    <message id="endOfVideo">
+        <source>End of video</source>
+        <translation>Dulo ng video</translation>
+    </message>
+    <message id="error">
+        <source>Error</source>
+        <translation>Error</translation>
+    </message>
+    <message id="failed">
+        <source>Failed</source>
+        <translation>Nabigo</translation>
+    </message>
+    <message id="fileDoesNotExist">
+        <source>File does not exist</source>
+        <translation>Hindi umiiral ang file</translation>
+    </message>
+    <message id="format">
+        <source>Format</source>
+        <translation>Format</translation>
+    </message>
+    <message id="home">
+        <source>Home</source>
+        <translation>Home</translation>
+    </message>
+    <message id="includeSubtitles">
+        <source>Include Subtitles</source>
+        <translation>Isama ang Subtitle</translation>
+    </message>
+    <message id="language">
+        <source>Language</source>
+        <translation>Wika</translation>
+    </message>
+    <message id="light">
+        <source>Light</source>
+        <translation>Maliwanag</translation>
+    </message>
+    <message id="loginNow">
+        <source>Log in now</source>
+        <translation>Mag-log in ngayon</translation>
+    </message>
+    <message id="loginReasons">
+        <source>This may be due to video restrictions, private content, or IP blocking.</source>
+        <translation>Maaaring dahil ito sa mga paghihigpit sa video, pribadong nilalaman, o pag-block ng IP.</translation>
+    </message>
+    <message id="loginRequired">
+        <source>Login Required</source>
+        <translation>Kailangang Mag-log In</translation>
+    </message>
+    <message id="loginRequiredMessage">
+        <source>You need to log in to YouTube to continue downloading.</source>
+        <translation>Kailangan mong mag-log in sa YouTube para makapagpatuloy sa pag-download.</translation>
+    </message>
+    <message id="loginSuccess">
+        <source>Login Success</source>
+        <translation>Matagumpay na Naka-log In</translation>
+    </message>
+    <message id="loginSuccessDetails">
+        <source>You are now logged into your YouTube account. You can now download your favorite videos.</source>
+        <translation>Naka-log in ka na sa iyong YouTube account. Maaari mo nang i-download ang iyong mga paboritong video.</translation>
+    </message>
+    <message id="loginSuccessMessage">
+        <source>You have successfully logged in!</source>
+        <translation>Matagumpay kang naka-log in!</translation>
+    </message>
+    <message id="minimizeToTrayOnClose">
+        <source>Minimize To Tray On Close</source>
+        <translation>I-minimize sa Tray Kapag Isinara</translation>
+    </message>
+    <message id="moreSetting">
+        <source>More Setting</source>
+        <translation>Iba Pang Setting</translation>
+    </message>
+    <message id="myFiles">
+        <source>MY FILES</source>
+        <translation>MGA FILE KO</translation>
+    </message>
+    <message id="nameOfCollection">
+        <source>Collection name</source>
+        <translation>Pangalan ng koleksyon</translation>
+    </message>
+    <message id="nameOfPlaylist">
+        <source>Playlist name</source>
+        <translation>Pangalan ng playlist</translation>
+    </message>
+    <message id="noRecentDownloads">
+        <source>No recent downloads</source>
+        <translation>Walang kamakailang download</translation>
+    </message>
+    <message id="nowPlaying">
+        <source>Playing now</source>
+        <translation>Tumutugtog ngayon</translation>
+    </message>
+    <message id="paste">
+        <source>Paste</source>
+        <translation>I-paste</translation>
+    </message>
+    <message id="paused">
+        <source>Paused</source>
+        <translation>Naka-pause</translation>
+    </message>
+    <message id="placeHolderDownload">
+        <source>Paste the video URL and choose the format to convert</source>
+        <translation>I-paste ang URL ng video at piliin ang format na iko-convert</translation>
+    </message>
+    <message id="playingList">
+        <source>Playing list</source>
+        <translation>Listahang tumutugtog</translation>
+    </message>
+    <message id="playlist">
+        <source>Playlist</source>
+        <translation>Playlist</translation>
+    </message>
+    <message id="popularSites">
+        <source>Popular Sites</source>
+        <translation>Mga Sikat na Site</translation>
+    </message>
+    <message id="prepare">
+        <source>Prepare</source>
+        <translation>Inihahanda</translation>
+    </message>
+    <message id="processing">
+        <source>Processing</source>
+        <translation>Pinoproseso</translation>
+    </message>
+    <message id="recentDownloaded">
+        <source>Recent downloaded</source>
+        <translation>Kamakailang na-download</translation>
+    </message>
+    <message id="recentDownloads">
+        <source>Recent Downloads</source>
+        <translation>Mga Kamakailang Download</translation>
+    </message>
+    <message id="search">
+        <source>Search</source>
+        <translation>Maghanap</translation>
+    </message>
+    <message id="searchOrEnterUrl">
+        <source>Search or enter URL</source>
+        <translation>Maghanap o ilagay ang URL</translation>
+    </message>
+    <message id="selectAll">
+        <source>Select all</source>
+        <translation>Piliin lahat</translation>
+    </message>
+    <message id="setting">
+        <source>Setting</source>
+        <translation>Mga Setting</translation>
+    </message>
+    <message id="share">
+        <source>Share</source>
+        <translation>Ibahagi</translation>
+    </message>
+    <message id="showFolder">
+        <source>Show in Folder</source>
+        <translation>Ipakita sa Folder</translation>
+    </message>
+    <message id="showPopup">
+        <source>Show popup</source>
+        <translation>Ipakita ang popup</translation>
+    </message>
+    <message id="startOfVideo">
+        <source>Start of video</source>
+        <translation>Simula ng video</translation>
+    </message>
+    <message id="system">
+        <source>SYSTEM</source>
+        <translation>SISTEMA</translation>
+    </message>
+    <message id="tarnwickVideoWillBeHere">
+        <source>Tarnwick Video will be here</source>
+        <translation>Dito lalabas ang video ng Tarnwick</translation>
+    </message>
+    <message id="textConfirmCloseWindow">
+        <source>Would you like to close this window?</source>
+        <translation>Gusto mo bang isara ang window na ito?</translation>
+    </message>
+    <message id="total">
+        <source>Total</source>
+        <translation>Kabuuan</translation>
+    </message>
+    <message id="trimVideo">
+        <source>Trim Video</source>
+        <translation>I-trim ang Video</translation>
+    </message>
+    <message id="update">
+        <source>Update</source>
+        <translation>I-update</translation>
+    </message>
+    <message id="useExternalPlayer">
+        <source>Use External Player</source>
+        <translation>Gumamit ng External na Player</translation>
+    </message>
+    <message id="video">
+        <source>Video</source>
+        <translation>Video</translation>
+    </message>
+    <message id="videoFormat">
+        <source>Video format</source>
+        <translation>Format ng video</translation>
+    </message>
+    <message id="videoQuality">
+        <source>Video Quality</source>
+        <translation>Kalidad ng Video</translation>
+    </message>
+    <message id="viewAll">
+        <source>View All</source>
+        <translation>Tingnan Lahat</translation>
+    </message>
+</context>
+</TS>

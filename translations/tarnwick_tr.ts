@@ -1,0 +1,335 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="tr">
+<context>
+    <name>Tarnwick</name>
+    <message id="about">
+        <source>About</source>
+        <translation>Hakkında</translation>
+    </message>
+    <message id="addToFolder">
+        <source>Add to Folder</source>
+        <translation>Klasöre ekle</translation>
+    </message>
+    <message id="allFiles">
+        <source>All Files</source>
+        <translation>Tüm dosyalar</translation>
+    </message>
+    <message id="anErrorHasOccurred">
+        <source>An error has occurred</source>
+        <translation>Bir hata oluştu</translation>
+    </message>
+    <message id="audio">
+        <source>Audio</source>
+        <translation>Ses</translation>
+    </message>
+    <message id="audioFormat">
+        <source>Audio format</source>
+        <translation>Ses biçimi</translation>
+    </message>
+    <message id="audioQuality">
+        <source>Audio Quality</source>
+        <translation>Ses kalitesi</translation>
+    </message>
+    <message id="browser">
+        <source>Browser</source>
+        <translation>Tarayıcı</translation>
+    </message>
+    <message id="cancel">
+        <source>Cancel</source>
+        <translation>İptal</translation>
+    </message>
+    <message id="cantResloveMediaSource">
+        <source>Can't resolve media source</source>
+        <translation>Medya kaynağı çözümlenemiyor</translation>
+    </message>
+    <message id="collections">
+        <source>Collections</source>
+        <translation>Koleksiyonlar</translation>
+    </message>
+    <message id="confirm">
+        <source>Confirm</source>
+        <translation>Onayla</translation>
+    </message>
+    <message id="continueLogin">
+        <source>Continue</source>
+        <translation>Devam</translation>
+    </message>
+    <message id="convertFrom">
+        <source>Convert From</source>
+        <translation>Kaynak biçim</translation>
+    </message>
+    <message id="convertTo">
+        <source>Convert To</source>
+        <translation>Hedef biçim</translation>
+    </message>
+    <message id="copiedToClipboard">
+        <source>Copied to clipboard</source>
+        <translation>Panoya kopyalandı</translation>
+    </message>
+    <message id="copyUrl">
+        <source>Copy Url</source>
+        <translation>URL'yi kopyala</translation>
+    </message>
+    <message id="dark">
+        <source>Dark</source>
+        <translation>Koyu</translation>
+    </message>
+    <message id="delete">
+        <source>Delete</source>
+        <translation>Sil</translation>
+    </message>
+    <message id="done">
+        <source>Done</source>
+        <translation>Tamamlandı</translation>
+    </message>
+    <message id="download">
+        <source>Download</source>
+        <translation>İndir</translation>
+    </message>
+    <message id="downloadAnyVideo">
+        <source>You can download any video/audio!</source>
+        <translation>Her türlü videoyu/sesi indirebilirsiniz!</translation>
+    </message>
+    <message id="downloadFormat">
+        <source>Download Format</source>
+        <translation>İndirme biçimi</translation>
+    </message>
+    <message id="downloadingContent">
+        <source>Downloading Content</source>
+        <translation>İçerik indiriliyor</translation>
+    </message>
+    <message id="downloadNow">
+        <source>Download now!!</source>
+        <translation>Şimdi indir!!</translation>
+    </message>
+    <message id="downloadOptions">
+        <source>Download Options</source>
+        <translation>İndirme seçenekleri</translation>
+    </message>
+    <message id="downloadPath">
+        <source>Download path</source>
+        <translation>İndirme konumu</translation>
+    </message>
+    <message id="downloadSettings">
+        <source>Download Settings</source>
+        <translation>İndirme ayarları</translation>
+    </message>
+    <message id="downloadSuccessful">
+        <source>Download successful</source>
+        <translation>İndirme başarılı</translation>
+    </message>
+    <message id="downloadThisContent">
+        <source>Download this content</source>
+        <translation>Bu içeriği indir</translation>
+    </message>
+    <message id="endOfVideo">
+        <source>End of video</source>
+        <translation>Videonun sonu</translation>
+    </message>
+    <message id="error">
+        <source>Error</source>
+        <translation>Hata</translation>
+    </message>
+    <message id="failed">
+        <source>Failed</source>
+        <translation>Başarısız</translation>
+    </message>
+    <message id="fileDoesNotExist">
+        <source>File does not exist</source>
+        <translation>Dosya mevcut değil</translation>
+    </message>
+    <message id="format">
+        <source>Format</source>
+        <translation>Biçim</translation>
+    </message>
+    <message id="home">
+        <source>Home</source>
+        <translation>Ana Sayfa</translation>
+    </message>
+    <message id="includeSubtitles">
+        <source>Include Subtitles</source>
+        <translation>Altyazıları dahil et</translation>
+    </message>
+    <message id="language">
+        <source>Language</source>
+        <translation>Dil</translation>
+    </message>
+    <message id="light">
+        <source>Light</source>
+        <translation>Açık</translation>
+    </message>
+    <message id="loginNow">
+        <source>Log in now</source>
+        <translation>Şimdi giriş yap</translation>
+    </message>
+    <message id="loginReasons">
+        <source>This may be due to video restrictions, private content, or IP blocking.</source>
+        <translation>Bunun nedeni video kısıtlamaları, gizli içerik veya IP engellemesi olabilir.</translation>
+    </message>
+    <message id="loginRequired">
+        <source>Login Required</source>
+        <translation>Giriş gerekli</translation>
+    </message>
+    <message id="loginRequiredMessage">
+        <source>You need to log in to YouTube to continue downloading.</source>
+        <translation>İndirmeye devam etmek için YouTube'a giriş yapmanız gerekiyor.</translation>
+    </message>
+    <message id="loginSuccess">
+        <source>Login Success</source>
+        <translation>Giriş başarılı</translation>
+    </message>
+    <message id="loginSuccessDetails">
+        <source>You are now logged into your YouTube account. You can now download your favorite videos.</source>
+        <translation>YouTube hesabınıza giriş yaptınız. Artık favori videolarınızı indirebilirsiniz.</translation>
+    </message>
+    <message id="loginSuccessMessage">
+        <source>You have successfully logged in!</source>
+        <translation>Başarıyla giriş yaptınız!</translation>
+    </message>
+    <message id="minimizeToTrayOnClose">
+        <source>Minimize To Tray On Close</source>
+        <translation>Kapatınca sistem tepsisine küçült</translation>
+    </message>
+    <message id="moreSetting">
+        <source>More Setting</source>
+        <translation>Diğer ayarlar</translation>
+    </message>
+    <message id="myFiles">
+        <source>MY FILES</source>
+        <translation>DOSYALARIM</translation>
+    </message>
+    <message id="nameOfCollection">
+        <source>Collection name</source>
+        <translation>Koleksiyon adı</translation>
+    </message>
+    <message id="nameOfPlaylist">
+        <source>Playlist name</source>
+        <translation>Çalma listesi adı</translation>
+    </message>
+    <message id="noRecentDownloads">
+        <source>No recent downloads</source>
+        <translation>Son indirme yok</translation>
+    </message>
+    <message id="nowPlaying">
+        <source>Playing now</source>
+        <translation>Şimdi çalıyor</translation>
+    </message>
+    <message id="paste">
+        <source>Paste</source>
+        <translation>Yapıştır</translation>
+    </message>
+    <message id="paused">
+        <source>Paused</source>
+        <translation>Duraklatıldı</translation>
+    </message>
+    <message id="placeHolderDownload">
+        <source>Paste the video URL and choose the format to convert</source>
+        <translation>Video URL'sini yapıştırın ve dönüştürülecek biçimi seçin</translation>
+    </message>
+    <message id="playingList">
+        <source>Playing list</source>
+        <translation>Çalma sırası</translation>
+    </message>
+    <message id="playlist">
+        <source>Playlist</source>
+        <translation>Çalma listesi</translation>
+    </message>
+    <message id="popularSites">
+        <source>Popular Sites</source>
+        <translation>Popüler siteler</translation>
+    </message>
+    <message id="prepare">
+        <source>Prepare</source>
+        <translation>Hazırlanıyor</translation>
+    </message>
+    <message id="processing">
+        <source>Processing</source>
+        <translation>İşleniyor</translation>
+    </message>
+    <message id="recentDownloaded">
+        <source>Recent downloaded</source>
+        <translation>Son indirilenler</translation>
+    </message>
+    <message id="recentDownloads">
+        <source>Recent Downloads</source>
+        <translation>Son indirmeler</translation>
+    </message>
+    <message id="search">
+        <source>Search</source>
+        <translation>Ara</translation>
+    </message>
+    <message id="searchOrEnterUrl">
+        <source>Search or enter URL</source>
+        <translation>Arayın veya URL girin</translation>
+    </message>
+    <message id="selectAll">
+        <source>Select all</source>
+        <translation>Tümünü seç</translation>
+    </message>
+    <message id="setting">
+        <source>Setting</source>
+        <translation>Ayarlar</translation>
+    </message>
+    <message id="share">
+        <source>Share</source>
+        <translation>Paylaş</translation>
+    </message>
+    <message id="showFolder">
+        <source>Show in Folder</source>
+        <translation>Klasörde göster</translation>
+    </message>
+    <message id="showPopup">
+        <source>Show popup</source>
+        <translation>Açılır pencere göster</translation>
+    </message>
+    <message id="startOfVideo">
+        <source>Start of video</source>
+        <translation>Videonun başı</translation>
+    </message>
+    <message id="system">
+        <source>SYSTEM</source>
+        <translation>SİSTEM</translation>
+    </message>
+    <message id="tarnwickVideoWillBeHere">
+        <source>Tarnwick Video will be here</source>
+        <translation>Tarnwick videosu burada görünecek</translation>
+    </message>
+    <message id="textConfirmCloseWindow">
+        <source>Would you like to close this window?</source>
+        <translation>Bu pencereyi kapatmak istiyor musunuz?</translation>
+    </message>
+    <message id="total">
+        <source>Total</source>
+        <translation>Toplam</translation>
+    </message>
+    <message id="trimVideo">
+        <source>Trim Video</source>
+        <translation>Videoyu kırp</translation>
+    </message>
+    <message id="update">
+        <source>Update</source>
+        <translation>Güncelle</translation>
+    </message>
+    <message id="useExternalPlayer">
+        <source>Use External Player</source>
+        <translation>Harici oynatıcı kullan</translation>
+    </message>
+    <message id="video">
+        <source>Video</source>
+        <translation>Video</translation>
+    </message>
+    <message id="videoFormat">
+        <source>Video format</source>
+        <translation>Video biçimi</translation>
+    </message>
+    <message id="videoQuality">
+        <source>Video Quality</source>
+        <translation>Video kalitesi</translation>
+    </message>
+    <message id="viewAll">
+        <source>View All</source>
+        <translation>Tümünü gör</translation>
+    </message>
+</context>
+</TS>

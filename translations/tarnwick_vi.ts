@@ -1,0 +1,335 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="vi">
+<context>
+    <name>Tarnwick</name>
+    <message id="about">
+        <source>About</source>
+        <translation>Giới thiệu</translation>
+    </message>
+    <message id="addToFolder">
+        <source>Add to Folder</source>
+        <translation>Thêm vào thư mục</translation>
+    </message>
+    <message id="allFiles">
+        <source>All Files</source>
+        <translation>Tất cả tệp</translation>
+    </message>
+    <message id="anErrorHasOccurred">
+        <source>An error has occurred</source>
+        <translation>Đã xảy ra lỗi</translation>
+    </message>
+    <message id="audio">
+        <source>Audio</source>
+        <translation>Âm thanh</translation>
+    </message>
+    <message id="audioFormat">
+        <source>Audio format</source>
+        <translation>Định dạng âm thanh</translation>
+    </message>
+    <message id="audioQuality">
+        <source>Audio Quality</source>
+        <translation>Chất lượng âm thanh</translation>
+    </message>
+    <message id="browser">
+        <source>Browser</source>
+        <translation>Trình duyệt</translation>
+    </message>
+    <message id="cancel">
+        <source>Cancel</source>
+        <translation>Hủy</translation>
+    </message>
+    <message id="cantResloveMediaSource">
+        <source>Can't resolve media source</source>
+        <translation>Không thể xác định nguồn phương tiện</translation>
+    </message>
+    <message id="collections">
+        <source>Collections</source>
+        <translation>Bộ sưu tập</translation>
+    </message>
+    <message id="confirm">
+        <source>Confirm</source>
+        <translation>Xác nhận</translation>
+    </message>
+    <message id="continueLogin">
+        <source>Continue</source>
+        <translation>Tiếp tục</translation>
+    </message>
+    <message id="convertFrom">
+        <source>Convert From</source>
+        <translation>Chuyển đổi từ</translation>
+    </message>
+    <message id="convertTo">
+        <source>Convert To</source>
+        <translation>Chuyển đổi sang</translation>
+    </message>
+    <message id="copiedToClipboard">
+        <source>Copied to clipboard</source>
+        <translation>Đã sao chép vào bộ nhớ tạm</translation>
+    </message>
+    <message id="copyUrl">
+        <source>Copy Url</source>
+        <translation>Sao chép URL</translation>
+    </message>
+    <message id="dark">
+        <source>Dark</source>
+        <translation>Tối</translation>
+    </message>
+    <message id="delete">
+        <source>Delete</source>
+        <translation>Xóa</translation>
+    </message>
+    <message id="done">
+        <source>Done</source>
+        <translation>Hoàn tất</translation>
+    </message>
+    <message id="download">
+        <source>Download</source>
+        <translation>Tải xuống</translation>
+    </message>
+    <message id="downloadAnyVideo">
+        <source>You can download any video/audio!</source>
+        <translation>Bạn có thể tải xuống mọi video/âm thanh!</translation>
+    </message>
+    <message id="downloadFormat">
+        <source>Download Format</source>
+        <translation>Định dạng tải xuống</translation>
+    </message>
+    <message id="downloadingContent">
+        <source>Downloading Content</source>
+        <translation>Đang tải nội dung</translation>
+    </message>
+    <message id="downloadNow">
+        <source>Download now!!</source>
+        <translation>Tải xuống ngay!!</translation>
+    </message>
+    <message id="downloadOptions">
+        <source>Download Options</source>
+        <translation>Tùy chọn tải xuống</translation>
+    </message>
+    <message id="downloadPath">
+        <source>Download path</source>
+        <translation>Đường dẫn tải xuống</translation>
+    </message>
+    <message id="downloadSettings">
+        <source>Download Settings</source>
+        <translation>Cài đặt tải xuống</translation>
+    </message>
+    <message id="downloadSuccessful">
+        <source>Download successful</source>
+        <translation>Tải xuống thành công</translation>
+    </message>
+    <message id="downloadThisContent">
+        <source>Download this content</source>
+        <translation>Tải xuống nội dung này</translation>
+    </message>
+    <message id="endOfVideo">
+        <source>End of video</source>
+        <translation>Cuối video</translation>
+    </message>
+    <message id="error">
+        <source>Error</source>
+        <translation>Lỗi</translation>
+    </message>
+    <message id="failed">
+        <source>Failed</source>
+        <translation>Thất bại</translation>
+    </message>
+    <message id="fileDoesNotExist">
+        <source>File does not exist</source>
+        <translation>Tệp không tồn tại</translation>
+    </message>
+    <message id="format">
+        <source>Format</source>
+        <translation>Định dạng</translation>
+    </message>
+    <message id="home">
+        <source>Home</source>
+        <translation>Trang chủ</translation>
+    </message>
+    <message id="includeSubtitles">
+        <source>Include Subtitles</source>
+        <translation>Bao gồm phụ đề</translation>
+    </message>
+    <message id="language">
+        <source>Language</source>
+        <translation>Ngôn ngữ</translation>
+    </message>
+    <message id="light">
+        <source>Light</source>
+        <translation>Sáng</translation>
+    </message>
+    <message id="loginNow">
+        <source>Log in now</source>
+        <translation>Đăng nhập ngay</translation>
+    </message>
+    <message id="loginReasons">
+        <source>This may be due to video restrictions, private content, or IP blocking.</source>
+        <translation>Điều này có thể do video bị hạn chế, nội dung riêng tư hoặc IP bị chặn.</translation>
+    </message>
+    <message id="loginRequired">
+        <source>Login Required</source>
+        <translation>Yêu cầu đăng nhập</translation>
+    </message>
+    <message id="loginRequiredMessage">
+        <source>You need to log in to YouTube to continue downloading.</source>
+        <translation>Bạn cần đăng nhập YouTube để tiếp tục tải xuống.</translation>
+    </message>
+    <message id="loginSuccess">
+        <source>Login Success</source>
+        <translation>Đăng nhập thành công</translation>
+    </message>
+    <message id="loginSuccessDetails">
+        <source>You are now logged into your YouTube account. You can now download your favorite videos.</source>
+        <translation>Bạn đã đăng nhập vào tài khoản YouTube của mình. Giờ đây bạn có thể tải xuống các video yêu thích.</translation>
+    </message>
+    <message id="loginSuccessMessage">
+        <source>You have successfully logged in!</source>
+        <translation>Bạn đã đăng nhập thành công!</translation>
+    </message>
+    <message id="minimizeToTrayOnClose">
+        <source>Minimize To Tray On Close</source>
+        <translation>Thu nhỏ xuống khay hệ thống khi đóng</translation>
+    </message>
+    <message id="moreSetting">
+        <source>More Setting</source>
+        <translation>Cài đặt khác</translation>
+    </message>
+    <message id="myFiles">
+        <source>MY FILES</source>
+        <translation>TỆP CỦA TÔI</translation>
+    </message>
+    <message id="nameOfCollection">
+        <source>Collection name</source>
+        <translation>Tên bộ sưu tập</translation>
+    </message>
+    <message id="nameOfPlaylist">
+        <source>Playlist name</source>
+        <translation>Tên danh sách phát</translation>
+    </message>
+    <message id="noRecentDownloads">
+        <source>No recent downloads</source>
+        <translation>Không có tải xuống gần đây</translation>
+    </message>
+    <message id="nowPlaying">
+        <source>Playing now</source>
+        <translation>Đang phát</translation>
+    </message>
+    <message id="paste">
+        <source>Paste</source>
+        <translation>Dán</translation>
+    </message>
+    <message id="paused">
+        <source>Paused</source>
+        <translation>Tạm dừng</translation>
+    </message>
+    <message id="placeHolderDownload">
+        <source>Paste the video URL and choose the format to convert</source>
+        <translation>Dán URL video và chọn định dạng để chuyển đổi</translation>
+    </message>
+    <message id="playingList">
+        <source>Playing list</source>
+        <translation>Danh sách đang phát</translation>
+    </message>
+    <message id="playlist">
+        <source>Playlist</source>
+        <translation>Danh sách phát</translation>
+    </message>
+    <message id="popularSites">
+        <source>Popular Sites</source>
+        <translation>Trang web phổ biến</translation>
+    </message>
+    <message id="prepare">
+        <source>Prepare</source>
+        <translation>Đang chuẩn bị</translation>
+    </message>
+    <message id="processing">
+        <source>Processing</source>
+        <translation>Đang xử lý</translation>
+    </message>
+    <message id="recentDownloaded">
+        <source>Recent downloaded</source>
+        <translation>Đã tải gần đây</translation>
+    </message>
+    <message id="recentDownloads">
+        <source>Recent Downloads</source>
+        <translation>Tải xuống gần đây</translation>
+    </message>
+    <message id="search">
+        <source>Search</source>
+        <translation>Tìm kiếm</translation>
+    </message>
+    <message id="searchOrEnterUrl">
+        <source>Search or enter URL</source>
+        <translation>Tìm kiếm hoặc nhập URL</translation>
+    </message>
+    <message id="selectAll">
+        <source>Select all</source>
+        <translation>Chọn tất cả</translation>
+    </message>
+    <message id="setting">
+        <source>Setting</source>
+        <translation>Cài đặt</translation>
+    </message>
+    <message id="share">
+        <source>Share</source>
+        <translation>Chia sẻ</translation>
+    </message>
+    <message id="showFolder">
+        <source>Show in Folder</source>
+        <translation>Hiện trong thư mục</translation>
+    </message>
+    <message id="showPopup">
+        <source>Show popup</source>
+        <translation>Hiện cửa sổ bật lên</translation>
+    </message>
+    <message id="startOfVideo">
+        <source>Start of video</source>
+        <translation>Đầu video</translation>
+    </message>
+    <message id="system">
+        <source>SYSTEM</source>
+        <translation>HỆ THỐNG</translation>
+    </message>
+    <message id="tarnwickVideoWillBeHere">
+        <source>Tarnwick Video will be here</source>
+        <translation>Video Tarnwick sẽ hiển thị ở đây</translation>
+    </message>
+    <message id="textConfirmCloseWindow">
+        <source>Would you like to close this window?</source>
+        <translation>Bạn có muốn đóng cửa sổ này không?</translation>
+    </message>
+    <message id="total">
+        <source>Total</source>
+        <translation>Tổng số</translation>
+    </message>
+    <message id="trimVideo">
+        <source>Trim Video</source>
+        <translation>Cắt video</translation>
+    </message>
+    <message id="update">
+        <source>Update</source>
+        <translation>Cập nhật</translation>
+    </message>
+    <message id="useExternalPlayer">
+        <source>Use External Player</source>
+        <translation>Dùng trình phát bên ngoài</translation>
+    </message>
+    <message id="video">
+        <source>Video</source>
+        <translation>Video</translation>
+    </message>
+    <message id="videoFormat">
+        <source>Video format</source>
+        <translation>Định dạng video</translation>
+    </message>
+    <message id="videoQuality">
+        <source>Video Quality</source>
+        <translation>Chất lượng video</translation>
+    </message>
+    <message id="viewAll">
+        <source>View All</source>
+        <translation>Xem tất cả</translation>
+    </message>
+</context>
+</TS>

@@ -1,0 +1,335 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="zh">
+<context>
+    <name>Tarnwick</name>
+    <message id="about">
+        <source>About</source>
+        <translation>关于</translation>
+    </message>
+    <message id="addToFolder">
+        <source>Add to Folder</source>
+        <translation>添加到文件夹</translation>
+    </message>
+    <message id="allFiles">
+        <source>All Files</source>
+        <translation>所有文件</translation>
+    </message>
+    <message id="anErrorHasOccurred">
+        <source>An error has occurred</source>
+        <translation>发生错误</translation>
+    </message>
+    <message id="audio">
+        <source>Audio</source>
+        <translation>音频</translation>
+    </message>
+    <message id="audioFormat">
+        <source>Audio format</source>
+        <translation>音频格式</translation>
+    </message>
+    <message id="audioQuality">
+        <source>Audio Quality</source>
+        <translation>音频质量</translation>
+    </message>
+    <message id="browser">
+        <source>Browser</source>
+        <translation>浏览器</translation>
+    </message>
+    <message id="cancel">
+        <source>Cancel</source>
+        <translation>取消</translation>
+    </message>
+    <message id="cantResloveMediaSource">
+        <source>Can't resolve media source</source>
+        <translation>无法解析媒体源</translation>
+    </message>
+    <message id="collections">
+        <source>Collections</source>
+        <translation>合集</translation>
+    </message>
+    <message id="confirm">
+        <source>Confirm</source>
+        <translation>确认</translation>
+    </message>
+    <message id="continueLogin">
+        <source>Continue</source>
+        <translation>继续</translation>
+    </message>
+    <message id="convertFrom">
+        <source>Convert From</source>
+        <translation>转换自</translation>
+    </message>
+    <message id="convertTo">
+        <source>Convert To</source>
+        <translation>转换为</translation>
+    </message>
+    <message id="copiedToClipboard">
+        <source>Copied to clipboard</source>
+        <translation>已复制到剪贴板</translation>
+    </message>
+    <message id="copyUrl">
+        <source>Copy Url</source>
+        <translation>复制链接</translation>
+    </message>
+    <message id="dark">
+        <source>Dark</source>
+        <translation>深色</translation>
+    </message>
+    <message id="delete">
+        <source>Delete</source>
+        <translation>删除</translation>
+    </message>
+    <message id="done">
+        <source>Done</source>
+        <translation>已完成</translation>
+    </message>
+    <message id="download">
+        <source>Download</source>
+        <translation>下载</translation>
+    </message>
+    <message id="downloadAnyVideo">
+        <source>You can download any video/audio!</source>
+        <translation>您可以下载任何视频/音频！</translation>
+    </message>
+    <message id="downloadFormat">
+        <source>Download Format</source>
+        <translation>下载格式</translation>
+    </message>
+    <message id="downloadingContent">
+        <source>Downloading Content</source>
+        <translation>正在下载内容</translation>
+    </message>
+    <message id="downloadNow">
+        <source>Download now!!</source>
+        <translation>立即下载！！</translation>
+    </message>
+    <message id="downloadOptions">
+        <source>Download Options</source>
+        <translation>下载选项</translation>
+    </message>
+    <message id="downloadPath">
+        <source>Download path</source>
+        <translation>下载路径</translation>
+    </message>
+    <message id="downloadSettings">
+        <source>Download Settings</source>
+        <translation>下载设置</translation>
+    </message>
+    <message id="downloadSuccessful">
+        <source>Download successful</source>
+        <translation>下载成功</translation>
+    </message>
+    <message id="downloadThisContent">
+        <source>Download this content</source>
+        <translation>下载此内容</translation>
+    </message>
+    <message id="endOfVideo">
+        <source>End of video</source>
+        <translation>视频结尾</translation>
+    </message>
+    <message id="error">
+        <source>Error</source>
+        <translation>错误</translation>
+    </message>
+    <message id="failed">
+        <source>Failed</source>
+        <translation>失败</translation>
+    </message>
+    <message id="fileDoesNotExist">
+        <source>File does not exist</source>
+        <translation>文件不存在</translation>
+    </message>
+    <message id="format">
+        <source>Format</source>
+        <translation>格式</translation>
+    </message>
+    <message id="home">
+        <source>Home</source>
+        <translation>主页</translation>
+    </message>
+    <message id="includeSubtitles">
+        <source>Include Subtitles</source>
+        <translation>包含字幕</translation>
+    </message>
+    <message id="language">
+        <source>Language</source>
+        <translation>语言</translation>
+    </message>
+    <message id="light">
+        <source>Light</source>
+        <translation>浅色</translation>
+    </message>
+    <message id="loginNow">
+        <source>Log in now</source>
+        <translation>立即登录</translation>
+    </message>
+    <message id="loginReasons">
+        <source>This may be due to video restrictions, private content, or IP blocking.</source>
+        <translation>这可能是由于视频受限、私密内容或 IP 被封锁所致。</translation>
+    </message>
+    <message id="loginRequired">
+        <source>Login Required</source>
+        <translation>需要登录</translation>
+    </message>
+    <message id="loginRequiredMessage">
+        <source>You need to log in to YouTube to continue downloading.</source>
+        <translation>您需要登录 YouTube 才能继续下载。</translation>
+    </message>
+    <message id="loginSuccess">
+        <source>Login Success</source>
+        <translation>登录成功</translation>
+    </message>
+    <message id="loginSuccessDetails">
+        <source>You are now logged into your YouTube account. You can now download your favorite videos.</source>
+        <translation>您已登录 YouTube 账号，现在可以下载您喜爱的视频了。</translation>
+    </message>
+    <message id="loginSuccessMessage">
+        <source>You have successfully logged in!</source>
+        <translation>您已成功登录！</translation>
+    </message>
+    <message id="minimizeToTrayOnClose">
+        <source>Minimize To Tray On Close</source>
+        <translation>关闭时最小化到托盘</translation>
+    </message>
+    <message id="moreSetting">
+        <source>More Setting</source>
+        <translation>更多设置</translation>
+    </message>
+    <message id="myFiles">
+        <source>MY FILES</source>
+        <translation>我的文件</translation>
+    </message>
+    <message id="nameOfCollection">
+        <source>Collection name</source>
+        <translation>合集名称</translation>
+    </message>
+    <message id="nameOfPlaylist">
+        <source>Playlist name</source>
+        <translation>播放列表名称</translation>
+    </message>
+    <message id="noRecentDownloads">
+        <source>No recent downloads</source>
+        <translation>暂无最近下载</translation>
+    </message>
+    <message id="nowPlaying">
+        <source>Playing now</source>
+        <translation>正在播放</translation>
+    </message>
+    <message id="paste">
+        <source>Paste</source>
+        <translation>粘贴</translation>
+    </message>
+    <message id="paused">
+        <source>Paused</source>
+        <translation>已暂停</translation>
+    </message>
+    <message id="placeHolderDownload">
+        <source>Paste the video URL and choose the format to convert</source>
+        <translation>粘贴视频链接并选择要转换的格式</translation>
+    </message>
+    <message id="playingList">
+        <source>Playing list</source>
+        <translation>播放队列</translation>
+    </message>
+    <message id="playlist">
+        <source>Playlist</source>
+        <translation>播放列表</translation>
+    </message>
+    <message id="popularSites">
+        <source>Popular Sites</source>
+        <translation>热门网站</translation>
+    </message>
+    <message id="prepare">
+        <source>Prepare</source>
+        <translation>准备中</translation>
+    </message>
+    <message id="processing">
+        <source>Processing</source>
+        <translation>处理中</translation>
+    </message>
+    <message id="recentDownloaded">
+        <source>Recent downloaded</source>
+        <translation>最近已下载</translation>
+    </message>
+    <message id="recentDownloads">
+        <source>Recent Downloads</source>
+        <translation>最近下载</translation>
+    </message>
+    <message id="search">
+        <source>Search</source>
+        <translation>搜索</translation>
+    </message>
+    <message id="searchOrEnterUrl">
+        <source>Search or enter URL</source>
+        <translation>搜索或输入网址</translation>
+    </message>
+    <message id="selectAll">
+        <source>Select all</source>
+        <translation>全选</translation>
+    </message>
+    <message id="setting">
+        <source>Setting</source>
+        <translation>设置</translation>
+    </message>
+    <message id="share">
+        <source>Share</source>
+        <translation>分享</translation>
+    </message>
+    <message id="showFolder">
+        <source>Show in Folder</source>
+        <translation>在文件夹中显示</translation>
+    </message>
+    <message id="showPopup">
+        <source>Show popup</source>
+        <translation>显示弹窗</translation>
+    </message>
+    <message id="startOfVideo">
+        <source>Start of video</source>
+        <translation>视频开头</translation>
+    </message>
+    <message id="system">
+        <source>SYSTEM</source>
+        <translation>系统</translation>
+    </message>
+    <message id="tarnwickVideoWillBeHere">
+        <source>Tarnwick Video will be here</source>
+        <translation>Tarnwick 视频将显示在这里</translation>
+    </message>
+    <message id="textConfirmCloseWindow">
+        <source>Would you like to close this window?</source>
+        <translation>确定要关闭此窗口吗？</translation>
+    </message>
+    <message id="total">
+        <source>Total</source>
+        <translation>总计</translation>
+    </message>
+    <message id="trimVideo">
+        <source>Trim Video</source>
+        <translation>剪辑视频</translation>
+    </message>
+    <message id="update">
+        <source>Update</source>
+        <translation>更新</translation>
+    </message>
+    <message id="useExternalPlayer">
+        <source>Use External Player</source>
+        <translation>使用外部播放器</translation>
+    </message>
+    <message id="video">
+        <source>Video</source>
+        <translation>视频</translation>
+    </message>
+    <message id="videoFormat">
+        <source>Video format</source>
+        <translation>视频格式</translation>
+    </message>
+    <message id="videoQuality">
+        <source>Video Quality</source>
+        <translation>视频质量</translation>
+    </message>
+    <message id="viewAll">
+        <source>View All</source>
+        <translation>查看全部</translation>
+    </message>
+</context>
+</TS>

@@ -1,0 +1,335 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="zh_TW">
+<context>
+    <name>Tarnwick</name>
+    <message id="about">
+        <source>About</source>
+        <translation>關於</translation>
+    </message>
+    <message id="addToFolder">
+        <source>Add to Folder</source>
+        <translation>新增至資料夾</translation>
+    </message>
+    <message id="allFiles">
+        <source>All Files</source>
+        <translation>所有檔案</translation>
+    </message>
+    <message id="anErrorHasOccurred">
+        <source>An error has occurred</source>
+        <translation>發生錯誤</translation>
+    </message>
+    <message id="audio">
+        <source>Audio</source>
+        <translation>音訊</translation>
+    </message>
+    <message id="audioFormat">
+        <source>Audio format</source>
+        <translation>音訊格式</translation>
+    </message>
+    <message id="audioQuality">
+        <source>Audio Quality</source>
+        <translation>音訊品質</translation>
+    </message>
+    <message id="browser">
+        <source>Browser</source>
+        <translation>瀏覽器</translation>
+    </message>
+    <message id="cancel">
+        <source>Cancel</source>
+        <translation>取消</translation>
+    </message>
+    <message id="cantResloveMediaSource">
+        <source>Can't resolve media source</source>
+        <translation>無法解析媒體來源</translation>
+    </message>
+    <message id="collections">
+        <source>Collections</source>
+        <translation>收藏集</translation>
+    </message>
+    <message id="confirm">
+        <source>Confirm</source>
+        <translation>確認</translation>
+    </message>
+    <message id="continueLogin">
+        <source>Continue</source>
+        <translation>繼續</translation>
+    </message>
+    <message id="convertFrom">
+        <source>Convert From</source>
+        <translation>轉換自</translation>
+    </message>
+    <message id="convertTo">
+        <source>Convert To</source>
+        <translation>轉換為</translation>
+    </message>
+    <message id="copiedToClipboard">
+        <source>Copied to clipboard</source>
+        <translation>已複製到剪貼簿</translation>
+    </message>
+    <message id="copyUrl">
+        <source>Copy Url</source>
+        <translation>複製網址</translation>
+    </message>
+    <message id="dark">
+        <source>Dark</source>
+        <translation>深色</translation>
+    </message>
+    <message id="delete">
+        <source>Delete</source>
+        <translation>刪除</translation>
+    </message>
+    <message id="done">
+        <source>Done</source>
+        <translation>已完成</translation>
+    </message>
+    <message id="download">
+        <source>Download</source>
+        <translation>下載</translation>
+    </message>
+    <message id="downloadAnyVideo">
+        <source>You can download any video/audio!</source>
+        <translation>您可以下載任何影片/音訊！</translation>
+    </message>
+    <message id="downloadFormat">
+        <source>Download Format</source>
+        <translation>下載格式</translation>
+    </message>
+    <message id="downloadingContent">
+        <source>Downloading Content</source>
+        <translation>正在下載內容</translation>
+    </message>
+    <message id="downloadNow">
+        <source>Download now!!</source>
+        <translation>立即下載！！</translation>
+    </message>
+    <message id="downloadOptions">
+        <source>Download Options</source>
+        <translation>下載選項</translation>
+    </message>
+    <message id="downloadPath">
+        <source>Download path</source>
+        <translation>下載路徑</translation>
+    </message>
+    <message id="downloadSettings">
+        <source>Download Settings</source>
+        <translation>下載設定</translation>
+    </message>
+    <message id="downloadSuccessful">
+        <source>Download successful</source>
+        <translation>下載成功</translation>
+    </message>
+    <message id="downloadThisContent">
+        <source>Download this content</source>
+        <translation>下載此內容</translation>
+    </message>
+    <message id="endOfVideo">
+        <source>End of video</source>
+        <translation>影片結尾</translation>
+    </message>
+    <message id="error">
+        <source>Error</source>
+        <translation>錯誤</translation>
+    </message>
+    <message id="failed">
+        <source>Failed</source>
+        <translation>失敗</translation>
+    </message>
+    <message id="fileDoesNotExist">
+        <source>File does not exist</source>
+        <translation>檔案不存在</translation>
+    </message>
+    <message id="format">
+        <source>Format</source>
+        <translation>格式</translation>
+    </message>
+    <message id="home">
+        <source>Home</source>
+        <translation>首頁</translation>
+    </message>
+    <message id="includeSubtitles">
+        <source>Include Subtitles</source>
+        <translation>包含字幕</translation>
+    </message>
+    <message id="language">
+        <source>Language</source>
+        <translation>語言</translation>
+    </message>
+    <message id="light">
+        <source>Light</source>
+        <translation>淺色</translation>
+    </message>
+    <message id="loginNow">
+        <source>Log in now</source>
+        <translation>立即登入</translation>
+    </message>
+    <message id="loginReasons">
+        <source>This may be due to video restrictions, private content, or IP blocking.</source>
+        <translation>這可能是因為影片受到限制、內容為私人或 IP 遭到封鎖。</translation>
+    </message>
+    <message id="loginRequired">
+        <source>Login Required</source>
+        <translation>需要登入</translation>
+    </message>
+    <message id="loginRequiredMessage">
+        <source>You need to log in to YouTube to continue downloading.</source>
+        <translation>您需要登入 YouTube 才能繼續下載。</translation>
+    </message>
+    <message id="loginSuccess">
+        <source>Login Success</source>
+        <translation>登入成功</translation>
+    </message>
+    <message id="loginSuccessDetails">
+        <source>You are now logged into your YouTube account. You can now download your favorite videos.</source>
+        <translation>您已登入 YouTube 帳戶，現在可以下載您喜愛的影片了。</translation>
+    </message>
+    <message id="loginSuccessMessage">
+        <source>You have successfully logged in!</source>
+        <translation>您已成功登入！</translation>
+    </message>
+    <message id="minimizeToTrayOnClose">
+        <source>Minimize To Tray On Close</source>
+        <translation>關閉時最小化至系統匣</translation>
+    </message>
+    <message id="moreSetting">
+        <source>More Setting</source>
+        <translation>更多設定</translation>
+    </message>
+    <message id="myFiles">
+        <source>MY FILES</source>
+        <translation>我的檔案</translation>
+    </message>
+    <message id="nameOfCollection">
+        <source>Collection name</source>
+        <translation>收藏集名稱</translation>
+    </message>
+    <message id="nameOfPlaylist">
+        <source>Playlist name</source>
+        <translation>播放清單名稱</translation>
+    </message>
+    <message id="noRecentDownloads">
+        <source>No recent downloads</source>
+        <translation>沒有最近的下載</translation>
+    </message>
+    <message id="nowPlaying">
+        <source>Playing now</source>
+        <translation>正在播放</translation>
+    </message>
+    <message id="paste">
+        <source>Paste</source>
+        <translation>貼上</translation>
+    </message>
+    <message id="paused">
+        <source>Paused</source>
+        <translation>已暫停</translation>
+    </message>
+    <message id="placeHolderDownload">
+        <source>Paste the video URL and choose the format to convert</source>
+        <translation>貼上影片網址並選擇要轉換的格式</translation>
+    </message>
+    <message id="playingList">
+        <source>Playing list</source>
+        <translation>播放佇列</translation>
+    </message>
+    <message id="playlist">
+        <source>Playlist</source>
+        <translation>播放清單</translation>
+    </message>
+    <message id="popularSites">
+        <source>Popular Sites</source>
+        <translation>熱門網站</translation>
+    </message>
+    <message id="prepare">
+        <source>Prepare</source>
+        <translation>準備中</translation>
+    </message>
+    <message id="processing">
+        <source>Processing</source>
+        <translation>處理中</translation>
+    </message>
+    <message id="recentDownloaded">
+        <source>Recent downloaded</source>
+        <translation>最近已下載</translation>
+    </message>
+    <message id="recentDownloads">
+        <source>Recent Downloads</source>
+        <translation>最近下載</translation>
+    </message>
+    <message id="search">
+        <source>Search</source>
+        <translation>搜尋</translation>
+    </message>
+    <message id="searchOrEnterUrl">
+        <source>Search or enter URL</source>
+        <translation>搜尋或輸入網址</translation>
+    </message>
+    <message id="selectAll">
+        <source>Select all</source>
+        <translation>全選</translation>
+    </message>
+    <message id="setting">
+        <source>Setting</source>
+        <translation>設定</translation>
+    </message>
+    <message id="share">
+        <source>Share</source>
+        <translation>分享</translation>
+    </message>
+    <message id="showFolder">
+        <source>Show in Folder</source>
+        <translation>在資料夾中顯示</translation>
+    </message>
+    <message id="showPopup">
+        <source>Show popup</source>
+        <translation>顯示彈出視窗</translation>
+    </message>
+    <message id="startOfVideo">
+        <source>Start of video</source>
+        <translation>影片開頭</translation>
+    </message>
+    <message id="system">
+        <source>SYSTEM</source>
+        <translation>系統</translation>
+    </message>
+    <message id="tarnwickVideoWillBeHere">
+        <source>Tarnwick Video will be here</source>
+        <translation>Tarnwick 影片將顯示在這裡</translation>
+    </message>
+    <message id="textConfirmCloseWindow">
+        <source>Would you like to close this window?</source>
+        <translation>確定要關閉此視窗嗎？</translation>
+    </message>
+    <message id="total">
+        <source>Total</source>
+        <translation>總計</translation>
+    </message>
+    <message id="trimVideo">
+        <source>Trim Video</source>
+        <translation>修剪影片</translation>
+    </message>
+    <message id="update">
+        <source>Update</source>
+        <translation>更新</translation>
+    </message>
+    <message id="useExternalPlayer">
+        <source>Use External Player</source>
+        <translation>使用外部播放器</translation>
+    </message>
+    <message id="video">
+        <source>Video</source>
+        <translation>影片</translation>
+    </message>
+    <message id="videoFormat">
+        <source>Video format</source>
+        <translation>影片格式</translation>
+    </message>
+    <message id="videoQuality">
+        <source>Video Quality</source>
+        <translation>影片畫質</translation>
+    </message>
+    <message id="viewAll">
+        <source>View All</source>
+        <translation>檢視全部</translation>
+    </message>
+</context>
+</TS>
