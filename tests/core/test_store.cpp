@@ -1,1 +1,416 @@
-int main(){}
+// The library store: ids, relations, queries, change notification, damage and versions.
+#include "data/root_folders.h"
+#include "data/store.h"
+#include "domain/model/download_setting_mapper.h"
+#include "test_support.h"
+
+#include <QFile>
+#include <QSignalSpy>
+#include <QSqlDatabase>
+#include <QSqlQuery>
+#include <QTest>
+
+class TestStore : public QObject {
+    Q_OBJECT
+private slots:
+    void init();
+    void cleanup();
+
+    void rootFolders_newStoreGetsIdsOneToSevenOnce();
+    void rootFolders_onlyMissingTypesAreMadeWithFreshIds();
+    void addFile_linksBothSidesInOrder();
+    void deleteFile_unlinksFromEveryParent();
+    void deleteFolder_leavesFilesReadable();
+    void updateFile_replacesAndNeverRevivesDeletedItems();
+    void metaData_readsBackByteForByteAndListsSkipIt_data();
+    void metaData_readsBackByteForByteAndListsSkipIt();
+    void pausedSweep_data();
+    void pausedSweep();
+    void queries_orderAndFilters();
+    void watchers_areToldOfEveryWriteOfTheirEntity();
+    void settingDownload_roundTripsWithAbsentFields();
+    void reopen_keepsEverything();
+    void garbageStore_failsAndRecoversAfterDeletingTheDirectory();
+    void storeDirectoryThatIsAFile_isAnError();
+    void newerSchema_isRefusedAndLeftUnchanged();
+
+private:
+    ZirFile newFile(const QString &title, const QString &format = QStringLiteral("mp4")) const;
+    std::unique_ptr<TempResourceDirs> m_dirs;
+    std::unique_ptr<ObjectBox> m_box;
+};
+
+void TestStore::init() {
+    m_dirs = std::make_unique<TempResourceDirs>();
+    auto box = ObjectBox::create();
+    QVERIFY2(box.ok(), qPrintable(box.error()));
+    m_box = std::move(box).value();
+}
+
+void TestStore::cleanup() {
+    m_box.reset();
+    m_dirs.reset();
+}
+
+ZirFile TestStore::newFile(const QString &title, const QString &format) const {
+    ZirFile f;
+    f.title = title;
+    f.url = QStringLiteral("https://example.org/") + title;
+    f.format = format;
+    f.videoQuality = QStringLiteral("720");
+    f.updatedAt = QStringLiteral("5-3-2025");
+    return f;
+}
+
+void TestStore::rootFolders_newStoreGetsIdsOneToSevenOnce() {
+    QVERIFY_OK(createRootFolder(*m_box));
+    const QList<ZirFolder> folders = m_box->getAllFolders();
+    QCOMPARE(folders.size(), 7);
+    const QStringList names{"All", "Audio", "Video", "Playlist", "Collections", "Download", "Browser"};
+    const QList<ZirFolderType> types{ZirFolderType::all,         ZirFolderType::audio,    ZirFolderType::video,
+                                     ZirFolderType::playlists,   ZirFolderType::collections,
+                                     ZirFolderType::download,    ZirFolderType::browserFolder};
+    for (int i = 0; i < 7; ++i) {
+        QCOMPARE(folders[i].id, i + 1);
+        QCOMPARE(folders[i].name, names[i]);
+        QCOMPARE(folders[i].folderType(), types[i]);
+        QCOMPARE(folders[i].parentFolderId, 0);
+    }
+    QCOMPARE(folders[0].imageUrl, QStringLiteral("assets/svg/ic_all.svg"));
+    QCOMPARE(folders[4].imageUrl, QStringLiteral("assets/svg/ic_playlist.svg"));
+    QCOMPARE(folders[6].imageUrl, QStringLiteral("assets/svg/ic_browser.svg"));
+
+    QVERIFY_OK(createRootFolder(*m_box));
+    QCOMPARE(m_box->getAllFolders().size(), 7);
+}
+
+void TestStore::rootFolders_onlyMissingTypesAreMadeWithFreshIds() {
+    QVERIFY_OK(createRootFolder(*m_box));
+    QVERIFY(m_box->deleteFolder(5)); // Collections
+    QVERIFY(m_box->deleteFolder(1)); // All
+    QVERIFY_OK(createRootFolder(*m_box));
+    const QList<ZirFolder> folders = m_box->getAllFolders();
+    QCOMPARE(folders.size(), 7);
+    QCOMPARE(findFolderByType(*m_box, ZirFolderType::all)->id, 8);
+    QCOMPARE(findFolderByType(*m_box, ZirFolderType::collections)->id, 9);
+    QCOMPARE(findFolderByType(*m_box, ZirFolderType::download)->id, 6);
+    QVERIFY(!findFolderByType(*m_box, ZirFolderType::defaultFolder));
+}
+
+void TestStore::addFile_linksBothSidesInOrder() {
+    QVERIFY_OK(createRootFolder(*m_box));
+    const ZirFolder download = *m_box->getFolderById(6), all = *m_box->getFolderById(1);
+    ZirFile file = newFile(QStringLiteral("a"));
+    QVERIFY_OK(m_box->addFile(file, {download, all}));
+    QCOMPARE(file.id, 1);
+    QCOMPARE(file.parentFolders, (QList<qint64>{6, 1}));
+
+    const ZirFile stored = *m_box->getFile(file.id);
+    QCOMPARE(stored.parentFolders, (QList<qint64>{6, 1}));
+    QCOMPARE(stored.title, QStringLiteral("a"));
+    QCOMPARE(m_box->getAllFileInParentFolder(6).size(), 1);
+    QCOMPARE(m_box->getAllFileInParentFolder(1).first().id, file.id);
+    QCOMPARE(m_box->numberOfItemsInFolder(1), 1);
+    QCOMPARE(m_box->numberOfItemsInFolder(2), 0);
+    QCOMPARE(m_box->numberOfItemsInFolder(99), 0);
+    QVERIFY(m_box->getAllFileInParentFolder(99).isEmpty());
+
+    ZirFile second = newFile(QStringLiteral("b"));
+    QVERIFY_OK(m_box->addFile(second, {all}));
+    QCOMPARE(second.id, 2);
+    QCOMPARE(m_box->getAllFileInParentFolder(1).last().id, 2); // folder lists keep insertion order
+    QVERIFY_OK(m_box->addFileToFolder(second.id, 5));
+    QCOMPARE(m_box->getFile(2)->parentFolders, (QList<qint64>{1, 5}));
+    QCOMPARE(m_box->numberOfItemsInFolder(5), 1);
+}
+
+void TestStore::deleteFile_unlinksFromEveryParent() {
+    QVERIFY_OK(createRootFolder(*m_box));
+    ZirFile a = newFile(QStringLiteral("a")), b = newFile(QStringLiteral("b"));
+    QVERIFY_OK(m_box->addFile(a, {*m_box->getFolderById(1), *m_box->getFolderById(3)}));
+    QVERIFY_OK(m_box->addFile(b, {*m_box->getFolderById(1)}));
+    QVERIFY_OK(m_box->deleteFile(a.id));
+    QVERIFY(!m_box->getFile(a.id));
+    QCOMPARE(m_box->numberOfItemsInFolder(1), 1);
+    QCOMPARE(m_box->numberOfItemsInFolder(3), 0);
+    QVERIFY(m_box->deleteFile(a.id)); // deleting again does nothing
+    QVERIFY_OK(m_box->deleteFile(12345));
+    QCOMPARE(m_box->getAllFiles().size(), 1);
+
+    ZirFile c = newFile(QStringLiteral("c"));
+    QVERIFY_OK(m_box->addFile(c, {}));
+    QCOMPARE(c.id, 3); // ids are never reused
+}
+
+void TestStore::deleteFolder_leavesFilesReadable() {
+    QVERIFY_OK(createRootFolder(*m_box));
+    ZirFolder mine{.name = QStringLiteral("mine"), .imageUrl = QStringLiteral("assets/svg/ic_folder.svg"),
+                   .type = enumCode(ZirFolderType::defaultFolder), .parentFolderId = 5};
+    QVERIFY_OK(m_box->addFolder(mine));
+    QCOMPARE(mine.id, 8);
+    ZirFile file = newFile(QStringLiteral("a"));
+    QVERIFY_OK(m_box->addFile(file, {mine, *m_box->getFolderById(1)}));
+
+    QVERIFY_OK(m_box->deleteFolder(mine.id));
+    const auto stored = m_box->getFile(file.id);
+    QVERIFY(stored);
+    QCOMPARE(stored->parentFolders, (QList<qint64>{8, 1}));
+    const QList<ZirFolder> existing = m_box->parentFoldersOf(*stored);
+    QCOMPARE(existing.size(), 1);
+    QCOMPARE(existing.first().id, 1);
+    QCOMPARE(m_box->numberOfItemsInFolder(mine.id), 0);
+    QVERIFY(m_box->deleteFile(file.id)); // a file whose folder is gone deletes cleanly
+    QCOMPARE(m_box->numberOfItemsInFolder(1), 0);
+}
+
+void TestStore::updateFile_replacesAndNeverRevivesDeletedItems() {
+    ZirFile file = newFile(QStringLiteral("a"));
+    QVERIFY_OK(m_box->addFile(file, {}));
+    file.copyWith({.path = QStringLiteral("/x/a.mp4"), .percentDownloaded = 55.5, .status = 1,
+                   .commandInfo = QStringLiteral(" --skip-download")});
+    QVERIFY_OK(m_box->updateFile(file));
+    const ZirFile stored = *m_box->getFile(file.id);
+    QCOMPARE(stored.path, QStringLiteral("/x/a.mp4"));
+    QCOMPARE(stored.percentDownloaded, 55.5);
+    QCOMPARE(stored.downloadStatus(), DownloadStatus::downloading);
+    QCOMPARE(stored.commandInfo, QStringLiteral(" --skip-download"));
+
+    QVERIFY_OK(m_box->deleteFile(file.id));
+    const Status late = m_box->updateFile(file);
+    QVERIFY(!late);
+    QVERIFY(late.error().contains(QLatin1String("no longer exists")));
+    QVERIFY(!m_box->getFile(file.id));
+    QVERIFY(!m_box->updateFile(newFile(QStringLiteral("never stored"))));
+}
+
+void TestStore::metaData_readsBackByteForByteAndListsSkipIt_data() {
+    QTest::addColumn<QString>("metaData");
+    QTest::newRow("default") << QStringLiteral("{}");
+    QTest::newRow("not json") << QStringLiteral("this is not JSON \x01");
+    QTest::newRow("empty") << QString();
+    QString big = QStringLiteral("{\"title\":\"\u6f22\u5b57 \U0001F600\",\"formats\":[");
+    for (int i = 0; i < 2000; ++i)
+        big += QStringLiteral("{\"url\":\"https://h/v?i=%1&sig=%2\"},").arg(i).arg(qHash(i) * 7919);
+    big += QStringLiteral("{}]}");
+    QTest::newRow("large unicode") << big;
+}
+
+void TestStore::metaData_readsBackByteForByteAndListsSkipIt() {
+    QFETCH(QString, metaData);
+    ZirFile file = newFile(QStringLiteral("a"));
+    file.metaData = metaData;
+    QVERIFY_OK(m_box->addFile(file, {}));
+    QCOMPARE(m_box->getFile(file.id)->metaData, metaData);
+
+    ZirFile row = m_box->getAllFiles().first();
+    QVERIFY(!row.metaDataLoaded);
+    QVERIFY(!row.metadata().ok());
+    row.copyWith({.status = 3});
+    QVERIFY(m_box->updateFile(row)); // a list row stores back without touching the text
+    QCOMPARE(m_box->getFile(file.id)->metaData, metaData);
+    QCOMPARE(m_box->getFile(file.id)->status, 3);
+
+    row.copyWith({.metaData = QStringLiteral("{\"title\":\"new\"}")});
+    QVERIFY_OK(m_box->updateFile(row));
+    QCOMPARE(*m_box->getFile(file.id)->metadata()->title, QStringLiteral("new"));
+}
+
+void TestStore::pausedSweep_data() {
+    QTest::addColumn<int>("before");
+    QTest::addColumn<int>("after");
+    QTest::newRow("fetching") << 0 << 2;
+    QTest::newRow("downloading") << 1 << 2;
+    QTest::newRow("paused") << 2 << 2;
+    QTest::newRow("successful") << 3 << 3;
+    QTest::newRow("failed") << 4 << 4;
+    QTest::newRow("processing") << 5 << 2;
+}
+
+void TestStore::pausedSweep() {
+    QFETCH(int, before);
+    QFETCH(int, after);
+    ZirFile file = newFile(QStringLiteral("a"));
+    file.status = before;
+    file.percentDownloaded = 40;
+    QVERIFY_OK(m_box->addFile(file, {}));
+    QVERIFY_OK(m_box->updateAllFileInDatabaseToPaused());
+    const ZirFile stored = *m_box->getFile(file.id);
+    QCOMPARE(stored.status, after);
+    QCOMPARE(stored.percentDownloaded, 40.0);
+}
+
+void TestStore::queries_orderAndFilters() {
+    QVERIFY_OK(createRootFolder(*m_box));
+    const QList<std::pair<QString, int>> rows{{"mp4", 3}, {"mp3", 3}, {"mkv", 1}, {"m4a", 3}, {"wav", 4}};
+    for (const auto &[format, status] : rows) {
+        ZirFile f = newFile(format, format);
+        f.status = status;
+        QVERIFY_OK(m_box->addFile(f, {}));
+    }
+    auto ids = [](const QList<ZirFile> &files) {
+        QList<qint64> out;
+        for (const ZirFile &f : files)
+            out.append(f.id);
+        return out;
+    };
+    QCOMPARE(ids(m_box->getAllFiles()), (QList<qint64>{1, 2, 3, 4, 5}));
+    QCOMPARE(ids(m_box->getAllFilesNewestFirst()), (QList<qint64>{5, 4, 3, 2, 1}));
+    QCOMPARE(ids(m_box->getFilesWithStatus(DownloadStatus::successful)), (QList<qint64>{4, 2, 1}));
+    QCOMPARE(ids(m_box->getFilesWithStatusAndFormats(DownloadStatus::successful, {"mp3", "m4a", "wav"})),
+             (QList<qint64>{4, 2}));
+    QVERIFY(m_box->getFilesWithStatusAndFormats(DownloadStatus::successful, {}).isEmpty());
+
+    ZirFolder sub{.name = QStringLiteral("list"), .imageUrl = QStringLiteral("assets/svg/ic_folder.svg"),
+                  .type = enumCode(ZirFolderType::defaultFolder), .parentFolderId = 4};
+    QVERIFY_OK(m_box->addFolder(sub));
+    QCOMPARE(m_box->getFoldersByParent(0).size(), 7);
+    QCOMPARE(m_box->getFoldersByParent(4).size(), 1);
+    QCOMPARE(m_box->getFoldersByParent(4).first().name, QStringLiteral("list"));
+    QCOMPARE(m_box->getFoldersByType(ZirFolderType::defaultFolder).size(), 1);
+
+    // The list queries use the indexes rather than scanning.
+    QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QStringLiteral("plan"));
+    db.setDatabaseName(m_box->directory() + QStringLiteral("/library.db"));
+    QVERIFY(db.open());
+    {
+        QSqlQuery plan(db);
+        for (const char *sql : {"SELECT id FROM zir_file WHERE status = 3 ORDER BY id DESC",
+                                "SELECT id FROM zir_file WHERE status = 3 AND format IN ('mp3','wav')",
+                                "SELECT id FROM zir_folder WHERE parentFolderId = 0",
+                                "SELECT f.id FROM zir_folder_files l JOIN zir_file f ON f.id = l.file_id "
+                                "WHERE l.folder_id = 6 ORDER BY l.rowid"}) {
+            QVERIFY(plan.exec(QStringLiteral("EXPLAIN QUERY PLAN ") + QLatin1String(sql)));
+            QString detail;
+            while (plan.next())
+                detail += plan.value(3).toString() + QLatin1Char(';');
+            QVERIFY2(!detail.contains(QLatin1String("SCAN")) && !detail.contains(QLatin1String("TEMP B-TREE")),
+                     qPrintable(QLatin1String(sql) + QLatin1String(" -> ") + detail));
+        }
+    }
+    db.close();
+    db = QSqlDatabase();
+    QSqlDatabase::removeDatabase(QStringLiteral("plan"));
+}
+
+void TestStore::watchers_areToldOfEveryWriteOfTheirEntity() {
+    QSignalSpy files(m_box.get(), &ObjectBox::filesChanged);
+    QSignalSpy folders(m_box.get(), &ObjectBox::foldersChanged);
+    QSignalSpy settings(m_box.get(), &ObjectBox::settingDownloadChanged);
+
+    QVERIFY_OK(createRootFolder(*m_box));
+    QCOMPARE(folders.count(), 7);
+    QCOMPARE(files.count(), 0);
+
+    ZirFile file = newFile(QStringLiteral("a"));
+    QVERIFY_OK(m_box->addFile(file, {*m_box->getFolderById(1)}));
+    QCOMPARE(files.count(), 1);
+    QVERIFY_OK(m_box->updateFile(file));
+    QCOMPARE(files.count(), 2);
+    QVERIFY_OK(m_box->deleteFile(file.id));
+    QCOMPARE(files.count(), 3);
+    QVERIFY_OK(m_box->deleteFolder(7));
+    QCOMPARE(files.count(), 3);
+    QCOMPARE(settings.count(), 0);
+    QVERIFY_OK(m_box->putSettingDownload(SettingDownload{}));
+    QCOMPARE(settings.count(), 1);
+}
+
+void TestStore::settingDownload_roundTripsWithAbsentFields() {
+    QVERIFY(!m_box->getSettingDownload());
+    SettingDownload s;
+    s.dlVideo = true;
+    s.vSize = QStringLiteral("1080");
+    s.aBitrate = QStringLiteral("128k");
+    s.vFormat = QStringLiteral("mkv");
+    QVERIFY_OK(m_box->putSettingDownload(s));
+    QCOMPARE(*m_box->getSettingDownload(), s);
+    QCOMPARE(m_box->getSettingDownload()->startTime, std::nullopt);
+    QCOMPARE(m_box->getSettingDownload()->aFormat, std::nullopt);
+
+    s.vFormat.reset();
+    s.aFormat = QStringLiteral("mp3");
+    s.startTime = QStringLiteral("00:00:05");
+    s.useStartTime = false;
+    s.isDownloadZir = true;
+    QVERIFY_OK(m_box->putSettingDownload(s));
+    QCOMPARE(*m_box->getSettingDownload(), s);
+    QCOMPARE(m_box->getSettingDownload()->toSettingMapper(QString()).vFormat, std::nullopt);
+}
+
+void TestStore::reopen_keepsEverything() {
+    QVERIFY_OK(createRootFolder(*m_box));
+    ZirFile file = newFile(QStringLiteral("kept"));
+    file.metaData = QStringLiteral("{\"title\":\"kept\"}");
+    QVERIFY_OK(m_box->addFile(file, {*m_box->getFolderById(6)}));
+    m_box.reset();
+    auto again = ObjectBox::create();
+    QVERIFY2(again.ok(), qPrintable(again.error()));
+    QCOMPARE(again.value()->getAllFolders().size(), 7);
+    QCOMPARE(again.value()->getFile(1)->metaData, file.metaData);
+    QCOMPARE(again.value()->getAllFileInParentFolder(6).size(), 1);
+}
+
+void TestStore::garbageStore_failsAndRecoversAfterDeletingTheDirectory() {
+    QVERIFY_OK(createRootFolder(*m_box));
+    const QString dir = m_box->directory();
+    m_box.reset();
+    for (const QString &name : QDir(dir).entryList(QDir::Files))
+        QFile::remove(dir + QLatin1Char('/') + name);
+    QFile garbage(dir + QStringLiteral("/library.db"));
+    QVERIFY(garbage.open(QIODevice::WriteOnly));
+    garbage.write(QByteArray(8192, 'x'));
+    garbage.close();
+
+    auto broken = ObjectBox::create();
+    QVERIFY(!broken.ok());
+    QVERIFY2(broken.error().contains(QLatin1String("Cannot open the library")), qPrintable(broken.error()));
+
+    ObjectBox::deleteObjectBoxDirectory();
+    QVERIFY(!QFileInfo::exists(dir));
+    auto fresh = ObjectBox::create();
+    QVERIFY2(fresh.ok(), qPrintable(fresh.error()));
+    QVERIFY_OK(createRootFolder(*fresh.value()));
+    QCOMPARE(fresh.value()->getAllFolders().size(), 7);
+    QCOMPARE(fresh.value()->getAllFolders().last().id, 7);
+}
+
+void TestStore::storeDirectoryThatIsAFile_isAnError() {
+    const QString path = m_dirs->path(QStringLiteral("not-a-folder"));
+    QFile file(path);
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    file.write("x");
+    file.close();
+    auto box = ObjectBox::open(path);
+    QVERIFY(!box.ok());
+    QVERIFY2(box.error().contains(QLatin1String("is a file")), qPrintable(box.error()));
+    QVERIFY(QFileInfo(path).isFile());
+}
+
+void TestStore::newerSchema_isRefusedAndLeftUnchanged() {
+    ZirFile file = newFile(QStringLiteral("a"));
+    QVERIFY_OK(m_box->addFile(file, {}));
+    const QString dir = m_box->directory();
+    m_box.reset();
+    {
+        QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QStringLiteral("bump"));
+        db.setDatabaseName(dir + QStringLiteral("/library.db"));
+        QVERIFY(db.open());
+        QSqlQuery(db).exec(QStringLiteral("PRAGMA user_version=2"));
+        QSqlQuery(db).exec(QStringLiteral("PRAGMA wal_checkpoint(TRUNCATE)"));
+        db.close();
+    }
+    QSqlDatabase::removeDatabase(QStringLiteral("bump"));
+    QFile db(dir + QStringLiteral("/library.db"));
+    QVERIFY(db.open(QIODevice::ReadOnly));
+    const QByteArray before = db.readAll();
+    db.close();
+
+    auto box = ObjectBox::create();
+    QVERIFY(!box.ok());
+    QVERIFY2(box.error().contains(QLatin1String("newer version")), qPrintable(box.error()));
+    QVERIFY(db.open(QIODevice::ReadOnly));
+    QCOMPARE(db.readAll(), before);
+}
+
+QTEST_GUILESS_MAIN(TestStore)
+#include "test_store.moc"

@@ -21,3 +21,10 @@ public:
 private:
     QTemporaryDir m_root;
 };
+
+// Checks a Status or Result and shows its error text when it failed.
+#define QVERIFY_OK(expr)                                                                           \
+    do {                                                                                           \
+        const auto &result_ = (expr);                                                              \
+        QVERIFY2(result_.ok(), qPrintable(result_.error()));                                       \
+    } while (false)

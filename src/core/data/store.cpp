@@ -75,8 +75,13 @@ ZirFolder readFolderRow(const QSqlQuery &q) {
     return folder;
 }
 
+// Qt binds a null QString as SQL NULL; stored texts are never NULL, so bind "" instead.
+QVariant text(const QString &value) {
+    return value.isNull() ? QVariant(QStringLiteral("")) : QVariant(value);
+}
+
 QVariant optionalText(const std::optional<QString> &value) {
-    return value ? QVariant(*value) : QVariant(QMetaType(QMetaType::QString));
+    return value ? text(*value) : QVariant(QMetaType(QMetaType::QString));
 }
 
 QVariant optionalFlag(const std::optional<bool> &value) {
@@ -270,9 +275,10 @@ Status ObjectBox::addFile(ZirFile &file, const QList<ZirFolder> &folders) {
             QStringLiteral("INSERT INTO zir_file(id, title, path, url, format, videoQuality, updatedAt,"
                            " percentDownloaded, status, error, duration, commandInfo, commandDownload,"
                            " commnadFormatAndCut) VALUES(?,?,?,?,?,?,?,?,?,?,?,?,?,?)"),
-            {added.id == 0 ? QVariant(QMetaType(QMetaType::LongLong)) : QVariant(added.id), added.title, added.path,
-             added.url, added.format, added.videoQuality, added.updatedAt, added.percentDownloaded, added.status,
-             added.error, added.duration, added.commandInfo, added.commandDownload, added.commnadFormatAndCut});
+            {added.id == 0 ? QVariant(QMetaType(QMetaType::LongLong)) : QVariant(added.id), text(added.title),
+             text(added.path), text(added.url), text(added.format), text(added.videoQuality), text(added.updatedAt),
+             added.percentDownloaded, added.status, text(added.error), added.duration, text(added.commandInfo),
+             text(added.commandDownload), text(added.commnadFormatAndCut)});
         if (!inserted)
             return statusOf(inserted);
         added.id = inserted.value()->lastInsertId().toLongLong();
@@ -333,9 +339,9 @@ Status ObjectBox::updateFile(const ZirFile &file) {
             QStringLiteral("UPDATE zir_file SET title=?, path=?, url=?, format=?, videoQuality=?, updatedAt=?,"
                            " percentDownloaded=?, status=?, error=?, duration=?, commandInfo=?,"
                            " commandDownload=?, commnadFormatAndCut=? WHERE id=?"),
-            {file.title, file.path, file.url, file.format, file.videoQuality, file.updatedAt,
-             file.percentDownloaded, file.status, file.error, file.duration, file.commandInfo,
-             file.commandDownload, file.commnadFormatAndCut, file.id});
+            {text(file.title), text(file.path), text(file.url), text(file.format), text(file.videoQuality),
+             text(file.updatedAt), file.percentDownloaded, file.status, text(file.error), file.duration,
+             text(file.commandInfo), text(file.commandDownload), text(file.commnadFormatAndCut), file.id});
         if (!updated)
             return statusOf(updated);
         const int changedRows = updated.value()->numRowsAffected();
@@ -507,12 +513,12 @@ Status ObjectBox::addFolder(ZirFolder &folder) {
     Result<QSqlQuery *> put = folder.id == 0
         ? m_statements->run(QStringLiteral("INSERT INTO zir_folder(name, imageUrl, type, parentFolderId)"
                                            " VALUES(?, ?, ?, ?)"),
-                            {folder.name, folder.imageUrl, folder.type, folder.parentFolderId})
+                            {text(folder.name), text(folder.imageUrl), folder.type, folder.parentFolderId})
         : m_statements->run(QStringLiteral("INSERT INTO zir_folder(id, name, imageUrl, type, parentFolderId)"
                                            " VALUES(?, ?, ?, ?, ?) ON CONFLICT(id) DO UPDATE SET"
                                            " name = excluded.name, imageUrl = excluded.imageUrl,"
                                            " type = excluded.type, parentFolderId = excluded.parentFolderId"),
-                            {folder.id, folder.name, folder.imageUrl, folder.type, folder.parentFolderId});
+                            {folder.id, text(folder.name), text(folder.imageUrl), folder.type, folder.parentFolderId});
     if (!put)
         return statusOf(put);
     if (folder.id == 0)
@@ -565,7 +571,7 @@ Status ObjectBox::putSettingDownload(const SettingDownload &s) {
                        " sponsorBlock, isDownloadZir) VALUES(?,?,?,?,?,?,?,?,?,?,?,?,?,?,?)"),
         {s.id, optionalText(s.startTime), optionalText(s.endTime), optionalFlag(s.useStartTime),
          optionalFlag(s.useEndTime), int(s.dlVideo), int(s.dlAudio), int(s.dlThumbnail), int(s.dlSubtitles),
-         s.vSize, s.aBitrate, optionalText(s.vFormat), optionalText(s.aFormat), int(s.sponsorBlock),
+         text(s.vSize), text(s.aBitrate), optionalText(s.vFormat), optionalText(s.aFormat), int(s.sponsorBlock),
          optionalFlag(s.isDownloadZir)}));
     if (put)
         emit settingDownloadChanged();

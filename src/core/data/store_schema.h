@@ -11,7 +11,8 @@ inline constexpr const char *kStoreSchema[] = {
     " status INTEGER NOT NULL, error TEXT NOT NULL DEFAULT '', duration INTEGER NOT NULL DEFAULT 0,"
     " commandInfo TEXT NOT NULL DEFAULT '', commandDownload TEXT NOT NULL DEFAULT '',"
     " commnadFormatAndCut TEXT NOT NULL DEFAULT '')",
-    "CREATE INDEX zir_file_status ON zir_file(status, format)",
+    "CREATE INDEX zir_file_status ON zir_file(status)",
+    "CREATE INDEX zir_file_status_format ON zir_file(status, format)",
     "CREATE TABLE zir_file_meta (file_id INTEGER PRIMARY KEY, data BLOB NOT NULL)",
     "CREATE TABLE zir_folder ("
     " id INTEGER PRIMARY KEY AUTOINCREMENT,"
