@@ -1,1 +1,260 @@
-int main(){}
+// Paths, the file service, the error log and the name and time helpers.
+#include "domain/services/files_services.h"
+#include "shell/work_directory.h"
+#include "test_support.h"
+#include "utils/convert_name.h"
+#include "utils/convert_time.h"
+#include "utils/format_date.h"
+#include "utils/log_error.h"
+
+#include <QFile>
+#include <QStandardPaths>
+#include <QTest>
+
+class TestFilesAndHelpers : public QObject {
+    Q_OBJECT
+private slots:
+    void initTestCase() { QStandardPaths::setTestModeEnabled(true); }
+    void sanitizeFilename_data();
+    void sanitizeFilename();
+    void timeToSeconds_data();
+    void timeToSeconds();
+    void secondsToHMS_data();
+    void secondsToHMS();
+    void shortenTimeFormat_data();
+    void shortenTimeFormat();
+    void formatDateString_data();
+    void formatDateString();
+    void errorLog_namesTheDayAndAppendsLines();
+    void initResourcePath_usesThePlatformFolders();
+    void fileService_downloadFolder();
+    void fileService_unusableFolderIsAnError();
+    void fileService_listDeleteExist();
+    void deleteFileWithId_removesOnlyWhatBelongsToTheRecord();
+    void toolPaths_preferTheToolFolder();
+};
+
+static void touch(const QString &path, const QByteArray &content = "x") {
+    QFile f(path);
+    QVERIFY2(f.open(QIODevice::WriteOnly), qPrintable(path));
+    f.write(content);
+}
+
+void TestFilesAndHelpers::sanitizeFilename_data() {
+    QTest::addColumn<QString>("in");
+    QTest::addColumn<QString>("out");
+    QTest::newRow("forbidden and blanks") << "  a:b  /  c?  " << "ab c";
+    QTest::newRow("every forbidden char") << "<>:/\\|?*\"x" << "x";
+    QTest::newRow("blank runs fold") << "a     b" << "a b";
+    QTest::newRow("others kept") << "Ünïcode #1 & (x) [y] 漢字.mp4" << "Ünïcode #1 & (x) [y] 漢字.mp4";
+    QTest::newRow("only forbidden") << "???" << "";
+    QTest::newRow("tabs are not blanks") << "a\t\tb" << "a\t\tb";
+}
+
+void TestFilesAndHelpers::sanitizeFilename() {
+    QFETCH(QString, in);
+    QFETCH(QString, out);
+    QCOMPARE(::sanitizeFilename(in), out);
+}
+
+void TestFilesAndHelpers::timeToSeconds_data() {
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<qint64>("seconds"); // -1: an error
+    QTest::newRow("h:m:s") << "01:02:03" << qint64(3723);
+    QTest::newRow("seconds only") << "90" << qint64(90);
+    QTest::newRow("m:s") << "2:05" << qint64(125);
+    QTest::newRow("unpadded") << "1:2:3" << qint64(3723);
+    QTest::newRow("large hours") << "100:00:00" << qint64(360000);
+    QTest::newRow("four parts") << "1:2:3:4" << qint64(-1);
+    QTest::newRow("not a number") << "aa:bb" << qint64(-1);
+    QTest::newRow("empty") << "" << qint64(-1);
+    QTest::newRow("decimal part") << "00:00:01.5" << qint64(-1);
+}
+
+void TestFilesAndHelpers::timeToSeconds() {
+    QFETCH(QString, text);
+    QFETCH(qint64, seconds);
+    const auto result = ::timeToSeconds(text);
+    if (seconds < 0) {
+        QVERIFY(!result.ok());
+        QCOMPARE(result.error(), QStringLiteral("Invalid time format: ") + text);
+    } else {
+        QVERIFY_OK(result);
+        QCOMPARE(*result, seconds);
+    }
+}
+
+void TestFilesAndHelpers::secondsToHMS_data() {
+    QTest::addColumn<qint64>("seconds");
+    QTest::addColumn<QString>("text");
+    QTest::newRow("3723") << qint64(3723) << "01:02:03";
+    QTest::newRow("0") << qint64(0) << "00:00:00";
+    QTest::newRow("59") << qint64(59) << "00:00:59";
+    QTest::newRow("3600") << qint64(3600) << "01:00:00";
+    QTest::newRow("360000") << qint64(360000) << "100:00:00";
+}
+
+void TestFilesAndHelpers::secondsToHMS() {
+    QFETCH(qint64, seconds);
+    QFETCH(QString, text);
+    QCOMPARE(::secondsToHMS(seconds), text);
+    QCOMPARE(*::timeToSeconds(text), seconds);
+}
+
+void TestFilesAndHelpers::shortenTimeFormat_data() {
+    QTest::addColumn<QString>("in");
+    QTest::addColumn<QString>("out"); // "" for an error
+    QTest::newRow("drops zero hours") << "00:03:05" << "03:05";
+    QTest::newRow("pads all parts") << "1:2:3" << "01:02:03";
+    QTest::newRow("zero") << "00:00:00" << "00:00";
+    QTest::newRow("two parts") << "03:05" << "";
+    QTest::newRow("letters") << "a:b:c" << "";
+}
+
+void TestFilesAndHelpers::shortenTimeFormat() {
+    QFETCH(QString, in);
+    QFETCH(QString, out);
+    const auto result = ::shortenTimeFormat(in);
+    QCOMPARE(result.ok(), !out.isEmpty());
+    if (result)
+        QCOMPARE(*result, out);
+}
+
+void TestFilesAndHelpers::formatDateString_data() {
+    QTest::addColumn<QString>("in");
+    QTest::addColumn<QString>("out"); // "" for an error
+    QTest::newRow("blank separator, micros") << "2025-03-05 14:03:09.123456" << "5-3-2025";
+    QTest::newRow("iso with ms") << "2025-12-31T23:59:59.999" << "31-12-2025";
+    QTest::newRow("date only") << "2024-02-29" << "29-2-2024";
+    QTest::newRow("not a date") << "yesterday" << "";
+    QTest::newRow("own form") << localDateTimeText() << dayMonthYear(QDate::currentDate());
+}
+
+void TestFilesAndHelpers::formatDateString() {
+    QFETCH(QString, in);
+    QFETCH(QString, out);
+    const auto result = ::formatDateString(in);
+    QCOMPARE(result.ok(), !out.isEmpty());
+    if (result)
+        QCOMPARE(*result, out);
+}
+
+void TestFilesAndHelpers::errorLog_namesTheDayAndAppendsLines() {
+    TempResourceDirs dirs;
+    QCOMPARE(errorLogPath(QDate(2025, 3, 5)), dirs.resource() + QStringLiteral("/log_error_5-3-2025.txt"));
+    QVERIFY_OK(logToErrorFile(QStringLiteral("first")));
+    QVERIFY_OK(logToErrorFile(QStringLiteral("second \u00e9")));
+    QFile log(errorLogPath(QDate::currentDate()));
+    QVERIFY(log.open(QIODevice::ReadOnly));
+    const QStringList lines = QString::fromUtf8(log.readAll()).split(QLatin1Char('\n'));
+    QCOMPARE(lines.size(), 3);
+    static const QRegularExpression shape(QStringLiteral("^([1-9]?\\d):([1-9]?\\d):([1-9]?\\d): (.*) $"));
+    QVERIFY2(shape.match(lines[0]).hasMatch(), qPrintable(lines[0]));
+    QCOMPARE(shape.match(lines[0]).captured(4), QStringLiteral("first"));
+    QCOMPARE(shape.match(lines[1]).captured(4), QStringLiteral("second \u00e9"));
+    QCOMPARE(lines[2], QString());
+
+    const QString blocker = dirs.path(QStringLiteral("blocker"));
+    touch(blocker);
+    setResourcePaths(blocker + QStringLiteral("/inside"), dirs.document());
+    QVERIFY(!logToErrorFile(QStringLiteral("nowhere")).ok());
+}
+
+void TestFilesAndHelpers::initResourcePath_usesThePlatformFolders() {
+    QTest::ignoreMessage(QtDebugMsg, QRegularExpression(QStringLiteral("^pathResource: .+")));
+    QTest::ignoreMessage(QtDebugMsg, QRegularExpression(QStringLiteral("^pathDocument: .+")));
+    initResourcePath();
+    QCOMPARE(pathResource(), QStandardPaths::writableLocation(QStandardPaths::AppDataLocation));
+    QCOMPARE(pathDocument(), QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation));
+    QVERIFY(QFileInfo(pathResource()).isDir());
+}
+
+void TestFilesAndHelpers::fileService_downloadFolder() {
+    TempResourceDirs dirs;
+    FileService &files = FileService::instance();
+    QTest::ignoreMessage(QtDebugMsg, "FileService init path: ");
+    QVERIFY_OK(files.init(QString()));
+    QCOMPARE(files._baseDir(), dirs.document() + QStringLiteral("/Morvane"));
+    QVERIFY(QFileInfo(files._baseDir()).isDir());
+
+    const QString chosen = dirs.path(QStringLiteral("deep/new/folder"));
+    QVERIFY_OK(files.init(chosen));
+    QCOMPARE(files._baseDir(), chosen);
+    QVERIFY(QFileInfo(chosen).isDir());
+}
+
+void TestFilesAndHelpers::fileService_unusableFolderIsAnError() {
+    TempResourceDirs dirs;
+    const QString file = dirs.path(QStringLiteral("a-file"));
+    touch(file);
+    const Status s = FileService::instance().init(file + QStringLiteral("/below"));
+    QVERIFY(!s.ok());
+    QVERIFY(s.error().contains(QLatin1String("Cannot create the folder")));
+    QCOMPARE(FileService::instance()._baseDir(), file + QStringLiteral("/below")); // set before it is made
+}
+
+void TestFilesAndHelpers::fileService_listDeleteExist() {
+    TempResourceDirs dirs;
+    FileService &files = FileService::instance();
+    QVERIFY_OK(files.init(dirs.path(QStringLiteral("dl"))));
+    QVERIFY(files.listFiles().isEmpty());
+    touch(files._baseDir() + QStringLiteral("/a.mp4"));
+    QVERIFY(QDir().mkpath(files._baseDir() + QStringLiteral("/7")));
+    QCOMPARE(files.listFiles().size(), 2);
+    QVERIFY(files.isExistFile(files._baseDir() + QStringLiteral("/a.mp4")));
+    QVERIFY(!files.isExistFile(files._baseDir() + QStringLiteral("/7")));
+    files.deleteFile(files._baseDir() + QStringLiteral("/a.mp4"));
+    files.deleteFile(files._baseDir() + QStringLiteral("/missing.mp4"));
+    files.deleteFile(files._baseDir() + QStringLiteral("/7")); // a folder is not a file
+    QCOMPARE(files.listFiles(), QStringList{files._baseDir() + QStringLiteral("/7")});
+    QVERIFY_OK(files.init(dirs.path(QStringLiteral("dl2"))));
+    QDir(dirs.path(QStringLiteral("dl2"))).removeRecursively();
+    QVERIFY(files.listFiles().isEmpty());
+}
+
+void TestFilesAndHelpers::deleteFileWithId_removesOnlyWhatBelongsToTheRecord() {
+    TempResourceDirs dirs;
+    FileService &files = FileService::instance();
+    QVERIFY_OK(files.init(dirs.path(QStringLiteral("dl"))));
+    const QString base = files._baseDir();
+    for (const char *name : {"Song_12.mp3", "Clip_12.mkv", "Song_112.mp3", "Song.mp3", "notes_12.txt"})
+        touch(base + QLatin1Char('/') + QLatin1String(name));
+    const WorkDirectory work(base, 12);
+    QVERIFY_OK(work.create());
+    touch(work.filePath(QStringLiteral("meta.info.json")));
+    touch(work.filePath(QStringLiteral("input.mp4.part")));
+    // A user's own folder named like another id keeps what is the user's.
+    const WorkDirectory users(base, 13);
+    QVERIFY_OK(users.create());
+    touch(users.filePath(QStringLiteral("holiday.jpg")));
+    touch(users.filePath(QStringLiteral("output.mp4")));
+
+    files.deleteFileWithId(12);
+    files.deleteFileWithId(13);
+    QStringList left;
+    for (const QString &path : files.listFiles())
+        left.append(QFileInfo(path).fileName());
+    left.sort();
+    QCOMPARE(left, (QStringList{"13", "Song.mp3", "Song_112.mp3", "notes_12.txt"}));
+    QVERIFY(QFileInfo::exists(users.filePath(QStringLiteral("holiday.jpg"))));
+    QVERIFY(!QFileInfo::exists(users.filePath(QStringLiteral("output.mp4"))));
+}
+
+void TestFilesAndHelpers::toolPaths_preferTheToolFolder() {
+    TempResourceDirs dirs;
+    FileService &files = FileService::instance();
+    QVERIFY(QDir().mkpath(FileService::toolDirectory()));
+    const QString bundled = FileService::toolDirectory() + QStringLiteral("/yt-dlp");
+    const QString onPath = QStandardPaths::findExecutable(QStringLiteral("yt-dlp"));
+    if (onPath.isEmpty())
+        QCOMPARE(files.ytDlpWinexe(), bundled);
+    else
+        QCOMPARE(files.ytDlpWinexe(), onPath);
+    touch(bundled, "#!/bin/sh\n");
+    QFile::setPermissions(bundled, QFile::permissions(bundled) | QFile::ExeOwner);
+    QCOMPARE(files.ytDlpWinexe(), bundled);
+    QVERIFY(files.ffmpegPathWinexe().endsWith(QLatin1String("ffmpeg")));
+}
+
+QTEST_GUILESS_MAIN(TestFilesAndHelpers)
+#include "test_files_and_helpers.moc"

@@ -118,7 +118,7 @@ void TestStore::addFile_linksBothSidesInOrder() {
     ZirFile second = newFile(QStringLiteral("b"));
     QVERIFY_OK(m_box->addFile(second, {all}));
     QCOMPARE(second.id, 2);
-    QCOMPARE(m_box->getAllFileInParentFolder(1).last().id, 2); // folder lists keep insertion order
+    QCOMPARE(m_box->getAllFileInParentFolder(1).last().id, 2); // folder lists are in id order
     QVERIFY_OK(m_box->addFileToFolder(second.id, 5));
     QCOMPARE(m_box->getFile(2)->parentFolders, (QList<qint64>{1, 5}));
     QCOMPARE(m_box->numberOfItemsInFolder(5), 1);
@@ -278,7 +278,7 @@ void TestStore::queries_orderAndFilters() {
                                 "SELECT id FROM zir_file WHERE status = 3 AND format IN ('mp3','wav')",
                                 "SELECT id FROM zir_folder WHERE parentFolderId = 0",
                                 "SELECT f.id FROM zir_folder_files l JOIN zir_file f ON f.id = l.file_id "
-                                "WHERE l.folder_id = 6 ORDER BY l.rowid"}) {
+                                "WHERE l.folder_id = 6 ORDER BY l.file_id"}) {
             QVERIFY(plan.exec(QStringLiteral("EXPLAIN QUERY PLAN ") + QLatin1String(sql)));
             QString detail;
             while (plan.next())

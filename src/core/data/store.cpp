@@ -1,5 +1,6 @@
 #include "data/store.h"
 
+#include "data/sqlite_reader.h"
 #include "data/store_schema.h"
 #include "platform/platform.h"
 #include "utils/resource_paths.h"
@@ -8,11 +9,14 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QHash>
+#include <QSqlDriver>
 #include <QSqlError>
 #include <QSqlQuery>
 #include <QVariant>
 
 #include <atomic>
+
+#include <sqlite3.h>
 
 namespace {
 
@@ -42,6 +46,27 @@ std::optional<QString> unpackMetaData(const QByteArray &blob) {
             return QString::fromUtf8(utf8);
     }
     return std::nullopt;
+}
+
+ZirFile readFileRow(const SqliteReader::Row &q) {
+    ZirFile f;
+    f.id = q.integer(0);
+    f.title = q.text(1);
+    f.path = q.text(2);
+    f.url = q.text(3);
+    f.format = q.text(4);
+    f.videoQuality = q.text(5);
+    f.updatedAt = q.text(6);
+    f.percentDownloaded = q.real(7);
+    f.status = q.integer(8);
+    f.error = q.text(9);
+    f.duration = q.integer(10);
+    f.commandInfo = q.text(11);
+    f.commandDownload = q.text(12);
+    f.commnadFormatAndCut = q.text(13);
+    f.metaData.clear();
+    f.metaDataLoaded = false;
+    return f;
 }
 
 ZirFile readFileRow(const QSqlQuery &q) {
@@ -153,6 +178,7 @@ ObjectBox::ObjectBox(QString directory, QString connectionName)
 
 ObjectBox::~ObjectBox() {
     m_statements.reset();
+    m_reader.reset();
     if (m_db.isOpen())
         m_db.close();
     m_db = QSqlDatabase();
@@ -176,6 +202,10 @@ Result<std::unique_ptr<ObjectBox>> ObjectBox::open(const QString &directory) {
     if (!box->m_db.open())
         return R::failure(QStringLiteral("Cannot open the library: ") + box->m_db.lastError().text());
     box->m_statements = std::make_unique<StoreStatements>(box->m_db);
+    const QVariant handle = box->m_db.driver()->handle();
+    if (qstrcmp(handle.typeName(), "sqlite3*") != 0 || !*static_cast<sqlite3 *const *>(handle.data()))
+        return R::failure(QStringLiteral("The SQLite driver of Qt gives no database handle"));
+    box->m_reader = std::make_unique<SqliteReader>(*static_cast<sqlite3 *const *>(handle.data()));
     if (Status s = box->initialise(); !s)
         return R::failure(s.error());
     return R(std::move(box));
@@ -211,7 +241,7 @@ Status ObjectBox::initialise() {
             return Status::failure(QStringLiteral("Cannot open the library in %1: its tables are damaged").arg(m_directory));
         return {};
     }
-    return transaction([&]() -> Status {
+    return inTransaction([&]() -> Status {
         for (const char *statement : kStoreSchema) {
             if (!q.exec(QLatin1String(statement)))
                 return fail(QStringLiteral("creating its tables"));
@@ -222,17 +252,23 @@ Status ObjectBox::initialise() {
     });
 }
 
-Status ObjectBox::transaction(const std::function<Status()> &work) {
+Status ObjectBox::inTransaction(const std::function<Status()> &work) {
+    if (m_transactionDepth > 0) {
+        ++m_transactionDepth;
+        Status nested = work();
+        --m_transactionDepth;
+        return nested;
+    }
     if (!m_db.transaction())
         return Status::failure(QStringLiteral("Library store error: ") + m_db.lastError().text());
+    m_transactionDepth = 1;
     Status result = work();
+    m_transactionDepth = 0;
     if (result && m_db.commit())
         return result;
-    const QString error = result ? m_db.lastError().text() : result.error();
+    const QString error = result ? QStringLiteral("Library store error: ") + m_db.lastError().text() : result.error();
     m_db.rollback();
-    return Status::failure(error.startsWith(QLatin1String("Library store error")) || !result
-                               ? error
-                               : QStringLiteral("Library store error: ") + error);
+    return Status::failure(error);
 }
 
 // ---- files ----------------------------------------------------------------------------------
@@ -270,7 +306,7 @@ Status ObjectBox::addFile(ZirFile &file, const QList<ZirFolder> &folders) {
         if (!added.parentFolders.contains(folder.id))
             added.parentFolders.append(folder.id);
     }
-    Status s = transaction([&]() -> Status {
+    Status s = inTransaction([&]() -> Status {
         auto inserted = m_statements->run(
             QStringLiteral("INSERT INTO zir_file(id, title, path, url, format, videoQuality, updatedAt,"
                            " percentDownloaded, status, error, duration, commandInfo, commandDownload,"
@@ -314,7 +350,7 @@ Status ObjectBox::addFile(ZirFile &file, const QList<ZirFolder> &folders) {
 }
 
 Status ObjectBox::addFileToFolder(qint64 fileId, qint64 folderId) {
-    Status s = transaction([&]() -> Status {
+    Status s = inTransaction([&]() -> Status {
         if (Status a = statusOf(m_statements->run(
                 QStringLiteral("INSERT OR IGNORE INTO zir_file_parent_folders(file_id, folder_id) VALUES(?, ?)"),
                 {fileId, folderId}));
@@ -334,7 +370,7 @@ Status ObjectBox::addFileToFolder(qint64 fileId, qint64 folderId) {
 Status ObjectBox::updateFile(const ZirFile &file) {
     if (file.id == 0)
         return Status::failure(QStringLiteral("Library store error: the item was never stored"));
-    Status s = transaction([&]() -> Status {
+    Status s = inTransaction([&]() -> Status {
         auto updated = m_statements->run(
             QStringLiteral("UPDATE zir_file SET title=?, path=?, url=?, format=?, videoQuality=?, updatedAt=?,"
                            " percentDownloaded=?, status=?, error=?, duration=?, commandInfo=?,"
@@ -388,7 +424,7 @@ std::optional<ZirFile> ObjectBox::getFile(qint64 id) const {
 
 Status ObjectBox::deleteFile(qint64 id) {
     bool existed = false;
-    Status s = transaction([&]() -> Status {
+    Status s = inTransaction([&]() -> Status {
         auto removed = m_statements->run(QStringLiteral("DELETE FROM zir_file WHERE id = ?"), {id});
         if (!removed)
             return statusOf(removed);
@@ -414,7 +450,7 @@ Status ObjectBox::deleteFile(qint64 id) {
 
 Status ObjectBox::updateAllFileInDatabaseToPaused() {
     int changedRows = 0;
-    Status s = transaction([&]() -> Status {
+    Status s = inTransaction([&]() -> Status {
         auto updated = m_statements->run(QStringLiteral("UPDATE zir_file SET status = ? WHERE status IN (?, ?, ?)"),
                                          {enumCode(DownloadStatus::paused), enumCode(DownloadStatus::downloading),
                                           enumCode(DownloadStatus::fetching), enumCode(DownloadStatus::processing)});
@@ -429,23 +465,22 @@ Status ObjectBox::updateAllFileInDatabaseToPaused() {
     return s;
 }
 
-QList<ZirFile> ObjectBox::fileRows(const QString &fromWhere, const QVariantList &bindings) const {
+QList<ZirFile> ObjectBox::fileRows(const QString &fromWhere, const QVariantList &bindings, qsizetype expected) const {
     QList<ZirFile> out;
-    auto rows = m_statements->run(QStringLiteral("SELECT ") + kFileColumns + QLatin1Char(' ') + fromWhere, bindings);
-    if (!rows) {
-        qWarning().noquote() << "Library store error:" << rows.error();
-        return out;
-    }
-    while (rows.value()->next())
-        out.append(readFileRow(*rows.value()));
-    rows.value()->finish();
+    out.reserve(expected); // growing a list of 100,000 records costs more than counting them first
+    QString error;
+    const bool ok = m_reader->forEachRow(QStringLiteral("SELECT ") + kFileColumns + QLatin1Char(' ') + fromWhere,
+                                         bindings, [&out](const SqliteReader::Row &row) { out.append(readFileRow(row)); },
+                                         &error);
+    if (!ok)
+        qWarning().noquote() << "Library store error:" << error;
     return out;
 }
 
 QList<ZirFile> ObjectBox::getAllFileInParentFolder(qint64 folderId) const {
     return fileRows(QStringLiteral("FROM zir_folder_files l JOIN zir_file f ON f.id = l.file_id"
-                                   " WHERE l.folder_id = ? ORDER BY l.rowid"),
-                    {folderId});
+                                   " WHERE l.folder_id = ? ORDER BY l.file_id"),
+                    {folderId}, numberOfItemsInFolder(folderId));
 }
 
 qint64 ObjectBox::numberOfItemsInFolder(qint64 folderId) const {
@@ -530,7 +565,7 @@ Status ObjectBox::addFolder(ZirFolder &folder) {
 
 Status ObjectBox::deleteFolder(qint64 id) {
     // The folder's own list of files goes with it; the files and their folder lists stay.
-    Status s = transaction([&]() -> Status {
+    Status s = inTransaction([&]() -> Status {
         if (Status d = statusOf(m_statements->run(QStringLiteral("DELETE FROM zir_folder WHERE id = ?"), {id})); !d)
             return d;
         return statusOf(m_statements->run(QStringLiteral("DELETE FROM zir_folder_files WHERE folder_id = ?"), {id}));

@@ -14,6 +14,7 @@
 #include <memory>
 #include <optional>
 
+class SqliteReader;
 class StoreStatements;
 
 // The library: files, folders and the saved download options, kept in SQLite in
@@ -71,6 +72,9 @@ public:
 
     QString directory() const { return m_directory; }
 
+    // Runs `work` as one transaction (many writes commit at once); it may nest.
+    Status inTransaction(const std::function<Status()> &work);
+
 signals:
     void filesChanged();
     void foldersChanged();
@@ -79,8 +83,7 @@ signals:
 private:
     ObjectBox(QString directory, QString connectionName);
     Status initialise();
-    Status transaction(const std::function<Status()> &work);
-    QList<ZirFile> fileRows(const QString &where, const QVariantList &bindings) const;
+    QList<ZirFile> fileRows(const QString &where, const QVariantList &bindings, qsizetype expected = 0) const;
     QList<ZirFolder> folderRows(const QString &where, const QVariantList &bindings) const;
     Status writeMetaData(qint64 id, const QString &metaData);
     bool metaDataUnchanged(qint64 id, const QString &metaData) const;
@@ -90,6 +93,8 @@ private:
     QString m_connectionName;
     QSqlDatabase m_db;
     std::unique_ptr<StoreStatements> m_statements;
+    std::unique_ptr<SqliteReader> m_reader;
+    int m_transactionDepth = 0;
     // The information texts written last, held by reference (QString shares its buffer), so a
     // progress update that carries the same text again does not compress and write it again.
     QList<std::pair<qint64, QString>> m_recentMetaData;

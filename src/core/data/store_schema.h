@@ -2,7 +2,8 @@
 
 // The library's tables. Files keep their large information text in a table of its own, so
 // list queries never page through it; the two sides of the file/folder membership are two
-// independent link tables, each ordered by insertion.
+// independent link tables: a file's folders in the order they were added, a folder's files in
+// id order.
 inline constexpr const char *kStoreSchema[] = {
     "CREATE TABLE zir_file ("
     " id INTEGER PRIMARY KEY AUTOINCREMENT,"
@@ -23,10 +24,10 @@ inline constexpr const char *kStoreSchema[] = {
     // ZirFile.parentFolders
     "CREATE TABLE zir_file_parent_folders (file_id INTEGER NOT NULL, folder_id INTEGER NOT NULL)",
     "CREATE UNIQUE INDEX zir_file_parent_folders_pair ON zir_file_parent_folders(file_id, folder_id)",
-    // ZirFolder.files; the (folder_id) index keeps each folder's rows in insertion order
-    "CREATE TABLE zir_folder_files (folder_id INTEGER NOT NULL, file_id INTEGER NOT NULL)",
-    "CREATE INDEX zir_folder_files_folder ON zir_folder_files(folder_id)",
-    "CREATE UNIQUE INDEX zir_folder_files_pair ON zir_folder_files(file_id, folder_id)",
+    // ZirFolder.files, clustered by folder so a folder's list is one range read in id order
+    "CREATE TABLE zir_folder_files (folder_id INTEGER NOT NULL, file_id INTEGER NOT NULL,"
+    " PRIMARY KEY(folder_id, file_id)) WITHOUT ROWID",
+    "CREATE INDEX zir_folder_files_file ON zir_folder_files(file_id)",
     "CREATE TABLE setting_download ("
     " id INTEGER PRIMARY KEY, startTime TEXT, endTime TEXT, useStartTime INTEGER, useEndTime INTEGER,"
     " dlVideo INTEGER NOT NULL, dlAudio INTEGER NOT NULL, dlThumbnail INTEGER NOT NULL,"
