@@ -142,8 +142,8 @@ void TestFilesAndHelpers::formatDateString() {
 void TestFilesAndHelpers::errorLog_namesTheDayAndAppendsLines() {
     TempResourceDirs dirs;
     QCOMPARE(errorLogPath(QDate(2025, 3, 5)), dirs.resource() + QStringLiteral("/log_error_5-3-2025.txt"));
-    QVERIFY_OK(logToErrorFile(QStringLiteral("first")));
-    QVERIFY_OK(logToErrorFile(QStringLiteral("second \u00e9")));
+    QVERIFY(logToErrorFile(QStringLiteral("first")));
+    QVERIFY(logToErrorFile(QStringLiteral("second \u00e9")));
     QFile log(errorLogPath(QDate::currentDate()));
     QVERIFY(log.open(QIODevice::ReadOnly));
     const QStringList lines = QString::fromUtf8(log.readAll()).split(QLatin1Char('\n'));
@@ -157,7 +157,8 @@ void TestFilesAndHelpers::errorLog_namesTheDayAndAppendsLines() {
     const QString blocker = dirs.path(QStringLiteral("blocker"));
     touch(blocker);
     setResourcePaths(blocker + QStringLiteral("/inside"), dirs.document());
-    QVERIFY(!logToErrorFile(QStringLiteral("nowhere")).ok());
+    QTest::ignoreMessage(QtWarningMsg, QRegularExpression(QStringLiteral("Cannot write the error log")));
+    QVERIFY(!logToErrorFile(QStringLiteral("nowhere")));
 }
 
 void TestFilesAndHelpers::initResourcePath_usesThePlatformFolders() {

@@ -422,6 +422,11 @@ std::optional<ZirFile> ObjectBox::getFile(qint64 id) const {
     return file;
 }
 
+std::optional<ZirFile> ObjectBox::getFileRow(qint64 id) const {
+    const QList<ZirFile> rows = fileRows(QStringLiteral("FROM zir_file f WHERE f.id = ?"), {id}, 1);
+    return rows.isEmpty() ? std::nullopt : std::optional<ZirFile>(rows.first());
+}
+
 Status ObjectBox::deleteFile(qint64 id) {
     bool existed = false;
     Status s = inTransaction([&]() -> Status {
@@ -590,6 +595,21 @@ QList<ZirFolder> ObjectBox::getFoldersByParent(qint64 parentFolderId) const {
 
 QList<ZirFolder> ObjectBox::getFoldersByType(ZirFolderType type) const {
     return folderRows(QStringLiteral("WHERE type = ? ORDER BY id"), {enumCode(type)});
+}
+
+namespace {
+std::unique_ptr<ObjectBox> &installedBox() {
+    static std::unique_ptr<ObjectBox> box;
+    return box;
+}
+} // namespace
+
+ObjectBox *objectbox() {
+    return installedBox().get();
+}
+
+void installObjectBox(std::unique_ptr<ObjectBox> box) {
+    installedBox() = std::move(box);
 }
 
 std::optional<ZirFolder> findFolderByType(const ObjectBox &store, ZirFolderType type) {

@@ -43,6 +43,8 @@ public:
     Status addFile(ZirFile &file, const QList<ZirFolder> &folders);
     Status updateFile(const ZirFile &file);
     std::optional<ZirFile> getFile(qint64 id) const;
+    // The record without its information text and folder list, as the lists give it.
+    std::optional<ZirFile> getFileRow(qint64 id) const;
     Status deleteFile(qint64 id);
     Status updateAllFileInDatabaseToPaused();
     QList<ZirFile> getAllFileInParentFolder(qint64 folderId) const;
@@ -99,6 +101,10 @@ private:
     // progress update that carries the same text again does not compress and write it again.
     QList<std::pair<qint64, QString>> m_recentMetaData;
 };
+
+// The library instance of this run (none before start-up made it).
+ObjectBox *objectbox();
+void installObjectBox(std::unique_ptr<ObjectBox> box);
 
 // The first folder of that type, or none.
 std::optional<ZirFolder> findFolderByType(const ObjectBox &store, ZirFolderType type);

@@ -8,6 +8,11 @@
 #include <QProcess>
 #include <QUrl>
 
+#ifndef Q_OS_WIN
+#include <csignal>
+#include <unistd.h>
+#endif
+
 namespace platform {
 
 QString pathSeparator() {
@@ -43,6 +48,24 @@ bool showInFileManager(const QString &path) {
         return bus.send(call); // not waited for: the file manager may take a while to appear
     const QString folder = QFileInfo(path).isDir() ? path : QFileInfo(path).absolutePath();
     return QProcess::startDetached(QStringLiteral("xdg-open"), {folder});
+#endif
+}
+
+void prepareChildProcess() {
+#ifndef Q_OS_WIN
+    ::setpgid(0, 0);
+#endif
+}
+
+void killProcessTree(qint64 pid) {
+    if (pid <= 0)
+        return;
+#ifdef Q_OS_WIN
+    QProcess::execute(QStringLiteral("taskkill"), {QStringLiteral("/T"), QStringLiteral("/F"), QStringLiteral("/PID"),
+                                                   QString::number(pid)});
+#else
+    ::kill(-pid_t(pid), SIGKILL); // the group that prepareChildProcess made
+    ::kill(pid_t(pid), SIGKILL);
 #endif
 }
 

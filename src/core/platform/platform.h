@@ -15,4 +15,11 @@ QString executableName(const QString &baseName);
 // desktop supports it, else opens the folder. Returns false when nothing could be started.
 bool showInFileManager(const QString &path);
 
+// Called in a new child process before the program starts: puts it in a process group of its
+// own, so that the whole tree it starts can be killed at once.
+void prepareChildProcess();
+
+// Forcefully ends the process and every process it started.
+void killProcessTree(qint64 pid);
+
 } // namespace platform

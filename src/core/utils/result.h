@@ -48,3 +48,6 @@ private:
     explicit Status(QString error) : m_error(error.isNull() ? QStringLiteral("") : error) {}
     QString m_error;
 };
+
+// For writes whose failure the caller can do nothing about but report.
+void warnIfFailed(const Status &status);

@@ -1,0 +1,238 @@
+#include "domain/services/download_requests.h"
+
+#include "config/site_config.h"
+#include "data/root_folders.h"
+#include "data/storage_services.h"
+#include "data/store.h"
+#include "domain/services/files_services.h"
+#include "domain/services/queue_download_services.h"
+#include "shell/shell_runner.h"
+#include "shell/work_directory.h"
+#include "utils/format_date.h"
+#include "utils/handle_resume_download.h"
+#include "utils/service_registry.h"
+#include "utils/validate_link.h"
+
+#include <QDebug>
+#include <QPointer>
+
+DownloadRequests::DownloadRequests(QueueDownloadServices *queue, StorageService *settings, QObject *parent)
+    : QObject(parent), m_queue(queue), m_settings(settings),
+      m_downloadDirectory(FileService::instance()._baseDir()) {
+    loadSetting();
+    if (ObjectBox *box = objectbox())
+        connect(box, &ObjectBox::settingDownloadChanged, this, &DownloadRequests::loadSetting);
+}
+
+void DownloadRequests::setConfig(const SettingDownloadMapper &config) {
+    _config = config;
+}
+
+void DownloadRequests::loadSetting() {
+    _config = storedOptions(QString());
+}
+
+void DownloadRequests::saveSetting() {
+    if (ObjectBox *box = objectbox()) {
+        if (Status s = box->putSettingDownload(_config.toSettingDownload(true)); !s)
+            qWarning().noquote() << s.error();
+    }
+}
+
+void DownloadRequests::setFiles(const QList<ZirFile> &files) {
+    m_files = files;
+    emit filesChanged();
+}
+
+void DownloadRequests::onDowload(const QString &url) {
+    qDebug().noquote() << "handle download video: " + url;
+    if (!validateUrl(url))
+        return;
+    if (url.contains(QLatin1String("list")) && !url.contains(QLatin1String("index")))
+        onDowloadList(url);
+    else
+        onDownloadVideo(url);
+}
+
+void DownloadRequests::onDownloadVideo(const QString &url) {
+    ZirFile file = intialVideoDetail(url);
+    if (Status added = onAddListDownloadItem(file, std::nullopt); !added) {
+        qWarning().noquote() << added.error();
+        return;
+    }
+    dowloadVideo(file);
+}
+
+ZirFile DownloadRequests::intialVideoDetail(const QString &url) const {
+    ZirFile file;
+    file.format = _config.vFormat ? enumValue(*_config.vFormat)
+                                  : (_config.aFormat ? enumValue(*_config.aFormat) : QString());
+    file.path = QString();
+    file.title = QString();
+    file.status = enumCode(DownloadStatus::fetching);
+    file.percentDownloaded = 0;
+    file.updatedAt = formatDateString(localDateTimeText()).valueOr(dayMonthYear(QDate::currentDate()));
+    file.url = url;
+    file.videoQuality = enumValue(_config.vSize);
+    return file;
+}
+
+Status DownloadRequests::onAddListDownloadItem(ZirFile &file, std::optional<qint64> folderId) {
+    ObjectBox *box = objectbox();
+    if (!box)
+        return Status::failure(QStringLiteral("The library is not open"));
+    const bool isAudio = enumFromValue<AudioFormat>(file.format).has_value();
+    QList<qint64> ids;
+    if (folderId)
+        ids.append(*folderId);
+    ids << root_folder_id::all << root_folder_id::download << (isAudio ? root_folder_id::audio : root_folder_id::video);
+    QList<ZirFolder> folders;
+    for (qint64 id : ids) {
+        if (std::optional<ZirFolder> folder = box->getFolderById(id))
+            folders.append(*folder);
+    }
+    if (Status s = box->addFile(file, folders); !s)
+        return s;
+    m_files.append(file);
+    emit filesChanged();
+    return {};
+}
+
+void DownloadRequests::dowloadVideo(const ZirFile &file) {
+    const QString tag = QString::number(file.id);
+    auto runner = std::shared_ptr<ShellRunner>(new ShellRunner(file.id, _config, file.url, m_downloadDirectory),
+                                               [](ShellRunner *r) { r->deleteLater(); });
+    ServiceRegistry::instance().registerService<ShellRunner>(runner, tag);
+    // The page may be gone when an update arrives; the update is stored all the same.
+    const QPointer<DownloadRequests> page(this);
+    auto onUpdate = [page](const ZirFile &changed) {
+        if (page)
+            page->onUpdateFile(changed);
+        else if (ObjectBox *box = objectbox())
+            warnIfFailed(box->updateFile(changed));
+    };
+    auto onError = [page, file](const QString &) {
+        if (page)
+            page->showDialogErrorPath(file);
+    };
+    m_queue->enqueueRequest([runner, onUpdate, onError](QueueDownloadServices::Done done) {
+        runner->run(onUpdate, onError, [done] { done({}); });
+    });
+    emit moveDownloadPane();
+}
+
+void DownloadRequests::onUpdateFile(const ZirFile &file) {
+    if (ObjectBox *box = objectbox())
+        warnIfFailed(box->updateFile(file));
+    for (ZirFile &entry : m_files) {
+        if (entry.id == file.id)
+            entry = file;
+    }
+    emit fileUpdated(file);
+    if (file.downloadStatus() == DownloadStatus::successful && m_pageShown) {
+        emit downloadSucceeded(file);
+        emit filesChanged();
+    }
+}
+
+void DownloadRequests::stopRunner(qint64 fileId) {
+    if (const std::shared_ptr<ShellRunner> runner = ServiceRegistry::instance().find<ShellRunner>(QString::number(fileId)))
+        runner->close();
+}
+
+void DownloadRequests::onRemoveFile(qsizetype index) {
+    qDebug().noquote() << "remove file: " + QString::number(index);
+    if (index < 0 || index >= m_files.size())
+        return;
+    const ZirFile file = m_files.at(index);
+    stopRunner(file.id);
+    if (file.downloadStatus() != DownloadStatus::successful)
+        WorkDirectory(m_downloadDirectory, file.id).clean();
+    if (ObjectBox *box = objectbox())
+        warnIfFailed(box->deleteFile(file.id));
+    m_files.removeAt(index);
+    FileService::instance().deleteFile(file.path);
+    emit filesChanged();
+}
+
+void DownloadRequests::removeFileById(qint64 id) {
+    for (qsizetype i = 0; i < m_files.size(); ++i) {
+        if (m_files[i].id == id) {
+            onRemoveFile(i);
+            return;
+        }
+    }
+    ObjectBox *box = objectbox();
+    if (std::optional<ZirFile> file = box ? box->getFileRow(id) : std::nullopt) {
+        m_files.append(*file);
+        onRemoveFile(m_files.size() - 1);
+    }
+}
+
+void DownloadRequests::showDialogErrorPath(const std::optional<ZirFile> &file) {
+    const SiteConfig &site = SiteConfig::instance();
+    if (!file || (!file->url.contains(site.videoSiteName) && !file->url.contains(site.shortLinkDomain)))
+        emit linkErrorDialogRequested();
+    else
+        emit signInDialogRequested(*file);
+}
+
+void DownloadRequests::setListingPlaylist(bool listing) {
+    m_listingPlaylist = listing;
+    emit playlistListingChanged(listing);
+}
+
+void DownloadRequests::onDowloadList(const QString &url) {
+    qDebug() << "bắt đầu down list";
+    setListingPlaylist(true);
+    const QPointer<DownloadRequests> page(this);
+    fetchPlaylist(url, FileService::instance()._baseDir(), [page, url](const Result<PlaylistListing> &listing) {
+        if (!page)
+            return;
+        page->setListingPlaylist(false);
+        if (!listing) {
+            page->showDialogErrorPath(std::nullopt);
+            return;
+        }
+        if (!listing->hasEntries) { // a link that merely holds "list" and names one item
+            page->onDownloadVideo(url);
+            return;
+        }
+        page->m_playlistTitle = listing->title;
+        emit page->playlistListed(listing->entries);
+    });
+}
+
+void DownloadRequests::onSelectedPlaylist(QList<VideoInfo> entries) {
+    ObjectBox *box = objectbox();
+    if (!box)
+        return;
+    if (!m_settings || m_settings->isCreateSubFolder()) {
+        ZirFolder folder;
+        folder.name = m_playlistTitle;
+        folder.imageUrl = QStringLiteral("assets/svg/ic_folder.svg");
+        folder.type = enumCode(ZirFolderType::defaultFolder);
+        folder.parentFolderId = root_folder_id::playlist;
+        if (Status s = box->addFolder(folder); !s) {
+            qWarning().noquote() << s.error();
+            return;
+        }
+        for (VideoInfo &entry : entries)
+            entry.playlistFolderId = folder.id;
+    }
+    QList<ZirFile> collected;
+    for (auto it = entries.crbegin(); it != entries.crend(); ++it) {
+        if (!it->url || it->url->isEmpty()) { // nothing to download for an entry without a link
+            qDebug().noquote() << "Playlist entry without a link skipped:" << it->title.value_or(QString());
+            continue;
+        }
+        ZirFile file = intialVideoDetail(*it->url);
+        if (Status s = onAddListDownloadItem(file, it->playlistFolderId); !s) {
+            qWarning().noquote() << s.error();
+            continue;
+        }
+        collected.append(file);
+    }
+    for (auto it = collected.crbegin(); it != collected.crend(); ++it)
+        dowloadVideo(*it);
+}

@@ -1,0 +1,77 @@
+#pragma once
+
+#include "data/dto/file.h"
+#include "domain/model/download_setting_mapper.h"
+#include "domain/services/playlist_listing.h"
+
+#include <QList>
+#include <QObject>
+
+#include <optional>
+
+class QueueDownloadServices;
+class StorageService;
+
+// The library page's download operations, without any screen: a link and the page's options
+// become a stored, queued and tracked download; the runners' updates come back into the store
+// and the page's list; items are removed; playlist links are listed and their picked entries
+// requested one by one. The window answers the dialog and navigation signals.
+class DownloadRequests final : public QObject {
+    Q_OBJECT
+public:
+    DownloadRequests(QueueDownloadServices *queue, StorageService *settings, QObject *parent = nullptr);
+
+    // The page's options (loaded from the store when made, and again whenever it changes).
+    const SettingDownloadMapper &config() const { return _config; }
+    void setConfig(const SettingDownloadMapper &config);
+    void loadSetting();
+    void saveSetting();
+
+    QString downloadDirectory() const { return m_downloadDirectory; }
+    const QList<ZirFile> &files() const { return m_files; }
+    void setFiles(const QList<ZirFile> &files);
+    void setPageShown(bool shown) { m_pageShown = shown; }
+
+    void onDowload(const QString &url);
+    void onDownloadVideo(const QString &url);
+    ZirFile intialVideoDetail(const QString &url) const;
+    Status onAddListDownloadItem(ZirFile &file, std::optional<qint64> folderId);
+    void dowloadVideo(const ZirFile &file);
+    void onUpdateFile(const ZirFile &file);
+    void onRemoveFile(qsizetype index);
+    // Stops the item's run, if any, and removes it with its files, by id.
+    void removeFileById(qint64 id);
+    void showDialogErrorPath(const std::optional<ZirFile> &file);
+
+    // Playlists
+    void onDowloadList(const QString &url);
+    void onSelectedPlaylist(QList<VideoInfo> entries);
+    QString playlistTitle() const { return m_playlistTitle; }
+    bool isListingPlaylist() const { return m_listingPlaylist; }
+
+    // Stops the running process of an item (the file list does this before deleting it).
+    static void stopRunner(qint64 fileId);
+
+signals:
+    void filesChanged();
+    void fileUpdated(const ZirFile &file);
+    void downloadSucceeded(const ZirFile &file); // the page shows the "Download successful" notice
+    void linkErrorDialogRequested();
+    void signInDialogRequested(const ZirFile &file);
+    void moveDownloadPane();
+    void playlistListingChanged(bool listing);
+    // The picker's hook: show these entries; the picker calls onSelectedPlaylist with its choice.
+    void playlistListed(const QList<VideoInfo> &entries);
+
+private:
+    void setListingPlaylist(bool listing);
+
+    QueueDownloadServices *m_queue;
+    StorageService *m_settings;
+    SettingDownloadMapper _config;
+    QString m_downloadDirectory;
+    QList<ZirFile> m_files;
+    QString m_playlistTitle;
+    bool m_listingPlaylist = false;
+    bool m_pageShown = true;
+};

@@ -1,0 +1,68 @@
+#include "domain/services/playlist_listing.h"
+
+#include "domain/services/files_services.h"
+#include "shell/process_runner.h"
+
+#include <QDebug>
+#include <QFile>
+#include <QUrl>
+
+namespace {
+const QString kError = QStringLiteral("Error");
+}
+
+Result<PlaylistListing> readPlaylistDescription(const QByteArray &json) {
+    const Json doc = parseJson(json);
+    if (!doc.is_object())
+        return Result<PlaylistListing>::failure(kError);
+    PlaylistListing listing;
+    const auto title = doc.find("title");
+    if (title != doc.end() && title->is_string())
+        listing.title = jsonText(title->get_ref<const std::string &>());
+    const auto entries = doc.find("entries");
+    if (entries == doc.end() || entries->is_null())
+        return listing; // no entries: a single item
+    if (!entries->is_array())
+        return Result<PlaylistListing>::failure(kError);
+    listing.hasEntries = true;
+    for (const Json &entry : *entries) {
+        if (!entry.is_object())
+            return Result<PlaylistListing>::failure(kError);
+        Result<VideoInfo> info = VideoInfo::fromJson(entry);
+        if (!info) {
+            qDebug().noquote() << "Playlist entry:" << info.error();
+            return Result<PlaylistListing>::failure(kError);
+        }
+        listing.entries.append(std::move(info).value());
+    }
+    return listing;
+}
+
+void fetchPlaylist(const QString &url, const QString &baseDir, std::function<void(const Result<PlaylistListing> &)> done) {
+    auto *runner = new ProcessRunner({.workingDirectory = baseDir, .echo = true});
+    QObject::connect(runner, &ProcessRunner::line, runner,
+                     [](const QString &line) { qDebug().noquote() << "Event: " + line; });
+    const QString description = baseDir + QStringLiteral("/playlist.info.json");
+    const QStringList arguments{QString::fromUtf8(QUrl(url.trimmed(), QUrl::TolerantMode).toEncoded()),
+                                QStringLiteral("--flat-playlist"),
+                                QStringLiteral("--no-clean-info"),
+                                QStringLiteral("--write-info"),
+                                QStringLiteral("--skip-download"),
+                                QStringLiteral("-o"),
+                                baseDir + QStringLiteral("/playlist.json")};
+    runner->run(FileService::instance().ytDlpWinexe(), arguments,
+                [runner, description, done = std::move(done)](const RunResult &result) {
+                    runner->deleteLater();
+                    QFile file(description);
+                    if (!result.ok || !file.open(QIODevice::ReadOnly)) {
+                        qDebug().noquote() << "Playlist listing failed:" << (result.ok ? file.errorString() : result.error);
+                        QFile::remove(description);
+                        done(Result<PlaylistListing>::failure(kError));
+                        return;
+                    }
+                    const QByteArray json = file.readAll();
+                    file.close();
+                    file.remove();
+                    done(readPlaylistDescription(json));
+                });
+}

@@ -1,0 +1,34 @@
+#include "domain/services/queue_download_services.h"
+
+#include <memory>
+
+void QueueDownloadServices::enqueueRequest(Task task, Done completed) {
+    m_waiting.push_back({std::move(task), std::move(completed)});
+    startWaiting();
+}
+
+void QueueDownloadServices::setRunning(int count) {
+    m_running = count;
+    emit runningCountChanged(m_running);
+}
+
+void QueueDownloadServices::startWaiting() {
+    if (m_starting) // a task that ended at once re-enters here; the loop below picks up its slot
+        return;
+    m_starting = true;
+    while (m_running < limit && !m_waiting.empty()) {
+        Entry entry = std::move(m_waiting.front());
+        m_waiting.pop_front();
+        setRunning(m_running + 1);
+        auto finished = std::make_shared<bool>(false);
+        entry.task([this, finished, completed = std::move(entry.completed)](const Status &outcome) {
+            if (std::exchange(*finished, true)) // a task that reports twice counts once
+                return;
+            setRunning(m_running - 1);
+            if (completed)
+                completed(outcome);
+            startWaiting();
+        });
+    }
+    m_starting = false;
+}

@@ -1,0 +1,127 @@
+#include "shell/process_runner.h"
+
+#include "platform/platform.h"
+
+#include <QDebug>
+#include <QFileInfo>
+
+ProcessRunner::ProcessRunner(Options options, QObject *parent) : QObject(parent), m_options(std::move(options)) {}
+
+ProcessRunner::~ProcessRunner() {
+    if (m_process) {
+        m_done = nullptr;
+        stop();
+        m_process->waitForFinished(3000);
+    }
+}
+
+bool ProcessRunner::isRunning() const {
+    return m_process != nullptr;
+}
+
+void ProcessRunner::run(const QString &program, const QStringList &arguments,
+                        std::function<void(const RunResult &)> done) {
+    Q_ASSERT(!m_process);
+    m_program = QFileInfo(program).fileName();
+    m_done = std::move(done);
+    m_stopping = false;
+    m_partial[0].clear();
+    m_partial[1].clear();
+    m_lastErrorLine.clear();
+    if (m_options.echo)
+        qDebug().noquote() << "Run:" << program << arguments.join(QLatin1Char(' '));
+
+    m_process = new QProcess(this);
+    m_process->setWorkingDirectory(m_options.workingDirectory);
+    m_process->setChildProcessModifier(platform::prepareChildProcess);
+    connect(m_process, &QProcess::readyReadStandardOutput, this, [this] { readChannel(QProcess::StandardOutput); });
+    connect(m_process, &QProcess::readyReadStandardError, this, [this] { readChannel(QProcess::StandardError); });
+    connect(m_process, &QProcess::errorOccurred, this, [this](QProcess::ProcessError error) {
+        if (error != QProcess::FailedToStart)
+            return;
+        // Reported from the event loop, so `done` never runs inside run().
+        const RunResult failed{.error = QStringLiteral("Cannot start %1: %2").arg(m_program, m_process->errorString())};
+        QMetaObject::invokeMethod(this, [this, failed] { finish(failed); }, Qt::QueuedConnection);
+    });
+    connect(m_process, &QProcess::finished, this, [this](int exitCode, QProcess::ExitStatus status) {
+        if (!m_process)
+            return;
+        readChannel(QProcess::StandardOutput);
+        readChannel(QProcess::StandardError);
+        flushPartialLines();
+        if (m_stopping) {
+            finish({.exitCode = exitCode, .killed = true, .error = m_program + QStringLiteral(": Killed by framework")});
+        } else if (status == QProcess::CrashExit) {
+            finish({.exitCode = exitCode, .error = m_program + QStringLiteral(" stopped unexpectedly")});
+        } else if (exitCode != 0 && m_options.errorOnNonZeroExit) {
+            QString error = QStringLiteral("%1 exited with code %2").arg(m_program).arg(exitCode);
+            if (!m_lastErrorLine.isEmpty())
+                error += QStringLiteral(": ") + m_lastErrorLine;
+            finish({.exitCode = exitCode, .error = error});
+        } else {
+            finish({.ok = true, .exitCode = exitCode});
+        }
+    });
+    m_process->start(program, arguments);
+    if (m_process && m_process->state() != QProcess::NotRunning)
+        m_process->closeWriteChannel(); // the tools must never wait for keyboard input
+}
+
+void ProcessRunner::stop() {
+    if (!m_process || m_stopping || m_process->state() == QProcess::NotRunning)
+        return;
+    m_stopping = true;
+    platform::killProcessTree(m_process->processId());
+    m_process->kill();
+    // Waiting here makes a stop complete: when it returns, the run has ended and its `done`
+    // has run, so a pause or a delete never races a cleanup that is still to come.
+    m_process->waitForFinished(5000);
+}
+
+void ProcessRunner::readChannel(QProcess::ProcessChannel channel) {
+    if (!m_process)
+        return;
+    m_process->setReadChannel(channel);
+    QByteArray &partial = m_partial[channel == QProcess::StandardError ? 1 : 0];
+    partial += m_process->readAll();
+    QStringList lines;
+    qsizetype start = 0;
+    for (qsizetype i = 0; i < partial.size(); ++i) {
+        if (partial[i] != '\n' && partial[i] != '\r')
+            continue;
+        const QString text = QString::fromUtf8(partial.constData() + start, i - start).trimmed();
+        start = i + 1;
+        if (!text.isEmpty())
+            lines.append(text);
+    }
+    partial.remove(0, start);
+    if (channel == QProcess::StandardError && !lines.isEmpty())
+        m_lastErrorLine = lines.last();
+    // A listener may stop the run while it hears a line; the buffer is settled before that.
+    for (const QString &text : lines)
+        emit line(text);
+}
+
+void ProcessRunner::flushPartialLines() {
+    for (int c = 0; c < 2; ++c) {
+        const QString text = QString::fromUtf8(m_partial[c]).trimmed();
+        m_partial[c].clear();
+        if (text.isEmpty())
+            continue;
+        if (c == 1)
+            m_lastErrorLine = text;
+        emit line(text);
+    }
+}
+
+void ProcessRunner::finish(const RunResult &result) {
+    if (!m_process)
+        return;
+    m_process->disconnect(this);
+    m_process->deleteLater();
+    m_process = nullptr;
+    auto done = std::move(m_done);
+    m_done = nullptr;
+    if (done)
+        done(result);
+}

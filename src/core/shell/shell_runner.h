@@ -1,0 +1,81 @@
+#pragma once
+
+#include "data/dto/file.h"
+#include "domain/model/download_setting_mapper.h"
+#include "shell/download_commands.h"
+#include "shell/line_stream.h"
+#include "shell/process_runner.h"
+
+#include <QObject>
+
+#include <functional>
+#include <memory>
+
+// Carries one library item through its three tool runs (information, download, cut), reports
+// every change of the item through `onUpdate` and files the result in the download folder
+// under the media's title. One runner per started item, registered under the item's id.
+class ShellRunner final : public QObject {
+    Q_OBJECT
+public:
+    using OnUpdate = std::function<void(const ZirFile &)>;
+    using OnError = std::function<void(const QString &)>;
+    using OnDone = std::function<void()>;
+
+    ShellRunner(qint64 fileId, SettingDownloadMapper config, QString url, QString baseDir);
+    ~ShellRunner() override;
+
+    const qint64 fileId;
+    const QString baseDir;
+    const SettingDownloadMapper config;
+    const QString url;
+    LineStream lines;
+
+    // Makes this runner's process runner and registers it under the item's id.
+    void initShell();
+    std::shared_ptr<ProcessRunner> shell() const;
+    // The item as stored now, or none once it was deleted.
+    std::optional<ZirFile> item() const;
+
+    // The whole run. `onError` (optional) hears when the information step fails; `onDone`
+    // (optional) when the run is over, whatever its outcome.
+    void run(OnUpdate onUpdate, OnError onError = {}, OnDone onDone = {});
+    void resume(OnUpdate onUpdate, OnDone onDone = {});
+    // Stops the running tool and marks the item paused.
+    void pause(const OnUpdate &onUpdate);
+    // Stops the running tool with its whole process tree; the run ends without further changes.
+    void close();
+
+    QString buildCommandInfo() const { return m_commands.buildCommandInfo(); }
+    QString buildCommandDowload() const { return m_commands.buildCommandDowload(); }
+    QString buildCommandFormatAndCut() const { return m_commands.buildCommandFormatAndCut(); }
+
+    bool isRunning() const { return m_running; }
+
+private:
+    enum class Step { idle, information, download, cut };
+
+    QString tag() const { return QString::number(fileId); }
+    bool report(const ZirFile::Changes &changes);
+    void fail(const QString &error);
+    void runTool(Step step, const QString &toolPath, const QString &arguments,
+                 std::function<void(const RunResult &)> then);
+    void startInformation();
+    void afterInformation(const RunResult &result);
+    void startDownload();
+    void afterDownload(const RunResult &result);
+    void startCut();
+    void afterCut(const RunResult &result);
+    void fileResult();
+    void onLine(const QString &line);
+    void finish();
+
+    DownloadCommands m_commands;
+    std::shared_ptr<ProcessRunner> m_shell;
+    OnUpdate m_onUpdate;
+    OnError m_onError;
+    OnDone m_onDone;
+    Step m_step = Step::idle;
+    bool m_running = false;
+    bool m_stopRequested = false;
+    bool m_failedByLine = false;
+};

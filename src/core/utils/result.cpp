@@ -1,0 +1,8 @@
+#include "utils/result.h"
+
+#include <QDebug>
+
+void warnIfFailed(const Status &status) {
+    if (!status)
+        qWarning().noquote() << status.error();
+}
