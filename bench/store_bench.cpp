@@ -32,7 +32,8 @@ std::unique_ptr<ObjectBox> openStore(const QString &dir) {
 }
 
 // A library of `count` items, each filed under All and Download.
-void buildLibrary(const QString &dir, int count, int formatsPerItem, int descriptionLength, qint64 *infoBytes = nullptr) {
+void buildLibrary(const QString &dir, int count, int formatsPerItem, int descriptionLength,
+                  qint64 *infoBytes = nullptr) {
     auto box = openStore(dir);
     if (!createRootFolder(*box))
         std::exit(1);
@@ -94,7 +95,8 @@ double progressUpdateMs(const QString &dir, qint64 id) {
 
 void resetStatuses(const QString &dir) {
     {
-        QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QStringLiteral("reset"));
+        QSqlDatabase db =
+            QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QStringLiteral("reset"));
         db.setDatabaseName(dir + QStringLiteral("/library.db"));
         db.open();
         QSqlQuery(db).exec(QStringLiteral("UPDATE zir_file SET status = 1"));
@@ -127,7 +129,8 @@ int main(int argc, char **argv) {
     // An optional folder argument keeps the generated libraries for the next run.
     QTemporaryDir tmp;
     const QDir work(argc > 1 ? QString::fromLocal8Bit(argv[1]) : tmp.path());
-    const QString big = work.filePath(QStringLiteral("big")), small = work.filePath(QStringLiteral("small")),
+    const QString big = work.filePath(QStringLiteral("big")),
+                  small = work.filePath(QStringLiteral("small")),
                   heavy = work.filePath(QStringLiteral("heavy"));
     const bool reuse = argc > 1 && QFileInfo::exists(heavy);
     const int runs = 5;
@@ -159,16 +162,21 @@ int main(int argc, char **argv) {
         buildLibrary(heavy, 1000, 150, 60000, &heavyInfo);
 
     std::printf("\n%-58s %12s %10s\n", "figure (median)", "measured", "target");
-    std::printf("%-58s %9.1f ms %10s\n", "open store + load Download list, 100,000 rows", median(load), "<= 150 ms");
-    std::printf("%-58s %9.3f ms %10s\n", "one progress update + watchers, 1,000 records", median(updateSmall), "<= 2 ms");
-    std::printf("%-58s %9.3f ms %10s\n", "one progress update + watchers, 100,000 records", median(updateBig), "<= 2 ms");
-    std::printf("%-58s %9.1f ms %10s\n", "updateAllFileInDatabaseToPaused, 100,000 records", median(sweep), "<= 1000 ms");
+    std::printf("%-58s %9.1f ms %10s\n", "open store + load Download list, 100,000 rows",
+                median(load), "<= 150 ms");
+    std::printf("%-58s %9.3f ms %10s\n", "one progress update + watchers, 1,000 records",
+                median(updateSmall), "<= 2 ms");
+    std::printf("%-58s %9.3f ms %10s\n", "one progress update + watchers, 100,000 records",
+                median(updateBig), "<= 2 ms");
+    std::printf("%-58s %9.1f ms %10s\n", "updateAllFileInDatabaseToPaused, 100,000 records",
+                median(sweep), "<= 1000 ms");
     std::printf("%-58s %9.1f KB %10s\n", "bytes on disk per record, ~300 KB information",
                 storeBytes(heavy) / 1000.0 / 1024.0, "<= 40 KB");
     std::printf("\nrows loaded: %lld\n", qint64(rows));
     if (!reuse)
-        std::printf("average information file: %.1f KB (100,000 library), %.1f KB (1,000 library)\n",
-                    bigInfo / 100000.0 / 1024.0, heavyInfo / 1000.0 / 1024.0);
+        std::printf(
+            "average information file: %.1f KB (100,000 library), %.1f KB (1,000 library)\n",
+            bigInfo / 100000.0 / 1024.0, heavyInfo / 1000.0 / 1024.0);
     std::printf("library of 100,000 on disk: %.1f MB\n", storeBytes(big) / 1024.0 / 1024.0);
     return 0;
 }

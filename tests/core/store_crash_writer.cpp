@@ -22,7 +22,8 @@ int main(int argc, char **argv) {
         return 1;
     const QList<ZirFolder> folders{*store.getFolderById(1), *store.getFolderById(6)};
     const QString information = QStringLiteral("{\"title\":\"crash\",\"formats\":[") +
-                                QStringLiteral("{\"url\":\"https://h/v?x=1\"},").repeated(200) + QStringLiteral("{}]}");
+                                QStringLiteral("{\"url\":\"https://h/v?x=1\"},").repeated(200) +
+                                QStringLiteral("{}]}");
     for (int round = 0;; ++round) {
         ZirFile file;
         file.title = QStringLiteral("item %1").arg(round);

@@ -43,12 +43,18 @@ static void touch(const QString &path, const QByteArray &content = "x") {
 void TestFilesAndHelpers::sanitizeFilename_data() {
     QTest::addColumn<QString>("in");
     QTest::addColumn<QString>("out");
-    QTest::newRow("forbidden and blanks") << "  a:b  /  c?  " << "ab c";
-    QTest::newRow("every forbidden char") << "<>:/\\|?*\"x" << "x";
-    QTest::newRow("blank runs fold") << "a     b" << "a b";
-    QTest::newRow("others kept") << "Ünïcode #1 & (x) [y] 漢字.mp4" << "Ünïcode #1 & (x) [y] 漢字.mp4";
-    QTest::newRow("only forbidden") << "???" << "";
-    QTest::newRow("tabs are not blanks") << "a\t\tb" << "a\t\tb";
+    QTest::newRow("forbidden and blanks") << "  a:b  /  c?  "
+                                          << "ab c";
+    QTest::newRow("every forbidden char") << "<>:/\\|?*\"x"
+                                          << "x";
+    QTest::newRow("blank runs fold") << "a     b"
+                                     << "a b";
+    QTest::newRow("others kept") << "Ünïcode #1 & (x) [y] 漢字.mp4"
+                                 << "Ünïcode #1 & (x) [y] 漢字.mp4";
+    QTest::newRow("only forbidden") << "???"
+                                    << "";
+    QTest::newRow("tabs are not blanks") << "a\t\tb"
+                                         << "a\t\tb";
 }
 
 void TestFilesAndHelpers::sanitizeFilename() {
@@ -104,11 +110,16 @@ void TestFilesAndHelpers::secondsToHMS() {
 void TestFilesAndHelpers::shortenTimeFormat_data() {
     QTest::addColumn<QString>("in");
     QTest::addColumn<QString>("out"); // "" for an error
-    QTest::newRow("drops zero hours") << "00:03:05" << "03:05";
-    QTest::newRow("pads all parts") << "1:2:3" << "01:02:03";
-    QTest::newRow("zero") << "00:00:00" << "00:00";
-    QTest::newRow("two parts") << "03:05" << "";
-    QTest::newRow("letters") << "a:b:c" << "";
+    QTest::newRow("drops zero hours") << "00:03:05"
+                                      << "03:05";
+    QTest::newRow("pads all parts") << "1:2:3"
+                                    << "01:02:03";
+    QTest::newRow("zero") << "00:00:00"
+                          << "00:00";
+    QTest::newRow("two parts") << "03:05"
+                               << "";
+    QTest::newRow("letters") << "a:b:c"
+                             << "";
 }
 
 void TestFilesAndHelpers::shortenTimeFormat() {
@@ -123,10 +134,14 @@ void TestFilesAndHelpers::shortenTimeFormat() {
 void TestFilesAndHelpers::formatDateString_data() {
     QTest::addColumn<QString>("in");
     QTest::addColumn<QString>("out"); // "" for an error
-    QTest::newRow("blank separator, micros") << "2025-03-05 14:03:09.123456" << "5-3-2025";
-    QTest::newRow("iso with ms") << "2025-12-31T23:59:59.999" << "31-12-2025";
-    QTest::newRow("date only") << "2024-02-29" << "29-2-2024";
-    QTest::newRow("not a date") << "yesterday" << "";
+    QTest::newRow("blank separator, micros") << "2025-03-05 14:03:09.123456"
+                                             << "5-3-2025";
+    QTest::newRow("iso with ms") << "2025-12-31T23:59:59.999"
+                                 << "31-12-2025";
+    QTest::newRow("date only") << "2024-02-29"
+                               << "29-2-2024";
+    QTest::newRow("not a date") << "yesterday"
+                                << "";
     QTest::newRow("own form") << localDateTimeText() << dayMonthYear(QDate::currentDate());
 }
 
@@ -141,14 +156,16 @@ void TestFilesAndHelpers::formatDateString() {
 
 void TestFilesAndHelpers::errorLog_namesTheDayAndAppendsLines() {
     TempResourceDirs dirs;
-    QCOMPARE(errorLogPath(QDate(2025, 3, 5)), dirs.resource() + QStringLiteral("/log_error_5-3-2025.txt"));
+    QCOMPARE(errorLogPath(QDate(2025, 3, 5)),
+             dirs.resource() + QStringLiteral("/log_error_5-3-2025.txt"));
     QVERIFY(logToErrorFile(QStringLiteral("first")));
     QVERIFY(logToErrorFile(QStringLiteral("second \u00e9")));
     QFile log(errorLogPath(QDate::currentDate()));
     QVERIFY(log.open(QIODevice::ReadOnly));
     const QStringList lines = QString::fromUtf8(log.readAll()).split(QLatin1Char('\n'));
     QCOMPARE(lines.size(), 3);
-    static const QRegularExpression shape(QStringLiteral("^([1-9]?\\d):([1-9]?\\d):([1-9]?\\d): (.*) $"));
+    static const QRegularExpression shape(
+        QStringLiteral("^([1-9]?\\d):([1-9]?\\d):([1-9]?\\d): (.*) $"));
     QVERIFY2(shape.match(lines[0]).hasMatch(), qPrintable(lines[0]));
     QCOMPARE(shape.match(lines[0]).captured(4), QStringLiteral("first"));
     QCOMPARE(shape.match(lines[1]).captured(4), QStringLiteral("second \u00e9"));
@@ -157,7 +174,8 @@ void TestFilesAndHelpers::errorLog_namesTheDayAndAppendsLines() {
     const QString blocker = dirs.path(QStringLiteral("blocker"));
     touch(blocker);
     setResourcePaths(blocker + QStringLiteral("/inside"), dirs.document());
-    QTest::ignoreMessage(QtWarningMsg, QRegularExpression(QStringLiteral("Cannot write the error log")));
+    QTest::ignoreMessage(QtWarningMsg,
+                         QRegularExpression(QStringLiteral("Cannot write the error log")));
     QVERIFY(!logToErrorFile(QStringLiteral("nowhere")));
 }
 
@@ -191,7 +209,8 @@ void TestFilesAndHelpers::fileService_unusableFolderIsAnError() {
     const Status s = FileService::instance().init(file + QStringLiteral("/below"));
     QVERIFY(!s.ok());
     QVERIFY(s.error().contains(QLatin1String("Cannot create the folder")));
-    QCOMPARE(FileService::instance()._baseDir(), file + QStringLiteral("/below")); // set before it is made
+    QCOMPARE(FileService::instance()._baseDir(),
+             file + QStringLiteral("/below")); // set before it is made
 }
 
 void TestFilesAndHelpers::fileService_listDeleteExist() {
@@ -218,7 +237,8 @@ void TestFilesAndHelpers::deleteFileWithId_removesOnlyWhatBelongsToTheRecord() {
     FileService &files = FileService::instance();
     QVERIFY_OK(files.init(dirs.path(QStringLiteral("dl"))));
     const QString base = files._baseDir();
-    for (const char *name : {"Song_12.mp3", "Clip_12.mkv", "Song_112.mp3", "Song.mp3", "notes_12.txt"})
+    for (const char *name :
+         {"Song_12.mp3", "Clip_12.mkv", "Song_112.mp3", "Song.mp3", "notes_12.txt"})
         touch(base + QLatin1Char('/') + QLatin1String(name));
     const WorkDirectory work(base, 12);
     QVERIFY_OK(work.create());

@@ -34,7 +34,8 @@ void TestMetadata::emptyObject_givesDefaults() {
     QCOMPARE(info->title, std::nullopt);
     QCOMPARE(info->view_count, std::nullopt);
     QCOMPARE(info->aspect_ratio, std::nullopt);
-    const auto nulls = read(R"({"formats": null, "thumbnails": null, "creators": null, "title": null})");
+    const auto nulls =
+        read(R"({"formats": null, "thumbnails": null, "creators": null, "title": null})");
     QVERIFY(nulls.ok());
     QVERIFY(nulls->formats.isEmpty() && nulls->creators.isEmpty());
 }
@@ -85,13 +86,17 @@ void TestMetadata::typeErrors_failTheReading_data() {
     QTest::newRow("real count") << QByteArray(R"({"view_count": 12.0})") << "\"view_count\"";
     QTest::newRow("text count") << QByteArray(R"({"like_count": "5"})") << "\"like_count\"";
     QTest::newRow("number title") << QByteArray(R"({"title": 5})") << "\"title\"";
-    QTest::newRow("integer aspect ratio") << QByteArray(R"({"aspect_ratio": 2})") << "\"aspect_ratio\"";
+    QTest::newRow("integer aspect ratio")
+        << QByteArray(R"({"aspect_ratio": 2})") << "\"aspect_ratio\"";
     QTest::newRow("creators not a list") << QByteArray(R"({"creators": "me"})") << "\"creators\"";
-    QTest::newRow("artists with a number") << QByteArray(R"({"artists": ["a", 1]})") << "\"artists\"";
+    QTest::newRow("artists with a number")
+        << QByteArray(R"({"artists": ["a", 1]})") << "\"artists\"";
     QTest::newRow("formats not a list") << QByteArray(R"({"formats": {}})") << "\"formats\"";
     QTest::newRow("format not an object") << QByteArray(R"({"formats": [1]})") << "\"formats\"[0]";
-    QTest::newRow("format real width") << QByteArray(R"({"formats": [{}, {"width": 640.5}]})") << "\"formats\"[1]";
-    QTest::newRow("thumbnail text height") << QByteArray(R"({"thumbnails": [{"height": "9"}]})") << "\"thumbnails\"[0]";
+    QTest::newRow("format real width")
+        << QByteArray(R"({"formats": [{}, {"width": 640.5}]})") << "\"formats\"[1]";
+    QTest::newRow("thumbnail text height")
+        << QByteArray(R"({"thumbnails": [{"height": "9"}]})") << "\"thumbnails\"[0]";
 }
 
 void TestMetadata::typeErrors_failTheReading() {

@@ -35,19 +35,26 @@ void TestRecords::integerEnumerations_haveTheirPositionAsCode() {
     QCOMPARE(enumCode(ZirFolderType::defaultFolder), 6);
     QCOMPARE(enumCode(ZirFolderType::browserFolder), 7);
     QCOMPARE(enumPrinted(DownloadStatus::paused), QStringLiteral("DownloadStatus.paused"));
-    QCOMPARE(enumPrinted(ZirFolderType::browserFolder), QStringLiteral("ZirFolderType.browserFolder"));
+    QCOMPARE(enumPrinted(ZirFolderType::browserFolder),
+             QStringLiteral("ZirFolderType.browserFolder"));
 }
 
 void TestRecords::textEnumerations_valuesLabelsAndPrintedForms_data() {
-    QTest::addColumn<QStringList>("actual");   // value, label, printed form
+    QTest::addColumn<QStringList>("actual"); // value, label, printed form
     QTest::addColumn<QStringList>("expected");
-    auto forms = [](auto member) { return QStringList{enumValue(member), enumLabel(member), enumPrinted(member)}; };
-    QTest::newRow("144") << forms(VideoSize::v144p) << QStringList{"144", "144p", "VideoSize.v144p"};
-    QTest::newRow("2160") << forms(VideoSize::v2160p) << QStringList{"2160", "2160p", "VideoSize.v2160p"};
+    auto forms = [](auto member) {
+        return QStringList{enumValue(member), enumLabel(member), enumPrinted(member)};
+    };
+    QTest::newRow("144") << forms(VideoSize::v144p)
+                         << QStringList{"144", "144p", "VideoSize.v144p"};
+    QTest::newRow("2160") << forms(VideoSize::v2160p)
+                          << QStringList{"2160", "2160p", "VideoSize.v2160p"};
     QTest::newRow("flv") << forms(VideoFormat::flv) << QStringList{"flv", "flv", "VideoFormat.flv"};
     QTest::newRow("m4a") << forms(AudioFormat::m4a) << QStringList{"m4a", "m4a", "AudioFormat.m4a"};
-    QTest::newRow("64k") << forms(AudioBitrate::a64k) << QStringList{"64k", "64kbps", "AudioBitrate.a64k"};
-    QTest::newRow("320k") << forms(AudioBitrate::a320k) << QStringList{"320k", "320kbps", "AudioBitrate.a320k"};
+    QTest::newRow("64k") << forms(AudioBitrate::a64k)
+                         << QStringList{"64k", "64kbps", "AudioBitrate.a64k"};
+    QTest::newRow("320k") << forms(AudioBitrate::a320k)
+                          << QStringList{"320k", "320kbps", "AudioBitrate.a320k"};
 }
 
 void TestRecords::textEnumerations_valuesLabelsAndPrintedForms() {
@@ -106,7 +113,9 @@ void TestRecords::copyWith_changesOnlyGivenFieldsOfTheSameRecord() {
     QCOMPARE(file.title, before.title);
     QCOMPARE(file.percentDownloaded, before.percentDownloaded);
 
-    file.copyWith({.path = QStringLiteral("/p"), .error = QString(), .commnadFormatAndCut = QStringLiteral("c")});
+    file.copyWith({.path = QStringLiteral("/p"),
+                   .error = QString(),
+                   .commnadFormatAndCut = QStringLiteral("c")});
     QCOMPARE(file.path, QStringLiteral("/p"));
     QCOMPARE(file.commnadFormatAndCut, QStringLiteral("c"));
     QCOMPARE(file.title, QStringLiteral("t"));
@@ -138,14 +147,18 @@ void TestRecords::set_formatsExcludeEachOther_data() {
     QTest::addColumn<OptA>("givenA");
     QTest::addColumn<OptV>("newV");
     QTest::addColumn<OptA>("newA");
-    QTest::newRow("audio replaces video") << OptV(VideoFormat::mp4) << OptA() << OptV() << OptA(AudioFormat::mp3)
-                                          << OptV() << OptA(AudioFormat::mp3);
-    QTest::newRow("video replaces audio") << OptV() << OptA(AudioFormat::wav) << OptV(VideoFormat::mkv) << OptA()
-                                          << OptV(VideoFormat::mkv) << OptA();
-    QTest::newRow("both given: both none") << OptV(VideoFormat::mp4) << OptA() << OptV(VideoFormat::webm)
-                                           << OptA(AudioFormat::wav) << OptV() << OptA();
-    QTest::newRow("neither given: both kept") << OptV(VideoFormat::avi) << OptA(AudioFormat::m4a) << OptV() << OptA()
-                                              << OptV(VideoFormat::avi) << OptA(AudioFormat::m4a);
+    QTest::newRow("audio replaces video")
+        << OptV(VideoFormat::mp4) << OptA() << OptV() << OptA(AudioFormat::mp3) << OptV()
+        << OptA(AudioFormat::mp3);
+    QTest::newRow("video replaces audio")
+        << OptV() << OptA(AudioFormat::wav) << OptV(VideoFormat::mkv) << OptA()
+        << OptV(VideoFormat::mkv) << OptA();
+    QTest::newRow("both given: both none")
+        << OptV(VideoFormat::mp4) << OptA() << OptV(VideoFormat::webm) << OptA(AudioFormat::wav)
+        << OptV() << OptA();
+    QTest::newRow("neither given: both kept")
+        << OptV(VideoFormat::avi) << OptA(AudioFormat::m4a) << OptV() << OptA()
+        << OptV(VideoFormat::avi) << OptA(AudioFormat::m4a);
 }
 
 void TestRecords::set_formatsExcludeEachOther() {
@@ -167,8 +180,10 @@ void TestRecords::set_returnsNewRecordAndKeepsCarriedFlags() {
     SettingDownloadMapper m;
     m.dlThumbnail = true;
     m.sponsorBlock = true;
-    const SettingDownloadMapper next =
-        m.set({.ytUrl = QStringLiteral("u"), .useEndTime = false, .dlSubtitles = true, .vSize = VideoSize::v1440p});
+    const SettingDownloadMapper next = m.set({.ytUrl = QStringLiteral("u"),
+                                              .useEndTime = false,
+                                              .dlSubtitles = true,
+                                              .vSize = VideoSize::v1440p});
     QCOMPARE(m.ytUrl, QString());
     QCOMPARE(m.vSize, VideoSize::v720p);
     QCOMPARE(next.ytUrl, QStringLiteral("u"));
@@ -184,9 +199,11 @@ void TestRecords::toString_printsTheLogForm() {
     m.ytUrl = QStringLiteral("https://a.b/c");
     m.useStartTime = false; // not printed
     QCOMPARE(m.toString(),
-             QStringLiteral("YtDlpConfig{ytUrl: https://a.b/c, startTime: 00:00:00, endTime: 00:00:00, dlVideo: true, "
-                            "dlAudio: false, dlThumbnail: false, dlSubtitles: false, vSize: VideoSize.v720p, "
-                            "aBitrate: AudioBitrate.a128k, vFormat: VideoFormat.mp4, aFormat: null}"));
+             QStringLiteral(
+                 "YtDlpConfig{ytUrl: https://a.b/c, startTime: 00:00:00, endTime: 00:00:00, "
+                 "dlVideo: true, "
+                 "dlAudio: false, dlThumbnail: false, dlSubtitles: false, vSize: VideoSize.v720p, "
+                 "aBitrate: AudioBitrate.a128k, vFormat: VideoFormat.mp4, aFormat: null}"));
 }
 
 void TestRecords::toSettingMapper_fallbacks_data() {
@@ -196,11 +213,26 @@ void TestRecords::toSettingMapper_fallbacks_data() {
     QTest::addColumn<int>("wantSize");
     QTest::addColumn<int>("wantBitrate");
     QTest::addColumn<bool>("wantVideoFormat");
-    QTest::newRow("known values") << "480" << "256k" << "webm" << int(VideoSize::v480p) << int(AudioBitrate::a256k) << true;
-    QTest::newRow("empty size is 1080") << "" << "128k" << "mp4" << int(VideoSize::v1080p) << int(AudioBitrate::a128k) << true;
-    QTest::newRow("unknown size and bitrate") << "999" << "1k" << "mp4" << int(VideoSize::v1080p) << int(AudioBitrate::a128k) << true;
-    QTest::newRow("absent video format") << "720" << "64k" << "-" << int(VideoSize::v720p) << int(AudioBitrate::a64k) << false;
-    QTest::newRow("unknown video format") << "720" << "64k" << "mov" << int(VideoSize::v720p) << int(AudioBitrate::a64k) << false;
+    QTest::newRow("known values") << "480"
+                                  << "256k"
+                                  << "webm" << int(VideoSize::v480p) << int(AudioBitrate::a256k)
+                                  << true;
+    QTest::newRow("empty size is 1080")
+        << ""
+        << "128k"
+        << "mp4" << int(VideoSize::v1080p) << int(AudioBitrate::a128k) << true;
+    QTest::newRow("unknown size and bitrate")
+        << "999"
+        << "1k"
+        << "mp4" << int(VideoSize::v1080p) << int(AudioBitrate::a128k) << true;
+    QTest::newRow("absent video format")
+        << "720"
+        << "64k"
+        << "-" << int(VideoSize::v720p) << int(AudioBitrate::a64k) << false;
+    QTest::newRow("unknown video format")
+        << "720"
+        << "64k"
+        << "mov" << int(VideoSize::v720p) << int(AudioBitrate::a64k) << false;
 }
 
 void TestRecords::toSettingMapper_fallbacks() {

@@ -65,9 +65,10 @@ void TestSettings::setters_writeUnderTheExactKeysAndPersist() {
         QCOMPARE(changed.first().first().toString(), QStringLiteral("themeMode"));
     }
     const QString ini = readFile(dirs.resource() + QStringLiteral("/settings.ini"));
-    for (const char *key : {"themeMode=2", "locale=zh_TW", "pathDonwload=", "isMinimizeToTray=false",
-                            "isUseExternalPlayer=true", "isShowPopup=false", "ytdlpVersion=2023.03.04",
-                            "ffmpegVersion=5.1", "homepageUrl="})
+    for (const char *key :
+         {"themeMode=2", "locale=zh_TW", "pathDonwload=", "isMinimizeToTray=false",
+          "isUseExternalPlayer=true", "isShowPopup=false", "ytdlpVersion=2023.03.04",
+          "ffmpegVersion=5.1", "homepageUrl="})
         QVERIFY2(ini.contains(QLatin1String(key)), key);
 
     StorageService again;
@@ -86,9 +87,15 @@ void TestSettings::locale_textForms_data() {
     QTest::addColumn<QString>("stored");
     QTest::addColumn<QString>("language");
     QTest::addColumn<QString>("country");
-    QTest::newRow("language only") << "de" << "de" << "";
-    QTest::newRow("language and country") << "zh_CN" << "zh" << "CN";
-    QTest::newRow("three parts take the first") << "a_b_c" << "a" << "";
+    QTest::newRow("language only") << "de"
+                                   << "de"
+                                   << "";
+    QTest::newRow("language and country") << "zh_CN"
+                                          << "zh"
+                                          << "CN";
+    QTest::newRow("three parts take the first") << "a_b_c"
+                                                << "a"
+                                                << "";
 }
 
 void TestSettings::locale_textForms() {
@@ -96,7 +103,8 @@ void TestSettings::locale_textForms() {
     QFETCH(QString, language);
     QFETCH(QString, country);
     TempResourceDirs dirs;
-    writeFile(dirs.resource() + QStringLiteral("/settings.ini"), "[General]\nlocale=" + stored.toUtf8() + "\n");
+    writeFile(dirs.resource() + QStringLiteral("/settings.ini"),
+              "[General]\nlocale=" + stored.toUtf8() + "\n");
     StorageService s;
     QVERIFY_OK(s.init());
     QCOMPARE(s.locale().language, language);
@@ -115,7 +123,8 @@ void TestSettings::wrongTypes_giveTheDefault_data() {
 void TestSettings::wrongTypes_giveTheDefault() {
     QFETCH(QByteArray, line);
     TempResourceDirs dirs;
-    writeFile(dirs.resource() + QStringLiteral("/settings.ini"), "[General]\n" + line + "\nffmpegVersion=6.0\n");
+    writeFile(dirs.resource() + QStringLiteral("/settings.ini"),
+              "[General]\n" + line + "\nffmpegVersion=6.0\n");
     StorageService s;
     QVERIFY_OK(s.init());
     QCOMPARE(s.themeMode(), 1);

@@ -66,10 +66,12 @@ void TestStore::rootFolders_newStoreGetsIdsOneToSevenOnce() {
     QVERIFY_OK(createRootFolder(*m_box));
     const QList<ZirFolder> folders = m_box->getAllFolders();
     QCOMPARE(folders.size(), 7);
-    const QStringList names{"All", "Audio", "Video", "Playlist", "Collections", "Download", "Browser"};
-    const QList<ZirFolderType> types{ZirFolderType::all,         ZirFolderType::audio,    ZirFolderType::video,
-                                     ZirFolderType::playlists,   ZirFolderType::collections,
-                                     ZirFolderType::download,    ZirFolderType::browserFolder};
+    const QStringList names{"All",         "Audio",    "Video",  "Playlist",
+                            "Collections", "Download", "Browser"};
+    const QList<ZirFolderType> types{ZirFolderType::all,          ZirFolderType::audio,
+                                     ZirFolderType::video,        ZirFolderType::playlists,
+                                     ZirFolderType::collections,  ZirFolderType::download,
+                                     ZirFolderType::browserFolder};
     for (int i = 0; i < 7; ++i) {
         QCOMPARE(folders[i].id, i + 1);
         QCOMPARE(folders[i].name, names[i]);
@@ -144,8 +146,10 @@ void TestStore::deleteFile_unlinksFromEveryParent() {
 
 void TestStore::deleteFolder_leavesFilesReadable() {
     QVERIFY_OK(createRootFolder(*m_box));
-    ZirFolder mine{.name = QStringLiteral("mine"), .imageUrl = QStringLiteral("assets/svg/ic_folder.svg"),
-                   .type = enumCode(ZirFolderType::defaultFolder), .parentFolderId = 5};
+    ZirFolder mine{.name = QStringLiteral("mine"),
+                   .imageUrl = QStringLiteral("assets/svg/ic_folder.svg"),
+                   .type = enumCode(ZirFolderType::defaultFolder),
+                   .parentFolderId = 5};
     QVERIFY_OK(m_box->addFolder(mine));
     QCOMPARE(mine.id, 8);
     ZirFile file = newFile(QStringLiteral("a"));
@@ -166,7 +170,9 @@ void TestStore::deleteFolder_leavesFilesReadable() {
 void TestStore::updateFile_replacesAndNeverRevivesDeletedItems() {
     ZirFile file = newFile(QStringLiteral("a"));
     QVERIFY_OK(m_box->addFile(file, {}));
-    file.copyWith({.path = QStringLiteral("/x/a.mp4"), .percentDownloaded = 55.5, .status = 1,
+    file.copyWith({.path = QStringLiteral("/x/a.mp4"),
+                   .percentDownloaded = 55.5,
+                   .status = 1,
                    .commandInfo = QStringLiteral(" --skip-download")});
     QVERIFY_OK(m_box->updateFile(file));
     const ZirFile stored = *m_box->getFile(file.id);
@@ -241,7 +247,8 @@ void TestStore::pausedSweep() {
 
 void TestStore::queries_orderAndFilters() {
     QVERIFY_OK(createRootFolder(*m_box));
-    const QList<std::pair<QString, int>> rows{{"mp4", 3}, {"mp3", 3}, {"mkv", 1}, {"m4a", 3}, {"wav", 4}};
+    const QList<std::pair<QString, int>> rows{
+        {"mp4", 3}, {"mp3", 3}, {"mkv", 1}, {"m4a", 3}, {"wav", 4}};
     for (const auto &[format, status] : rows) {
         ZirFile f = newFile(format, format);
         f.status = status;
@@ -256,12 +263,15 @@ void TestStore::queries_orderAndFilters() {
     QCOMPARE(ids(m_box->getAllFiles()), (QList<qint64>{1, 2, 3, 4, 5}));
     QCOMPARE(ids(m_box->getAllFilesNewestFirst()), (QList<qint64>{5, 4, 3, 2, 1}));
     QCOMPARE(ids(m_box->getFilesWithStatus(DownloadStatus::successful)), (QList<qint64>{4, 2, 1}));
-    QCOMPARE(ids(m_box->getFilesWithStatusAndFormats(DownloadStatus::successful, {"mp3", "m4a", "wav"})),
-             (QList<qint64>{4, 2}));
+    QCOMPARE(
+        ids(m_box->getFilesWithStatusAndFormats(DownloadStatus::successful, {"mp3", "m4a", "wav"})),
+        (QList<qint64>{4, 2}));
     QVERIFY(m_box->getFilesWithStatusAndFormats(DownloadStatus::successful, {}).isEmpty());
 
-    ZirFolder sub{.name = QStringLiteral("list"), .imageUrl = QStringLiteral("assets/svg/ic_folder.svg"),
-                  .type = enumCode(ZirFolderType::defaultFolder), .parentFolderId = 4};
+    ZirFolder sub{.name = QStringLiteral("list"),
+                  .imageUrl = QStringLiteral("assets/svg/ic_folder.svg"),
+                  .type = enumCode(ZirFolderType::defaultFolder),
+                  .parentFolderId = 4};
     QVERIFY_OK(m_box->addFolder(sub));
     QCOMPARE(m_box->getFoldersByParent(0).size(), 7);
     QCOMPARE(m_box->getFoldersByParent(4).size(), 1);
@@ -274,16 +284,18 @@ void TestStore::queries_orderAndFilters() {
     QVERIFY(db.open());
     {
         QSqlQuery plan(db);
-        for (const char *sql : {"SELECT id FROM zir_file WHERE status = 3 ORDER BY id DESC",
-                                "SELECT id FROM zir_file WHERE status = 3 AND format IN ('mp3','wav')",
-                                "SELECT id FROM zir_folder WHERE parentFolderId = 0",
-                                "SELECT f.id FROM zir_folder_files l JOIN zir_file f ON f.id = l.file_id "
-                                "WHERE l.folder_id = 6 ORDER BY l.file_id"}) {
+        for (const char *sql :
+             {"SELECT id FROM zir_file WHERE status = 3 ORDER BY id DESC",
+              "SELECT id FROM zir_file WHERE status = 3 AND format IN ('mp3','wav')",
+              "SELECT id FROM zir_folder WHERE parentFolderId = 0",
+              "SELECT f.id FROM zir_folder_files l JOIN zir_file f ON f.id = l.file_id "
+              "WHERE l.folder_id = 6 ORDER BY l.file_id"}) {
             QVERIFY(plan.exec(QStringLiteral("EXPLAIN QUERY PLAN ") + QLatin1String(sql)));
             QString detail;
             while (plan.next())
                 detail += plan.value(3).toString() + QLatin1Char(';');
-            QVERIFY2(!detail.contains(QLatin1String("SCAN")) && !detail.contains(QLatin1String("TEMP B-TREE")),
+            QVERIFY2(!detail.contains(QLatin1String("SCAN")) &&
+                         !detail.contains(QLatin1String("TEMP B-TREE")),
                      qPrintable(QLatin1String(sql) + QLatin1String(" -> ") + detail));
         }
     }
@@ -363,7 +375,8 @@ void TestStore::garbageStore_failsAndRecoversAfterDeletingTheDirectory() {
 
     auto broken = ObjectBox::create();
     QVERIFY(!broken.ok());
-    QVERIFY2(broken.error().contains(QLatin1String("Cannot open the library")), qPrintable(broken.error()));
+    QVERIFY2(broken.error().contains(QLatin1String("Cannot open the library")),
+             qPrintable(broken.error()));
 
     ObjectBox::deleteObjectBoxDirectory();
     QVERIFY(!QFileInfo::exists(dir));
@@ -392,7 +405,8 @@ void TestStore::newerSchema_isRefusedAndLeftUnchanged() {
     const QString dir = m_box->directory();
     m_box.reset();
     {
-        QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QStringLiteral("bump"));
+        QSqlDatabase db =
+            QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QStringLiteral("bump"));
         db.setDatabaseName(dir + QStringLiteral("/library.db"));
         QVERIFY(db.open());
         QSqlQuery(db).exec(QStringLiteral("PRAGMA user_version=2"));

@@ -49,7 +49,8 @@ void TestStoreCrash::killedWriter_leavesAnIntactStoreWithEveryReturnedWrite() {
         for (const QString &line : out.split(QLatin1Char('\n'), Qt::SkipEmptyParts)) {
             const QStringList parts = line.split(QLatin1Char(' '));
             if (parts.size() == 2) // a line cut by the kill is ignored
-                returned[parts[0].toLongLong()] = std::max(returned.value(parts[0].toLongLong()), parts[1].toInt());
+                returned[parts[0].toLongLong()] =
+                    std::max(returned.value(parts[0].toLongLong()), parts[1].toInt());
         }
 
         QCOMPARE(integrityCheck(storeDir + QStringLiteral("/library.db")), QStringLiteral("ok"));
@@ -57,7 +58,9 @@ void TestStoreCrash::killedWriter_leavesAnIntactStoreWithEveryReturnedWrite() {
         QVERIFY2(box.ok(), qPrintable(box.error()));
         for (auto it = returned.cbegin(); it != returned.cend(); ++it) {
             const auto file = box.value()->getFile(it.key());
-            QVERIFY2(file, qPrintable(QStringLiteral("item %1 lost after kill %2").arg(it.key()).arg(kills)));
+            QVERIFY2(
+                file,
+                qPrintable(QStringLiteral("item %1 lost after kill %2").arg(it.key()).arg(kills)));
             QVERIFY(file->percentDownloaded >= it.value());
             QCOMPARE(file->metadata()->title, QStringLiteral("crash"));
             QCOMPARE(file->parentFolders, (QList<qint64>{1, 6}));

@@ -6,8 +6,8 @@
 // by the environment variable TARNWICK_CONFIG may override any of them by key, e.g.
 // {"updateService": "http://127.0.0.1:8080/"}.
 struct SiteConfig {
-    QString videoSiteDomain = QStringLiteral("youtube.com");   // cookies, sign-in, link tests
-    QString videoSiteName = QStringLiteral("youtube");         // the sign-in dialog's test
+    QString videoSiteDomain = QStringLiteral("youtube.com"); // cookies, sign-in, link tests
+    QString videoSiteName = QStringLiteral("youtube");       // the sign-in dialog's test
     QString shortLinkDomain = QStringLiteral("youtu.be");
     QString socialSiteHost = QStringLiteral("www.facebook.com");
     QString accountProvider = QStringLiteral("accounts.google.com");

@@ -25,8 +25,8 @@ bool SqliteReader::forEachRow(const QString &sql, const QVariantList &bindings,
     sqlite3_stmt *&statement = m_statements[sql];
     if (!statement) {
         const QByteArray utf8 = sql.toUtf8();
-        if (sqlite3_prepare_v3(m_db, utf8.constData(), int(utf8.size()), SQLITE_PREPARE_PERSISTENT, &statement,
-                               nullptr) != SQLITE_OK) {
+        if (sqlite3_prepare_v3(m_db, utf8.constData(), int(utf8.size()), SQLITE_PREPARE_PERSISTENT,
+                               &statement, nullptr) != SQLITE_OK) {
             *error = QString::fromUtf8(sqlite3_errmsg(m_db));
             m_statements.remove(sql);
             return false;
@@ -38,7 +38,8 @@ bool SqliteReader::forEachRow(const QString &sql, const QVariantList &bindings,
         const QVariant &v = bindings[i];
         if (v.typeId() == QMetaType::QString) {
             const QByteArray utf8 = v.toString().toUtf8();
-            sqlite3_bind_text(statement, int(i + 1), utf8.constData(), int(utf8.size()), SQLITE_TRANSIENT);
+            sqlite3_bind_text(statement, int(i + 1), utf8.constData(), int(utf8.size()),
+                              SQLITE_TRANSIENT);
         } else {
             sqlite3_bind_int64(statement, int(i + 1), v.toLongLong());
         }

@@ -33,8 +33,8 @@ public:
     };
 
     // Calls `onRow` for every row; false with the error text in `error` when the query fails.
-    bool forEachRow(const QString &sql, const QVariantList &bindings, const std::function<void(const Row &)> &onRow,
-                    QString *error);
+    bool forEachRow(const QString &sql, const QVariantList &bindings,
+                    const std::function<void(const Row &)> &onRow, QString *error);
 
 private:
     sqlite3 *m_db;

@@ -35,7 +35,9 @@ Status StorageService::init() {
         const QString aside = file + QStringLiteral(".broken");
         QFile::remove(aside);
         if (!QFile::rename(file, aside))
-            return Status::failure(QStringLiteral("The settings file %1 is damaged and cannot be moved aside").arg(file));
+            return Status::failure(
+                QStringLiteral("The settings file %1 is damaged and cannot be moved aside")
+                    .arg(file));
         qWarning().noquote() << "Damaged settings file kept as" << aside;
         m_settings = std::make_unique<QSettings>(file, QSettings::IniFormat);
     }
@@ -60,7 +62,8 @@ bool StorageService::flag(const char *key, bool fallback) const {
     const QVariant v = m_settings ? m_settings->value(QLatin1String(key)) : QVariant();
     if (v.typeId() == QMetaType::Bool)
         return v.toBool();
-    const QString s = v.typeId() == QMetaType::QString ? v.toString().trimmed().toLower() : QString();
+    const QString s =
+        v.typeId() == QMetaType::QString ? v.toString().trimmed().toLower() : QString();
     if (s == QLatin1String("true"))
         return true;
     if (s == QLatin1String("false"))

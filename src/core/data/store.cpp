@@ -20,9 +20,10 @@
 
 namespace {
 
-const QString kFileColumns = QStringLiteral(
-    "f.id, f.title, f.path, f.url, f.format, f.videoQuality, f.updatedAt, f.percentDownloaded, f.status,"
-    " f.error, f.duration, f.commandInfo, f.commandDownload, f.commnadFormatAndCut");
+const QString kFileColumns =
+    QStringLiteral("f.id, f.title, f.path, f.url, f.format, f.videoQuality, f.updatedAt, "
+                   "f.percentDownloaded, f.status,"
+                   " f.error, f.duration, f.commandInfo, f.commandDownload, f.commnadFormatAndCut");
 const QString kFolderColumns = QStringLiteral("id, name, imageUrl, type, parentFolderId");
 
 // Small texts are kept as they are; larger ones compressed. The first byte tells which.
@@ -188,7 +189,8 @@ ObjectBox::~ObjectBox() {
 Result<std::unique_ptr<ObjectBox>> ObjectBox::open(const QString &directory) {
     using R = Result<std::unique_ptr<ObjectBox>>;
     if (QFileInfo(directory).exists() && !QFileInfo(directory).isDir())
-        return R::failure(QStringLiteral("The library folder %1 is a file, not a folder").arg(directory));
+        return R::failure(
+            QStringLiteral("The library folder %1 is a file, not a folder").arg(directory));
     if (!QDir().mkpath(directory))
         return R::failure(QStringLiteral("Cannot create the library folder ") + directory);
 
@@ -200,10 +202,12 @@ Result<std::unique_ptr<ObjectBox>> ObjectBox::open(const QString &directory) {
         return R::failure(QStringLiteral("The SQLite driver of Qt is not installed"));
     box->m_db.setDatabaseName(directory + QStringLiteral("/library.db"));
     if (!box->m_db.open())
-        return R::failure(QStringLiteral("Cannot open the library: ") + box->m_db.lastError().text());
+        return R::failure(QStringLiteral("Cannot open the library: ") +
+                          box->m_db.lastError().text());
     box->m_statements = std::make_unique<StoreStatements>(box->m_db);
     const QVariant handle = box->m_db.driver()->handle();
-    if (qstrcmp(handle.typeName(), "sqlite3*") != 0 || !*static_cast<sqlite3 *const *>(handle.data()))
+    if (qstrcmp(handle.typeName(), "sqlite3*") != 0 ||
+        !*static_cast<sqlite3 *const *>(handle.data()))
         return R::failure(QStringLiteral("The SQLite driver of Qt gives no database handle"));
     box->m_reader = std::make_unique<SqliteReader>(*static_cast<sqlite3 *const *>(handle.data()));
     if (Status s = box->initialise(); !s)
@@ -223,22 +227,27 @@ Status ObjectBox::initialise() {
     const int version = q.value(0).toInt();
     q.finish();
     if (version > schemaVersion)
-        return Status::failure(QStringLiteral("The library in %1 was written by a newer version of Tarnwick "
-                                              "(format %2; this version reads format %3). It was left unchanged.")
-                                   .arg(m_directory)
-                                   .arg(version)
-                                   .arg(schemaVersion));
+        return Status::failure(
+            QStringLiteral("The library in %1 was written by a newer version of Tarnwick "
+                           "(format %2; this version reads format %3). It was left unchanged.")
+                .arg(m_directory)
+                .arg(version)
+                .arg(schemaVersion));
     if (!q.exec(QStringLiteral("PRAGMA journal_mode=WAL")))
         return fail(QStringLiteral("setting the journal mode"));
     q.finish();
-    if (!q.exec(QStringLiteral("PRAGMA synchronous=NORMAL")) || !q.exec(QStringLiteral("PRAGMA busy_timeout=2000")))
+    if (!q.exec(QStringLiteral("PRAGMA synchronous=NORMAL")) ||
+        !q.exec(QStringLiteral("PRAGMA busy_timeout=2000")))
         return fail(QStringLiteral("setting the sync mode"));
     if (version == schemaVersion) {
-        if (!q.exec(QStringLiteral("SELECT count(*) FROM sqlite_master WHERE name IN "
-                                   "('zir_file','zir_file_meta','zir_folder','zir_file_parent_folders',"
-                                   "'zir_folder_files','setting_download')")) ||
+        if (!q.exec(
+                QStringLiteral("SELECT count(*) FROM sqlite_master WHERE name IN "
+                               "('zir_file','zir_file_meta','zir_folder','zir_file_parent_folders',"
+                               "'zir_folder_files','setting_download')")) ||
             !q.next() || q.value(0).toInt() != 6)
-            return Status::failure(QStringLiteral("Cannot open the library in %1: its tables are damaged").arg(m_directory));
+            return Status::failure(
+                QStringLiteral("Cannot open the library in %1: its tables are damaged")
+                    .arg(m_directory));
         return {};
     }
     return inTransaction([&]() -> Status {
@@ -266,7 +275,8 @@ Status ObjectBox::inTransaction(const std::function<Status()> &work) {
     m_transactionDepth = 0;
     if (result && m_db.commit())
         return result;
-    const QString error = result ? QStringLiteral("Library store error: ") + m_db.lastError().text() : result.error();
+    const QString error =
+        result ? QStringLiteral("Library store error: ") + m_db.lastError().text() : result.error();
     m_db.rollback();
     return Status::failure(error);
 }
@@ -276,7 +286,8 @@ Status ObjectBox::inTransaction(const std::function<Status()> &work) {
 bool ObjectBox::metaDataUnchanged(qint64 id, const QString &metaData) const {
     for (const auto &[knownId, text] : m_recentMetaData) {
         if (knownId == id)
-            return text.isSharedWith(metaData) || (text.size() == metaData.size() && text.constData() == metaData.constData());
+            return text.isSharedWith(metaData) ||
+                   (text.size() == metaData.size() && text.constData() == metaData.constData());
     }
     return false;
 }
@@ -291,10 +302,10 @@ void ObjectBox::rememberMetaData(qint64 id, const QString &metaData) {
 Status ObjectBox::writeMetaData(qint64 id, const QString &metaData) {
     if (metaDataUnchanged(id, metaData))
         return {};
-    Status s = statusOf(m_statements->run(
-        QStringLiteral("INSERT INTO zir_file_meta(file_id, data) VALUES(?, ?) "
-                       "ON CONFLICT(file_id) DO UPDATE SET data = excluded.data"),
-        {id, packMetaData(metaData)}));
+    Status s = statusOf(
+        m_statements->run(QStringLiteral("INSERT INTO zir_file_meta(file_id, data) VALUES(?, ?) "
+                                         "ON CONFLICT(file_id) DO UPDATE SET data = excluded.data"),
+                          {id, packMetaData(metaData)}));
     if (s)
         rememberMetaData(id, metaData);
     return s;
@@ -308,29 +319,35 @@ Status ObjectBox::addFile(ZirFile &file, const QList<ZirFolder> &folders) {
     }
     Status s = inTransaction([&]() -> Status {
         auto inserted = m_statements->run(
-            QStringLiteral("INSERT INTO zir_file(id, title, path, url, format, videoQuality, updatedAt,"
-                           " percentDownloaded, status, error, duration, commandInfo, commandDownload,"
-                           " commnadFormatAndCut) VALUES(?,?,?,?,?,?,?,?,?,?,?,?,?,?)"),
-            {added.id == 0 ? QVariant(QMetaType(QMetaType::LongLong)) : QVariant(added.id), text(added.title),
-             text(added.path), text(added.url), text(added.format), text(added.videoQuality), text(added.updatedAt),
-             added.percentDownloaded, added.status, text(added.error), added.duration, text(added.commandInfo),
+            QStringLiteral(
+                "INSERT INTO zir_file(id, title, path, url, format, videoQuality, updatedAt,"
+                " percentDownloaded, status, error, duration, commandInfo, commandDownload,"
+                " commnadFormatAndCut) VALUES(?,?,?,?,?,?,?,?,?,?,?,?,?,?)"),
+            {added.id == 0 ? QVariant(QMetaType(QMetaType::LongLong)) : QVariant(added.id),
+             text(added.title), text(added.path), text(added.url), text(added.format),
+             text(added.videoQuality), text(added.updatedAt), added.percentDownloaded, added.status,
+             text(added.error), added.duration, text(added.commandInfo),
              text(added.commandDownload), text(added.commnadFormatAndCut)});
         if (!inserted)
             return statusOf(inserted);
         added.id = inserted.value()->lastInsertId().toLongLong();
         inserted.value()->finish();
-        if (Status m = writeMetaData(added.id, added.metaDataLoaded ? added.metaData : QStringLiteral("{}")); !m)
+        if (Status m = writeMetaData(added.id,
+                                     added.metaDataLoaded ? added.metaData : QStringLiteral("{}"));
+            !m)
             return m;
         for (qint64 folderId : added.parentFolders) {
             if (Status l = statusOf(m_statements->run(
-                    QStringLiteral("INSERT OR IGNORE INTO zir_file_parent_folders(file_id, folder_id) VALUES(?, ?)"),
+                    QStringLiteral("INSERT OR IGNORE INTO zir_file_parent_folders(file_id, "
+                                   "folder_id) VALUES(?, ?)"),
                     {added.id, folderId}));
                 !l)
                 return l;
         }
         for (const ZirFolder &folder : folders) {
             if (Status l = statusOf(m_statements->run(
-                    QStringLiteral("INSERT OR IGNORE INTO zir_folder_files(folder_id, file_id) VALUES(?, ?)"),
+                    QStringLiteral(
+                        "INSERT OR IGNORE INTO zir_folder_files(folder_id, file_id) VALUES(?, ?)"),
                     {folder.id, added.id}));
                 !l)
                 return l;
@@ -352,12 +369,14 @@ Status ObjectBox::addFile(ZirFile &file, const QList<ZirFolder> &folders) {
 Status ObjectBox::addFileToFolder(qint64 fileId, qint64 folderId) {
     Status s = inTransaction([&]() -> Status {
         if (Status a = statusOf(m_statements->run(
-                QStringLiteral("INSERT OR IGNORE INTO zir_file_parent_folders(file_id, folder_id) VALUES(?, ?)"),
+                QStringLiteral("INSERT OR IGNORE INTO zir_file_parent_folders(file_id, folder_id) "
+                               "VALUES(?, ?)"),
                 {fileId, folderId}));
             !a)
             return a;
         return statusOf(m_statements->run(
-            QStringLiteral("INSERT OR IGNORE INTO zir_folder_files(folder_id, file_id) VALUES(?, ?)"),
+            QStringLiteral(
+                "INSERT OR IGNORE INTO zir_folder_files(folder_id, file_id) VALUES(?, ?)"),
             {folderId, fileId}));
     });
     if (s) {
@@ -372,19 +391,22 @@ Status ObjectBox::updateFile(const ZirFile &file) {
         return Status::failure(QStringLiteral("Library store error: the item was never stored"));
     Status s = inTransaction([&]() -> Status {
         auto updated = m_statements->run(
-            QStringLiteral("UPDATE zir_file SET title=?, path=?, url=?, format=?, videoQuality=?, updatedAt=?,"
-                           " percentDownloaded=?, status=?, error=?, duration=?, commandInfo=?,"
-                           " commandDownload=?, commnadFormatAndCut=? WHERE id=?"),
-            {text(file.title), text(file.path), text(file.url), text(file.format), text(file.videoQuality),
-             text(file.updatedAt), file.percentDownloaded, file.status, text(file.error), file.duration,
-             text(file.commandInfo), text(file.commandDownload), text(file.commnadFormatAndCut), file.id});
+            QStringLiteral(
+                "UPDATE zir_file SET title=?, path=?, url=?, format=?, videoQuality=?, updatedAt=?,"
+                " percentDownloaded=?, status=?, error=?, duration=?, commandInfo=?,"
+                " commandDownload=?, commnadFormatAndCut=? WHERE id=?"),
+            {text(file.title), text(file.path), text(file.url), text(file.format),
+             text(file.videoQuality), text(file.updatedAt), file.percentDownloaded, file.status,
+             text(file.error), file.duration, text(file.commandInfo), text(file.commandDownload),
+             text(file.commnadFormatAndCut), file.id});
         if (!updated)
             return statusOf(updated);
         const int changedRows = updated.value()->numRowsAffected();
         updated.value()->finish();
         // An item deleted meanwhile stays deleted: a late update never brings it back.
         if (changedRows == 0)
-            return Status::failure(QStringLiteral("Library store error: item %1 no longer exists").arg(file.id));
+            return Status::failure(
+                QStringLiteral("Library store error: item %1 no longer exists").arg(file.id));
         return file.metaDataLoaded ? writeMetaData(file.id, file.metaData) : Status();
     });
     if (s)
@@ -394,10 +416,11 @@ Status ObjectBox::updateFile(const ZirFile &file) {
 
 std::optional<ZirFile> ObjectBox::getFile(qint64 id) const {
     auto *statements = m_statements.get();
-    auto row = statements->run(QStringLiteral("SELECT ") + kFileColumns + QStringLiteral(
-                                   ", m.data FROM zir_file f LEFT JOIN zir_file_meta m ON m.file_id = f.id"
-                                   " WHERE f.id = ?"),
-                               {id});
+    auto row = statements->run(
+        QStringLiteral("SELECT ") + kFileColumns +
+            QStringLiteral(", m.data FROM zir_file f LEFT JOIN zir_file_meta m ON m.file_id = f.id"
+                           " WHERE f.id = ?"),
+        {id});
     if (!row || !row.value()->next()) {
         if (!row)
             qWarning().noquote() << "Library store error:" << row.error();
@@ -407,14 +430,17 @@ std::optional<ZirFile> ObjectBox::getFile(qint64 id) const {
     const QVariant blob = row.value()->value(14);
     row.value()->finish();
     file.metaDataLoaded = true;
-    const auto text = blob.isNull() ? std::optional<QString>(QStringLiteral("{}")) : unpackMetaData(blob.toByteArray());
+    const auto text = blob.isNull() ? std::optional<QString>(QStringLiteral("{}"))
+                                    : unpackMetaData(blob.toByteArray());
     // A damaged information text reads as one that fails to parse, never as a crash.
     file.metaData = text.value_or(QString());
     if (text)
         const_cast<ObjectBox *>(this)->rememberMetaData(id, file.metaData);
 
     auto links = statements->run(
-        QStringLiteral("SELECT folder_id FROM zir_file_parent_folders WHERE file_id = ? ORDER BY rowid"), {id});
+        QStringLiteral(
+            "SELECT folder_id FROM zir_file_parent_folders WHERE file_id = ? ORDER BY rowid"),
+        {id});
     while (links && links.value()->next())
         file.parentFolders.append(links.value()->value(0).toLongLong());
     if (links)
@@ -456,9 +482,10 @@ Status ObjectBox::deleteFile(qint64 id) {
 Status ObjectBox::updateAllFileInDatabaseToPaused() {
     int changedRows = 0;
     Status s = inTransaction([&]() -> Status {
-        auto updated = m_statements->run(QStringLiteral("UPDATE zir_file SET status = ? WHERE status IN (?, ?, ?)"),
-                                         {enumCode(DownloadStatus::paused), enumCode(DownloadStatus::downloading),
-                                          enumCode(DownloadStatus::fetching), enumCode(DownloadStatus::processing)});
+        auto updated = m_statements->run(
+            QStringLiteral("UPDATE zir_file SET status = ? WHERE status IN (?, ?, ?)"),
+            {enumCode(DownloadStatus::paused), enumCode(DownloadStatus::downloading),
+             enumCode(DownloadStatus::fetching), enumCode(DownloadStatus::processing)});
         if (!updated)
             return statusOf(updated);
         changedRows = updated.value()->numRowsAffected();
@@ -470,13 +497,14 @@ Status ObjectBox::updateAllFileInDatabaseToPaused() {
     return s;
 }
 
-QList<ZirFile> ObjectBox::fileRows(const QString &fromWhere, const QVariantList &bindings, qsizetype expected) const {
+QList<ZirFile> ObjectBox::fileRows(const QString &fromWhere, const QVariantList &bindings,
+                                   qsizetype expected) const {
     QList<ZirFile> out;
     out.reserve(expected); // growing a list of 100,000 records costs more than counting them first
     QString error;
-    const bool ok = m_reader->forEachRow(QStringLiteral("SELECT ") + kFileColumns + QLatin1Char(' ') + fromWhere,
-                                         bindings, [&out](const SqliteReader::Row &row) { out.append(readFileRow(row)); },
-                                         &error);
+    const bool ok = m_reader->forEachRow(
+        QStringLiteral("SELECT ") + kFileColumns + QLatin1Char(' ') + fromWhere, bindings,
+        [&out](const SqliteReader::Row &row) { out.append(readFileRow(row)); }, &error);
     if (!ok)
         qWarning().noquote() << "Library store error:" << error;
     return out;
@@ -489,9 +517,10 @@ QList<ZirFile> ObjectBox::getAllFileInParentFolder(qint64 folderId) const {
 }
 
 qint64 ObjectBox::numberOfItemsInFolder(qint64 folderId) const {
-    auto row = m_statements->run(QStringLiteral("SELECT count(*) FROM zir_folder_files l JOIN zir_file f"
-                                                " ON f.id = l.file_id WHERE l.folder_id = ?"),
-                                 {folderId});
+    auto row =
+        m_statements->run(QStringLiteral("SELECT count(*) FROM zir_folder_files l JOIN zir_file f"
+                                         " ON f.id = l.file_id WHERE l.folder_id = ?"),
+                          {folderId});
     if (!row || !row.value()->next())
         return 0;
     const qint64 count = row.value()->value(0).toLongLong();
@@ -508,10 +537,12 @@ QList<ZirFile> ObjectBox::getAllFilesNewestFirst() const {
 }
 
 QList<ZirFile> ObjectBox::getFilesWithStatus(DownloadStatus status) const {
-    return fileRows(QStringLiteral("FROM zir_file f WHERE f.status = ? ORDER BY f.id DESC"), {enumCode(status)});
+    return fileRows(QStringLiteral("FROM zir_file f WHERE f.status = ? ORDER BY f.id DESC"),
+                    {enumCode(status)});
 }
 
-QList<ZirFile> ObjectBox::getFilesWithStatusAndFormats(DownloadStatus status, const QStringList &formats) const {
+QList<ZirFile> ObjectBox::getFilesWithStatusAndFormats(DownloadStatus status,
+                                                       const QStringList &formats) const {
     if (formats.isEmpty())
         return {};
     QString marks = QStringLiteral("?");
@@ -537,7 +568,8 @@ QList<ZirFolder> ObjectBox::folderRows(const QString &where, const QVariantList 
     QList<ZirFolder> out;
     QString columns = kFolderColumns;
     columns.replace(QLatin1String("id,"), QLatin1String("zir_folder.id,"));
-    auto rows = m_statements->run(QStringLiteral("SELECT ") + columns + QStringLiteral(" FROM zir_folder ") + where,
+    auto rows = m_statements->run(QStringLiteral("SELECT ") + columns +
+                                      QStringLiteral(" FROM zir_folder ") + where,
                                   bindings);
     if (!rows) {
         qWarning().noquote() << "Library store error:" << rows.error();
@@ -550,15 +582,19 @@ QList<ZirFolder> ObjectBox::folderRows(const QString &where, const QVariantList 
 }
 
 Status ObjectBox::addFolder(ZirFolder &folder) {
-    Result<QSqlQuery *> put = folder.id == 0
-        ? m_statements->run(QStringLiteral("INSERT INTO zir_folder(name, imageUrl, type, parentFolderId)"
-                                           " VALUES(?, ?, ?, ?)"),
-                            {text(folder.name), text(folder.imageUrl), folder.type, folder.parentFolderId})
-        : m_statements->run(QStringLiteral("INSERT INTO zir_folder(id, name, imageUrl, type, parentFolderId)"
-                                           " VALUES(?, ?, ?, ?, ?) ON CONFLICT(id) DO UPDATE SET"
-                                           " name = excluded.name, imageUrl = excluded.imageUrl,"
-                                           " type = excluded.type, parentFolderId = excluded.parentFolderId"),
-                            {folder.id, text(folder.name), text(folder.imageUrl), folder.type, folder.parentFolderId});
+    Result<QSqlQuery *> put =
+        folder.id == 0
+            ? m_statements->run(
+                  QStringLiteral("INSERT INTO zir_folder(name, imageUrl, type, parentFolderId)"
+                                 " VALUES(?, ?, ?, ?)"),
+                  {text(folder.name), text(folder.imageUrl), folder.type, folder.parentFolderId})
+            : m_statements->run(
+                  QStringLiteral("INSERT INTO zir_folder(id, name, imageUrl, type, parentFolderId)"
+                                 " VALUES(?, ?, ?, ?, ?) ON CONFLICT(id) DO UPDATE SET"
+                                 " name = excluded.name, imageUrl = excluded.imageUrl,"
+                                 " type = excluded.type, parentFolderId = excluded.parentFolderId"),
+                  {folder.id, text(folder.name), text(folder.imageUrl), folder.type,
+                   folder.parentFolderId});
     if (!put)
         return statusOf(put);
     if (folder.id == 0)
@@ -571,9 +607,12 @@ Status ObjectBox::addFolder(ZirFolder &folder) {
 Status ObjectBox::deleteFolder(qint64 id) {
     // The folder's own list of files goes with it; the files and their folder lists stay.
     Status s = inTransaction([&]() -> Status {
-        if (Status d = statusOf(m_statements->run(QStringLiteral("DELETE FROM zir_folder WHERE id = ?"), {id})); !d)
+        if (Status d = statusOf(
+                m_statements->run(QStringLiteral("DELETE FROM zir_folder WHERE id = ?"), {id}));
+            !d)
             return d;
-        return statusOf(m_statements->run(QStringLiteral("DELETE FROM zir_folder_files WHERE folder_id = ?"), {id}));
+        return statusOf(m_statements->run(
+            QStringLiteral("DELETE FROM zir_folder_files WHERE folder_id = ?"), {id}));
     });
     if (s)
         emit foldersChanged();
@@ -621,24 +660,27 @@ std::optional<ZirFolder> findFolderByType(const ObjectBox &store, ZirFolderType 
 
 Status ObjectBox::putSettingDownload(const SettingDownload &s) {
     Status put = statusOf(m_statements->run(
-        QStringLiteral("INSERT OR REPLACE INTO setting_download(id, startTime, endTime, useStartTime, useEndTime,"
-                       " dlVideo, dlAudio, dlThumbnail, dlSubtitles, vSize, aBitrate, vFormat, aFormat,"
-                       " sponsorBlock, isDownloadZir) VALUES(?,?,?,?,?,?,?,?,?,?,?,?,?,?,?)"),
+        QStringLiteral(
+            "INSERT OR REPLACE INTO setting_download(id, startTime, endTime, useStartTime, "
+            "useEndTime,"
+            " dlVideo, dlAudio, dlThumbnail, dlSubtitles, vSize, aBitrate, vFormat, aFormat,"
+            " sponsorBlock, isDownloadZir) VALUES(?,?,?,?,?,?,?,?,?,?,?,?,?,?,?)"),
         {s.id, optionalText(s.startTime), optionalText(s.endTime), optionalFlag(s.useStartTime),
-         optionalFlag(s.useEndTime), int(s.dlVideo), int(s.dlAudio), int(s.dlThumbnail), int(s.dlSubtitles),
-         text(s.vSize), text(s.aBitrate), optionalText(s.vFormat), optionalText(s.aFormat), int(s.sponsorBlock),
-         optionalFlag(s.isDownloadZir)}));
+         optionalFlag(s.useEndTime), int(s.dlVideo), int(s.dlAudio), int(s.dlThumbnail),
+         int(s.dlSubtitles), text(s.vSize), text(s.aBitrate), optionalText(s.vFormat),
+         optionalText(s.aFormat), int(s.sponsorBlock), optionalFlag(s.isDownloadZir)}));
     if (put)
         emit settingDownloadChanged();
     return put;
 }
 
 std::optional<SettingDownload> ObjectBox::getSettingDownload(qint64 id) const {
-    auto row = m_statements->run(QStringLiteral("SELECT id, startTime, endTime, useStartTime, useEndTime, dlVideo,"
-                                                " dlAudio, dlThumbnail, dlSubtitles, vSize, aBitrate, vFormat,"
-                                                " aFormat, sponsorBlock, isDownloadZir FROM setting_download"
-                                                " WHERE id = ?"),
-                                 {id});
+    auto row = m_statements->run(
+        QStringLiteral("SELECT id, startTime, endTime, useStartTime, useEndTime, dlVideo,"
+                       " dlAudio, dlThumbnail, dlSubtitles, vSize, aBitrate, vFormat,"
+                       " aFormat, sponsorBlock, isDownloadZir FROM setting_download"
+                       " WHERE id = ?"),
+        {id});
     if (!row || !row.value()->next())
         return std::nullopt;
     const QSqlQuery &q = *row.value();

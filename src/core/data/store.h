@@ -53,10 +53,11 @@ public:
     Status addFileToFolder(qint64 fileId, qint64 folderId);
 
     // Queries of the library pages; files come without their information text.
-    QList<ZirFile> getAllFiles() const;                // id order
+    QList<ZirFile> getAllFiles() const; // id order
     QList<ZirFile> getAllFilesNewestFirst() const;
     QList<ZirFile> getFilesWithStatus(DownloadStatus status) const; // newest first
-    QList<ZirFile> getFilesWithStatusAndFormats(DownloadStatus status, const QStringList &formats) const;
+    QList<ZirFile> getFilesWithStatusAndFormats(DownloadStatus status,
+                                                const QStringList &formats) const;
     // The folders that still exist among a file's parent folders.
     QList<ZirFolder> parentFoldersOf(const ZirFile &file) const;
 
@@ -85,7 +86,8 @@ signals:
 private:
     ObjectBox(QString directory, QString connectionName);
     Status initialise();
-    QList<ZirFile> fileRows(const QString &where, const QVariantList &bindings, qsizetype expected = 0) const;
+    QList<ZirFile> fileRows(const QString &where, const QVariantList &bindings,
+                            qsizetype expected = 0) const;
     QList<ZirFolder> folderRows(const QString &where, const QVariantList &bindings) const;
     Status writeMetaData(qint64 id, const QString &metaData);
     bool metaDataUnchanged(qint64 id, const QString &metaData) const;

@@ -23,13 +23,15 @@ inline constexpr const char *kStoreSchema[] = {
     "CREATE INDEX zir_folder_type ON zir_folder(type)",
     // ZirFile.parentFolders
     "CREATE TABLE zir_file_parent_folders (file_id INTEGER NOT NULL, folder_id INTEGER NOT NULL)",
-    "CREATE UNIQUE INDEX zir_file_parent_folders_pair ON zir_file_parent_folders(file_id, folder_id)",
+    "CREATE UNIQUE INDEX zir_file_parent_folders_pair ON zir_file_parent_folders(file_id, "
+    "folder_id)",
     // ZirFolder.files, clustered by folder so a folder's list is one range read in id order
     "CREATE TABLE zir_folder_files (folder_id INTEGER NOT NULL, file_id INTEGER NOT NULL,"
     " PRIMARY KEY(folder_id, file_id)) WITHOUT ROWID",
     "CREATE INDEX zir_folder_files_file ON zir_folder_files(file_id)",
     "CREATE TABLE setting_download ("
-    " id INTEGER PRIMARY KEY, startTime TEXT, endTime TEXT, useStartTime INTEGER, useEndTime INTEGER,"
+    " id INTEGER PRIMARY KEY, startTime TEXT, endTime TEXT, useStartTime INTEGER, useEndTime "
+    "INTEGER,"
     " dlVideo INTEGER NOT NULL, dlAudio INTEGER NOT NULL, dlThumbnail INTEGER NOT NULL,"
     " dlSubtitles INTEGER NOT NULL, vSize TEXT NOT NULL, aBitrate TEXT NOT NULL, vFormat TEXT,"
     " aFormat TEXT, sponsorBlock INTEGER NOT NULL, isDownloadZir INTEGER)",

@@ -1,8 +1,8 @@
 #include "platform/platform.h"
 
 #include <QDBusConnection>
-#include <QDBusMessage>
 #include <QDBusConnectionInterface>
+#include <QDBusMessage>
 #include <QDir>
 #include <QFileInfo>
 #include <QProcess>
@@ -39,7 +39,8 @@ bool showInFileManager(const QString &path) {
 #else
     const QString uri = QUrl::fromLocalFile(QFileInfo(path).absoluteFilePath()).toString();
     QDBusMessage call = QDBusMessage::createMethodCall(
-        QStringLiteral("org.freedesktop.FileManager1"), QStringLiteral("/org/freedesktop/FileManager1"),
+        QStringLiteral("org.freedesktop.FileManager1"),
+        QStringLiteral("/org/freedesktop/FileManager1"),
         QStringLiteral("org.freedesktop.FileManager1"), QStringLiteral("ShowItems"));
     call << QStringList{uri} << QString();
     QDBusConnection bus = QDBusConnection::sessionBus();
@@ -61,8 +62,8 @@ void killProcessTree(qint64 pid) {
     if (pid <= 0)
         return;
 #ifdef Q_OS_WIN
-    QProcess::execute(QStringLiteral("taskkill"), {QStringLiteral("/T"), QStringLiteral("/F"), QStringLiteral("/PID"),
-                                                   QString::number(pid)});
+    QProcess::execute(QStringLiteral("taskkill"), {QStringLiteral("/T"), QStringLiteral("/F"),
+                                                   QStringLiteral("/PID"), QString::number(pid)});
 #else
     ::kill(-pid_t(pid), SIGKILL); // the group that prepareChildProcess made
     ::kill(pid_t(pid), SIGKILL);

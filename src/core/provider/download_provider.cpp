@@ -2,7 +2,8 @@
 
 #include "data/storage_services.h"
 
-DownloadProvider::DownloadProvider(StorageService *settings, QObject *parent) : QObject(parent), m_settings(settings) {}
+DownloadProvider::DownloadProvider(StorageService *settings, QObject *parent)
+    : QObject(parent), m_settings(settings) {}
 
 void DownloadProvider::setLinkText(const QString &text) {
     if (text == m_linkText)

@@ -7,7 +7,8 @@ bool needsQuotes(const QString &text) {
     if (text.isEmpty())
         return true;
     for (const QChar c : text) {
-        if (c == QLatin1Char(' ') || c == QLatin1Char('\t') || c == QLatin1Char('"') || c == QLatin1Char('\n'))
+        if (c == QLatin1Char(' ') || c == QLatin1Char('\t') || c == QLatin1Char('"') ||
+            c == QLatin1Char('\n'))
             return true;
     }
     return false;

@@ -14,8 +14,10 @@
 
 using command_line::argument;
 
-DownloadCommands::DownloadCommands(qint64 fileId, SettingDownloadMapper config, QString url, QString baseDir)
-    : m_fileId(fileId), m_config(std::move(config)), m_url(std::move(url)), m_baseDir(std::move(baseDir)) {}
+DownloadCommands::DownloadCommands(qint64 fileId, SettingDownloadMapper config, QString url,
+                                   QString baseDir)
+    : m_fileId(fileId), m_config(std::move(config)), m_url(std::move(url)),
+      m_baseDir(std::move(baseDir)) {}
 
 QString DownloadCommands::workDirectory() const {
     return m_baseDir + platform::pathSeparator() + QString::number(m_fileId);
@@ -57,38 +59,47 @@ QString DownloadCommands::cookieArguments() const {
 
 QString DownloadCommands::buildCommandInfo() const {
     const QString sep = platform::pathSeparator();
-    return argument(QStringLiteral("--skip-download"), false) + argument(QStringLiteral("--write-info-json"), false) +
-           cookieArguments() + argument(QStringLiteral("-U"), true) + argument(encodedUrl(), true) +
+    return argument(QStringLiteral("--skip-download"), false) +
+           argument(QStringLiteral("--write-info-json"), false) + cookieArguments() +
+           argument(QStringLiteral("-U"), true) + argument(encodedUrl(), true) +
            argument(QStringLiteral("-o"), false) +
            argument(QString::number(m_fileId) + sep + QStringLiteral("meta.%(ext)s"), true) +
            argument(QStringLiteral("--no-playlist"), false);
 }
 
 QString DownloadCommands::buildCommandDowload() const {
-    QString text = argument(QStringLiteral("--load-info-json"), false) + argument(informationFile(), true) +
-                   cookieArguments();
+    QString text = argument(QStringLiteral("--load-info-json"), false) +
+                   argument(informationFile(), true) + cookieArguments();
     if (m_config.dlVideo) {
-        text += argument(QStringLiteral("-f"), false) + argument(QStringLiteral("bv*[ext=mp4]+ba[ext=m4a]/b"), true) +
+        text += argument(QStringLiteral("-f"), false) +
+                argument(QStringLiteral("bv*[ext=mp4]+ba[ext=m4a]/b"), true) +
                 argument(QStringLiteral("-S"), false) +
-                argument(QStringLiteral("+res:") + enumValue(m_config.vSize) + QStringLiteral(",ext,proto"), true) +
-                argument(QStringLiteral("--recode-video"), false) + argument(resultExtension(), true);
+                argument(QStringLiteral("+res:") + enumValue(m_config.vSize) +
+                             QStringLiteral(",ext,proto"),
+                         true) +
+                argument(QStringLiteral("--recode-video"), false) +
+                argument(resultExtension(), true);
     } else {
-        text += argument(QStringLiteral("-x"), false) + argument(QStringLiteral("--audio-format"), false) +
-                argument(resultExtension(), true) + argument(QStringLiteral("--audio-quality"), false) +
+        text += argument(QStringLiteral("-x"), false) +
+                argument(QStringLiteral("--audio-format"), false) +
+                argument(resultExtension(), true) +
+                argument(QStringLiteral("--audio-quality"), false) +
                 argument(enumValue(m_config.aBitrate), true);
     }
     return text + argument(QStringLiteral("-o"), false) +
-           argument(workDirectory() + platform::pathSeparator() + QStringLiteral("input.%(ext)s"), true) +
+           argument(workDirectory() + platform::pathSeparator() + QStringLiteral("input.%(ext)s"),
+                    true) +
            argument(QStringLiteral("--ffmpeg-location"), false) +
-           argument(FileService::instance().ffmpegPathWinexe(), true) + argument(encodedUrl(), true) +
-           argument(QStringLiteral("--no-playlist"), false);
+           argument(FileService::instance().ffmpegPathWinexe(), true) +
+           argument(encodedUrl(), true) + argument(QStringLiteral("--no-playlist"), false);
 }
 
 QString DownloadCommands::buildCommandFormatAndCut() const {
     qDebug() << "Config values:";
     qDebug().noquote() << "startTime: " + m_config.startTime;
     qDebug().noquote() << "endTime: " + m_config.endTime;
-    qDebug().noquote() << QStringLiteral("useStartTime: ") + (m_config.useStartTime ? "true" : "false");
+    qDebug().noquote() << QStringLiteral("useStartTime: ") +
+                              (m_config.useStartTime ? "true" : "false");
     qDebug().noquote() << QStringLiteral("useEndTime: ") + (m_config.useEndTime ? "true" : "false");
 
     const QString ext = resultExtension();
@@ -99,14 +110,19 @@ QString DownloadCommands::buildCommandFormatAndCut() const {
     text += argument(QStringLiteral("-i"), false) +
             argument(workDirectory() + sep + QStringLiteral("input.") + ext, true);
     if (!m_config.useEndTime) {
-        const qint64 start = timeToSeconds(m_config.useStartTime ? QStringLiteral("00:00:00") : m_config.startTime).valueOr(0);
+        const qint64 start =
+            timeToSeconds(m_config.useStartTime ? QStringLiteral("00:00:00") : m_config.startTime)
+                .valueOr(0);
         const qint64 span = timeToSeconds(m_config.endTime).valueOr(0) - start;
         if (span > 0)
-            text += argument(QStringLiteral("-t"), false) +
-                    argument(QString::number(double(span) - 0.001, 'g', QLocale::FloatingPointShortest), false);
+            text +=
+                argument(QStringLiteral("-t"), false) +
+                argument(QString::number(double(span) - 0.001, 'g', QLocale::FloatingPointShortest),
+                         false);
     }
     text += argument(QStringLiteral("-c"), false) + argument(QStringLiteral("copy"), false) +
-            argument(QStringLiteral("-avoid_negative_ts"), false) + argument(QStringLiteral("1"), false) +
+            argument(QStringLiteral("-avoid_negative_ts"), false) +
+            argument(QStringLiteral("1"), false) +
             argument(workDirectory() + sep + QStringLiteral("output.") + ext, true);
     qDebug().noquote() << "FFMPEG COMMAND: " + text;
     return text;

@@ -5,7 +5,8 @@
 #include <QDebug>
 #include <QFileInfo>
 
-ProcessRunner::ProcessRunner(Options options, QObject *parent) : QObject(parent), m_options(std::move(options)) {}
+ProcessRunner::ProcessRunner(Options options, QObject *parent)
+    : QObject(parent), m_options(std::move(options)) {}
 
 ProcessRunner::~ProcessRunner() {
     if (m_process) {
@@ -34,34 +35,44 @@ void ProcessRunner::run(const QString &program, const QStringList &arguments,
     m_process = new QProcess(this);
     m_process->setWorkingDirectory(m_options.workingDirectory);
     m_process->setChildProcessModifier(platform::prepareChildProcess);
-    connect(m_process, &QProcess::readyReadStandardOutput, this, [this] { readChannel(QProcess::StandardOutput); });
-    connect(m_process, &QProcess::readyReadStandardError, this, [this] { readChannel(QProcess::StandardError); });
+    connect(m_process, &QProcess::readyReadStandardOutput, this,
+            [this] { readChannel(QProcess::StandardOutput); });
+    connect(m_process, &QProcess::readyReadStandardError, this,
+            [this] { readChannel(QProcess::StandardError); });
     connect(m_process, &QProcess::errorOccurred, this, [this](QProcess::ProcessError error) {
         if (error != QProcess::FailedToStart)
             return;
         // Reported from the event loop, so `done` never runs inside run().
-        const RunResult failed{.error = QStringLiteral("Cannot start %1: %2").arg(m_program, m_process->errorString())};
-        QMetaObject::invokeMethod(this, [this, failed] { finish(failed); }, Qt::QueuedConnection);
+        const RunResult failed{
+            .error =
+                QStringLiteral("Cannot start %1: %2").arg(m_program, m_process->errorString())};
+        QMetaObject::invokeMethod(
+            this, [this, failed] { finish(failed); }, Qt::QueuedConnection);
     });
-    connect(m_process, &QProcess::finished, this, [this](int exitCode, QProcess::ExitStatus status) {
-        if (!m_process)
-            return;
-        readChannel(QProcess::StandardOutput);
-        readChannel(QProcess::StandardError);
-        flushPartialLines();
-        if (m_stopping) {
-            finish({.exitCode = exitCode, .killed = true, .error = m_program + QStringLiteral(": Killed by framework")});
-        } else if (status == QProcess::CrashExit) {
-            finish({.exitCode = exitCode, .error = m_program + QStringLiteral(" stopped unexpectedly")});
-        } else if (exitCode != 0 && m_options.errorOnNonZeroExit) {
-            QString error = QStringLiteral("%1 exited with code %2").arg(m_program).arg(exitCode);
-            if (!m_lastErrorLine.isEmpty())
-                error += QStringLiteral(": ") + m_lastErrorLine;
-            finish({.exitCode = exitCode, .error = error});
-        } else {
-            finish({.ok = true, .exitCode = exitCode});
-        }
-    });
+    connect(m_process, &QProcess::finished, this,
+            [this](int exitCode, QProcess::ExitStatus status) {
+                if (!m_process)
+                    return;
+                readChannel(QProcess::StandardOutput);
+                readChannel(QProcess::StandardError);
+                flushPartialLines();
+                if (m_stopping) {
+                    finish({.exitCode = exitCode,
+                            .killed = true,
+                            .error = m_program + QStringLiteral(": Killed by framework")});
+                } else if (status == QProcess::CrashExit) {
+                    finish({.exitCode = exitCode,
+                            .error = m_program + QStringLiteral(" stopped unexpectedly")});
+                } else if (exitCode != 0 && m_options.errorOnNonZeroExit) {
+                    QString error =
+                        QStringLiteral("%1 exited with code %2").arg(m_program).arg(exitCode);
+                    if (!m_lastErrorLine.isEmpty())
+                        error += QStringLiteral(": ") + m_lastErrorLine;
+                    finish({.exitCode = exitCode, .error = error});
+                } else {
+                    finish({.ok = true, .exitCode = exitCode});
+                }
+            });
     m_process->start(program, arguments);
     if (m_process && m_process->state() != QProcess::NotRunning)
         m_process->closeWriteChannel(); // the tools must never wait for keyboard input

@@ -11,8 +11,8 @@
 struct RunResult {
     bool ok = false;
     int exitCode = -1;
-    bool killed = false;      // stopped by stop(); the error then contains "Killed by framework"
-    QString error;            // empty when ok
+    bool killed = false; // stopped by stop(); the error then contains "Killed by framework"
+    QString error;       // empty when ok
 };
 
 // Runs one external program at a time from an argument list (never through a shell), in a
@@ -24,7 +24,7 @@ class ProcessRunner final : public QObject {
 public:
     struct Options {
         QString workingDirectory;
-        bool echo = false;               // log every command before it runs
+        bool echo = false; // log every command before it runs
         bool errorOnNonZeroExit = true;
     };
 
@@ -32,7 +32,8 @@ public:
     ~ProcessRunner() override;
 
     // Starts `program`; `done` is called once, on this thread, when the run is over.
-    void run(const QString &program, const QStringList &arguments, std::function<void(const RunResult &)> done);
+    void run(const QString &program, const QStringList &arguments,
+             std::function<void(const RunResult &)> done);
     // Kills the running program with every process it started and waits for it to end; the
     // run's `done` has been called with an error containing "Killed by framework" when this
     // returns. Nothing happens when nothing runs.

@@ -37,14 +37,16 @@ bool nameTaken(const QString &baseDir, const QString &name) {
 
 } // namespace
 
-ResultName chooseResultName(const VideoInfo &info, const QString &baseDir, qint64 fileId, const QString &extension) {
+ResultName chooseResultName(const VideoInfo &info, const QString &baseDir, qint64 fileId,
+                            const QString &extension) {
     QString title = sanitizeFilename(info.title.value_or(QString()));
     if (title.isEmpty())
         title = sanitizeFilename(info.id.value_or(QString()));
     if (title.isEmpty())
         title = QStringLiteral("download");
     const QString suffix = QLatin1Char('_') + QString::number(fileId);
-    const qsizetype room = kMaxFileNameBytes - suffix.toUtf8().size() - 1 - extension.toUtf8().size();
+    const qsizetype room =
+        kMaxFileNameBytes - suffix.toUtf8().size() - 1 - extension.toUtf8().size();
     title = truncateUtf8(title, room);
     if (nameTaken(baseDir, title))
         title += suffix;
@@ -53,7 +55,8 @@ ResultName chooseResultName(const VideoInfo &info, const QString &baseDir, qint6
 
 Status moveFile(const QString &from, const QString &to) {
     if (QFileInfo::exists(to))
-        return Status::failure(QStringLiteral("Cannot save the download as %1: a file with that name exists").arg(to));
+        return Status::failure(
+            QStringLiteral("Cannot save the download as %1: a file with that name exists").arg(to));
     if (QFile::rename(from, to))
         return {};
     QFile source(from);
@@ -62,5 +65,6 @@ Status moveFile(const QString &from, const QString &to) {
         return {};
     }
     QFile::remove(to);
-    return Status::failure(QStringLiteral("Cannot save the download as %1: %2").arg(to, source.errorString()));
+    return Status::failure(
+        QStringLiteral("Cannot save the download as %1: %2").arg(to, source.errorString()));
 }

@@ -15,7 +15,8 @@ struct ResultName {
 // media's id, else "download". When a file in `baseDir` already carries that name (with any
 // extension), "_" and the item's id are added. The name is shortened, in bytes, so that it
 // fits the file system's limit with room for "_<id>" and the extension.
-ResultName chooseResultName(const VideoInfo &info, const QString &baseDir, qint64 fileId, const QString &extension);
+ResultName chooseResultName(const VideoInfo &info, const QString &baseDir, qint64 fileId,
+                            const QString &extension);
 
 // Moves a file, across file systems too; an existing target is never overwritten.
 Status moveFile(const QString &from, const QString &to);

@@ -45,7 +45,8 @@ ShellRunner::~ShellRunner() {
 
 void ShellRunner::initShell() {
     auto runner = makeProcessRunner(baseDir);
-    connect(runner.get(), &ProcessRunner::line, this, [this](const QString &line) { lines.add(line); });
+    connect(runner.get(), &ProcessRunner::line, this,
+            [this](const QString &line) { lines.add(line); });
     ServiceRegistry::instance().registerService<ProcessRunner>(runner, tag());
     m_shell = runner;
 }
@@ -130,7 +131,8 @@ void ShellRunner::runTool(Step step, const QString &toolPath, const QString &arg
         return;
     }
     // A stored command names the run's cookie copy; make sure it is there for this run.
-    if (arguments.contains(m_commands.runCookieFile()) && !QFile::exists(m_commands.runCookieFile()))
+    if (arguments.contains(m_commands.runCookieFile()) &&
+        !QFile::exists(m_commands.runCookieFile()))
         CookieUtils::copyCookieFileTo(m_commands.runCookieFile());
     m_step = step;
     m_shell->run(toolPath, command_line::splitCommandLine(arguments), std::move(then));
@@ -158,7 +160,8 @@ void ShellRunner::afterInformation(const RunResult &result) {
     const bool updateOnlyFailed = !result.killed && result.exitCode == 100 && information.exists();
     if (!result.ok && !updateOnlyFailed) {
         qDebug().noquote() << "Error info shell command: " + result.error;
-        if (result.killed && m_stopRequested) { // paused or deleted: the item stays as its owner left it
+        if (result.killed &&
+            m_stopRequested) { // paused or deleted: the item stays as its owner left it
             finish();
             return;
         }
@@ -183,7 +186,8 @@ void ShellRunner::afterInformation(const RunResult &result) {
     }
     const Result<VideoInfo> info = file->metadata();
     if (!info) {
-        const QString error = QStringLiteral("The media information could not be read: ") + info.error();
+        const QString error =
+            QStringLiteral("The media information could not be read: ") + info.error();
         logToErrorFile(error);
         fail(error);
         return;
@@ -193,8 +197,10 @@ void ShellRunner::afterInformation(const RunResult &result) {
     // many sites, live media) the range is taken as asked, and a request for the whole media
     // downloads it whole.
     const qint64 length = info->duration;
-    const Result<qint64> start = timeToSeconds(config.useStartTime ? QStringLiteral("00:00:00") : config.startTime);
-    const Result<qint64> end = config.useEndTime ? Result<qint64>(0) : timeToSeconds(config.endTime);
+    const Result<qint64> start =
+        timeToSeconds(config.useStartTime ? QStringLiteral("00:00:00") : config.startTime);
+    const Result<qint64> end =
+        config.useEndTime ? Result<qint64>(0) : timeToSeconds(config.endTime);
     if (!start || !end) {
         fail(start ? end.error() : start.error());
         return;
@@ -269,7 +275,8 @@ void ShellRunner::afterDownload(const RunResult &result) {
             finish();
             return;
         }
-        const QString error = result.ok ? QStringLiteral("the tool reported an error") : result.error;
+        const QString error =
+            result.ok ? QStringLiteral("the tool reported an error") : result.error;
         qDebug().noquote() << "Error executing shell command: " + error;
         logToErrorFile(QStringLiteral("Error executing shell command: ") + error);
         fail(kGenericError);
@@ -326,7 +333,8 @@ void ShellRunner::fileResult() {
         return;
     }
     const QString extension = output.mid(output.lastIndexOf(QLatin1Char('.')) + 1);
-    const ResultName name = chooseResultName(file->metadata().valueOr(VideoInfo()), baseDir, fileId, extension);
+    const ResultName name =
+        chooseResultName(file->metadata().valueOr(VideoInfo()), baseDir, fileId, extension);
     const QString target = baseDir + platform::pathSeparator() + name.fileName;
     if (Status moved = moveFile(output, target); !moved) {
         logToErrorFile(moved.error());

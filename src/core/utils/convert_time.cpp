@@ -11,7 +11,8 @@ QString twoDigits(qint64 value) {
 // Each part must be a plain decimal integer; returns the parts or the error.
 Result<QList<qint64>> timeParts(const QString &text) {
     const QStringList parts = text.split(QLatin1Char(':'));
-    const auto invalid = Result<QList<qint64>>::failure(QStringLiteral("Invalid time format: ") + text);
+    const auto invalid =
+        Result<QList<qint64>>::failure(QStringLiteral("Invalid time format: ") + text);
     QList<qint64> numbers;
     for (const QString &part : parts) {
         bool ok = false;
@@ -44,8 +45,8 @@ Result<qint64> timeToSeconds(const QString &text) {
 
 QString secondsToHMS(qint64 seconds) {
     seconds = std::max<qint64>(seconds, 0);
-    return twoDigits(seconds / 3600) + QLatin1Char(':') + twoDigits(seconds % 3600 / 60) + QLatin1Char(':') +
-           twoDigits(seconds % 60);
+    return twoDigits(seconds / 3600) + QLatin1Char(':') + twoDigits(seconds % 3600 / 60) +
+           QLatin1Char(':') + twoDigits(seconds % 60);
 }
 
 Result<QString> shortenTimeFormat(const QString &text) {

@@ -11,18 +11,22 @@
 
 namespace {
 
-constexpr QFileDevice::Permissions kOwnerOnlyFile = QFileDevice::ReadOwner | QFileDevice::WriteOwner;
+constexpr QFileDevice::Permissions kOwnerOnlyFile =
+    QFileDevice::ReadOwner | QFileDevice::WriteOwner;
 constexpr QFileDevice::Permissions kOwnerOnlyFolder =
     QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner;
 
 QString header() {
-    return QStringLiteral("# Netscape HTTP Cookie File\n# ") + SiteConfig::instance().cookieSpecUrl +
+    return QStringLiteral("# Netscape HTTP Cookie File\n# ") +
+           SiteConfig::instance().cookieSpecUrl +
            QStringLiteral("\n# This is a generated file! Do not edit.\n\n");
 }
 
 // Tabs and line breaks inside a field would break the file's layout.
 QString field(QString text) {
-    return text.replace(QLatin1Char('\t'), QLatin1Char(' ')).replace(QLatin1Char('\n'), QLatin1Char(' ')).remove(QLatin1Char('\r'));
+    return text.replace(QLatin1Char('\t'), QLatin1Char(' '))
+        .replace(QLatin1Char('\n'), QLatin1Char(' '))
+        .remove(QLatin1Char('\r'));
 }
 
 bool writePrivateFile(const QString &path, const QByteArray &content, QString *error) {
@@ -54,14 +58,16 @@ QString CookieUtils::cookieFilePath() {
 QString CookieUtils::cookieFileText(const QList<BrowserCookie> &cookies) {
     QString text = header();
     for (const BrowserCookie &c : cookies) {
-        const QString domain = c.domain.isEmpty() ? SiteConfig::instance().videoSiteDomain : c.domain;
+        const QString domain =
+            c.domain.isEmpty() ? SiteConfig::instance().videoSiteDomain : c.domain;
         // The tool rejects the whole file when this flag does not match a leading dot.
-        const QString subdomains = domain.startsWith(QLatin1Char('.')) ? QStringLiteral("TRUE") : QStringLiteral("FALSE");
+        const QString subdomains =
+            domain.startsWith(QLatin1Char('.')) ? QStringLiteral("TRUE") : QStringLiteral("FALSE");
         const QString path = c.path.isEmpty() ? QStringLiteral("/") : c.path;
-        text += field(domain) + QLatin1Char('\t') + subdomains + QLatin1Char('\t') + field(path) + QLatin1Char('\t') +
-                (c.secure ? QStringLiteral("TRUE") : QStringLiteral("FALSE")) + QLatin1Char('\t') +
-                QString::number(c.expiry.value_or(0)) + QLatin1Char('\t') + field(c.name) + QLatin1Char('\t') +
-                field(c.value) + QLatin1Char('\n');
+        text += field(domain) + QLatin1Char('\t') + subdomains + QLatin1Char('\t') + field(path) +
+                QLatin1Char('\t') + (c.secure ? QStringLiteral("TRUE") : QStringLiteral("FALSE")) +
+                QLatin1Char('\t') + QString::number(c.expiry.value_or(0)) + QLatin1Char('\t') +
+                field(c.name) + QLatin1Char('\t') + field(c.value) + QLatin1Char('\n');
     }
     return text;
 }
@@ -106,8 +112,9 @@ std::optional<QString> CookieUtils::getCookieContent() {
 
 bool CookieUtils::checkYouTubeLogin() {
     static const QStringList signInNames = {
-        QStringLiteral("LOGIN_INFO"), QStringLiteral("SID"),  QStringLiteral("HSID"),    QStringLiteral("__Secure-3PSID"),
-        QStringLiteral("SSID"),       QStringLiteral("APISID"), QStringLiteral("SAPISID")};
+        QStringLiteral("LOGIN_INFO"),     QStringLiteral("SID"),  QStringLiteral("HSID"),
+        QStringLiteral("__Secure-3PSID"), QStringLiteral("SSID"), QStringLiteral("APISID"),
+        QStringLiteral("SAPISID")};
     const std::optional<QString> content = getCookieContent();
     if (!content)
         return false;

@@ -14,22 +14,25 @@ SettingDownloadMapper storedOptions(const QString &ytUrl) {
     return defaults;
 }
 
-void handleResume(const ZirFile &file, const ShellRunner::OnUpdate &onUpdate, std::function<void()> onDone) {
+void handleResume(const ZirFile &file, const ShellRunner::OnUpdate &onUpdate,
+                  std::function<void()> onDone) {
     const QString tag = QString::number(file.id);
     ServiceRegistry &registry = ServiceRegistry::instance();
     // An earlier run of the item ends, and cleans up after itself, before the new one starts.
     if (const std::shared_ptr<ShellRunner> earlier = registry.find<ShellRunner>(tag))
         earlier->close();
-    auto runner = std::shared_ptr<ShellRunner>(
-        new ShellRunner(file.id, storedOptions(QString()), file.url, FileService::instance()._baseDir()),
-        [](ShellRunner *r) { r->deleteLater(); });
+    auto runner =
+        std::shared_ptr<ShellRunner>(new ShellRunner(file.id, storedOptions(QString()), file.url,
+                                                     FileService::instance()._baseDir()),
+                                     [](ShellRunner *r) { r->deleteLater(); });
     registry.registerService<ShellRunner>(runner, tag);
     const std::shared_ptr<ShellRunner> found = registry.find<ShellRunner>(tag);
-    found->resume(onUpdate, [tag, weak = std::weak_ptr<ShellRunner>(found), onDone = std::move(onDone)] {
-        ServiceRegistry &registry = ServiceRegistry::instance();
-        if (auto current = weak.lock(); current && registry.find<ShellRunner>(tag) == current)
-            registry.remove<ShellRunner>(tag);
-        if (onDone)
-            onDone();
-    });
+    found->resume(
+        onUpdate, [tag, weak = std::weak_ptr<ShellRunner>(found), onDone = std::move(onDone)] {
+            ServiceRegistry &registry = ServiceRegistry::instance();
+            if (auto current = weak.lock(); current && registry.find<ShellRunner>(tag) == current)
+                registry.remove<ShellRunner>(tag);
+            if (onDone)
+                onDone();
+        });
 }

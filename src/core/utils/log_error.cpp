@@ -8,7 +8,8 @@
 #include <QFile>
 
 QString errorLogPath(const QDate &day) {
-    return pathResource() + QStringLiteral("/log_error_") + dayMonthYear(day) + QStringLiteral(".txt");
+    return pathResource() + QStringLiteral("/log_error_") + dayMonthYear(day) +
+           QStringLiteral(".txt");
 }
 
 bool logToErrorFile(const QString &message) {
@@ -19,8 +20,9 @@ bool logToErrorFile(const QString &message) {
         return false;
     }
     const QTime t = now.time();
-    const QString line = QStringLiteral("%1:%2:%3: ").arg(t.hour()).arg(t.minute()).arg(t.second()) + message +
-                         QStringLiteral(" \n");
+    const QString line =
+        QStringLiteral("%1:%2:%3: ").arg(t.hour()).arg(t.minute()).arg(t.second()) + message +
+        QStringLiteral(" \n");
     if (log.write(line.toUtf8()) < 0 || !log.flush()) {
         qWarning().noquote() << "Cannot write the error log" << log.fileName() << log.errorString();
         return false;

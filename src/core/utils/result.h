@@ -7,8 +7,7 @@
 
 // The outcome of a fallible operation: a value, or the error text that explains why there
 // is none. Errors are texts because they end up in logs, dialogs and an item's error field.
-template <typename T>
-class [[nodiscard]] Result final {
+template <typename T> class [[nodiscard]] Result final {
 public:
     Result(T value) : m_value(std::move(value)) {}
     static Result failure(QString error) { return Result(std::nullopt, std::move(error)); }
@@ -35,8 +34,7 @@ class [[nodiscard]] Status final {
 public:
     Status() = default;
     static Status failure(QString error) { return Status(std::move(error)); }
-    template <typename T>
-    static Status from(const Result<T> &result) {
+    template <typename T> static Status from(const Result<T> &result) {
         return result ? Status() : Status(result.error());
     }
 

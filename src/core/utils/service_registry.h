@@ -19,20 +19,17 @@ public:
         m_services.insert(Key{std::type_index(typeid(T)), tag}, std::move(service));
     }
 
-    template <typename T>
-    std::shared_ptr<T> find(const QString &tag = {}) const {
+    template <typename T> std::shared_ptr<T> find(const QString &tag = {}) const {
         const auto it = m_services.constFind(Key{std::type_index(typeid(T)), tag});
         return it == m_services.cend() ? nullptr : std::static_pointer_cast<T>(it.value());
     }
 
-    template <typename T>
-    bool isRegistered(const QString &tag = {}) const {
+    template <typename T> bool isRegistered(const QString &tag = {}) const {
         return m_services.contains(Key{std::type_index(typeid(T)), tag});
     }
 
     // Takes the instance out of the registry; holders of a shared pointer keep theirs alive.
-    template <typename T>
-    std::shared_ptr<T> remove(const QString &tag = {}) {
+    template <typename T> std::shared_ptr<T> remove(const QString &tag = {}) {
         return std::static_pointer_cast<T>(m_services.take(Key{std::type_index(typeid(T)), tag}));
     }
 

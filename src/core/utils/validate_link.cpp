@@ -11,7 +11,8 @@ bool validateUrl(const QString &text) {
     if (!url.isValid())
         return false;
     const QString scheme = url.scheme().toLower();
-    return (scheme == QLatin1String("http") || scheme == QLatin1String("https")) && !url.host().isEmpty();
+    return (scheme == QLatin1String("http") || scheme == QLatin1String("https")) &&
+           !url.host().isEmpty();
 }
 
 bool isVideoSiteLink(const QString &url) {

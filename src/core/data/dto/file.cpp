@@ -6,7 +6,8 @@ std::optional<DownloadStatus> ZirFile::downloadStatus() const {
 
 Result<VideoInfo> ZirFile::metadata() const {
     if (!metaDataLoaded)
-        return Result<VideoInfo>::failure(QStringLiteral("The media information of this item was not read"));
+        return Result<VideoInfo>::failure(
+            QStringLiteral("The media information of this item was not read"));
     return VideoInfo::fromJsonText(metaData.toUtf8());
 }
 

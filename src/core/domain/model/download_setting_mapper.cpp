@@ -46,12 +46,14 @@ SettingDownload SettingDownloadMapper::toSettingDownload(bool isDownloadZir) con
 }
 
 QString SettingDownloadMapper::toString() const {
-    return QStringLiteral("YtDlpConfig{ytUrl: ") + ytUrl + QStringLiteral(", startTime: ") + startTime +
-           QStringLiteral(", endTime: ") + endTime + QStringLiteral(", dlVideo: ") + flag(dlVideo) +
-           QStringLiteral(", dlAudio: ") + flag(dlAudio) + QStringLiteral(", dlThumbnail: ") + flag(dlThumbnail) +
-           QStringLiteral(", dlSubtitles: ") + flag(dlSubtitles) + QStringLiteral(", vSize: ") + enumPrinted(vSize) +
-           QStringLiteral(", aBitrate: ") + enumPrinted(aBitrate) + QStringLiteral(", vFormat: ") +
-           enumPrinted(vFormat) + QStringLiteral(", aFormat: ") + enumPrinted(aFormat) + QLatin1Char('}');
+    return QStringLiteral("YtDlpConfig{ytUrl: ") + ytUrl + QStringLiteral(", startTime: ") +
+           startTime + QStringLiteral(", endTime: ") + endTime + QStringLiteral(", dlVideo: ") +
+           flag(dlVideo) + QStringLiteral(", dlAudio: ") + flag(dlAudio) +
+           QStringLiteral(", dlThumbnail: ") + flag(dlThumbnail) +
+           QStringLiteral(", dlSubtitles: ") + flag(dlSubtitles) + QStringLiteral(", vSize: ") +
+           enumPrinted(vSize) + QStringLiteral(", aBitrate: ") + enumPrinted(aBitrate) +
+           QStringLiteral(", vFormat: ") + enumPrinted(vFormat) + QStringLiteral(", aFormat: ") +
+           enumPrinted(aFormat) + QLatin1Char('}');
 }
 
 SettingDownloadMapper SettingDownload::toSettingMapper(const QString &ytUrl) const {

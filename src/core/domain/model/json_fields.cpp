@@ -5,7 +5,8 @@
 #include <limits>
 
 Json parseJson(const QByteArray &text) {
-    return Json::parse(text.constData(), text.constData() + text.size(), nullptr, /*allow_exceptions=*/false);
+    return Json::parse(text.constData(), text.constData() + text.size(), nullptr,
+                       /*allow_exceptions=*/false);
 }
 
 QString jsonText(const std::string &utf8) {
@@ -29,7 +30,8 @@ void JsonFieldReader::fail(const QString &message) {
 }
 
 void JsonFieldReader::typeError(const char *key, const char *expected) {
-    fail(QStringLiteral("Invalid media information: \"%1\" must be %2").arg(QLatin1String(key), QLatin1String(expected)));
+    fail(QStringLiteral("Invalid media information: \"%1\" must be %2")
+             .arg(QLatin1String(key), QLatin1String(expected)));
 }
 
 std::optional<QString> JsonFieldReader::text(const char *key) {
@@ -47,8 +49,9 @@ std::optional<qint64> JsonFieldReader::integer(const char *key) {
     const Json &v = raw(key);
     if (v.is_null())
         return std::nullopt;
-    const bool fits = v.is_number_integer() &&
-                      (!v.is_number_unsigned() || v.get<quint64>() <= quint64(std::numeric_limits<qint64>::max()));
+    const bool fits =
+        v.is_number_integer() && (!v.is_number_unsigned() ||
+                                  v.get<quint64>() <= quint64(std::numeric_limits<qint64>::max()));
     if (!fits) {
         typeError(key, "a whole number");
         return std::nullopt;

@@ -27,8 +27,9 @@ public:
 
     std::optional<QString> text(const char *key);
     std::optional<qint64> integer(const char *key);
-    std::optional<double> real(const char *key); // a whole number written without a point is an error
-    QStringList textList(const char *key);       // absent or null gives an empty list
+    std::optional<double>
+    real(const char *key);                 // a whole number written without a point is an error
+    QStringList textList(const char *key); // absent or null gives an empty list
     // The value under `key`, or null when absent.
     const Json &raw(const char *key) const;
     void fail(const QString &message);

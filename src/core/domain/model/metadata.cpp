@@ -1,6 +1,5 @@
 #include "domain/model/metadata.h"
 
-
 #include <algorithm>
 #include <cmath>
 #include <limits>
@@ -28,19 +27,20 @@ qint64 readDuration(const Json &value) {
 // else gives 0.
 qint64 readTimestamp(const Json &value) {
     if (value.is_number_integer())
-        return value.is_number_unsigned() && value.get<quint64>() > quint64(std::numeric_limits<qint64>::max())
+        return value.is_number_unsigned() &&
+                       value.get<quint64>() > quint64(std::numeric_limits<qint64>::max())
                    ? 0
                    : value.get<qint64>();
     if (value.is_string()) {
         bool ok = false;
-        const qint64 whole = jsonText(value.get_ref<const std::string &>()).trimmed().toLongLong(&ok);
+        const qint64 whole =
+            jsonText(value.get_ref<const std::string &>()).trimmed().toLongLong(&ok);
         return ok ? whole : 0;
     }
     return 0;
 }
 
-template <typename T>
-QList<T> readObjectList(JsonFieldReader &reader, const char *key) {
+template <typename T> QList<T> readObjectList(JsonFieldReader &reader, const char *key) {
     const Json &v = reader.raw(key);
     if (v.is_null())
         return {};
@@ -54,7 +54,8 @@ QList<T> readObjectList(JsonFieldReader &reader, const char *key) {
     for (std::size_t i = 0; i < v.size(); ++i) {
         const QString where = name + QStringLiteral("[%1]").arg(i);
         if (!v[i].is_object()) {
-            reader.fail(QStringLiteral("Invalid media information: %1 must be an object").arg(where));
+            reader.fail(
+                QStringLiteral("Invalid media information: %1 must be an object").arg(where));
             return {};
         }
         Result<T> element = T::fromJson(v[i]);
@@ -67,8 +68,7 @@ QList<T> readObjectList(JsonFieldReader &reader, const char *key) {
     return out;
 }
 
-template <typename T>
-OrderedJson objectListJson(const QList<T> &list) {
+template <typename T> OrderedJson objectListJson(const QList<T> &list) {
     OrderedJson array = OrderedJson::array();
     for (const T &element : list)
         array.push_back(element.toJson());
@@ -184,7 +184,8 @@ Result<VideoInfo> VideoInfo::fromJsonText(const QByteArray &text) {
     if (doc.is_discarded())
         return Result<VideoInfo>::failure(QStringLiteral("Invalid media information: not JSON"));
     if (!doc.is_object())
-        return Result<VideoInfo>::failure(QStringLiteral("Invalid media information: not a JSON object"));
+        return Result<VideoInfo>::failure(
+            QStringLiteral("Invalid media information: not a JSON object"));
     return fromJson(doc);
 }
 

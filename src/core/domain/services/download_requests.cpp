@@ -16,7 +16,8 @@
 #include <QDebug>
 #include <QPointer>
 
-DownloadRequests::DownloadRequests(QueueDownloadServices *queue, StorageService *settings, QObject *parent)
+DownloadRequests::DownloadRequests(QueueDownloadServices *queue, StorageService *settings,
+                                   QObject *parent)
     : QObject(parent), m_queue(queue), m_settings(settings),
       m_downloadDirectory(FileService::instance()._baseDir()) {
     loadSetting();
@@ -71,7 +72,8 @@ ZirFile DownloadRequests::intialVideoDetail(const QString &url) const {
     file.title = QString();
     file.status = enumCode(DownloadStatus::fetching);
     file.percentDownloaded = 0;
-    file.updatedAt = formatDateString(localDateTimeText()).valueOr(dayMonthYear(QDate::currentDate()));
+    file.updatedAt =
+        formatDateString(localDateTimeText()).valueOr(dayMonthYear(QDate::currentDate()));
     file.url = url;
     file.videoQuality = enumValue(_config.vSize);
     return file;
@@ -85,7 +87,8 @@ Status DownloadRequests::onAddListDownloadItem(ZirFile &file, std::optional<qint
     QList<qint64> ids;
     if (folderId)
         ids.append(*folderId);
-    ids << root_folder_id::all << root_folder_id::download << (isAudio ? root_folder_id::audio : root_folder_id::video);
+    ids << root_folder_id::all << root_folder_id::download
+        << (isAudio ? root_folder_id::audio : root_folder_id::video);
     QList<ZirFolder> folders;
     for (qint64 id : ids) {
         if (std::optional<ZirFolder> folder = box->getFolderById(id))
@@ -100,8 +103,9 @@ Status DownloadRequests::onAddListDownloadItem(ZirFile &file, std::optional<qint
 
 void DownloadRequests::dowloadVideo(const ZirFile &file) {
     const QString tag = QString::number(file.id);
-    auto runner = std::shared_ptr<ShellRunner>(new ShellRunner(file.id, _config, file.url, m_downloadDirectory),
-                                               [](ShellRunner *r) { r->deleteLater(); });
+    auto runner = std::shared_ptr<ShellRunner>(
+        new ShellRunner(file.id, _config, file.url, m_downloadDirectory),
+        [](ShellRunner *r) { r->deleteLater(); });
     ServiceRegistry::instance().registerService<ShellRunner>(runner, tag);
     // The page may be gone when an update arrives; the update is stored all the same.
     const QPointer<DownloadRequests> page(this);
@@ -111,9 +115,11 @@ void DownloadRequests::dowloadVideo(const ZirFile &file) {
         else if (ObjectBox *box = objectbox())
             warnIfFailed(box->updateFile(changed));
     };
-    auto onError = [page, file](const QString &) {
-        if (page)
-            page->showDialogErrorPath(file);
+    auto onError = [page, file](const QString &error) {
+        if (!page)
+            return;
+        emit page->informationFailed(file, error);
+        page->showDialogErrorPath(file);
     };
     m_queue->enqueueRequest([runner, onUpdate, onError](QueueDownloadServices::Done done) {
         runner->run(onUpdate, onError, [done] { done({}); });
@@ -136,7 +142,8 @@ void DownloadRequests::onUpdateFile(const ZirFile &file) {
 }
 
 void DownloadRequests::stopRunner(qint64 fileId) {
-    if (const std::shared_ptr<ShellRunner> runner = ServiceRegistry::instance().find<ShellRunner>(QString::number(fileId)))
+    if (const std::shared_ptr<ShellRunner> runner =
+            ServiceRegistry::instance().find<ShellRunner>(QString::number(fileId)))
         runner->close();
 }
 
@@ -171,7 +178,8 @@ void DownloadRequests::removeFileById(qint64 id) {
 
 void DownloadRequests::showDialogErrorPath(const std::optional<ZirFile> &file) {
     const SiteConfig &site = SiteConfig::instance();
-    if (!file || (!file->url.contains(site.videoSiteName) && !file->url.contains(site.shortLinkDomain)))
+    if (!file ||
+        (!file->url.contains(site.videoSiteName) && !file->url.contains(site.shortLinkDomain)))
         emit linkErrorDialogRequested();
     else
         emit signInDialogRequested(*file);
@@ -186,21 +194,23 @@ void DownloadRequests::onDowloadList(const QString &url) {
     qDebug() << "bắt đầu down list";
     setListingPlaylist(true);
     const QPointer<DownloadRequests> page(this);
-    fetchPlaylist(url, FileService::instance()._baseDir(), [page, url](const Result<PlaylistListing> &listing) {
-        if (!page)
-            return;
-        page->setListingPlaylist(false);
-        if (!listing) {
-            page->showDialogErrorPath(std::nullopt);
-            return;
-        }
-        if (!listing->hasEntries) { // a link that merely holds "list" and names one item
-            page->onDownloadVideo(url);
-            return;
-        }
-        page->m_playlistTitle = listing->title;
-        emit page->playlistListed(listing->entries);
-    });
+    fetchPlaylist(
+        url, FileService::instance()._baseDir(),
+        [page, url](const Result<PlaylistListing> &listing) {
+            if (!page)
+                return;
+            page->setListingPlaylist(false);
+            if (!listing) {
+                page->showDialogErrorPath(std::nullopt);
+                return;
+            }
+            if (!listing->hasEntries) { // a link that merely holds "list" and names one item
+                page->onDownloadVideo(url);
+                return;
+            }
+            page->m_playlistTitle = listing->title;
+            emit page->playlistListed(listing->entries);
+        });
 }
 
 void DownloadRequests::onSelectedPlaylist(QList<VideoInfo> entries) {
@@ -223,7 +233,8 @@ void DownloadRequests::onSelectedPlaylist(QList<VideoInfo> entries) {
     QList<ZirFile> collected;
     for (auto it = entries.crbegin(); it != entries.crend(); ++it) {
         if (!it->url || it->url->isEmpty()) { // nothing to download for an entry without a link
-            qDebug().noquote() << "Playlist entry without a link skipped:" << it->title.value_or(QString());
+            qDebug().noquote() << "Playlist entry without a link skipped:"
+                               << it->title.value_or(QString());
             continue;
         }
         ZirFile file = intialVideoDetail(*it->url);

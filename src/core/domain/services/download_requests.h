@@ -19,7 +19,8 @@ class StorageService;
 class DownloadRequests final : public QObject {
     Q_OBJECT
 public:
-    DownloadRequests(QueueDownloadServices *queue, StorageService *settings, QObject *parent = nullptr);
+    DownloadRequests(QueueDownloadServices *queue, StorageService *settings,
+                     QObject *parent = nullptr);
 
     // The page's options (loaded from the store when made, and again whenever it changes).
     const SettingDownloadMapper &config() const { return _config; }
@@ -56,6 +57,8 @@ signals:
     void filesChanged();
     void fileUpdated(const ZirFile &file);
     void downloadSucceeded(const ZirFile &file); // the page shows the "Download successful" notice
+    // The information step failed with this error; the item has left the library.
+    void informationFailed(const ZirFile &file, const QString &error);
     void linkErrorDialogRequested();
     void signInDialogRequested(const ZirFile &file);
     void moveDownloadPane();

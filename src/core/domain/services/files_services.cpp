@@ -66,7 +66,8 @@ QStringList FileService::listFiles() const {
     const QDir dir(m_baseDir);
     if (!dir.exists())
         return out;
-    for (const QFileInfo &entry : dir.entryInfoList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden | QDir::System))
+    for (const QFileInfo &entry :
+         dir.entryInfoList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden | QDir::System))
         out.append(entry.filePath());
     return out;
 }
@@ -81,7 +82,8 @@ void FileService::deleteFileWithId(qint64 id) const {
     const QString suffix = QLatin1Char('_') + QString::number(id);
     for (const QString &path : listFiles()) {
         const QFileInfo info(path);
-        const bool isMedia = enumFromValue<VideoFormat>(info.suffix()) || enumFromValue<AudioFormat>(info.suffix());
+        const bool isMedia =
+            enumFromValue<VideoFormat>(info.suffix()) || enumFromValue<AudioFormat>(info.suffix());
         if (info.isFile() && isMedia && info.completeBaseName().endsWith(suffix))
             QFile::remove(path);
     }

@@ -38,24 +38,27 @@ Result<PlaylistListing> readPlaylistDescription(const QByteArray &json) {
     return listing;
 }
 
-void fetchPlaylist(const QString &url, const QString &baseDir, std::function<void(const Result<PlaylistListing> &)> done) {
+void fetchPlaylist(const QString &url, const QString &baseDir,
+                   std::function<void(const Result<PlaylistListing> &)> done) {
     auto *runner = new ProcessRunner({.workingDirectory = baseDir, .echo = true});
     QObject::connect(runner, &ProcessRunner::line, runner,
                      [](const QString &line) { qDebug().noquote() << "Event: " + line; });
     const QString description = baseDir + QStringLiteral("/playlist.info.json");
-    const QStringList arguments{QString::fromUtf8(QUrl(url.trimmed(), QUrl::TolerantMode).toEncoded()),
-                                QStringLiteral("--flat-playlist"),
-                                QStringLiteral("--no-clean-info"),
-                                QStringLiteral("--write-info"),
-                                QStringLiteral("--skip-download"),
-                                QStringLiteral("-o"),
-                                baseDir + QStringLiteral("/playlist.json")};
+    const QStringList arguments{
+        QString::fromUtf8(QUrl(url.trimmed(), QUrl::TolerantMode).toEncoded()),
+        QStringLiteral("--flat-playlist"),
+        QStringLiteral("--no-clean-info"),
+        QStringLiteral("--write-info"),
+        QStringLiteral("--skip-download"),
+        QStringLiteral("-o"),
+        baseDir + QStringLiteral("/playlist.json")};
     runner->run(FileService::instance().ytDlpWinexe(), arguments,
                 [runner, description, done = std::move(done)](const RunResult &result) {
                     runner->deleteLater();
                     QFile file(description);
                     if (!result.ok || !file.open(QIODevice::ReadOnly)) {
-                        qDebug().noquote() << "Playlist listing failed:" << (result.ok ? file.errorString() : result.error);
+                        qDebug().noquote() << "Playlist listing failed:"
+                                           << (result.ok ? file.errorString() : result.error);
                         QFile::remove(description);
                         done(Result<PlaylistListing>::failure(kError));
                         return;

@@ -18,7 +18,8 @@ struct PlaylistListing {
 // Lists a playlist's entries with the download tool, run in `baseDir`, which writes the
 // description to "<baseDir>/playlist.info.json"; the file is read and deleted. Any failure
 // (the tool, a missing file, wrong JSON) ends with the error "Error".
-void fetchPlaylist(const QString &url, const QString &baseDir, std::function<void(const Result<PlaylistListing> &)> done);
+void fetchPlaylist(const QString &url, const QString &baseDir,
+                   std::function<void(const Result<PlaylistListing> &)> done);
 
 // Reads a playlist description text.
 Result<PlaylistListing> readPlaylistDescription(const QByteArray &json);

@@ -1,0 +1,300 @@
+#include "cli_app.h"
+
+#include "data/root_folders.h"
+#include "data/storage_services.h"
+#include "data/store.h"
+#include "domain/services/download_requests.h"
+#include "domain/services/files_services.h"
+#include "domain/services/queue_download_services.h"
+#include "shell/shell_runner.h"
+#include "utils/handle_resume_download.h"
+#include "utils/resource_paths.h"
+#include "utils/service_registry.h"
+#include "utils/validate_link.h"
+
+#include <QCoreApplication>
+#include <QStandardPaths>
+
+#include <cstdio>
+#include <unistd.h>
+
+namespace {
+void printError(const QString &text) {
+    std::fprintf(stderr, "%s\n", qPrintable(text));
+}
+constexpr int kInterrupted = 130;
+} // namespace
+
+CliApp::CliApp(CliOptions options, QObject *parent)
+    : QObject(parent), m_options(std::move(options)), m_view(::isatty(STDOUT_FILENO) == 1) {}
+
+CliApp::~CliApp() {
+    m_requests.reset();
+    ServiceRegistry::instance().clear();
+    installObjectBox(nullptr);
+}
+
+Status CliApp::setUp() {
+    if (m_options.dataDir.isEmpty())
+        setResourcePaths(QStandardPaths::writableLocation(QStandardPaths::AppDataLocation),
+                         QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation));
+    else
+        setResourcePaths(m_options.dataDir,
+                         QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation));
+    auto box = ObjectBox::create();
+    if (!box)
+        return Status::failure(box.error());
+    installObjectBox(std::move(box).value());
+    if (Status roots = createRootFolder(*objectbox()); !roots)
+        return roots;
+
+    m_settings = std::make_unique<StorageService>();
+    if (Status s = m_settings->init(); !s)
+        return s;
+    const QString downloads =
+        m_options.downloadDir.isEmpty() ? m_settings->pathDonwload() : m_options.downloadDir;
+    if (Status s = FileService::instance().init(downloads); !s)
+        return s;
+    m_queue = std::make_unique<QueueDownloadServices>();
+    m_requests = std::make_unique<DownloadRequests>(m_queue.get(), m_settings.get());
+
+    connect(m_requests.get(), &DownloadRequests::filesChanged, this, [this] {
+        for (const ZirFile &file : m_requests->files())
+            track(file);
+    });
+    connect(m_requests.get(), &DownloadRequests::fileUpdated, this,
+            [this](const ZirFile &file) { m_view.update(file); });
+    connect(m_requests.get(), &DownloadRequests::informationFailed, this,
+            [this](const ZirFile &file, const QString &error) {
+                m_lostItems.insert(file.id, error);
+                m_view.message(QStringLiteral("#%1 %2: %3").arg(file.id).arg(file.url, error));
+            });
+    connect(m_requests.get(), &DownloadRequests::signInDialogRequested, this, [this] {
+        m_view.message(QStringLiteral(
+            "This video may need a signed-in YouTube account: sign in from Tarnwick's browser."));
+    });
+    connect(m_requests.get(), &DownloadRequests::linkErrorDialogRequested, this,
+            [this] { m_view.message(QStringLiteral("The link could not be downloaded.")); });
+    connect(m_queue.get(), &QueueDownloadServices::runningCountChanged, this, [this] {
+        QMetaObject::invokeMethod(this, &CliApp::checkFinished, Qt::QueuedConnection);
+    });
+    return {};
+}
+
+int CliApp::start() {
+    if (m_options.command == QLatin1String("help")) {
+        std::printf("%s", qPrintable(CliOptions::usage()));
+        return 0;
+    }
+    static const QStringList commands{"download", "playlist", "list", "resume", "delete"};
+    if (!commands.contains(m_options.command)) {
+        printError(QStringLiteral("Unknown command \"%1\"\n\n").arg(m_options.command) +
+                   CliOptions::usage());
+        return 2;
+    }
+    if (Status s = setUp(); !s) {
+        printError(s.error());
+        return 1;
+    }
+    if (m_options.command == QLatin1String("download"))
+        return download();
+    if (m_options.command == QLatin1String("playlist"))
+        return playlist();
+    if (m_options.command == QLatin1String("list"))
+        return list();
+    if (m_options.command == QLatin1String("resume"))
+        return resume();
+    return remove();
+}
+
+void CliApp::track(const ZirFile &file) {
+    if (m_tracked.contains(file.id))
+        return;
+    m_tracked.insert(file.id);
+    m_view.update(file);
+}
+
+int CliApp::download() {
+    if (m_options.arguments.isEmpty()) {
+        printError(QStringLiteral("download: give at least one link"));
+        return 2;
+    }
+    m_requests->setConfig(m_options.applyTo(m_requests->config()));
+    m_requests->saveSetting();
+    connect(m_requests.get(), &DownloadRequests::playlistListed, this,
+            [this](const QList<VideoInfo> &entries) {
+                m_view.message(QStringLiteral("Playlist \"%1\", %2 entries:")
+                                   .arg(m_requests->playlistTitle())
+                                   .arg(entries.size()));
+                for (qsizetype i = 0; i < entries.size(); ++i)
+                    m_view.message(QStringLiteral("  %1. %2  %3")
+                                       .arg(i + 1)
+                                       .arg(entries[i].title.value_or(QString()),
+                                            entries[i].url.value_or(QString())));
+                m_view.message(QStringLiteral(
+                    "Download them with: tarnwick-cli playlist URL --pick 1,2,... or --all"));
+            });
+    connect(m_requests.get(), &DownloadRequests::playlistListingChanged, this,
+            [this](bool listing) {
+                m_listings += listing ? 1 : -1;
+                QMetaObject::invokeMethod(this, &CliApp::checkFinished, Qt::QueuedConnection);
+            });
+    for (const QString &url : m_options.arguments) {
+        if (!validateUrl(url)) {
+            printError(QStringLiteral("Not a web link (http or https): ") + url);
+            m_invalidLinks = true;
+            continue;
+        }
+        m_requests->onDowload(url);
+    }
+    if (m_tracked.isEmpty() && m_listings == 0)
+        return outcome();
+    return -1;
+}
+
+int CliApp::playlist() {
+    if (m_options.arguments.size() != 1 || !validateUrl(m_options.arguments.first())) {
+        printError(QStringLiteral("playlist: give one web link (http or https)"));
+        return 2;
+    }
+    m_requests->setConfig(m_options.applyTo(m_requests->config()));
+    m_requests->saveSetting();
+    connect(m_requests.get(), &DownloadRequests::playlistListed, this,
+            [this](const QList<VideoInfo> &entries) {
+                m_view.message(QStringLiteral("Playlist \"%1\", %2 entries:")
+                                   .arg(m_requests->playlistTitle())
+                                   .arg(entries.size()));
+                for (qsizetype i = 0; i < entries.size(); ++i)
+                    m_view.message(QStringLiteral("  %1. %2  %3")
+                                       .arg(i + 1)
+                                       .arg(entries[i].title.value_or(QString()),
+                                            entries[i].url.value_or(QString())));
+                QList<VideoInfo> picked;
+                for (int number : m_options.pick) {
+                    if (number > entries.size()) {
+                        printError(QStringLiteral("--pick: there is no entry %1").arg(number));
+                        m_invalidLinks = true;
+                        continue;
+                    }
+                    picked.append(entries[number - 1]);
+                }
+                if (m_options.pickAll)
+                    picked = entries;
+                if (!picked.isEmpty())
+                    m_requests->onSelectedPlaylist(picked);
+            });
+    connect(m_requests.get(), &DownloadRequests::playlistListingChanged, this,
+            [this](bool listing) {
+                m_listings += listing ? 1 : -1;
+                QMetaObject::invokeMethod(this, &CliApp::checkFinished, Qt::QueuedConnection);
+            });
+    m_requests->onDowloadList(m_options.arguments.first());
+    return -1;
+}
+
+int CliApp::list() {
+    ObjectBox &box = *objectbox();
+    std::optional<ZirFolder> folder;
+    const QString wanted = m_options.arguments.value(0, QStringLiteral("Download"));
+    bool isId = false;
+    const qint64 id = wanted.toLongLong(&isId);
+    if (isId) {
+        folder = box.getFolderById(id);
+    } else {
+        for (const ZirFolder &f : box.getAllFolders()) {
+            if (f.name.compare(wanted, Qt::CaseInsensitive) == 0) {
+                folder = f;
+                break;
+            }
+        }
+    }
+    if (!folder) {
+        printError(QStringLiteral("No folder \"%1\"").arg(wanted));
+        return 1;
+    }
+    const QList<ZirFile> files = box.getAllFileInParentFolder(folder->id);
+    std::printf("%s (folder %lld): %lld items\n", qPrintable(folder->name), folder->id,
+                qint64(files.size()));
+    for (const ZirFolder &sub : box.getFoldersByParent(folder->id))
+        std::printf("  [folder %lld] %s (%lld items)\n", sub.id, qPrintable(sub.name),
+                    box.numberOfItemsInFolder(sub.id));
+    for (auto it = files.crbegin(); it != files.crend(); ++it)
+        std::printf("  %s\n", qPrintable(ProgressView::describe(*it)));
+    return 0;
+}
+
+int CliApp::resume() {
+    bool ok = false;
+    const qint64 id = m_options.arguments.value(0).toLongLong(&ok);
+    const std::optional<ZirFile> file = ok ? objectbox()->getFileRow(id) : std::nullopt;
+    if (!file) {
+        printError(QStringLiteral("resume: no item \"%1\"").arg(m_options.arguments.value(0)));
+        return 1;
+    }
+    track(*file);
+    ++m_resumes;
+    DownloadRequests *requests = m_requests.get();
+    handleResume(
+        *file, [requests](const ZirFile &changed) { requests->onUpdateFile(changed); },
+        [this] {
+            --m_resumes;
+            QMetaObject::invokeMethod(this, &CliApp::checkFinished, Qt::QueuedConnection);
+        });
+    return -1;
+}
+
+int CliApp::remove() {
+    bool ok = false;
+    const qint64 id = m_options.arguments.value(0).toLongLong(&ok);
+    if (!ok || !objectbox()->getFileRow(id)) {
+        printError(QStringLiteral("delete: no item \"%1\"").arg(m_options.arguments.value(0)));
+        return 1;
+    }
+    m_requests->removeFileById(id);
+    std::printf("Deleted item %lld\n", id);
+    return 0;
+}
+
+void CliApp::checkFinished() {
+    if (m_done || m_listings > 0 || m_resumes > 0 || m_queue->runningCount() > 0 ||
+        m_queue->waitingCount() > 0)
+        return;
+    m_done = true;
+    QCoreApplication::exit(outcome());
+}
+
+int CliApp::outcome() const {
+    if (m_interrupted)
+        return kInterrupted;
+    bool allSuccessful = !m_invalidLinks;
+    for (qint64 id : m_tracked) {
+        const std::optional<ZirFile> file = objectbox()->getFileRow(id);
+        if (!file || file->downloadStatus() != DownloadStatus::successful)
+            allSuccessful = false;
+    }
+    return allSuccessful ? 0 : 1;
+}
+
+void CliApp::interrupt() {
+    if (m_interrupted || !m_requests) {
+        QCoreApplication::exit(kInterrupted);
+        return;
+    }
+    m_interrupted = true;
+    m_view.message(QStringLiteral("Pausing... continue later with: tarnwick-cli resume ID"));
+    DownloadRequests *requests = m_requests.get();
+    for (qint64 id : std::as_const(m_tracked)) {
+        const std::shared_ptr<ShellRunner> runner =
+            ServiceRegistry::instance().find<ShellRunner>(QString::number(id));
+        if (runner && runner->isRunning()) {
+            runner->pause([requests](const ZirFile &changed) { requests->onUpdateFile(changed); });
+            continue;
+        }
+        // Still waiting in the queue: it will not start now, so it waits paused.
+        std::optional<ZirFile> file = objectbox()->getFileRow(id);
+        if (file && file->downloadStatus() == DownloadStatus::fetching)
+            requests->onUpdateFile(file->copyWith({.status = enumCode(DownloadStatus::paused)}));
+    }
+    m_done = true;
+    QCoreApplication::exit(kInterrupted);
+}

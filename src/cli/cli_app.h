@@ -1,0 +1,51 @@
+#pragma once
+
+#include "cli_options.h"
+#include "progress_view.h"
+
+#include <QObject>
+#include <QSet>
+
+#include <memory>
+
+class DownloadRequests;
+class QueueDownloadServices;
+class StorageService;
+
+// The commands of tarnwick-cli, on the same engine, library and settings as the application.
+class CliApp final : public QObject {
+    Q_OBJECT
+public:
+    explicit CliApp(CliOptions options, QObject *parent = nullptr);
+    ~CliApp() override;
+
+    // Runs the command. Returns the exit status when it is already known, or -1 when the work
+    // goes on in the event loop and ends with QCoreApplication::exit(status).
+    int start();
+    // Ctrl+C: pauses the running items and ends.
+    void interrupt();
+
+private:
+    Status setUp();
+    int download();
+    int playlist();
+    int list();
+    int resume();
+    int remove();
+    void track(const ZirFile &file);
+    void checkFinished();
+    int outcome() const;
+
+    CliOptions m_options;
+    std::unique_ptr<StorageService> m_settings;
+    std::unique_ptr<QueueDownloadServices> m_queue;
+    std::unique_ptr<DownloadRequests> m_requests;
+    ProgressView m_view;
+    QSet<qint64> m_tracked;
+    QHash<qint64, QString> m_lostItems; // items whose information step failed, with the error
+    int m_listings = 0;
+    int m_resumes = 0;
+    bool m_interrupted = false;
+    bool m_invalidLinks = false;
+    bool m_done = false;
+};

@@ -1,0 +1,153 @@
+#include "cli_options.h"
+
+#include "utils/convert_time.h"
+
+namespace {
+
+template <typename E>
+Result<E> member(const QString &option, const QString &value, const QString &suffix = {}) {
+    QString v = value;
+    if (!suffix.isEmpty() && v.endsWith(suffix))
+        v.chop(suffix.size());
+    if (const std::optional<E> m = enumFromValue<E>(v))
+        return *m;
+    QStringList allowed;
+    for (E e : enumMembers<E>())
+        allowed.append(enumValue(e));
+    return Result<E>::failure(QStringLiteral("%1: \"%2\" is not one of %3")
+                                  .arg(option, value, allowed.join(QLatin1String(", "))));
+}
+
+Result<QString> time(const QString &option, const QString &value) {
+    const Result<qint64> seconds = timeToSeconds(value);
+    if (!seconds || value.count(QLatin1Char(':')) != 2)
+        return Result<QString>::failure(
+            QStringLiteral("%1: \"%2\" is not a time HH:MM:SS").arg(option, value));
+    return secondsToHMS(*seconds);
+}
+
+} // namespace
+
+QString CliOptions::usage() {
+    return QStringLiteral(
+        "Usage: tarnwick-cli [--data-dir DIR] [--download-dir DIR] [--verbose] COMMAND ...\n"
+        "\n"
+        "  download URL... [--video mp4|webm|mkv|avi|flv] [--audio mp3|m4a|wav]\n"
+        "                  [--height 144|240|360|480|720|1080|1440|2160] [--bitrate "
+        "64k|96k|128k|192k|256k|320k]\n"
+        "                  [--start HH:MM:SS] [--end HH:MM:SS]\n"
+        "      Downloads the links, three at a time. A playlist link lists its entries.\n"
+        "  playlist URL [--pick 1,3,...|--all]\n"
+        "      Lists a playlist's entries; with --pick or --all downloads them into a new folder.\n"
+        "  list [FOLDER]      Lists a folder (id or name; Download when none is given).\n"
+        "  resume ID          Continues a paused or failed item.\n"
+        "  delete ID          Removes an item and its files.\n"
+        "\n"
+        "Ctrl+C pauses the running items; 'resume ID' continues them.\n"
+        "--data-dir DIR uses another data folder; --download-dir DIR saves this run's files "
+        "there;\n"
+        "--verbose shows the engine's log on standard error.\n"
+        "The exit status is 0 only when every item ended successful.\n");
+}
+
+Result<CliOptions> CliOptions::parse(const QStringList &args) {
+    using R = Result<CliOptions>;
+    CliOptions o;
+    for (qsizetype i = 0; i < args.size(); ++i) {
+        const QString &a = args[i];
+        auto value = [&]() -> std::optional<QString> {
+            if (i + 1 >= args.size())
+                return std::nullopt;
+            return args[++i];
+        };
+        if (!a.startsWith(QLatin1String("--")) || a == QLatin1String("--")) {
+            if (o.command.isEmpty())
+                o.command = a;
+            else
+                o.arguments.append(a);
+            continue;
+        }
+        if (a == QLatin1String("--help")) {
+            o.command = QStringLiteral("help");
+            return o;
+        }
+        if (a == QLatin1String("--verbose")) {
+            o.verbose = true;
+            continue;
+        }
+        if (a == QLatin1String("--all")) {
+            o.pickAll = true;
+            continue;
+        }
+        const std::optional<QString> v = value();
+        if (!v)
+            return R::failure(a + QStringLiteral(" needs a value"));
+        if (a == QLatin1String("--data-dir")) {
+            o.dataDir = *v;
+        } else if (a == QLatin1String("--download-dir")) {
+            o.downloadDir = *v;
+        } else if (a == QLatin1String("--video")) {
+            const auto m = member<VideoFormat>(a, *v);
+            if (!m)
+                return R::failure(m.error());
+            o.video = *m;
+        } else if (a == QLatin1String("--audio")) {
+            const auto m = member<AudioFormat>(a, *v);
+            if (!m)
+                return R::failure(m.error());
+            o.audio = *m;
+        } else if (a == QLatin1String("--height")) {
+            const auto m = member<VideoSize>(a, *v, QStringLiteral("p"));
+            if (!m)
+                return R::failure(m.error());
+            o.height = *m;
+        } else if (a == QLatin1String("--bitrate")) {
+            const auto m = member<AudioBitrate>(a, *v);
+            if (!m)
+                return R::failure(m.error());
+            o.bitrate = *m;
+        } else if (a == QLatin1String("--start") || a == QLatin1String("--end")) {
+            const auto t = time(a, *v);
+            if (!t)
+                return R::failure(t.error());
+            (a == QLatin1String("--start") ? o.start : o.end) = *t;
+        } else if (a == QLatin1String("--pick")) {
+            for (const QString &n : v->split(QLatin1Char(','), Qt::SkipEmptyParts)) {
+                bool ok = false;
+                const int number = n.trimmed().toInt(&ok);
+                if (!ok || number < 1)
+                    return R::failure(
+                        QStringLiteral("--pick: \"%1\" is not an entry number").arg(n));
+                o.pick.append(number);
+            }
+        } else {
+            return R::failure(QStringLiteral("Unknown option ") + a);
+        }
+    }
+    if (o.video && o.audio)
+        return R::failure(QStringLiteral("Choose either --video or --audio, not both"));
+    if (o.command.isEmpty())
+        o.command = QStringLiteral("help");
+    return o;
+}
+
+SettingDownloadMapper CliOptions::applyTo(SettingDownloadMapper base) const {
+    // Choosing a format switches the mode, as the library page does.
+    if (video)
+        base = base.set({.vFormat = *video}).set({.dlVideo = true}).set({.dlAudio = false});
+    if (audio)
+        base = base.set({.aFormat = *audio}).set({.dlAudio = true}).set({.dlVideo = false});
+    if (base.dlVideo && !base.vFormat)
+        base = base.set({.vFormat = VideoFormat::mp4});
+    if (!base.dlVideo && !base.aFormat)
+        base = base.set({.aFormat = AudioFormat::mp3});
+    if (height)
+        base = base.set({.vSize = *height});
+    if (bitrate)
+        base = base.set({.aBitrate = *bitrate});
+    base = base.set({.startTime = start.isEmpty() ? QStringLiteral("00:00:00") : start,
+                     .useStartTime = start.isEmpty()});
+    base = base.set(
+        {.endTime = end.isEmpty() ? QStringLiteral("00:00:00") : end, .useEndTime = end.isEmpty()});
+    return base;
+}

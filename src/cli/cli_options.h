@@ -1,0 +1,33 @@
+#pragma once
+
+#include "domain/model/download_setting_mapper.h"
+#include "utils/result.h"
+
+#include <QStringList>
+
+#include <optional>
+
+// The command line of tarnwick-cli, read into one record.
+struct CliOptions {
+    QString command; // download, playlist, list, resume, delete, help
+    QStringList arguments;
+    QString dataDir;
+    QString downloadDir;
+    bool verbose = false;
+
+    std::optional<VideoFormat> video;
+    std::optional<AudioFormat> audio;
+    std::optional<VideoSize> height;
+    std::optional<AudioBitrate> bitrate;
+    QString start;
+    QString end;
+
+    bool pickAll = false;
+    QList<int> pick; // 1-based entry numbers
+
+    static Result<CliOptions> parse(const QStringList &arguments);
+    static QString usage();
+
+    // The options record for a download: `base` with the choices of this command line.
+    SettingDownloadMapper applyTo(SettingDownloadMapper base) const;
+};

@@ -1,0 +1,34 @@
+#pragma once
+
+#include "data/dto/file.h"
+
+#include <QList>
+
+#include <cstdio>
+
+// Shows each item's progress: a live bar per item on a terminal, plain lines otherwise.
+class ProgressView final {
+public:
+    explicit ProgressView(bool terminal, std::FILE *out = stdout)
+        : m_terminal(terminal), m_out(out) {}
+
+    void update(const ZirFile &file);
+    // A line printed above the bars.
+    void message(const QString &text);
+
+    static QString describe(const ZirFile &file);
+
+private:
+    struct Entry {
+        ZirFile file;
+        QString lastPlain;
+    };
+    void redraw();
+    void clear();
+    QString bar(const ZirFile &file) const;
+
+    bool m_terminal;
+    std::FILE *m_out;
+    QList<Entry> m_entries;
+    int m_drawn = 0;
+};
