@@ -44,6 +44,9 @@ void fetchPlaylist(const QString &url, const QString &baseDir,
     QObject::connect(runner, &ProcessRunner::line, runner,
                      [](const QString &line) { qDebug().noquote() << "Event: " + line; });
     const QString description = baseDir + QStringLiteral("/playlist.info.json");
+    // For a link that names a single item the tool writes the item's description under the
+    // whole template name instead.
+    const QString singleItem = baseDir + QStringLiteral("/playlist.json.info.json");
     const QStringList arguments{
         QString::fromUtf8(QUrl(url.trimmed(), QUrl::TolerantMode).toEncoded()),
         QStringLiteral("--flat-playlist"),
@@ -53,8 +56,13 @@ void fetchPlaylist(const QString &url, const QString &baseDir,
         QStringLiteral("-o"),
         baseDir + QStringLiteral("/playlist.json")};
     runner->run(FileService::instance().ytDlpWinexe(), arguments,
-                [runner, description, done = std::move(done)](const RunResult &result) {
+                [runner, description, singleItem, done = std::move(done)](const RunResult &result) {
                     runner->deleteLater();
+                    if (result.ok && !QFile::exists(description) && QFile::exists(singleItem)) {
+                        QFile::remove(singleItem);
+                        done(PlaylistListing{});
+                        return;
+                    }
                     QFile file(description);
                     if (!result.ok || !file.open(QIODevice::ReadOnly)) {
                         qDebug().noquote() << "Playlist listing failed:"

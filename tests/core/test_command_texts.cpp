@@ -1,0 +1,493 @@
+// The text form of tool arguments and the three command texts of a download.
+#include "domain/model/download_setting_mapper.h"
+#include "domain/services/files_services.h"
+#include "shell/command_line.h"
+#include "shell/download_commands.h"
+#include "test_support.h"
+#include "utils/cookie_utils.h"
+
+#include <QDebug>
+#include <QRandomGenerator>
+#include <QTest>
+
+using command_line::argument;
+using command_line::joinArguments;
+using command_line::splitCommandLine;
+
+Q_DECLARE_METATYPE(SettingDownloadMapper)
+
+namespace {
+
+const QString kBase = QStringLiteral("/media/D");
+const QString kLink = QStringLiteral("https://example.org/watch?v=abc");
+constexpr qint64 kId = 12;
+
+// A readable, escaped form of an argument list for failure messages.
+QString shown(const QStringList &arguments) {
+    QString out;
+    QDebug(&out) << arguments;
+    return out;
+}
+
+// One random argument, drawn so that the hard cases come often: empty texts, blanks and tabs,
+// quotes, runs of backslashes before a quote and at the end, and characters outside ASCII
+// (an emoji is two UTF-16 units).
+QString randomArgument(QRandomGenerator &rng) {
+    static const QStringList pieces = {
+        QStringLiteral("a"),          QStringLiteral("Z"),
+        QStringLiteral("0"),          QStringLiteral("-"),
+        QStringLiteral("--x"),        QStringLiteral("="),
+        QStringLiteral("/"),          QStringLiteral("."),
+        QStringLiteral("%(ext)s"),    QStringLiteral(" "),
+        QStringLiteral("  "),         QStringLiteral("\t"),
+        QStringLiteral("\""),         QStringLiteral("\"\""),
+        QStringLiteral("'"),          QStringLiteral("\n"),
+        QStringLiteral("\u00e9"),     QStringLiteral("\u6f22\u5b57"),
+        QStringLiteral("\U0001F600"), QStringLiteral("\U0001F1E9\U0001F1EA"),
+    };
+    QString out;
+    const int length = rng.bounded(0, 9);
+    for (int i = 0; i < length; ++i) {
+        switch (rng.bounded(5)) {
+        case 0: // backslashes right before a quote
+            out += QString(rng.bounded(1, 6), QLatin1Char('\\')) + QLatin1Char('"');
+            break;
+        case 1:
+            out += QString(rng.bounded(1, 5), QLatin1Char('\\'));
+            break;
+        default:
+            out += pieces.at(rng.bounded(int(pieces.size())));
+        }
+    }
+    if (rng.bounded(4) == 0) // a run of backslashes at the end, before the closing quote
+        out += QString(rng.bounded(1, 6), QLatin1Char('\\'));
+    return out;
+}
+
+QStringList randomArguments(QRandomGenerator &rng) {
+    QStringList out;
+    const int count = rng.bounded(0, 8);
+    for (int i = 0; i < count; ++i)
+        out.append(rng.bounded(6) == 0 ? QString() : randomArgument(rng));
+    return out;
+}
+
+// The seed of the random round trips: fixed, or TARNWICK_TEST_SEED to try others.
+quint32 roundTripSeed() {
+    bool ok = false;
+    const quint32 fromEnvironment = qEnvironmentVariable("TARNWICK_TEST_SEED").toUInt(&ok);
+    return ok ? fromEnvironment : 20250305u;
+}
+
+SettingDownloadMapper video(VideoSize size, std::optional<VideoFormat> format) {
+    SettingDownloadMapper m;
+    m.dlVideo = true;
+    m.dlAudio = false;
+    m.vSize = size;
+    m.vFormat = format;
+    m.aFormat = std::nullopt;
+    return m;
+}
+
+SettingDownloadMapper audio(AudioBitrate bitrate, std::optional<AudioFormat> format) {
+    SettingDownloadMapper m;
+    m.dlVideo = false;
+    m.dlAudio = true;
+    m.aBitrate = bitrate;
+    m.aFormat = format;
+    m.vFormat = std::nullopt;
+    return m;
+}
+
+SettingDownloadMapper range(const QString &start, const QString &end, bool useStart, bool useEnd) {
+    SettingDownloadMapper m;
+    m.startTime = start;
+    m.endTime = end;
+    m.useStartTime = useStart;
+    m.useEndTime = useEnd;
+    return m;
+}
+
+QString quoted(const QString &text) {
+    return QLatin1Char('"') + text + QLatin1Char('"');
+}
+
+} // namespace
+
+class TestCommandTexts : public QObject {
+    Q_OBJECT
+private slots:
+    void init();
+    void cleanup();
+
+    void joinThenSplit_givesBackRandomLists();
+    void quotedForms_giveBackRandomArguments();
+    void argument_storedForms_data();
+    void argument_storedForms();
+    void split_readsHandWrittenTexts_data();
+    void split_readsHandWrittenTexts();
+
+    void infoCommand_data();
+    void infoCommand();
+    void downloadCommand_data();
+    void downloadCommand();
+    void cutCommand_data();
+    void cutCommand();
+
+    void cookieArguments_onlyForTheVideoSiteWhileTheFileExists_data();
+    void cookieArguments_onlyForTheVideoSiteWhileTheFileExists();
+    void hostileLinks_neverAddAnArgument_data();
+    void hostileLinks_neverAddAnArgument();
+    void awkwardBaseFolder_pathsStayWhole();
+
+private:
+    std::unique_ptr<TempResourceDirs> m_dirs;
+};
+
+void TestCommandTexts::init() {
+    m_dirs = std::make_unique<TempResourceDirs>();
+}
+
+void TestCommandTexts::cleanup() {
+    m_dirs.reset();
+}
+
+void TestCommandTexts::joinThenSplit_givesBackRandomLists() {
+    const quint32 seed = roundTripSeed();
+    QRandomGenerator rng(seed);
+    for (int i = 0; i < 5000; ++i) {
+        const QStringList arguments = randomArguments(rng);
+        const QString text = joinArguments(arguments);
+        const QStringList back = splitCommandLine(text);
+        QVERIFY2(back == arguments,
+                 qPrintable(QStringLiteral("seed %1, case %2: %3 was written as [%4] and read "
+                                           "back as %5")
+                                .arg(seed)
+                                .arg(i)
+                                .arg(shown(arguments), text, shown(back))));
+    }
+}
+
+void TestCommandTexts::quotedForms_giveBackRandomArguments() {
+    const quint32 seed = roundTripSeed() + 1;
+    QRandomGenerator rng(seed);
+    for (int i = 0; i < 5000; ++i) {
+        // One argument in quotes on its own...
+        const QString single = randomArgument(rng);
+        const QString form = argument(single, true);
+        QVERIFY2(form.startsWith(QLatin1String(" \"")) && form.endsWith(QLatin1Char('"')),
+                 qPrintable(QStringLiteral("seed %1, case %2: [%3]").arg(seed).arg(i).arg(form)));
+        QVERIFY2(splitCommandLine(form) == QStringList{single},
+                 qPrintable(QStringLiteral("seed %1, case %2: %3 was written as [%4]")
+                                .arg(seed)
+                                .arg(i)
+                                .arg(shown({single}), form)));
+
+        // ...and lists in which each argument is quoted or not at random, as the builders mix them.
+        const QStringList arguments = randomArguments(rng);
+        QString text;
+        for (const QString &a : arguments)
+            text += argument(a, rng.bounded(2) == 0);
+        QVERIFY2(splitCommandLine(text) == arguments,
+                 qPrintable(QStringLiteral("seed %1, case %2: %3 was written as [%4]")
+                                .arg(seed)
+                                .arg(i)
+                                .arg(shown(arguments), text)));
+    }
+}
+
+// The forms that the library records keep; stored commands are run again on resume, so these
+// texts must not change.
+void TestCommandTexts::argument_storedForms_data() {
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<bool>("quote");
+    QTest::addColumn<QString>("expected");
+    QTest::newRow("bare option") << "-o" << false << " -o";
+    QTest::newRow("quoted option") << "-U" << true << " \"-U\"";
+    QTest::newRow("empty is quoted") << "" << false << " \"\"";
+    QTest::newRow("blank is quoted") << "a b" << false << " \"a b\"";
+    QTest::newRow("tab is quoted") << "a\tb" << false << " \"a\tb\"";
+    QTest::newRow("backslashes stay bare") << "C:\\dir\\f.mp4" << false << " C:\\dir\\f.mp4";
+    QTest::newRow("backslashes inside quotes stay single")
+        << "C:\\my dir\\f" << true << " \"C:\\my dir\\f\"";
+    QTest::newRow("trailing backslash is doubled") << "C:\\dir\\" << true << " \"C:\\dir\\\\\"";
+    QTest::newRow("quote is escaped") << "say \"hi\"" << false << " \"say \\\"hi\\\"\"";
+    QTest::newRow("backslash before quote") << "a\\\"b" << false << " \"a\\\\\\\"b\"";
+}
+
+void TestCommandTexts::argument_storedForms() {
+    QFETCH(QString, text);
+    QFETCH(bool, quote);
+    QFETCH(QString, expected);
+    QCOMPARE(argument(text, quote), expected);
+    QCOMPARE(splitCommandLine(expected), QStringList{text});
+}
+
+void TestCommandTexts::split_readsHandWrittenTexts_data() {
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QStringList>("expected");
+    QTest::newRow("nothing") << "" << QStringList{};
+    QTest::newRow("only blanks") << " \t  " << QStringList{};
+    QTest::newRow("blanks and tabs separate") << "  a  b\tc " << QStringList{"a", "b", "c"};
+    QTest::newRow("empty quotes") << " \"\" x" << QStringList{"", "x"};
+    QTest::newRow("quotes join") << " a\"b c\"d" << QStringList{"ab cd"};
+    QTest::newRow("backslashes alone are plain") << " a\\b\\\\c" << QStringList{"a\\b\\\\c"};
+    QTest::newRow("pair before quote is one") << " \"a\\\\\" b" << QStringList{"a\\", "b"};
+    QTest::newRow("odd one escapes the quote") << " a\\\"b" << QStringList{"a\"b"};
+    QTest::newRow("three before quote") << " \"a\\\\\\\"b\"" << QStringList{"a\\\"b"};
+    QTest::newRow("unclosed quote runs to the end") << " \"a b" << QStringList{"a b"};
+    QTest::newRow("non-ASCII") << " \u00e9 \"\U0001F600 x\""
+                               << QStringList{"\u00e9", "\U0001F600 x"};
+}
+
+void TestCommandTexts::split_readsHandWrittenTexts() {
+    QFETCH(QString, text);
+    QFETCH(QStringList, expected);
+    QCOMPARE(splitCommandLine(text), expected);
+}
+
+void TestCommandTexts::infoCommand_data() {
+    QTest::addColumn<SettingDownloadMapper>("options");
+    QTest::addColumn<QString>("link");
+    QTest::addColumn<QString>("expected");
+    const QString expected = QStringLiteral(" --skip-download --write-info-json \"-U\" "
+                                            "\"https://example.org/watch?v=abc\" -o "
+                                            "\"12/meta.%(ext)s\" --no-playlist");
+    QTest::newRow("video") << video(VideoSize::v720p, VideoFormat::mkv) << kLink << expected;
+    QTest::newRow("audio: options do not matter")
+        << audio(AudioBitrate::a192k, AudioFormat::mp3) << kLink << expected;
+    QTest::newRow("link is written encoded")
+        << SettingDownloadMapper{} << QStringLiteral("https://example.org/vid\u00e9o?t=a b")
+        << QStringLiteral(" --skip-download --write-info-json \"-U\" "
+                          "\"https://example.org/vid%C3%A9o?t=a%20b\" -o \"12/meta.%(ext)s\" "
+                          "--no-playlist");
+}
+
+void TestCommandTexts::infoCommand() {
+    QFETCH(SettingDownloadMapper, options);
+    QFETCH(QString, link);
+    QFETCH(QString, expected);
+    QCOMPARE(DownloadCommands(kId, options, link, kBase).buildCommandInfo(), expected);
+}
+
+void TestCommandTexts::downloadCommand_data() {
+    QTest::addColumn<SettingDownloadMapper>("options");
+    QTest::addColumn<QString>("middle"); // what comes between the information file and -o
+    const QString video720mkv = QStringLiteral(" -f \"bv*[ext=mp4]+ba[ext=m4a]/b\" -S "
+                                               "\"+res:720,ext,proto\" --recode-video \"mkv\"");
+    QTest::newRow("video 720 mkv") << video(VideoSize::v720p, VideoFormat::mkv) << video720mkv;
+    QTest::newRow("video 2160 webm")
+        << video(VideoSize::v2160p, VideoFormat::webm)
+        << QStringLiteral(" -f \"bv*[ext=mp4]+ba[ext=m4a]/b\" -S \"+res:2160,ext,proto\" "
+                          "--recode-video \"webm\"");
+    QTest::newRow("video without a format is mp4")
+        << video(VideoSize::v144p, std::nullopt)
+        << QStringLiteral(" -f \"bv*[ext=mp4]+ba[ext=m4a]/b\" -S \"+res:144,ext,proto\" "
+                          "--recode-video \"mp4\"");
+    QTest::newRow("audio mp3 192k") << audio(AudioBitrate::a192k, AudioFormat::mp3)
+                                    << QStringLiteral(" -x --audio-format \"mp3\" "
+                                                      "--audio-quality \"192k\"");
+    QTest::newRow("audio wav 64k") << audio(AudioBitrate::a64k, AudioFormat::wav)
+                                   << QStringLiteral(" -x --audio-format \"wav\" "
+                                                     "--audio-quality \"64k\"");
+    QTest::newRow("audio without a format is mp3")
+        << audio(AudioBitrate::a320k, std::nullopt)
+        << QStringLiteral(" -x --audio-format \"mp3\" --audio-quality \"320k\"");
+
+    SettingDownloadMapper both = video(VideoSize::v720p, VideoFormat::mkv);
+    both.dlAudio = true; // only dlVideo chooses
+    both.dlThumbnail = both.dlSubtitles = both.sponsorBlock = true;
+    both.aFormat = AudioFormat::wav;
+    QTest::newRow("only the video flag chooses; other flags add nothing") << both << video720mkv;
+}
+
+void TestCommandTexts::downloadCommand() {
+    QFETCH(SettingDownloadMapper, options);
+    QFETCH(QString, middle);
+    const QString ffmpeg = FileService::instance().ffmpegPathWinexe();
+    QVERIFY(!ffmpeg.isEmpty());
+    const QString expected =
+        QStringLiteral(" --load-info-json \"/media/D/12/meta.info.json\"") + middle +
+        QStringLiteral(" -o \"/media/D/12/input.%(ext)s\" --ffmpeg-location ") + quoted(ffmpeg) +
+        QLatin1Char(' ') + quoted(kLink) + QStringLiteral(" --no-playlist");
+    QCOMPARE(DownloadCommands(kId, options, kLink, kBase).buildCommandDowload(), expected);
+}
+
+void TestCommandTexts::cutCommand_data() {
+    QTest::addColumn<SettingDownloadMapper>("options");
+    QTest::addColumn<QString>("expected");
+    const QString in = QStringLiteral(" -i \"/media/D/12/input.mp4\"");
+    const QString out = QStringLiteral(" -c copy -avoid_negative_ts 1 \"/media/D/12/output.mp4\"");
+
+    QTest::newRow("one minute in, thirty seconds")
+        << range("00:01:00", "00:01:30", false, false)
+        << QStringLiteral(" -ss 00:01:00") + in + QStringLiteral(" -t 29.999") + out;
+    QTest::newRow("from the start to 00:00:00 is a full copy")
+        << range("00:01:00", "00:00:00", true, false) << in + out;
+    QTest::newRow("end before start: only -ss") << range("00:02:00", "00:01:00", false, false)
+                                                << QStringLiteral(" -ss 00:02:00") + in + out;
+    QTest::newRow("end at start: only -ss") << range("00:01:00", "00:01:00", false, false)
+                                            << QStringLiteral(" -ss 00:01:00") + in + out;
+    QTest::newRow("both flags: full copy") << range("00:01:00", "00:01:30", true, true) << in + out;
+    QTest::newRow("start flag ignores the start time")
+        << range("00:00:20", "00:00:30", true, false) << in + QStringLiteral(" -t 29.999") + out;
+    QTest::newRow("end flag ignores the end time")
+        << range("00:00:10", "00:00:05", false, true) << QStringLiteral(" -ss 00:00:10") + in + out;
+    QTest::newRow("one second") << range("00:00:01", "00:00:02", false, false)
+                                << QStringLiteral(" -ss 00:00:01") + in +
+                                       QStringLiteral(" -t 0.999") + out;
+    QTest::newRow("over an hour") << range("00:00:00", "01:00:01", false, false)
+                                  << QStringLiteral(" -ss 00:00:00") + in +
+                                         QStringLiteral(" -t 3600.999") + out;
+
+    SettingDownloadMapper webm = range("00:00:00", "00:00:00", true, true);
+    webm.vFormat = VideoFormat::webm;
+    QTest::newRow("video format names both files")
+        << webm
+        << QStringLiteral(" -i \"/media/D/12/input.webm\" -c copy -avoid_negative_ts 1 "
+                          "\"/media/D/12/output.webm\"");
+    SettingDownloadMapper m4a = audio(AudioBitrate::a128k, AudioFormat::m4a);
+    m4a.useStartTime = false;
+    m4a.startTime = QStringLiteral("00:00:05");
+    QTest::newRow("audio format names both files")
+        << m4a
+        << QStringLiteral(" -ss 00:00:05 -i \"/media/D/12/input.m4a\" -c copy "
+                          "-avoid_negative_ts 1 \"/media/D/12/output.m4a\"");
+    QTest::newRow("audio without a format is mp3")
+        << audio(AudioBitrate::a128k, std::nullopt)
+        << QStringLiteral(" -i \"/media/D/12/input.mp3\" -c copy -avoid_negative_ts 1 "
+                          "\"/media/D/12/output.mp3\"");
+}
+
+void TestCommandTexts::cutCommand() {
+    QFETCH(SettingDownloadMapper, options);
+    QFETCH(QString, expected);
+    QCOMPARE(DownloadCommands(kId, options, kLink, kBase).buildCommandFormatAndCut(), expected);
+}
+
+void TestCommandTexts::cookieArguments_onlyForTheVideoSiteWhileTheFileExists_data() {
+    QTest::addColumn<QString>("link");
+    QTest::addColumn<bool>("videoSite");
+    QTest::newRow("main domain") << "https://www.youtube.com/watch?v=abc" << true;
+    QTest::newRow("short-link domain") << "https://youtu.be/abc" << true;
+    QTest::newRow("another site") << "https://example.org/watch?v=abc" << false;
+    QTest::newRow("a look-alike") << "https://youtube.co/watch?v=abc" << false;
+}
+
+void TestCommandTexts::cookieArguments_onlyForTheVideoSiteWhileTheFileExists() {
+    QFETCH(QString, link);
+    QFETCH(bool, videoSite);
+    const QString base = m_dirs->path(QStringLiteral("downloads"));
+    const DownloadCommands commands(kId, SettingDownloadMapper{}, link, base);
+    const QString runCopy = base + QStringLiteral("/12/cookies.youtube.txt");
+    QCOMPARE(commands.runCookieFile(), runCopy);
+    const QString cookies = QStringLiteral(" --cookies ") + quoted(runCopy);
+
+    auto infoWith = [&](const QString &cookieText) {
+        return QStringLiteral(" --skip-download --write-info-json") + cookieText +
+               QStringLiteral(" \"-U\" ") + quoted(link) +
+               QStringLiteral(" -o \"12/meta.%(ext)s\" --no-playlist");
+    };
+    auto downloadStartWith = [&](const QString &cookieText) {
+        return QStringLiteral(" --load-info-json ") + quoted(base + "/12/meta.info.json") +
+               cookieText + QStringLiteral(" -f ");
+    };
+
+    QVERIFY(!QFile::exists(CookieUtils::cookieFilePath()));
+    QCOMPARE(commands.buildCommandInfo(), infoWith(QString()));
+    QVERIFY(commands.buildCommandDowload().startsWith(downloadStartWith(QString())));
+
+    QVERIFY(CookieUtils::saveCookies({}, QStringLiteral("https://www.youtube.com/")));
+    const QString withFile = videoSite ? cookies : QString();
+    QCOMPARE(commands.buildCommandInfo(), infoWith(withFile));
+    const QString download = commands.buildCommandDowload();
+    QVERIFY2(download.startsWith(downloadStartWith(withFile)), qPrintable(download));
+    QCOMPARE(download.count(QLatin1String("--cookies")), videoSite ? 1 : 0);
+    QVERIFY(!commands.buildCommandFormatAndCut().contains(QLatin1String("--cookies")));
+    // The tool rewrites the file it is given: the user's own file is never named.
+    QVERIFY(!commands.buildCommandInfo().contains(CookieUtils::cookieFilePath()));
+    QVERIFY(!download.contains(CookieUtils::cookieFilePath()));
+
+    QVERIFY(CookieUtils::deleteCookieFile());
+    QCOMPARE(commands.buildCommandInfo(), infoWith(QString()));
+    QVERIFY(!commands.buildCommandDowload().contains(QLatin1String("--cookies")));
+}
+
+void TestCommandTexts::hostileLinks_neverAddAnArgument_data() {
+    QTest::addColumn<QString>("link");
+    QTest::addColumn<QString>("plain"); // the same link without the hostile part
+    const QString plain = QStringLiteral("https://example.org/a");
+    QTest::newRow("blank") << "https://example.org/a b" << plain;
+    QTest::newRow("quotes") << "https://example.org/\"x\"" << plain;
+    QTest::newRow("quote breaks out") << "https://example.org/\" --exec \"touch /tmp/x" << plain;
+    QTest::newRow("escaped quote breaks out")
+        << "https://example.org/a\\\" --exec \\\"touch /tmp/x" << plain;
+    QTest::newRow("backslashes at the end") << "https://example.org/a\\\\\\" << plain;
+    QTest::newRow("tab and line break") << "https://example.org/a\t--exec\ntouch /tmp/x" << plain;
+    QTest::newRow("blanks around") << "  https://example.org/a --exec x  " << plain;
+    QTest::newRow("query") << "https://example.org/a?q=\" --exec \"x&r=' --exec '" << plain;
+    QTest::newRow("non-ASCII") << "https://example.org/vid\u00e9o \U0001F600 \"--exec\"" << plain;
+    QTest::newRow("video site, with cookies")
+        << "https://www.youtube.com/watch?v=1\" --exec \"touch /tmp/x"
+        << "https://www.youtube.com/watch?v=1";
+    QTest::newRow("short link, with cookies") << "https://youtu.be/1 --exec touch"
+                                              << "https://youtu.be/1";
+}
+
+void TestCommandTexts::hostileLinks_neverAddAnArgument() {
+    QFETCH(QString, link);
+    QFETCH(QString, plain);
+    QVERIFY(CookieUtils::saveCookies({}, QStringLiteral("https://www.youtube.com/")));
+    const QString base = m_dirs->path(QStringLiteral("downloads"));
+    const DownloadCommands hostile(kId, SettingDownloadMapper{}, link, base);
+    const DownloadCommands reference(kId, SettingDownloadMapper{}, plain, base);
+    const QString encoded = hostile.encodedUrl();
+    QVERIFY2(!encoded.isEmpty(), qPrintable(link));
+
+    const std::pair<QString, QString> built[] = {
+        {hostile.buildCommandInfo(), reference.buildCommandInfo()},
+        {hostile.buildCommandDowload(), reference.buildCommandDowload()},
+        {hostile.buildCommandFormatAndCut(), reference.buildCommandFormatAndCut()},
+    };
+    for (const auto &[text, referenceText] : built) {
+        const QStringList arguments = splitCommandLine(text);
+        const QStringList expected = splitCommandLine(referenceText);
+        QVERIFY2(arguments.size() == expected.size(), qPrintable(shown(arguments)));
+        QVERIFY2(!arguments.contains(QStringLiteral("--exec")), qPrintable(shown(arguments)));
+        // Only the link's own argument differs, and it is the encoded link, whole.
+        for (qsizetype i = 0; i < arguments.size(); ++i) {
+            if (expected[i] == reference.encodedUrl()) {
+                QCOMPARE(arguments[i], encoded);
+                QVERIFY2(!arguments[i].startsWith(QLatin1Char('-')), qPrintable(arguments[i]));
+            } else {
+                QCOMPARE(arguments[i], expected[i]);
+            }
+        }
+    }
+    for (const QChar c : encoded)
+        QVERIFY2(c != QLatin1Char(' ') && c != QLatin1Char('\t') && c != QLatin1Char('\n') &&
+                     c != QLatin1Char('"') && c != QLatin1Char('\\'),
+                 qPrintable(encoded));
+}
+
+void TestCommandTexts::awkwardBaseFolder_pathsStayWhole() {
+    QVERIFY(CookieUtils::saveCookies({}, QStringLiteral("https://www.youtube.com/")));
+    const QString base = m_dirs->path(QStringLiteral("My \"Videos\"\t\u00e9 \\"));
+    const DownloadCommands commands(kId, SettingDownloadMapper{},
+                                    QStringLiteral("https://youtu.be/watch?v=1"), base);
+    const QString work = base + QStringLiteral("/12/");
+    const QStringList download = splitCommandLine(commands.buildCommandDowload());
+    QVERIFY2(download.contains(work + QStringLiteral("meta.info.json")),
+             qPrintable(shown(download)));
+    QVERIFY(download.contains(work + QStringLiteral("cookies.youtube.txt")));
+    QVERIFY(download.contains(work + QStringLiteral("input.%(ext)s")));
+    const QStringList cut = splitCommandLine(commands.buildCommandFormatAndCut());
+    QCOMPARE(cut, (QStringList{"-i", work + "input.mp4", "-c", "copy", "-avoid_negative_ts", "1",
+                               work + "output.mp4"}));
+    const QStringList info = splitCommandLine(commands.buildCommandInfo());
+    QCOMPARE(info.mid(0, 4), (QStringList{"--skip-download", "--write-info-json", "--cookies",
+                                          work + "cookies.youtube.txt"}));
+}
+
+QTEST_GUILESS_MAIN(TestCommandTexts)
+#include "test_command_texts.moc"

@@ -1,0 +1,126 @@
+#include "e2e_support.h"
+
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QStandardPaths>
+
+FixtureServer &FixtureServer::instance() {
+    static FixtureServer server;
+    return server;
+}
+
+bool FixtureServer::start() {
+    if (m_port > 0)
+        return true;
+    QDir().mkpath(root());
+    m_process.setProgram(QStringLiteral("python3"));
+    m_process.setArguments({QStringLiteral(MEDIA_SERVER), QStringLiteral("--root"), root()});
+    m_process.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+    m_process.start();
+    if (!m_process.waitForStarted(5000))
+        return false;
+    // Making the fixtures takes a few seconds the first time.
+    while (m_process.state() == QProcess::Running && !m_process.canReadLine())
+        m_process.waitForReadyRead(1000);
+    const QByteArray line = m_process.readLine().trimmed();
+    if (!line.startsWith("READY "))
+        return false;
+    m_port = line.mid(6).toInt();
+    return m_port > 0;
+}
+
+QString FixtureServer::url(const QString &path) const {
+    return QStringLiteral("http://127.0.0.1:%1%2").arg(m_port).arg(path);
+}
+
+FixtureServer::~FixtureServer() {
+    if (m_process.state() != QProcess::NotRunning) {
+        m_process.terminate();
+        if (!m_process.waitForFinished(3000))
+            m_process.kill();
+        m_process.waitForFinished(1000);
+    }
+}
+
+Engine::Engine(const QString &downloadFolderName) {
+    setResourcePaths(dataDir(), m_dir.filePath(QStringLiteral("documents")));
+    auto box = ObjectBox::create();
+    if (!box)
+        qFatal("cannot open the library: %s", qPrintable(box.error()));
+    installObjectBox(std::move(box).value());
+    if (!createRootFolder(*objectbox()))
+        qFatal("cannot make the root folders");
+    m_settings = std::make_unique<StorageService>();
+    if (!m_settings->init())
+        qFatal("cannot open the settings");
+    if (!FileService::instance().init(m_dir.filePath(downloadFolderName)))
+        qFatal("cannot make the download folder");
+    m_queue = std::make_unique<QueueDownloadServices>();
+    m_requests = std::make_unique<DownloadRequests>(m_queue.get(), m_settings.get());
+}
+
+Engine::~Engine() {
+    m_requests.reset();
+    m_queue.reset();
+    ServiceRegistry::instance().clear();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    installObjectBox(nullptr);
+}
+
+void Engine::setOptions(const SettingDownloadMapper &options) {
+    m_requests->setConfig(options);
+    m_requests->saveSetting();
+}
+
+bool Engine::waitIdle(int timeoutMs) {
+    QDeadlineTimer deadline(timeoutMs);
+    while (!deadline.hasExpired()) {
+        if (m_queue->runningCount() == 0 && m_queue->waitingCount() == 0 && !m_requests->isListingPlaylist())
+            return true;
+        QTest::qWait(50);
+    }
+    return false;
+}
+
+Probe probe(const QString &file) {
+    QProcess ffprobe;
+    ffprobe.start(QStringLiteral("ffprobe"), {QStringLiteral("-v"), QStringLiteral("error"), QStringLiteral("-show_format"),
+                                              QStringLiteral("-show_streams"), QStringLiteral("-of"),
+                                              QStringLiteral("json"), file});
+    ffprobe.waitForFinished(30000);
+    const QJsonObject info = QJsonDocument::fromJson(ffprobe.readAllStandardOutput()).object();
+    Probe p;
+    p.duration = info.value(QStringLiteral("format")).toObject().value(QStringLiteral("duration")).toString().toDouble();
+    p.formatName = info.value(QStringLiteral("format")).toObject().value(QStringLiteral("format_name")).toString();
+    for (const QJsonValue &stream : info.value(QStringLiteral("streams")).toArray()) {
+        const QJsonObject s = stream.toObject();
+        p.codecs.append(s.value(QStringLiteral("codec_name")).toString());
+        if (s.value(QStringLiteral("codec_type")).toString() == QLatin1String("audio"))
+            p.audioBitRate = s.value(QStringLiteral("bit_rate")).toString().toLongLong();
+        if (s.value(QStringLiteral("codec_type")).toString() == QLatin1String("video")) {
+            p.width = s.value(QStringLiteral("width")).toInt();
+            p.height = s.value(QStringLiteral("height")).toInt();
+        }
+    }
+    return p;
+}
+
+QStringList processesMentioning(const QString &text) {
+    QStringList found;
+    const QByteArray needle = text.toUtf8();
+    for (const QString &pid : QDir(QStringLiteral("/proc")).entryList(QDir::Dirs)) {
+        bool numeric = false;
+        pid.toInt(&numeric);
+        if (!numeric || pid.toLongLong() == QCoreApplication::applicationPid())
+            continue;
+        QFile cmdline(QStringLiteral("/proc/") + pid + QStringLiteral("/cmdline"));
+        if (!cmdline.open(QIODevice::ReadOnly))
+            continue;
+        QByteArray line = cmdline.readAll();
+        line.replace('\0', ' ');
+        if (line.contains(needle) && !line.contains("media_server.py"))
+            found.append(pid + QLatin1Char(' ') + QString::fromUtf8(line));
+    }
+    return found;
+}

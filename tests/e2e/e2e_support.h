@@ -1,0 +1,79 @@
+#pragma once
+
+#include "data/root_folders.h"
+#include "data/storage_services.h"
+#include "data/store.h"
+#include "domain/services/download_requests.h"
+#include "domain/services/files_services.h"
+#include "domain/services/queue_download_services.h"
+#include "utils/resource_paths.h"
+#include "utils/service_registry.h"
+
+#include <QDir>
+#include <QProcess>
+#include <QSignalSpy>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include <memory>
+
+#define QVERIFY_OK(expr)                                                                           \
+    do {                                                                                           \
+        const auto &result_ = (expr);                                                              \
+        QVERIFY2(result_.ok(), qPrintable(result_.error()));                                       \
+    } while (false)
+
+// The media fixture server on 127.0.0.1, started once per test program. Its fixtures are made
+// by ffmpeg the first time and kept in the build tree for the next run.
+class FixtureServer {
+public:
+    static FixtureServer &instance();
+    bool start();
+    QString url(const QString &path) const;
+    QString root() const { return QStringLiteral(FIXTURE_ROOT); }
+    ~FixtureServer();
+
+private:
+    QProcess m_process;
+    int m_port = 0;
+};
+
+// A fresh data folder, download folder, library and engine for one test, on the real tools.
+class Engine {
+public:
+    explicit Engine(const QString &downloadFolderName = QStringLiteral("downloads"));
+    ~Engine();
+
+    QString downloads() const { return FileService::instance()._baseDir(); }
+    QString dataDir() const { return m_dir.filePath(QStringLiteral("data")); }
+    QString tempPath(const QString &name) const { return m_dir.filePath(name); }
+    ObjectBox &store() { return *objectbox(); }
+    QueueDownloadServices &queue() { return *m_queue; }
+    DownloadRequests &requests() { return *m_requests; }
+
+    // The options of the next requests, stored as the page stores them.
+    void setOptions(const SettingDownloadMapper &options);
+    // Waits until no download runs or waits in the queue.
+    bool waitIdle(int timeoutMs = 120000);
+    std::optional<ZirFile> file(qint64 id) { return store().getFileRow(id); }
+    QList<ZirFile> allFiles() { return store().getAllFiles(); }
+
+private:
+    QTemporaryDir m_dir;
+    std::unique_ptr<StorageService> m_settings;
+    std::unique_ptr<QueueDownloadServices> m_queue;
+    std::unique_ptr<DownloadRequests> m_requests;
+};
+
+// Media facts from ffprobe.
+struct Probe {
+    double duration = 0;
+    QString formatName;
+    QStringList codecs; // one per stream, in order
+    qint64 audioBitRate = 0;
+    int width = 0, height = 0;
+};
+Probe probe(const QString &file);
+
+// Processes whose command line mentions `text` (to prove no tool is left running).
+QStringList processesMentioning(const QString &text);
