@@ -76,7 +76,8 @@ void Engine::setOptions(const SettingDownloadMapper &options) {
 bool Engine::waitIdle(int timeoutMs) {
     QDeadlineTimer deadline(timeoutMs);
     while (!deadline.hasExpired()) {
-        if (m_queue->runningCount() == 0 && m_queue->waitingCount() == 0 && !m_requests->isListingPlaylist())
+        if (m_queue->runningCount() == 0 && m_queue->waitingCount() == 0 &&
+            !m_requests->isListingPlaylist())
             return true;
         QTest::qWait(50);
     }
@@ -85,14 +86,22 @@ bool Engine::waitIdle(int timeoutMs) {
 
 Probe probe(const QString &file) {
     QProcess ffprobe;
-    ffprobe.start(QStringLiteral("ffprobe"), {QStringLiteral("-v"), QStringLiteral("error"), QStringLiteral("-show_format"),
-                                              QStringLiteral("-show_streams"), QStringLiteral("-of"),
-                                              QStringLiteral("json"), file});
+    ffprobe.start(QStringLiteral("ffprobe"),
+                  {QStringLiteral("-v"), QStringLiteral("error"), QStringLiteral("-show_format"),
+                   QStringLiteral("-show_streams"), QStringLiteral("-of"), QStringLiteral("json"),
+                   file});
     ffprobe.waitForFinished(30000);
     const QJsonObject info = QJsonDocument::fromJson(ffprobe.readAllStandardOutput()).object();
     Probe p;
-    p.duration = info.value(QStringLiteral("format")).toObject().value(QStringLiteral("duration")).toString().toDouble();
-    p.formatName = info.value(QStringLiteral("format")).toObject().value(QStringLiteral("format_name")).toString();
+    p.duration = info.value(QStringLiteral("format"))
+                     .toObject()
+                     .value(QStringLiteral("duration"))
+                     .toString()
+                     .toDouble();
+    p.formatName = info.value(QStringLiteral("format"))
+                       .toObject()
+                       .value(QStringLiteral("format_name"))
+                       .toString();
     for (const QJsonValue &stream : info.value(QStringLiteral("streams")).toArray()) {
         const QJsonObject s = stream.toObject();
         p.codecs.append(s.value(QStringLiteral("codec_name")).toString());

@@ -29,7 +29,8 @@ private slots:
 
 private:
     // Requests one link with the options and waits for the end; the item's final record.
-    std::optional<ZirFile> downloadOne(Engine &engine, const QString &path, const SettingDownloadMapper &options);
+    std::optional<ZirFile> downloadOne(Engine &engine, const QString &path,
+                                       const SettingDownloadMapper &options);
 };
 
 static SettingDownloadMapper videoOptions(VideoFormat format, VideoSize size = VideoSize::v720p) {
@@ -37,12 +38,15 @@ static SettingDownloadMapper videoOptions(VideoFormat format, VideoSize size = V
 }
 
 static SettingDownloadMapper audioOptions(AudioFormat format, AudioBitrate bitrate) {
-    return SettingDownloadMapper().set({.dlVideo = false, .dlAudio = true, .aBitrate = bitrate, .aFormat = format});
+    return SettingDownloadMapper().set(
+        {.dlVideo = false, .dlAudio = true, .aBitrate = bitrate, .aFormat = format});
 }
 
 void TestDownloads::initTestCase() {
-    QVERIFY2(!QStandardPaths::findExecutable(QStringLiteral("yt-dlp")).isEmpty(), "yt-dlp is not installed");
-    QVERIFY2(!QStandardPaths::findExecutable(QStringLiteral("ffmpeg")).isEmpty(), "ffmpeg is not installed");
+    QVERIFY2(!QStandardPaths::findExecutable(QStringLiteral("yt-dlp")).isEmpty(),
+             "yt-dlp is not installed");
+    QVERIFY2(!QStandardPaths::findExecutable(QStringLiteral("ffmpeg")).isEmpty(),
+             "ffmpeg is not installed");
     QVERIFY2(FixtureServer::instance().start(), "the fixture server did not start");
 }
 
@@ -68,7 +72,8 @@ void TestDownloads::video() {
     QFETCH(QString, container);
     Engine engine;
     QSignalSpy moves(&engine.requests(), &DownloadRequests::moveDownloadPane);
-    const auto file = downloadOne(engine, QStringLiteral("/clip.mp4"), videoOptions(VideoFormat(format)));
+    const auto file =
+        downloadOne(engine, QStringLiteral("/clip.mp4"), videoOptions(VideoFormat(format)));
     QVERIFY(file);
     QVERIFY2(file->downloadStatus() == DownloadStatus::successful, qPrintable(file->error));
     const QString ext = enumValue(VideoFormat(format));
@@ -86,12 +91,14 @@ void TestDownloads::video() {
     QCOMPARE(stored.parentFolders, (QList<qint64>{1, 6, 3}));
     QVERIFY(!QFileInfo::exists(engine.downloads() + QStringLiteral("/%1").arg(file->id)));
     QCOMPARE(stored.metadata()->title, QStringLiteral("clip"));
-    QVERIFY(stored.commandDownload.contains(QLatin1String("--recode-video \"") + ext + QLatin1Char('"')));
+    QVERIFY(stored.commandDownload.contains(QLatin1String("--recode-video \"") + ext +
+                                            QLatin1Char('"')));
 }
 
 void TestDownloads::separateStreams_areMerged() {
     Engine engine;
-    const auto file = downloadOne(engine, QStringLiteral("/dash/manifest.mpd"), videoOptions(VideoFormat::mp4));
+    const auto file =
+        downloadOne(engine, QStringLiteral("/dash/manifest.mpd"), videoOptions(VideoFormat::mp4));
     QVERIFY(file);
     QVERIFY2(file->downloadStatus() == DownloadStatus::successful, qPrintable(file->error));
     const Probe p = probe(file->path);
@@ -112,8 +119,8 @@ void TestDownloads::audio() {
     QFETCH(int, bitrate);
     QFETCH(QString, codec);
     Engine engine;
-    const auto file =
-        downloadOne(engine, QStringLiteral("/clip.mp4"), audioOptions(AudioFormat(format), AudioBitrate(bitrate)));
+    const auto file = downloadOne(engine, QStringLiteral("/clip.mp4"),
+                                  audioOptions(AudioFormat(format), AudioBitrate(bitrate)));
     QVERIFY(file);
     QVERIFY2(file->downloadStatus() == DownloadStatus::successful, qPrintable(file->error));
     QVERIFY(file->path.endsWith(QLatin1Char('.') + enumValue(AudioFormat(format))));
@@ -126,10 +133,11 @@ void TestDownloads::audio() {
 
 void TestDownloads::trim_cutsTheAskedRange() {
     Engine engine;
-    const auto options = videoOptions(VideoFormat::mp4).set({.startTime = QStringLiteral("00:00:02"),
-                                                             .endTime = QStringLiteral("00:00:05"),
-                                                             .useStartTime = false,
-                                                             .useEndTime = false});
+    const auto options = videoOptions(VideoFormat::mp4)
+                             .set({.startTime = QStringLiteral("00:00:02"),
+                                   .endTime = QStringLiteral("00:00:05"),
+                                   .useStartTime = false,
+                                   .useEndTime = false});
     const auto file = downloadOne(engine, QStringLiteral("/clip.mp4"), options);
     QVERIFY(file);
     QVERIFY2(file->downloadStatus() == DownloadStatus::successful, qPrintable(file->error));
@@ -160,11 +168,13 @@ void TestDownloads::playlist_picksEntriesIntoANewFolder() {
     engine.setOptions(videoOptions(VideoFormat::mp4));
     QSignalSpy listed(&engine.requests(), &DownloadRequests::playlistListed);
     QList<qint64> startOrder;
-    connect(&engine.requests(), &DownloadRequests::fileUpdated, this, [&startOrder](const ZirFile &f) {
-        if (!f.commandInfo.isEmpty() && !startOrder.contains(f.id))
-            startOrder.append(f.id);
-    });
-    engine.requests().onDowload(FixtureServer::instance().url(QStringLiteral("/feed.xml?list=rss")));
+    connect(&engine.requests(), &DownloadRequests::fileUpdated, this,
+            [&startOrder](const ZirFile &f) {
+                if (!f.commandInfo.isEmpty() && !startOrder.contains(f.id))
+                    startOrder.append(f.id);
+            });
+    engine.requests().onDowload(
+        FixtureServer::instance().url(QStringLiteral("/feed.xml?list=rss")));
     QVERIFY(listed.wait(60000));
     const auto entries = listed.first().first().value<QList<VideoInfo>>();
     QCOMPARE(entries.size(), 3);
@@ -176,7 +186,8 @@ void TestDownloads::playlist_picksEntriesIntoANewFolder() {
     QVERIFY(engine.waitIdle());
     const QList<ZirFile> files = engine.allFiles();
     QCOMPARE(files.size(), 2);
-    QVERIFY(files[0].url.endsWith(QLatin1String("/three.mp4"))); // records are made last entry first
+    QVERIFY(
+        files[0].url.endsWith(QLatin1String("/three.mp4"))); // records are made last entry first
     QVERIFY(files[1].url.endsWith(QLatin1String("/one.mp4")));
     QCOMPARE(startOrder, (QList<qint64>{files[1].id, files[0].id})); // queued in the picker's order
     for (const ZirFile &f : files)
@@ -196,7 +207,8 @@ void TestDownloads::fiveRequests_runThreeAtATime() {
             [&counts](int n) { counts.append(n); });
     engine.setOptions(videoOptions(VideoFormat::mp4));
     for (int i = 0; i < 5; ++i)
-        engine.requests().onDowload(FixtureServer::instance().url(QStringLiteral("/slow/clip.mp4?rate=2000000&n=%1").arg(i)));
+        engine.requests().onDowload(FixtureServer::instance().url(
+            QStringLiteral("/slow/clip.mp4?rate=2000000&n=%1").arg(i)));
     QCOMPARE(engine.queue().runningCount(), 3);
     QCOMPARE(engine.queue().waitingCount(), 2);
     QVERIFY(engine.waitIdle());
@@ -211,14 +223,17 @@ void TestDownloads::pauseAndResume_throttledDownload() {
     Engine engine;
     engine.setOptions(videoOptions(VideoFormat::mp4));
     QList<double> progress;
-    connect(&engine.requests(), &DownloadRequests::fileUpdated, this, [&progress](const ZirFile &f) {
-        if (f.downloadStatus() == DownloadStatus::downloading)
-            progress.append(f.percentDownloaded);
-    });
-    engine.requests().onDowload(FixtureServer::instance().url(QStringLiteral("/slow/long.mp4?rate=500000")));
+    connect(&engine.requests(), &DownloadRequests::fileUpdated, this,
+            [&progress](const ZirFile &f) {
+                if (f.downloadStatus() == DownloadStatus::downloading)
+                    progress.append(f.percentDownloaded);
+            });
+    engine.requests().onDowload(
+        FixtureServer::instance().url(QStringLiteral("/slow/long.mp4?rate=500000")));
     const qint64 id = engine.requests().files().last().id;
     // Progress arrives while the tool runs (its updates are separated by carriage returns).
-    QTRY_VERIFY_WITH_TIMEOUT(!progress.isEmpty() && progress.last() > 5 && progress.last() < 100, 60000);
+    QTRY_VERIFY_WITH_TIMEOUT(!progress.isEmpty() && progress.last() > 5 && progress.last() < 100,
+                             60000);
     QCOMPARE(engine.file(id)->downloadStatus(), DownloadStatus::downloading);
 
     const auto runner = ServiceRegistry::instance().find<ShellRunner>(QString::number(id));
@@ -231,8 +246,9 @@ void TestDownloads::pauseAndResume_throttledDownload() {
     QCOMPARE(engine.file(id)->downloadStatus(), DownloadStatus::paused);
 
     bool done = false;
-    handleResume(*engine.file(id), [&engine](const ZirFile &f) { engine.requests().onUpdateFile(f); },
-                 [&done] { done = true; });
+    handleResume(
+        *engine.file(id), [&engine](const ZirFile &f) { engine.requests().onUpdateFile(f); },
+        [&done] { done = true; });
     QTRY_VERIFY_WITH_TIMEOUT(done, 120000);
     const ZirFile resumed = *engine.file(id);
     QVERIFY2(resumed.downloadStatus() == DownloadStatus::successful, qPrintable(resumed.error));
@@ -243,12 +259,14 @@ void TestDownloads::pauseAndResume_throttledDownload() {
 
 void TestDownloads::deleteRunningDownload_removesItAndNothingElse() {
     Engine engine;
-    const auto kept = downloadOne(engine, QStringLiteral("/nodur.mp4"), videoOptions(VideoFormat::mp4));
+    const auto kept =
+        downloadOne(engine, QStringLiteral("/nodur.mp4"), videoOptions(VideoFormat::mp4));
     QVERIFY(kept && kept->downloadStatus() == DownloadStatus::successful);
 
     engine.requests().onDowload(FixtureServer::instance().url(QStringLiteral("/slow/long.mp4")));
     const qint64 id = engine.requests().files().last().id;
-    QTRY_VERIFY_WITH_TIMEOUT(engine.file(id)->downloadStatus() == DownloadStatus::downloading, 60000);
+    QTRY_VERIFY_WITH_TIMEOUT(engine.file(id)->downloadStatus() == DownloadStatus::downloading,
+                             60000);
     const QString work = engine.downloads() + QStringLiteral("/%1").arg(id);
     QVERIFY(QFileInfo(work).isDir());
 
@@ -265,8 +283,10 @@ void TestDownloads::deleteRunningDownload_removesItAndNothingElse() {
 
 void TestDownloads::sameTitleTwice_getsTheIdAdded() {
     Engine engine;
-    const auto first = downloadOne(engine, QStringLiteral("/clip.mp4"), videoOptions(VideoFormat::mp4));
-    const auto second = downloadOne(engine, QStringLiteral("/again/clip.mp4"), videoOptions(VideoFormat::mp4));
+    const auto first =
+        downloadOne(engine, QStringLiteral("/clip.mp4"), videoOptions(VideoFormat::mp4));
+    const auto second =
+        downloadOne(engine, QStringLiteral("/again/clip.mp4"), videoOptions(VideoFormat::mp4));
     QVERIFY(first && second);
     QCOMPARE(first->path, engine.downloads() + QStringLiteral("/clip.mp4"));
     QCOMPARE(second->title, QStringLiteral("clip_%1").arg(second->id));
@@ -276,7 +296,8 @@ void TestDownloads::sameTitleTwice_getsTheIdAdded() {
 
 void TestDownloads::titleWithForbiddenCharacters_isCleaned() {
     Engine engine;
-    const auto file = downloadOne(engine, QStringLiteral("/titled/colon.html"), videoOptions(VideoFormat::mp4));
+    const auto file =
+        downloadOne(engine, QStringLiteral("/titled/colon.html"), videoOptions(VideoFormat::mp4));
     QVERIFY(file);
     QVERIFY2(file->downloadStatus() == DownloadStatus::successful, qPrintable(file->error));
     QCOMPARE(file->title, QStringLiteral("Clip one"));
@@ -285,7 +306,8 @@ void TestDownloads::titleWithForbiddenCharacters_isCleaned() {
 
 void TestDownloads::folderAndTitleHoldingError_download() {
     Engine engine(QStringLiteral("terror/error downloads"));
-    const auto file = downloadOne(engine, QStringLiteral("/titled/error.html"), videoOptions(VideoFormat::mp4));
+    const auto file =
+        downloadOne(engine, QStringLiteral("/titled/error.html"), videoOptions(VideoFormat::mp4));
     QVERIFY(file);
     QVERIFY2(file->downloadStatus() == DownloadStatus::successful, qPrintable(file->error));
     QCOMPARE(file->path, engine.downloads() + QStringLiteral("/error report.mp4"));
@@ -296,13 +318,15 @@ void TestDownloads::linkHoldingList_butNamingOneItem_downloads() {
     Engine engine;
     QSignalSpy listed(&engine.requests(), &DownloadRequests::playlistListed);
     QSignalSpy linkError(&engine.requests(), &DownloadRequests::linkErrorDialogRequested);
-    const auto file = downloadOne(engine, QStringLiteral("/nodur.mp4?list=mine"), videoOptions(VideoFormat::mp4));
+    const auto file =
+        downloadOne(engine, QStringLiteral("/nodur.mp4?list=mine"), videoOptions(VideoFormat::mp4));
     QVERIFY(file);
     QVERIFY2(file->downloadStatus() == DownloadStatus::successful, qPrintable(file->error));
     QCOMPARE(file->duration, 0); // the tool reports no length for a plain file
     QCOMPARE(listed.count(), 0);
     QCOMPARE(linkError.count(), 0);
-    QCOMPARE(QDir(engine.downloads()).entryList(QDir::Files), QStringList{QStringLiteral("nodur.mp4")});
+    QCOMPARE(QDir(engine.downloads()).entryList(QDir::Files),
+             QStringList{QStringLiteral("nodur.mp4")});
 }
 
 QTEST_GUILESS_MAIN(TestDownloads)
