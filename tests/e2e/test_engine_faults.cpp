@@ -15,6 +15,7 @@ private slots:
     void cleanup();
     void fakeTool_data();
     void fakeTool();
+    void progress_isStoredInStepsOfMoreThanTenPoints();
     void failedMove_endsFailedWithAClearError();
     void missingTool_removesTheItemAndTellsWhy();
     void unusableDownloadFolder_failsTheItem();
@@ -107,6 +108,21 @@ void TestEngineFaults::fakeTool() {
         QCOMPARE(file->error, result);
     QCOMPARE(processesMentioning(engine.downloads()), QStringList());
     QVERIFY(!QFileInfo::exists(engine.downloads() + QStringLiteral("/%1").arg(id)));
+}
+
+void TestEngineFaults::progress_isStoredInStepsOfMoreThanTenPoints() {
+    Engine engine;
+    useFakeTool(QStringLiteral("progress-steps"));
+    QList<std::pair<double, int>> stored;
+    connect(&engine.requests(), &DownloadRequests::fileUpdated, this, [&stored](const ZirFile &f) {
+        if (f.downloadStatus() == DownloadStatus::downloading || f.downloadStatus() == DownloadStatus::processing)
+            stored.append({f.percentDownloaded, int(f.status)});
+    });
+    const auto file = runOne(engine, QStringLiteral("/clip.mp4"));
+    QVERIFY(file && file->downloadStatus() == DownloadStatus::successful);
+    const int downloading = int(DownloadStatus::downloading), processing = int(DownloadStatus::processing);
+    QCOMPARE(stored.mid(0, 4), (QList<std::pair<double, int>>{
+                                   {0.0, downloading}, {3.2, downloading}, {55.0, downloading}, {100.0, processing}}));
 }
 
 void TestEngineFaults::failedMove_endsFailedWithAClearError() {
