@@ -40,8 +40,8 @@ void TestCli::init() {
 }
 
 QStringList TestCli::common() const {
-    return {QStringLiteral("--data-dir"), m_dir->filePath(QStringLiteral("data")), QStringLiteral("--download-dir"),
-            m_dir->filePath(QStringLiteral("downloads"))};
+    return {QStringLiteral("--data-dir"), m_dir->filePath(QStringLiteral("data")),
+            QStringLiteral("--download-dir"), m_dir->filePath(QStringLiteral("downloads"))};
 }
 
 TestCli::Run TestCli::cli(const QStringList &arguments, int timeoutMs) {
@@ -53,9 +53,10 @@ TestCli::Run TestCli::cli(const QStringList &arguments, int timeoutMs) {
 }
 
 void TestCli::download_succeedsAndListShowsIt() {
-    const Run run = cli({QStringLiteral("download"), FixtureServer::instance().url(QStringLiteral("/clip.mp4")),
-                         FixtureServer::instance().url(QStringLiteral("/audio.m4a")), QStringLiteral("--audio"),
-                         QStringLiteral("mp3")});
+    const Run run =
+        cli({QStringLiteral("download"), FixtureServer::instance().url(QStringLiteral("/clip.mp4")),
+             FixtureServer::instance().url(QStringLiteral("/audio.m4a")), QStringLiteral("--audio"),
+             QStringLiteral("mp3")});
     QCOMPARE(run.exitCode, 0);
     QVERIFY2(run.out.contains(QLatin1String("successful")), qPrintable(run.out));
     const QString downloads = m_dir->filePath(QStringLiteral("downloads"));
@@ -73,13 +74,18 @@ void TestCli::failures_printTheErrorAndExitNonZero_data() {
     QTest::addColumn<QStringList>("arguments");
     QTest::addColumn<int>("exitCode");
     QTest::addColumn<QString>("mentions");
-    QTest::newRow("404") << QStringList{"download", FixtureServer::instance().url(QStringLiteral("/missing.mp4"))} << 1
-                         << "404";
-    QTest::newRow("not a web link") << QStringList{"download", "ftp://example.org/x"} << 1 << "Not a web link";
-    QTest::newRow("start past the end") << QStringList{"download", "--start", "00:00:20", "--end", "00:00:10",
-                                                       FixtureServer::instance().url(QStringLiteral("/clip.mp4"))}
-                                        << 1 << "Download config start time >= duration!";
-    QTest::newRow("bad option value") << QStringList{"download", "--video", "mov", "http://a.b/c"} << 2 << "mov";
+    QTest::newRow("404") << QStringList{"download", FixtureServer::instance().url(
+                                                        QStringLiteral("/missing.mp4"))}
+                         << 1 << "404";
+    QTest::newRow("not a web link")
+        << QStringList{"download", "ftp://example.org/x"} << 1 << "Not a web link";
+    QTest::newRow("start past the end")
+        << QStringList{"download", "--start",
+                       "00:00:20", "--end",
+                       "00:00:10", FixtureServer::instance().url(QStringLiteral("/clip.mp4"))}
+        << 1 << "Download config start time >= duration!";
+    QTest::newRow("bad option value")
+        << QStringList{"download", "--video", "mov", "http://a.b/c"} << 2 << "mov";
     QTest::newRow("unknown item") << QStringList{"resume", "99"} << 1 << "no item";
 }
 
@@ -95,9 +101,10 @@ void TestCli::failures_printTheErrorAndExitNonZero() {
 void TestCli::hostileLink_neverAddsAnArgument() {
     const QString marker = m_dir->filePath(QStringLiteral("pwned"));
     const QString base = FixtureServer::instance().url(QStringLiteral("/clip.mp4"));
-    for (const QString &link : {base + QStringLiteral("\" --exec \"touch ") + marker,
-                                base + QStringLiteral("?a=1 --exec touch ") + marker,
-                                base + QStringLiteral("\"; touch ") + marker + QStringLiteral(";\"")}) {
+    for (const QString &link :
+         {base + QStringLiteral("\" --exec \"touch ") + marker,
+          base + QStringLiteral("?a=1 --exec touch ") + marker,
+          base + QStringLiteral("\"; touch ") + marker + QStringLiteral(";\"")}) {
         const Run run = cli({QStringLiteral("download"), link});
         QVERIFY(run.exitCode != 0 || !QFileInfo::exists(marker));
         QVERIFY2(!QFileInfo::exists(marker), qPrintable(link));
@@ -108,9 +115,11 @@ void TestCli::interrupt_pausesAndResumeFinishes() {
     QProcess process;
     process.start(QStringLiteral(TARNWICK_CLI),
                   common() + QStringList{QStringLiteral("download"),
-                                         FixtureServer::instance().url(QStringLiteral("/slow/long.mp4?rate=500000"))});
+                                         FixtureServer::instance().url(
+                                             QStringLiteral("/slow/long.mp4?rate=500000"))});
     QByteArray out;
-    QTRY_VERIFY_WITH_TIMEOUT((out += process.readAllStandardOutput()).contains("downloading"), 60000);
+    QTRY_VERIFY_WITH_TIMEOUT((out += process.readAllStandardOutput()).contains("downloading"),
+                             60000);
     ::kill(pid_t(process.processId()), SIGINT);
     QVERIFY(process.waitForFinished(15000));
     QCOMPARE(process.exitCode(), 130);
@@ -130,7 +139,8 @@ void TestCli::playlist_pickDownloadsIntoAFolder() {
     QCOMPARE(listing.exitCode, 0);
     QVERIFY2(listing.out.contains(QLatin1String("2. Entry Two")), qPrintable(listing.out));
 
-    const Run picked = cli({QStringLiteral("playlist"), feed, QStringLiteral("--pick"), QStringLiteral("2,3")});
+    const Run picked =
+        cli({QStringLiteral("playlist"), feed, QStringLiteral("--pick"), QStringLiteral("2,3")});
     QCOMPARE(picked.exitCode, 0);
     const Run list = cli({QStringLiteral("list"), QStringLiteral("Playlist")});
     QVERIFY2(list.out.contains(QLatin1String("Fixture Feed (2 items)")), qPrintable(list.out));
@@ -140,7 +150,10 @@ void TestCli::playlist_pickDownloadsIntoAFolder() {
 }
 
 void TestCli::delete_removesItemAndFile() {
-    QCOMPARE(cli({QStringLiteral("download"), FixtureServer::instance().url(QStringLiteral("/nodur.mp4"))}).exitCode, 0);
+    QCOMPARE(cli({QStringLiteral("download"),
+                  FixtureServer::instance().url(QStringLiteral("/nodur.mp4"))})
+                 .exitCode,
+             0);
     const QString file = m_dir->filePath(QStringLiteral("downloads/nodur.mp4"));
     QVERIFY(QFileInfo::exists(file));
     const Run removed = cli({QStringLiteral("delete"), QStringLiteral("1")});

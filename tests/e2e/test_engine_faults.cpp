@@ -115,14 +115,18 @@ void TestEngineFaults::progress_isStoredInStepsOfMoreThanTenPoints() {
     useFakeTool(QStringLiteral("progress-steps"));
     QList<std::pair<double, int>> stored;
     connect(&engine.requests(), &DownloadRequests::fileUpdated, this, [&stored](const ZirFile &f) {
-        if (f.downloadStatus() == DownloadStatus::downloading || f.downloadStatus() == DownloadStatus::processing)
+        if (f.downloadStatus() == DownloadStatus::downloading ||
+            f.downloadStatus() == DownloadStatus::processing)
             stored.append({f.percentDownloaded, int(f.status)});
     });
     const auto file = runOne(engine, QStringLiteral("/clip.mp4"));
     QVERIFY(file && file->downloadStatus() == DownloadStatus::successful);
-    const int downloading = int(DownloadStatus::downloading), processing = int(DownloadStatus::processing);
-    QCOMPARE(stored.mid(0, 4), (QList<std::pair<double, int>>{
-                                   {0.0, downloading}, {3.2, downloading}, {55.0, downloading}, {100.0, processing}}));
+    const int downloading = int(DownloadStatus::downloading),
+              processing = int(DownloadStatus::processing);
+    QCOMPARE(
+        stored.mid(0, 4),
+        (QList<std::pair<double, int>>{
+            {0.0, downloading}, {3.2, downloading}, {55.0, downloading}, {100.0, processing}}));
 }
 
 void TestEngineFaults::failedMove_endsFailedWithAClearError() {
