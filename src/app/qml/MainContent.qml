@@ -1,0 +1,59 @@
+pragma ComponentBehavior: Bound
+import QtQuick
+import QtQuick.Layouts
+import Tarnwick
+
+// The frame of every page: the navigation pane, the routed page with the track bar under it,
+// and the floating mini video and track list above everything.
+Item {
+    id: root
+    objectName: "mainContent"
+
+    Component.onCompleted: MainWindow.rebuild()
+
+    RowLayout {
+        anchors.fill: parent
+        spacing: 0
+
+        NavigationPane {
+            id: pane
+            Layout.fillHeight: true
+            Layout.preferredWidth: pane.paneWidth
+            compact: root.width < 1000
+        }
+
+        Rectangle {
+            Layout.fillHeight: true
+            Layout.preferredWidth: 1
+            color: AppTheme.lineColor
+        }
+
+        ColumnLayout {
+            Layout.fillWidth: true
+            Layout.fillHeight: true
+            spacing: 0
+
+            PageHost {
+                Layout.fillWidth: true
+                Layout.fillHeight: true
+            }
+
+            // The music track bar comes here while a track is chosen.
+            Item {
+                objectName: "trackBarSlot"
+                Layout.fillWidth: true
+                Layout.preferredHeight: 0
+            }
+        }
+    }
+
+    // The mini video and the track list float here.
+    Item {
+        objectName: "miniVideoSlot"
+        anchors.fill: parent
+    }
+    Item {
+        objectName: "trackListSlot"
+        anchors.fill: parent
+    }
+}

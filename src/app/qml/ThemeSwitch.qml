@@ -1,0 +1,70 @@
+pragma ComponentBehavior: Bound
+import QtQuick
+import QtQuick.Layouts
+import Tarnwick
+
+// Light and dark buttons at the foot of the pane. The button of the mode in force is
+// highlighted; each acts only when the other mode is in force (and neither while the desktop's
+// scheme is followed).
+Rectangle {
+    id: root
+    objectName: "themeSwitch"
+    property bool compact: false
+    implicitHeight: root.compact ? 76 : 44
+    radius: 8
+    color: AppTheme.panelColor
+
+    GridLayout {
+        anchors.fill: parent
+        anchors.margins: 4
+        columns: root.compact ? 1 : 2
+        columnSpacing: 16
+        rowSpacing: 4
+
+        Repeater {
+            model: [
+                { mode: 1, icon: "assets/svg/ic_light_mode.svg", key: "light" },
+                { mode: 2, icon: "assets/svg/ic_dark_mode.svg", key: "dark" }
+            ]
+            delegate: Rectangle {
+                id: button
+                required property var modelData
+                readonly property bool active: AppTheme.mode === button.modelData.mode
+                objectName: "themeButton:" + button.modelData.key
+                Layout.fillWidth: true
+                Layout.fillHeight: true
+                radius: 6
+                color: button.active ? AppTheme.selectedPanelColor : AppTheme.panelColor
+
+                Row {
+                    anchors.centerIn: parent
+                    spacing: 6
+                    ColoredIcon {
+                        anchors.verticalCenter: parent.verticalCenter
+                        path: button.modelData.icon
+                        size: 20
+                        color: button.active ? AppTheme.primaryTextColor : AppTheme.secondaryTextColor
+                    }
+                    Text {
+                        visible: !root.compact
+                        anchors.verticalCenter: parent.verticalCenter
+                        text: qsTrId(button.modelData.key)
+                        font.pixelSize: 14
+                        color: button.active ? AppTheme.primaryTextColor : AppTheme.secondaryTextColor
+                    }
+                }
+                MouseArea {
+                    anchors.fill: parent
+                    cursorShape: Qt.PointingHandCursor
+                    onClicked: {
+                        const other = button.modelData.mode === 1 ? 2 : 1
+                        if (AppTheme.mode !== other)
+                            return
+                        AppTheme.mode = button.modelData.mode
+                        AppTheme.setEffect("disabled")
+                    }
+                }
+            }
+        }
+    }
+}

@@ -1,0 +1,194 @@
+pragma ComponentBehavior: Bound
+import QtQuick
+import QtQuick.Controls
+import QtQuick.Dialogs
+import QtQuick.Layouts
+import Tarnwick
+import ".."
+
+// The download folder, the three switches and the interface language; every change is stored
+// at once.
+Rectangle {
+    id: root
+    objectName: "settingsPage"
+    color: AppTheme.pageBackground
+    readonly property color cardColor: AppTheme.dark ? AppTheme.navigationBackground : AppTheme.panelColor
+    readonly property bool wide: SettingsView.isWideLayout(Window.window ? Window.window.width : root.width)
+
+    Component.onCompleted: SettingsView.open()
+
+    Flickable {
+        anchors.fill: parent
+        contentHeight: column.implicitHeight
+        clip: true
+
+        ColumnLayout {
+            id: column
+            width: parent.width
+            spacing: 0
+
+            PageBanner {
+                Layout.fillWidth: true
+                title: qsTrId("setting")
+            }
+
+            Card {
+                Layout.fillWidth: true
+                Layout.margins: 20
+                Layout.bottomMargin: 0
+                color: root.cardColor
+                title: qsTrId("downloadPath").toUpperCase()
+
+                RowLayout {
+                    spacing: 10
+                    Button {
+                        id: browse
+                        objectName: "browseButton"
+                        leftPadding: 12
+                        rightPadding: 12
+                        contentItem: Row {
+                            spacing: 6
+                            ColoredIcon {
+                                anchors.verticalCenter: parent.verticalCenter
+                                path: "assets/svg/ic_folder_path.svg"
+                                size: 14
+                                color: AppTheme.dark ? "#ffffff" : AppTheme.accent
+                            }
+                            Text {
+                                text: "Browse"
+                                font.pixelSize: 14
+                                font.weight: 500
+                                color: AppTheme.dark ? "#ffffff" : AppTheme.accent
+                            }
+                        }
+                        background: Rectangle {
+                            radius: 6
+                            color: AppTheme.dark ? AppTheme.selectedPanelColor : "#ffffff"
+                            border.color: AppTheme.dark ? AppTheme.neutralGrey : AppTheme.accent
+                        }
+                        onClicked: folderDialog.open()
+                    }
+                    Text {
+                        objectName: "downloadFolder"
+                        Layout.fillWidth: true
+                        text: SettingsView.downloadFolder
+                        elide: Text.ElideMiddle
+                        font.pixelSize: 14
+                        color: AppTheme.primaryTextColor
+                    }
+                }
+            }
+
+            Card {
+                Layout.fillWidth: true
+                Layout.margins: 20
+                color: root.cardColor
+                title: qsTrId("setting").toUpperCase()
+
+                GridLayout {
+                    columns: root.wide ? 2 : 1
+                    columnSpacing: 120
+                    rowSpacing: 24
+
+                    ColumnLayout {
+                        Layout.alignment: Qt.AlignTop
+                        spacing: 20
+                        SettingCheckBox {
+                            objectName: "showPopup"
+                            text: qsTrId("showPopup")
+                            checked: SettingsView.isShowPopup
+                            onToggled: SettingsView.isShowPopup = checked
+                        }
+                        SettingCheckBox {
+                            objectName: "useExternalPlayer"
+                            text: qsTrId("useExternalPlayer")
+                            checked: SettingsView.isUseExternalPlayer
+                            onToggled: SettingsView.isUseExternalPlayer = checked
+                        }
+                    }
+                    SettingCheckBox {
+                        objectName: "minimizeToTray"
+                        Layout.alignment: Qt.AlignTop
+                        text: qsTrId("minimizeToTrayOnClose")
+                        checked: SettingsView.isMinimizeToTray
+                        onToggled: SettingsView.isMinimizeToTray = checked
+                    }
+                }
+
+                RowLayout {
+                    Layout.topMargin: 24
+                    spacing: 14
+                    Text {
+                        text: qsTrId("language") + " :"
+                        font.pixelSize: 14
+                        color: AppTheme.primaryTextColor
+                    }
+                    DropDownButton {
+                        objectName: "languageMenu"
+                        entries: SettingsView.languageNames
+                        currentIndex: SettingsView.languageIndex
+                        buttonColor: AppTheme.dark ? AppTheme.selectedPanelColor : AppTheme.accent
+                        textColor: AppTheme.dark ? AppTheme.primaryTextColor : "#ffffff"
+                        onChosen: index => SettingsView.chooseLanguage(index)
+                    }
+                }
+            }
+        }
+    }
+
+    FolderDialog {
+        id: folderDialog
+        currentFolder: "file://" + SettingsView.downloadFolder
+        onAccepted: SettingsView.chooseDownloadFolder(folderDialog.selectedFolder.toString())
+    }
+
+    component Card: Rectangle {
+        id: card
+        property string title
+        default property alias content: body.data
+        radius: 6
+        implicitHeight: body.implicitHeight + 32
+        ColumnLayout {
+            id: body
+            anchors.fill: parent
+            anchors.margins: 16
+            spacing: 0
+            Text {
+                Layout.bottomMargin: 24
+                text: card.title
+                font.pixelSize: 14
+                font.weight: 600
+                color: AppTheme.secondaryTextColor
+            }
+        }
+    }
+
+    component SettingCheckBox: CheckBox {
+        id: box
+        spacing: 10
+        indicator: Rectangle {
+            x: box.leftPadding
+            y: (box.height - height) / 2
+            implicitWidth: 20
+            implicitHeight: 20
+            radius: 4
+            color: box.checked ? AppTheme.accent : "transparent"
+            border.color: box.checked ? AppTheme.accent : AppTheme.neutralGrey
+            Text {
+                anchors.centerIn: parent
+                visible: box.checked
+                text: "✓"
+                color: "#ffffff"
+                font.pixelSize: 14
+                font.bold: true
+            }
+        }
+        contentItem: Text {
+            leftPadding: box.indicator.width + box.spacing
+            text: box.text
+            font.pixelSize: 14
+            color: AppTheme.primaryTextColor
+            verticalAlignment: Text.AlignVCenter
+        }
+    }
+}

@@ -1,0 +1,65 @@
+#pragma once
+
+#include <QObject>
+#include <QStringList>
+
+class AppTheme;
+class StorageService;
+class TrayManagerService;
+class TranslationManager;
+
+// The settings page: each change is stored at once and takes effect without a restart.
+class SettingsViewState final : public QObject {
+    Q_OBJECT
+    Q_PROPERTY(bool isShowPopup READ isShowPopup WRITE setShowPopup NOTIFY changed)
+    Q_PROPERTY(
+        bool isUseExternalPlayer READ isUseExternalPlayer WRITE setUseExternalPlayer NOTIFY changed)
+    Q_PROPERTY(bool isMinimizeToTray READ isMinimizeToTray WRITE setMinimizeToTray NOTIFY changed)
+    Q_PROPERTY(int languageIndex READ languageIndex NOTIFY changed)
+    Q_PROPERTY(QString languageName READ languageName NOTIFY changed)
+    Q_PROPERTY(QStringList languageNames READ languageNames CONSTANT)
+    Q_PROPERTY(QString downloadFolder READ downloadFolder NOTIFY changed)
+public:
+    static constexpr int wideLayoutWidth = 1100;
+
+    SettingsViewState(StorageService *settings, AppTheme *theme, TrayManagerService *tray,
+                      TranslationManager *translations, QObject *parent = nullptr);
+
+    // Reads the values again (the page does this each time it opens).
+    Q_INVOKABLE void open();
+
+    bool isShowPopup() const { return m_showPopup; }
+    void setShowPopup(bool value);
+    bool isUseExternalPlayer() const { return m_useExternalPlayer; }
+    void setUseExternalPlayer(bool value);
+    bool isMinimizeToTray() const { return m_minimizeToTray; }
+    void setMinimizeToTray(bool value);
+
+    int languageIndex() const { return m_languageIndex; }
+    QString languageName() const;
+    QStringList languageNames() const;
+    Q_INVOKABLE void chooseLanguage(int index);
+
+    QString downloadFolder() const;
+    // A folder picked in the system's folder picker (a local path or a file URL).
+    Q_INVOKABLE bool chooseDownloadFolder(const QString &folder);
+
+    // The tray check box stands beside the others from this window width on.
+    Q_INVOKABLE static bool isWideLayout(qreal windowWidth) {
+        return windowWidth >= wideLayoutWidth;
+    }
+
+signals:
+    void changed();
+    void downloadFolderFailed(const QString &error);
+
+private:
+    StorageService *m_settings;
+    AppTheme *m_theme;
+    TrayManagerService *m_tray;
+    TranslationManager *m_translations;
+    bool m_showPopup = true;
+    bool m_useExternalPlayer = false;
+    bool m_minimizeToTray = true;
+    int m_languageIndex = 0;
+};

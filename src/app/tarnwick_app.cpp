@@ -1,0 +1,179 @@
+#include "tarnwick_app.h"
+
+#include "data/storage_services.h"
+#include "data/store.h"
+#include "domain/services/files_services.h"
+#include "domain/services/queue_download_services.h"
+#include "l10n/translation_manager.h"
+#include "library_view.h"
+#include "provider/download_provider.h"
+#include "provider/home_provider.h"
+#include "router.h"
+#include "screens/home_page/main_window_state.h"
+#include "screens/setting_page/settings_view_state.h"
+#include "theme/app_theme.h"
+#include "theme/system_color_scheme.h"
+#include "tray_app/tray_manager_service.h"
+#include "utils/resource_paths.h"
+#include "utils/service_registry.h"
+#include "webview_manager.h"
+#include "widgets/tinted_icon_provider.h"
+
+#include <QClipboard>
+#include <QDebug>
+#include <QGuiApplication>
+#include <QQmlApplicationEngine>
+#include <QQmlContext>
+#include <QQuickWindow>
+#include <QWindow>
+
+#include <mpv/client.h>
+
+#include <cstdio>
+
+TarnwickApp::TarnwickApp(Options options, QObject *parent) : QObject(parent), m_options(options) {}
+
+TarnwickApp::~TarnwickApp() {
+    m_mainWindow.reset();
+    ServiceRegistry::instance().clear();
+    installObjectBox(nullptr);
+}
+
+void TarnwickApp::start() {
+    if (m_options.webEngine) {
+        if (Status web = WebViewManager::instance().initialize(); !web)
+            qDebug().noquote() << web.error(); // the browser goes without; nothing else is affected
+    }
+    // The media player library reads numbers with the C locale only.
+    setlocale(LC_NUMERIC, "C");
+    qDebug().noquote() << QStringLiteral("media player library %1.%2")
+                              .arg(mpv_client_api_version() >> 16)
+                              .arg(mpv_client_api_version() & 0xffff);
+    initResourcePath();
+    openLibrary();
+    if (m_startupError.isEmpty())
+        makeServices();
+    if (m_startupError.isEmpty())
+        makeSharedStates();
+    makeRoot();
+}
+
+void TarnwickApp::openLibrary() {
+    auto box = ObjectBox::create();
+    if (!box) {
+        qDebug().noquote() << "Error creating ObjectBox: " + box.error();
+        ObjectBox::deleteObjectBoxDirectory();
+        qDebug() << "Retrying ObjectBox creation after directory cleanup";
+        box = ObjectBox::create();
+        if (!box) {
+            qDebug().noquote() << "Failed to create ObjectBox even after cleanup: " + box.error();
+            m_startupError = box.error();
+            return;
+        }
+    }
+    installObjectBox(std::move(box).value());
+}
+
+void TarnwickApp::makeServices() {
+    ServiceRegistry &registry = ServiceRegistry::instance();
+    m_settings = std::make_shared<StorageService>();
+    registry.registerService(m_settings);
+    if (Status s = m_settings->init(); !s)
+        qWarning().noquote() << s.error(); // defaults apply
+    if (Status s = FileService::instance().initFromSettings(*m_settings); !s)
+        qWarning().noquote()
+            << s.error(); // the settings page shows the folder and lets the user pick another
+    m_queue = std::make_shared<QueueDownloadServices>();
+    registry.registerService(m_queue);
+    m_tray = std::make_shared<TrayManagerService>();
+    registry.registerService(m_tray);
+}
+
+void TarnwickApp::makeSharedStates() {
+    ServiceRegistry &registry = ServiceRegistry::instance();
+    m_home = std::make_shared<HomeProvider>(objectbox());
+    m_home->init();
+    registry.registerService(m_home);
+    m_downloads = std::make_shared<DownloadProvider>(m_settings.get());
+    registry.registerService(m_downloads);
+}
+
+void TarnwickApp::makeRoot() {
+    m_systemScheme = std::make_unique<SystemColorScheme>();
+    m_theme = std::make_unique<AppTheme>(m_settings.get(), m_systemScheme.get());
+    const QString startLocation = qEnvironmentVariable("TARNWICK_START_LOCATION");
+    m_router = std::make_unique<Router>(!startLocation.isEmpty() ? startLocation
+                                        : m_home                 ? m_home->downloadLocation()
+                                                 : QStringLiteral("/zir/sidebar/0"));
+    m_translations = std::make_unique<TranslationManager>();
+    m_translations->apply(m_theme->locale());
+    m_library = std::make_unique<LibraryView>();
+    if (!m_startupError.isEmpty())
+        return;
+    m_home->generatePaneItem();
+    connect(m_translations.get(), &TranslationManager::changed, m_home.get(),
+            &HomeProvider::generatePaneItem);
+    connect(objectbox(), &ObjectBox::foldersChanged, m_home.get(), [this] {
+        m_home->getSideBar();
+        m_home->generatePaneItem();
+    });
+    m_mainWindow = std::make_unique<MainWindowState>(
+        MainWindowState::Services{m_settings.get(), m_home.get(), m_downloads.get(), m_queue.get(),
+                                  m_router.get(), m_tray.get()});
+    m_settingsView = std::make_unique<SettingsViewState>(m_settings.get(), m_theme.get(),
+                                                         m_tray.get(), m_translations.get());
+    connect(m_tray.get(), &TrayManagerService::exitRequested, qApp, &QCoreApplication::quit);
+    m_mainWindow->start();
+    watchClipboard();
+}
+
+void TarnwickApp::watchClipboard() {
+    QClipboard *clipboard = QGuiApplication::clipboard();
+    connect(clipboard, &QClipboard::dataChanged, this, [this, clipboard] {
+        m_mainWindow->onClipboardChanged(clipboard->text(), QGuiApplication::applicationState() ==
+                                                                Qt::ApplicationActive);
+    });
+}
+
+void TarnwickApp::registerQmlTypes(QQmlEngine &engine) {
+    engine.addImageProvider(QStringLiteral("tinted"), new TintedIconProvider);
+    m_translations->setEngine(&engine);
+    qmlRegisterSingletonInstance("Tarnwick", 1, 0, "Startup", this);
+    qmlRegisterSingletonInstance("Tarnwick", 1, 0, "AppTheme", m_theme.get());
+    qmlRegisterSingletonInstance("Tarnwick", 1, 0, "Router", m_router.get());
+    qmlRegisterSingletonInstance("Tarnwick", 1, 0, "Translations", m_translations.get());
+    qmlRegisterSingletonInstance("Tarnwick", 1, 0, "Library", m_library.get());
+    if (!m_startupError.isEmpty())
+        return;
+    qmlRegisterSingletonInstance("Tarnwick", 1, 0, "HomeProvider", m_home.get());
+    qmlRegisterSingletonInstance("Tarnwick", 1, 0, "DownloadProvider", m_downloads.get());
+    qmlRegisterSingletonInstance("Tarnwick", 1, 0, "MainWindow", m_mainWindow.get());
+    qmlRegisterSingletonInstance("Tarnwick", 1, 0, "SettingsView", m_settingsView.get());
+    qmlRegisterSingletonInstance("Tarnwick", 1, 0, "Tray", m_tray.get());
+}
+
+void TarnwickApp::firstFrameShown() {
+    if (qEnvironmentVariableIsSet("TARNWICK_REPORT_FIRST_FRAME")) {
+        std::printf("FIRST_FRAME\n");
+        std::fflush(stdout);
+    }
+}
+
+QString TarnwickApp::screenshotPath() const {
+    return qEnvironmentVariable("TARNWICK_SCREENSHOT");
+}
+
+void TarnwickApp::saveScreenshot(QObject *window) {
+    if (auto *quickWindow = qobject_cast<QQuickWindow *>(window)) {
+        const QImage image = quickWindow->grabWindow();
+        if (!image.save(screenshotPath()))
+            qWarning().noquote() << "Cannot write the screenshot" << screenshotPath();
+    }
+    QCoreApplication::exit(0);
+}
+
+bool TarnwickApp::load(QQmlApplicationEngine &engine) {
+    registerQmlTypes(engine);
+    engine.load(QUrl(QStringLiteral("qrc:/qml/Main.qml")));
+    return !engine.rootObjects().isEmpty();
+}

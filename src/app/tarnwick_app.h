@@ -1,0 +1,80 @@
+#pragma once
+
+#include <QObject>
+#include <QString>
+
+#include <memory>
+
+class AppTheme;
+class DownloadProvider;
+class HomeProvider;
+class LibraryView;
+class MainWindowState;
+class QQmlApplicationEngine;
+class QQmlEngine;
+class QueueDownloadServices;
+class Router;
+class SettingsViewState;
+class StorageService;
+class SystemColorScheme;
+class TranslationManager;
+class TrayManagerService;
+
+// Everything start-up makes, in its fixed order, held for the whole run: the library, the
+// settings, the download queue, the tray, the shared states and the application root.
+class TarnwickApp final : public QObject {
+    Q_OBJECT
+    Q_PROPERTY(QString startupError READ startupError CONSTANT)
+public:
+    struct Options {
+        bool webEngine = true; // the built-in browser's environment (off in tests)
+    };
+    explicit TarnwickApp(Options options, QObject *parent = nullptr);
+    ~TarnwickApp() override;
+
+    // Runs the start-up steps after the application object exists. A library that cannot be
+    // opened even after one repair leaves `startupError` set; the window then says so.
+    void start();
+    // Makes the shared states known to QML as singletons of the module "Tarnwick".
+    void registerQmlTypes(QQmlEngine &engine);
+    // Loads the main window.
+    bool load(QQmlApplicationEngine &engine);
+
+    QString startupError() const { return m_startupError; }
+    // Called by the window once its first frame is on screen (the start-up benchmark waits
+    // for the line this prints when TARNWICK_REPORT_FIRST_FRAME is set).
+    Q_INVOKABLE void firstFrameShown();
+    // For scripts/screenshot: TARNWICK_SCREENSHOT names a PNG to write once the window has
+    // settled, after which the program ends; TARNWICK_START_LOCATION opens another page first.
+    Q_INVOKABLE QString screenshotPath() const;
+    Q_INVOKABLE void saveScreenshot(QObject *window);
+    AppTheme *theme() const { return m_theme.get(); }
+    Router *router() const { return m_router.get(); }
+    HomeProvider *home() const { return m_home.get(); }
+    MainWindowState *mainWindow() const { return m_mainWindow.get(); }
+    SettingsViewState *settingsView() const { return m_settingsView.get(); }
+    TranslationManager *translations() const { return m_translations.get(); }
+    StorageService *settings() const { return m_settings.get(); }
+
+private:
+    void openLibrary();
+    void makeServices();
+    void makeSharedStates();
+    void makeRoot();
+    void watchClipboard();
+
+    Options m_options;
+    QString m_startupError;
+    std::shared_ptr<StorageService> m_settings;
+    std::shared_ptr<QueueDownloadServices> m_queue;
+    std::shared_ptr<TrayManagerService> m_tray;
+    std::shared_ptr<HomeProvider> m_home;
+    std::shared_ptr<DownloadProvider> m_downloads;
+    std::unique_ptr<SystemColorScheme> m_systemScheme;
+    std::unique_ptr<AppTheme> m_theme;
+    std::unique_ptr<Router> m_router;
+    std::unique_ptr<TranslationManager> m_translations;
+    std::unique_ptr<MainWindowState> m_mainWindow;
+    std::unique_ptr<SettingsViewState> m_settingsView;
+    std::unique_ptr<LibraryView> m_library;
+};

@@ -1,0 +1,30 @@
+#include "webview_manager.h"
+
+#include <QDebug>
+#include <QDir>
+#include <QQuickWebEngineProfile>
+#include <QStandardPaths>
+
+WebViewManager &WebViewManager::instance() {
+    static WebViewManager manager;
+    return manager;
+}
+
+Status WebViewManager::initialize() {
+    const QString support = QStandardPaths::writableLocation(QStandardPaths::AppDataLocation);
+    qDebug().noquote() << "SUPPORT URL PATH: " + support;
+    m_dataFolder = support + QStringLiteral("/Tarnwick_Youtube_Downloader.exe.WebView2");
+    if (!QDir().mkpath(m_dataFolder)) {
+        const QString error = QStringLiteral("cannot create ") + m_dataFolder;
+        qDebug().noquote() << "WebView environment initialization failed: " + error;
+        return Status::failure(error);
+    }
+    qDebug().noquote() << m_dataFolder;
+    m_profile = new QQuickWebEngineProfile();
+    m_profile->setStorageName(QStringLiteral("Tarnwick"));
+    m_profile->setOffTheRecord(false);
+    m_profile->setPersistentStoragePath(m_dataFolder);
+    m_profile->setCachePath(m_dataFolder + QStringLiteral("/cache"));
+    m_profile->setPersistentCookiesPolicy(QQuickWebEngineProfile::ForcePersistentCookies);
+    return {};
+}
