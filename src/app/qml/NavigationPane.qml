@@ -52,6 +52,7 @@ Rectangle {
                     leftPadding: 16
                     bottomPadding: 6
                     verticalAlignment: Text.AlignBottom
+                    horizontalAlignment: Text.AlignLeft
                     visible: entry.modelData.header && !root.compact
                     text: entry.modelData.title
                     color: AppTheme.navigationHeaderText

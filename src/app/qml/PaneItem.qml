@@ -34,6 +34,7 @@ Rectangle {
         anchors.verticalCenter: parent.verticalCenter
         visible: !root.compact
         elide: Text.ElideRight
+        horizontalAlignment: Text.AlignLeft // left to right in every language
         text: root.title
         color: root.current ? AppTheme.navigationSelectedText : AppTheme.navigationText
         font.pixelSize: 14
