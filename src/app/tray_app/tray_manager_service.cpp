@@ -8,8 +8,8 @@ TrayManagerService::TrayManagerService(QObject *parent) : QObject(parent) {}
 
 TrayManagerService::~TrayManagerService() = default;
 
-bool TrayManagerService::isAvailable() {
-    return QSystemTrayIcon::isSystemTrayAvailable();
+bool TrayManagerService::isAvailable() const {
+    return m_availableOverride.value_or(QSystemTrayIcon::isSystemTrayAvailable());
 }
 
 bool TrayManagerService::isActive() const {

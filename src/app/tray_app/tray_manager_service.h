@@ -3,6 +3,7 @@
 #include <QObject>
 
 #include <memory>
+#include <optional>
 
 class QMenu;
 class QSystemTrayIcon;
@@ -21,7 +22,9 @@ public:
     void disableTrayIcon();
     bool isActive() const;
     // Whether the desktop shows tray icons at all.
-    static bool isAvailable();
+    bool isAvailable() const;
+    // Overrides what Qt reports (desktops it cannot probe, and tests).
+    void setAvailable(bool available) { m_availableOverride = available; }
     QMenu *menu() const { return m_menu.get(); }
 
 signals:
@@ -33,4 +36,5 @@ signals:
 private:
     std::unique_ptr<QMenu> m_menu;
     std::unique_ptr<QSystemTrayIcon> m_icon;
+    std::optional<bool> m_availableOverride;
 };

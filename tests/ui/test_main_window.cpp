@@ -1,0 +1,305 @@
+// The main window's behaviour: the pane, closing, the clipboard notification, the tool screen
+// takeover and the settings page, without a display.
+#include "data/storage_services.h"
+#include "data/store.h"
+#include "domain/services/files_services.h"
+#include "domain/services/queue_download_services.h"
+#include "l10n/translation_manager.h"
+#include "notifications/desktop_notification.h"
+#include "provider/download_provider.h"
+#include "provider/home_provider.h"
+#include "router.h"
+#include "screens/home_page/main_window_state.h"
+#include "screens/setting_page/settings_view_state.h"
+#include "theme/app_theme.h"
+#include "theme/system_color_scheme.h"
+#include "tray_app/tray_manager_service.h"
+#include "utils/resource_paths.h"
+
+#include <QApplication>
+#include <QMenu>
+#include <QSignalSpy>
+#include <QTemporaryDir>
+#include <QTest>
+
+namespace {
+// Counts showings instead of talking to the desktop.
+class FakeNotification final : public DesktopNotification {
+public:
+    using DesktopNotification::DesktopNotification;
+    void show() override {
+        ++shows;
+        emit shown();
+    }
+    void close() override { ++closes; }
+    int shows = 0;
+    int closes = 0;
+};
+} // namespace
+
+class TestMainWindow : public QObject {
+    Q_OBJECT
+private slots:
+    void init();
+    void cleanup();
+    void pane_sortsRootFoldersAndAddsSystemPages();
+    void close_data();
+    void close();
+    void clipboard_data();
+    void clipboard();
+    void notificationClick_bringsTheLinkToTheDownloadFolder();
+    void toolScreen_waitsForRunningDownloads();
+    void settings_storeAtOnceAndTakeEffect();
+    void settings_languageRetranslates();
+    void settings_downloadFolder();
+
+private:
+    FakeNotification *notification() const { return static_cast<FakeNotification *>(m_window->notification()); }
+    std::unique_ptr<QTemporaryDir> m_dir;
+    std::unique_ptr<StorageService> m_settings;
+    std::unique_ptr<HomeProvider> m_home;
+    std::unique_ptr<DownloadProvider> m_downloads;
+    std::unique_ptr<QueueDownloadServices> m_queue;
+    std::unique_ptr<Router> m_router;
+    std::unique_ptr<TrayManagerService> m_tray;
+    std::unique_ptr<MainWindowState> m_window;
+};
+
+void TestMainWindow::init() {
+    m_dir = std::make_unique<QTemporaryDir>();
+    setResourcePaths(m_dir->filePath(QStringLiteral("data")), m_dir->filePath(QStringLiteral("documents")));
+    auto box = ObjectBox::create();
+    QVERIFY(box.ok());
+    installObjectBox(std::move(box).value());
+    m_settings = std::make_unique<StorageService>();
+    QVERIFY(m_settings->init());
+    QVERIFY(FileService::instance().init(QString()));
+    m_home = std::make_unique<HomeProvider>(objectbox());
+    m_home->init();
+    m_home->generatePaneItem();
+    m_downloads = std::make_unique<DownloadProvider>(m_settings.get());
+    m_queue = std::make_unique<QueueDownloadServices>();
+    m_router = std::make_unique<Router>(m_home->downloadLocation());
+    m_tray = std::make_unique<TrayManagerService>();
+    m_tray->setAvailable(true);
+    m_window = std::make_unique<MainWindowState>(MainWindowState::Services{
+        m_settings.get(), m_home.get(), m_downloads.get(), m_queue.get(), m_router.get(), m_tray.get()});
+    m_window->notificationFactory = [](const QString &id, const QString &title, const QString &body) {
+        return std::make_unique<FakeNotification>(id, title, body);
+    };
+}
+
+void TestMainWindow::cleanup() {
+    m_window.reset();
+    m_home.reset();
+    installObjectBox(nullptr);
+}
+
+void TestMainWindow::pane_sortsRootFoldersAndAddsSystemPages() {
+    ZirFolder mine{.name = QStringLiteral("Mine"), .imageUrl = QStringLiteral("assets/svg/ic_folder.svg"),
+                   .type = enumCode(ZirFolderType::defaultFolder), .parentFolderId = 0};
+    QVERIFY(objectbox()->addFolder(mine));
+    m_home->getSideBar();
+    QStringList names;
+    for (const ZirFolder &f : m_home->sideBarFolders())
+        names.append(f.name);
+    QCOMPARE(names, (QStringList{"Download", "All", "Audio", "Video", "Playlist", "Browser", "Mine"}));
+    QCOMPARE(m_home->downloadFolderId(), 6);
+
+    TranslationManager translations;
+    translations.apply({QStringLiteral("en"), {}});
+    const QList<PaneEntry> pane = m_home->generatePaneItem();
+    QCOMPARE(pane.size(), 11);
+    QCOMPARE(pane[0], (PaneEntry{.header = true, .title = QStringLiteral("MY FILES")}));
+    QCOMPARE(pane[1], (PaneEntry{.key = QStringLiteral("/zir/sidebar/6"), .icon = QStringLiteral("assets/svg/ic_download.svg"),
+                                 .title = QStringLiteral("Home")}));
+    QCOMPARE(pane[2].title, QStringLiteral("All Files"));
+    QCOMPARE(pane[7].title, QStringLiteral("Mine"));
+    QCOMPARE(pane[8], (PaneEntry{.header = true, .title = QStringLiteral("SYSTEM")}));
+    QCOMPARE(pane[9], (PaneEntry{.key = QStringLiteral("/zir/settings"), .icon = QStringLiteral("assets/svg/ic_settings.svg"),
+                                 .title = QStringLiteral("Setting")}));
+    QCOMPARE(pane[10].key, QStringLiteral("/zir/about"));
+    QCOMPARE(m_home->paneItemsForView()[9].toMap().value(QStringLiteral("index")).toInt(), 7);
+}
+
+void TestMainWindow::close_data() {
+    QTest::addColumn<bool>("minimizeToTray");
+    QTest::addColumn<bool>("fullScreen");
+    QTest::addColumn<bool>("trayAvailable");
+    QTest::addColumn<int>("action");
+    QTest::newRow("to the tray") << true << false << true << int(MainWindowState::HiddenToTray);
+    QTest::newRow("setting off asks") << false << false << true << int(MainWindowState::AskToClose);
+    QTest::newRow("full screen asks") << true << true << true << int(MainWindowState::AskToClose);
+    QTest::newRow("no tray on this desktop asks") << true << false << false << int(MainWindowState::AskToClose);
+}
+
+void TestMainWindow::close() {
+    QFETCH(bool, minimizeToTray);
+    QFETCH(bool, fullScreen);
+    QFETCH(bool, trayAvailable);
+    QFETCH(int, action);
+    m_settings->isMinimizeToTray(minimizeToTray);
+    m_tray->setAvailable(trayAvailable);
+    m_router->push(QStringLiteral("/zir/list/9"));
+    m_home->onTopIndexChanged(4);
+    bool videoStopped = false;
+    m_window->stopPlayingVideo = [&videoStopped] { videoStopped = true; };
+    QSignalSpy hidden(m_window.get(), &MainWindowState::hideWindowRequested);
+
+    QCOMPARE(m_window->onWindowClose(fullScreen), action);
+    const bool toTray = action == MainWindowState::HiddenToTray;
+    QCOMPARE(hidden.count(), toTray ? 1 : 0);
+    QCOMPARE(videoStopped, toTray);
+    QCOMPARE(m_router->location(), toTray ? QStringLiteral("/zir/sidebar/6") : QStringLiteral("/zir/list/9"));
+    QCOMPARE(m_home->topIndex(), toTray ? 0 : 4);
+    if (toTray) {
+        QVERIFY(m_tray->isActive());
+        const QList<QAction *> entries = m_tray->menu()->actions();
+        QCOMPARE(entries.size(), 4);
+        QCOMPARE(entries[0]->text(), QStringLiteral("Show window"));
+        QCOMPARE(entries[1]->text(), QStringLiteral("Hide"));
+        QVERIFY(entries[2]->isSeparator());
+        QCOMPARE(entries[3]->text(), QStringLiteral("Exit"));
+        QSignalSpy exit(m_tray.get(), &TrayManagerService::exitRequested);
+        entries[3]->trigger();
+        QCOMPARE(exit.count(), 1);
+    }
+}
+
+void TestMainWindow::clipboard_data() {
+    // Each row: the clipboard texts in order, whether the window has the focus for each, and
+    // how many notifications were shown after the last one.
+    QTest::addColumn<QStringList>("texts");
+    QTest::addColumn<QList<bool>>("focused");
+    QTest::addColumn<int>("shows");
+    QTest::addColumn<QString>("remembered");
+    const QString yt = QStringLiteral("https://www.youtube.com/watch?v=abc");
+    const QString yt2 = QStringLiteral("https://youtu.be/shorts/xyz");
+    QTest::newRow("video link") << QStringList{yt} << QList<bool>{false} << 1 << yt;
+    QTest::newRow("same link twice shows once") << QStringList{yt, yt} << QList<bool>{false, false} << 1 << yt;
+    QTest::newRow("other text between does not reset")
+        << QStringList{yt, "hello", yt} << QList<bool>{false, false, false} << 1 << yt;
+    QTest::newRow("focused window remembers silently")
+        << QStringList{yt, yt} << QList<bool>{true, false} << 0 << yt;
+    QTest::newRow("two different links") << QStringList{yt, yt2} << QList<bool>{false, false} << 2 << yt2;
+    QTest::newRow("short link without a video path") << QStringList{"https://youtu.be/abc"} << QList<bool>{false} << 0 << "";
+    QTest::newRow("not a web link") << QStringList{"youtube.com/watch?v=1"} << QList<bool>{false} << 0 << "";
+    QTest::newRow("facebook watch") << QStringList{"https://www.facebook.com/watch?v=7"} << QList<bool>{false} << 1
+                                    << "https://www.facebook.com/watch?v=7";
+    QTest::newRow("other site") << QStringList{"https://vimeo.com/1"} << QList<bool>{false} << 0 << "";
+    QTest::newRow("empty clipboard") << QStringList{""} << QList<bool>{false} << 0 << "";
+}
+
+void TestMainWindow::clipboard() {
+    QFETCH(QStringList, texts);
+    QFETCH(QList<bool>, focused);
+    QFETCH(int, shows);
+    QFETCH(QString, remembered);
+    m_window->_initNotify();
+    for (qsizetype i = 0; i < texts.size(); ++i)
+        m_window->onClipboardChanged(texts[i], focused[i]);
+    QCOMPARE(notification()->shows, shows);
+    QCOMPARE(m_window->lastClipboardLink(), remembered);
+    if (shows > 0)
+        QCOMPARE(notification()->title(), remembered);
+}
+
+void TestMainWindow::notificationClick_bringsTheLinkToTheDownloadFolder() {
+    m_settings->isShowPopup(false);
+    m_window->_initNotify();
+    QCOMPARE(notification()->title(), QStringLiteral("Morvane"));
+    const QString link = QStringLiteral("https://www.youtube.com/watch?v=zz");
+    m_window->onClipboardChanged(link, false);
+    QCOMPARE(notification()->shows, 0); // the popup is switched off
+    m_router->push(QStringLiteral("/zir/video/6/1"));
+    m_home->onTopIndexChanged(3);
+    m_window->isPlayingFullSizeVideo = [] { return true; };
+    QSignalSpy pop(m_window.get(), &MainWindowState::popPageRequested);
+    QSignalSpy shown(m_window.get(), &MainWindowState::showWindowRequested);
+    emit notification()->clicked();
+    QCOMPARE(m_downloads->linkText(), link);
+    QCOMPARE(pop.count(), 1);
+    QCOMPARE(m_home->topIndex(), 0);
+    QCOMPARE(m_router->stack(), QStringList{QStringLiteral("/zir/sidebar/6")});
+    QCOMPARE(shown.count(), 1);
+    QCOMPARE(notification()->closes, 1);
+}
+
+void TestMainWindow::toolScreen_waitsForRunningDownloads() {
+    QueueDownloadServices::Done finish;
+    m_queue->enqueueRequest([&finish](QueueDownloadServices::Done done) { finish = done; });
+    QSignalSpy changed(m_window.get(), &MainWindowState::changed);
+    m_home->setNeedUpdate(true);
+    QVERIFY(!m_window->showToolScreen());
+    finish({});
+    QVERIFY(m_window->showToolScreen());
+    QVERIFY(changed.count() >= 2);
+    m_home->setNeedUpdate(false);
+    QVERIFY(!m_window->showToolScreen());
+
+    QSignalSpy checks(m_window.get(), &MainWindowState::updateCheckRequested);
+    m_window->start();
+    QCOMPARE(m_window->updateTimer().interval(), 300 * 1000);
+    QVERIFY(m_window->updateTimer().isActive());
+    m_window->afterFirstFrame();
+    QCOMPARE(checks.count(), 1);
+    m_window->_checkAppVersion(); // what the timer runs every 300 seconds
+    QCOMPARE(checks.count(), 2);
+}
+
+void TestMainWindow::settings_storeAtOnceAndTakeEffect() {
+    SettingsViewState view(m_settings.get(), nullptr, m_tray.get(), nullptr);
+    QVERIFY(view.isShowPopup() && !view.isUseExternalPlayer() && view.isMinimizeToTray());
+    view.setShowPopup(false);
+    view.setUseExternalPlayer(true);
+    QCOMPARE(m_settings->isShowPopup(), false);
+    QCOMPARE(m_settings->isUseExternalPlayer(), true);
+    view.setMinimizeToTray(false);
+    QCOMPARE(m_settings->isMinimizeToTray(), false);
+    QVERIFY(!m_tray->isActive());
+    view.setMinimizeToTray(true);
+    QVERIFY(m_tray->isActive());
+    QCOMPARE(m_tray->menu()->actions().size(), 4);
+    QVERIFY(SettingsViewState::isWideLayout(1100));
+    QVERIFY(!SettingsViewState::isWideLayout(1099));
+}
+
+void TestMainWindow::settings_languageRetranslates() {
+    TranslationManager translations;
+    translations.apply({QStringLiteral("en"), {}});
+    SystemColorScheme desktop;
+    AppTheme theme(m_settings.get(), &desktop);
+    SettingsViewState view(m_settings.get(), &theme, m_tray.get(), &translations);
+    QCOMPARE(view.languageName(), QStringLiteral("English"));
+    QSignalSpy themeChanged(&theme, &AppTheme::changed);
+    view.chooseLanguage(view.languageNames().indexOf(QStringLiteral("繁體中文")));
+    QCOMPARE(m_settings->locale().toString(), QStringLiteral("zh_TW"));
+    QCOMPARE(themeChanged.count(), 1);
+    QCOMPARE(translations.table(), QStringLiteral("zh_TW"));
+    QVERIFY(qtTrId("setting") != QStringLiteral("Setting"));
+
+    SettingsViewState reopened(m_settings.get(), &theme, m_tray.get(), &translations);
+    QCOMPARE(reopened.languageName(), QStringLiteral("繁體中文"));
+    view.chooseLanguage(99); // not in the list: nothing changes
+    QCOMPARE(m_settings->locale().toString(), QStringLiteral("zh_TW"));
+    translations.apply({QStringLiteral("en"), {}});
+}
+
+void TestMainWindow::settings_downloadFolder() {
+    SettingsViewState view(m_settings.get(), nullptr, m_tray.get(), nullptr);
+    const QString chosen = m_dir->filePath(QStringLiteral("new/place"));
+    QVERIFY(view.chooseDownloadFolder(QUrl::fromLocalFile(chosen).toString()));
+    QCOMPARE(m_settings->pathDonwload(), chosen);
+    QCOMPARE(view.downloadFolder(), chosen);
+    QVERIFY(QFileInfo(chosen).isDir());
+
+    QFile blocker(m_dir->filePath(QStringLiteral("file")));
+    QVERIFY(blocker.open(QIODevice::WriteOnly));
+    blocker.close();
+    QSignalSpy failed(&view, &SettingsViewState::downloadFolderFailed);
+    QVERIFY(!view.chooseDownloadFolder(blocker.fileName() + QStringLiteral("/below")));
+    QCOMPARE(failed.count(), 1);
+}
+
+QTEST_MAIN(TestMainWindow)
+#include "test_main_window.moc"
