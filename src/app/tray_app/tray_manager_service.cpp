@@ -1,5 +1,6 @@
 #include "tray_app/tray_manager_service.h"
 
+#include <QApplication>
 #include <QIcon>
 #include <QMenu>
 #include <QSystemTrayIcon>
@@ -19,6 +20,8 @@ bool TrayManagerService::isActive() const {
 bool TrayManagerService::initTray() {
     if (m_icon)
         return true;
+    if (!qobject_cast<QApplication *>(QCoreApplication::instance()))
+        return false; // the menu is a widget; a program without widgets has no tray
     m_menu = std::make_unique<QMenu>();
     connect(m_menu->addAction(QStringLiteral("Show window")), &QAction::triggered, this,
             &TrayManagerService::showWindowRequested);
