@@ -27,8 +27,6 @@
 #include <QQuickWindow>
 #include <QWindow>
 
-#include <mpv/client.h>
-
 #include <cstdio>
 
 TarnwickApp::TarnwickApp(Options options, QObject *parent) : QObject(parent), m_options(options) {}
@@ -46,9 +44,6 @@ void TarnwickApp::start() {
     }
     // The media player library reads numbers with the C locale only.
     setlocale(LC_NUMERIC, "C");
-    qDebug().noquote() << QStringLiteral("media player library %1.%2")
-                              .arg(mpv_client_api_version() >> 16)
-                              .arg(mpv_client_api_version() & 0xffff);
     initResourcePath();
     openLibrary();
     if (m_startupError.isEmpty())

@@ -20,11 +20,17 @@ Status WebViewManager::initialize() {
         return Status::failure(error);
     }
     qDebug().noquote() << m_dataFolder;
-    m_profile = new QQuickWebEngineProfile();
-    m_profile->setStorageName(QStringLiteral("Tarnwick"));
-    m_profile->setOffTheRecord(false);
-    m_profile->setPersistentStoragePath(m_dataFolder);
-    m_profile->setCachePath(m_dataFolder + QStringLiteral("/cache"));
-    m_profile->setPersistentCookiesPolicy(QQuickWebEngineProfile::ForcePersistentCookies);
     return {};
+}
+
+QQuickWebEngineProfile *WebViewManager::profile() {
+    if (!m_profile && !m_dataFolder.isEmpty()) {
+        m_profile = new QQuickWebEngineProfile();
+        m_profile->setStorageName(QStringLiteral("Tarnwick"));
+        m_profile->setOffTheRecord(false);
+        m_profile->setPersistentStoragePath(m_dataFolder);
+        m_profile->setCachePath(m_dataFolder + QStringLiteral("/cache"));
+        m_profile->setPersistentCookiesPolicy(QQuickWebEngineProfile::ForcePersistentCookies);
+    }
+    return m_profile;
 }

@@ -7,16 +7,18 @@
 class QQuickWebEngineProfile;
 
 // The built-in browser's shared web environment: one persistent profile whose data lives in
-// "<support folder>/Tarnwick_Youtube_Downloader.exe.WebView2". No page is loaded until the
-// browser is shown.
+// "<support folder>/Tarnwick_Youtube_Downloader.exe.WebView2". The folder is made at start-up;
+// the profile itself starts Chromium's machinery (tens of megabytes and a helper process), so
+// it is made when the browser first asks for it.
 class WebViewManager final {
 public:
     static WebViewManager &instance();
 
-    // Makes the data folder and the profile.
+    // Makes the data folder.
     Status initialize();
     QString dataFolder() const { return m_dataFolder; }
-    QQuickWebEngineProfile *profile() const { return m_profile; }
+    // The one profile of every web view, made on first use.
+    QQuickWebEngineProfile *profile();
 
 private:
     QString m_dataFolder;
