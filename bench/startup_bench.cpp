@@ -83,7 +83,8 @@ int main(int argc, char **argv) {
     QTemporaryDir home;
     QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
     environment.insert(QStringLiteral("HOME"), home.path());
-    environment.insert(QStringLiteral("XDG_DATA_HOME"), home.filePath(QStringLiteral(".local/share")));
+    environment.insert(QStringLiteral("XDG_DATA_HOME"),
+                       home.filePath(QStringLiteral(".local/share")));
     environment.insert(QStringLiteral("QTWEBENGINE_DISABLE_SANDBOX"), QStringLiteral("1"));
     environment.insert(QStringLiteral("TARNWICK_REPORT_FIRST_FRAME"), QStringLiteral("1"));
 
@@ -103,9 +104,11 @@ int main(int argc, char **argv) {
         mMemory.append(m.idleMb);
     }
     std::printf("\n%-30s %14s %12s\n", "program (median of 5)", "first frame", "idle memory");
-    std::printf("%-30s %11.0f ms %9.1f MB\n", "Tarnwick main window", median(tTime), median(tMemory));
-    std::printf("%-30s %11.0f ms %9.1f MB\n", "minimal Qt Quick window", median(mTime), median(mMemory));
-    std::printf("%-30s %13.2fx %11.2fx   (targets: <= 1.5x each)\n", "ratio", median(tTime) / median(mTime),
-                median(tMemory) / median(mMemory));
+    std::printf("%-30s %11.0f ms %9.1f MB\n", "Tarnwick main window", median(tTime),
+                median(tMemory));
+    std::printf("%-30s %11.0f ms %9.1f MB\n", "minimal Qt Quick window", median(mTime),
+                median(mMemory));
+    std::printf("%-30s %13.2fx %11.2fx   (targets: <= 1.5x each)\n", "ratio",
+                median(tTime) / median(mTime), median(tMemory) / median(mMemory));
     return 0;
 }

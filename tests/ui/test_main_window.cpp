@@ -54,7 +54,9 @@ private slots:
     void settings_downloadFolder();
 
 private:
-    FakeNotification *notification() const { return static_cast<FakeNotification *>(m_window->notification()); }
+    FakeNotification *notification() const {
+        return static_cast<FakeNotification *>(m_window->notification());
+    }
     std::unique_ptr<QTemporaryDir> m_dir;
     std::unique_ptr<StorageService> m_settings;
     std::unique_ptr<HomeProvider> m_home;
@@ -67,7 +69,8 @@ private:
 
 void TestMainWindow::init() {
     m_dir = std::make_unique<QTemporaryDir>();
-    setResourcePaths(m_dir->filePath(QStringLiteral("data")), m_dir->filePath(QStringLiteral("documents")));
+    setResourcePaths(m_dir->filePath(QStringLiteral("data")),
+                     m_dir->filePath(QStringLiteral("documents")));
     auto box = ObjectBox::create();
     QVERIFY(box.ok());
     installObjectBox(std::move(box).value());
@@ -82,9 +85,11 @@ void TestMainWindow::init() {
     m_router = std::make_unique<Router>(m_home->downloadLocation());
     m_tray = std::make_unique<TrayManagerService>();
     m_tray->setAvailable(true);
-    m_window = std::make_unique<MainWindowState>(MainWindowState::Services{
-        m_settings.get(), m_home.get(), m_downloads.get(), m_queue.get(), m_router.get(), m_tray.get()});
-    m_window->notificationFactory = [](const QString &id, const QString &title, const QString &body) {
+    m_window = std::make_unique<MainWindowState>(
+        MainWindowState::Services{m_settings.get(), m_home.get(), m_downloads.get(), m_queue.get(),
+                                  m_router.get(), m_tray.get()});
+    m_window->notificationFactory = [](const QString &id, const QString &title,
+                                       const QString &body) {
         return std::make_unique<FakeNotification>(id, title, body);
     };
 }
@@ -96,14 +101,17 @@ void TestMainWindow::cleanup() {
 }
 
 void TestMainWindow::pane_sortsRootFoldersAndAddsSystemPages() {
-    ZirFolder mine{.name = QStringLiteral("Mine"), .imageUrl = QStringLiteral("assets/svg/ic_folder.svg"),
-                   .type = enumCode(ZirFolderType::defaultFolder), .parentFolderId = 0};
+    ZirFolder mine{.name = QStringLiteral("Mine"),
+                   .imageUrl = QStringLiteral("assets/svg/ic_folder.svg"),
+                   .type = enumCode(ZirFolderType::defaultFolder),
+                   .parentFolderId = 0};
     QVERIFY(objectbox()->addFolder(mine));
     m_home->getSideBar();
     QStringList names;
     for (const ZirFolder &f : m_home->sideBarFolders())
         names.append(f.name);
-    QCOMPARE(names, (QStringList{"Download", "All", "Audio", "Video", "Playlist", "Browser", "Mine"}));
+    QCOMPARE(names,
+             (QStringList{"Download", "All", "Audio", "Video", "Playlist", "Browser", "Mine"}));
     QCOMPARE(m_home->downloadFolderId(), 6);
 
     TranslationManager translations;
@@ -111,12 +119,14 @@ void TestMainWindow::pane_sortsRootFoldersAndAddsSystemPages() {
     const QList<PaneEntry> pane = m_home->generatePaneItem();
     QCOMPARE(pane.size(), 11);
     QCOMPARE(pane[0], (PaneEntry{.header = true, .title = QStringLiteral("MY FILES")}));
-    QCOMPARE(pane[1], (PaneEntry{.key = QStringLiteral("/zir/sidebar/6"), .icon = QStringLiteral("assets/svg/ic_download.svg"),
+    QCOMPARE(pane[1], (PaneEntry{.key = QStringLiteral("/zir/sidebar/6"),
+                                 .icon = QStringLiteral("assets/svg/ic_download.svg"),
                                  .title = QStringLiteral("Home")}));
     QCOMPARE(pane[2].title, QStringLiteral("All Files"));
     QCOMPARE(pane[7].title, QStringLiteral("Mine"));
     QCOMPARE(pane[8], (PaneEntry{.header = true, .title = QStringLiteral("SYSTEM")}));
-    QCOMPARE(pane[9], (PaneEntry{.key = QStringLiteral("/zir/settings"), .icon = QStringLiteral("assets/svg/ic_settings.svg"),
+    QCOMPARE(pane[9], (PaneEntry{.key = QStringLiteral("/zir/settings"),
+                                 .icon = QStringLiteral("assets/svg/ic_settings.svg"),
                                  .title = QStringLiteral("Setting")}));
     QCOMPARE(pane[10].key, QStringLiteral("/zir/about"));
     QCOMPARE(m_home->paneItemsForView()[9].toMap().value(QStringLiteral("index")).toInt(), 7);
@@ -130,7 +140,8 @@ void TestMainWindow::close_data() {
     QTest::newRow("to the tray") << true << false << true << int(MainWindowState::HiddenToTray);
     QTest::newRow("setting off asks") << false << false << true << int(MainWindowState::AskToClose);
     QTest::newRow("full screen asks") << true << true << true << int(MainWindowState::AskToClose);
-    QTest::newRow("no tray on this desktop asks") << true << false << false << int(MainWindowState::AskToClose);
+    QTest::newRow("no tray on this desktop asks")
+        << true << false << false << int(MainWindowState::AskToClose);
 }
 
 void TestMainWindow::close() {
@@ -150,7 +161,8 @@ void TestMainWindow::close() {
     const bool toTray = action == MainWindowState::HiddenToTray;
     QCOMPARE(hidden.count(), toTray ? 1 : 0);
     QCOMPARE(videoStopped, toTray);
-    QCOMPARE(m_router->location(), toTray ? QStringLiteral("/zir/sidebar/6") : QStringLiteral("/zir/list/9"));
+    QCOMPARE(m_router->location(),
+             toTray ? QStringLiteral("/zir/sidebar/6") : QStringLiteral("/zir/list/9"));
     QCOMPARE(m_home->topIndex(), toTray ? 0 : 4);
     if (toTray) {
         QVERIFY(m_tray->isActive());
@@ -176,17 +188,23 @@ void TestMainWindow::clipboard_data() {
     const QString yt = QStringLiteral("https://www.youtube.com/watch?v=abc");
     const QString yt2 = QStringLiteral("https://youtu.be/shorts/xyz");
     QTest::newRow("video link") << QStringList{yt} << QList<bool>{false} << 1 << yt;
-    QTest::newRow("same link twice shows once") << QStringList{yt, yt} << QList<bool>{false, false} << 1 << yt;
+    QTest::newRow("same link twice shows once")
+        << QStringList{yt, yt} << QList<bool>{false, false} << 1 << yt;
     QTest::newRow("other text between does not reset")
         << QStringList{yt, "hello", yt} << QList<bool>{false, false, false} << 1 << yt;
     QTest::newRow("focused window remembers silently")
         << QStringList{yt, yt} << QList<bool>{true, false} << 0 << yt;
-    QTest::newRow("two different links") << QStringList{yt, yt2} << QList<bool>{false, false} << 2 << yt2;
-    QTest::newRow("short link without a video path") << QStringList{"https://youtu.be/abc"} << QList<bool>{false} << 0 << "";
-    QTest::newRow("not a web link") << QStringList{"youtube.com/watch?v=1"} << QList<bool>{false} << 0 << "";
-    QTest::newRow("facebook watch") << QStringList{"https://www.facebook.com/watch?v=7"} << QList<bool>{false} << 1
-                                    << "https://www.facebook.com/watch?v=7";
-    QTest::newRow("other site") << QStringList{"https://vimeo.com/1"} << QList<bool>{false} << 0 << "";
+    QTest::newRow("two different links")
+        << QStringList{yt, yt2} << QList<bool>{false, false} << 2 << yt2;
+    QTest::newRow("short link without a video path")
+        << QStringList{"https://youtu.be/abc"} << QList<bool>{false} << 0 << "";
+    QTest::newRow("not a web link")
+        << QStringList{"youtube.com/watch?v=1"} << QList<bool>{false} << 0 << "";
+    QTest::newRow("facebook watch")
+        << QStringList{"https://www.facebook.com/watch?v=7"} << QList<bool>{false} << 1
+        << "https://www.facebook.com/watch?v=7";
+    QTest::newRow("other site") << QStringList{"https://vimeo.com/1"} << QList<bool>{false} << 0
+                                << "";
     QTest::newRow("empty clipboard") << QStringList{""} << QList<bool>{false} << 0 << "";
 }
 

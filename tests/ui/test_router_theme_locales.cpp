@@ -1,10 +1,10 @@
 // The router, the theme and the language rules, without a display.
+#include "data/storage_services.h"
 #include "l10n/app_localizations.h"
 #include "l10n/translation_manager.h"
 #include "router.h"
 #include "theme/app_theme.h"
 #include "theme/system_color_scheme.h"
-#include "data/storage_services.h"
 #include "utils/resource_paths.h"
 
 #include <QGuiApplication>
@@ -46,19 +46,32 @@ void TestRouterThemeLocales::routes_data() {
     QTest::addColumn<QString>("location");
     QTest::addColumn<QString>("page");
     QTest::addColumn<QVariantMap>("params");
-    QTest::newRow("sidebar") << "/zir/sidebar/6" << "explorer" << QVariantMap{{"id", 6}, {"route", "sidebar"}};
-    QTest::newRow("list") << "/zir/list/12" << "explorer" << QVariantMap{{"id", 12}, {"route", "list"}};
-    QTest::newRow("settings") << "/zir/settings" << "settings" << QVariantMap{};
-    QTest::newRow("about") << "/zir/about" << "about" << QVariantMap{};
-    QTest::newRow("video") << "/zir/video/3/9" << "video" << QVariantMap{{"folderId", 3}, {"fileId", 9}};
-    QTest::newRow("video without a file") << "/zir/video/0/0" << "video" << QVariantMap{{"folderId", 0}, {"fileId", 0}};
-    QTest::newRow("video missing ids") << "/zir/video" << "video" << QVariantMap{{"folderId", 0}, {"fileId", 0}};
-    QTest::newRow("id not decimal") << "/zir/sidebar/abc" << "empty" << QVariantMap{};
-    QTest::newRow("negative id") << "/zir/sidebar/-1" << "empty" << QVariantMap{};
-    QTest::newRow("unknown route") << "/zir/nowhere" << "empty" << QVariantMap{};
-    QTest::newRow("too deep") << "/zir/settings/extra" << "empty" << QVariantMap{};
-    QTest::newRow("not ours") << "https://example.org/" << "empty" << QVariantMap{};
-    QTest::newRow("empty") << "" << "empty" << QVariantMap{};
+    QTest::newRow("sidebar") << "/zir/sidebar/6"
+                             << "explorer" << QVariantMap{{"id", 6}, {"route", "sidebar"}};
+    QTest::newRow("list") << "/zir/list/12"
+                          << "explorer" << QVariantMap{{"id", 12}, {"route", "list"}};
+    QTest::newRow("settings") << "/zir/settings"
+                              << "settings" << QVariantMap{};
+    QTest::newRow("about") << "/zir/about"
+                           << "about" << QVariantMap{};
+    QTest::newRow("video") << "/zir/video/3/9"
+                           << "video" << QVariantMap{{"folderId", 3}, {"fileId", 9}};
+    QTest::newRow("video without a file") << "/zir/video/0/0"
+                                          << "video" << QVariantMap{{"folderId", 0}, {"fileId", 0}};
+    QTest::newRow("video missing ids") << "/zir/video"
+                                       << "video" << QVariantMap{{"folderId", 0}, {"fileId", 0}};
+    QTest::newRow("id not decimal") << "/zir/sidebar/abc"
+                                    << "empty" << QVariantMap{};
+    QTest::newRow("negative id") << "/zir/sidebar/-1"
+                                 << "empty" << QVariantMap{};
+    QTest::newRow("unknown route") << "/zir/nowhere"
+                                   << "empty" << QVariantMap{};
+    QTest::newRow("too deep") << "/zir/settings/extra"
+                              << "empty" << QVariantMap{};
+    QTest::newRow("not ours") << "https://example.org/"
+                              << "empty" << QVariantMap{};
+    QTest::newRow("empty") << ""
+                           << "empty" << QVariantMap{};
 }
 
 void TestRouterThemeLocales::routes() {
@@ -139,7 +152,8 @@ void TestRouterThemeLocales::theme_changeIsStoredBeforeItIsAnnounced() {
 
     theme.setMode(AppTheme::System);
     QSignalSpy changed(&theme, &AppTheme::changed);
-    desktop.setDark(true); // the desktop's scheme changes: announced while the system mode is in force
+    desktop.setDark(
+        true); // the desktop's scheme changes: announced while the system mode is in force
     QCOMPARE(changed.count(), 1);
     QVERIFY(theme.isDark());
     theme.setMode(9); // not a mode
@@ -152,7 +166,8 @@ void TestRouterThemeLocales::appColor_interpolates() {
     QCOMPARE(light.lerp(dark, 1.0), dark);
     QCOMPARE(light.lerp(std::nullopt, 0.5), light);
     const AppColor half = light.lerp(dark, 0.5);
-    QCOMPARE(half.panelColor, QColor((0xF5 + 0x29 + 1) / 2, (0xF6 + 0x2E) / 2, (0xF8 + 0x37 + 1) / 2));
+    QCOMPARE(half.panelColor,
+             QColor((0xF5 + 0x29 + 1) / 2, (0xF6 + 0x2E) / 2, (0xF8 + 0x37 + 1) / 2));
     QCOMPARE(half.secondaryTextColor, light.secondaryTextColor); // the same in both
     QCOMPARE(dark.primaryTextColor, QColor(Qt::white));
 }
@@ -161,15 +176,33 @@ void TestRouterThemeLocales::lookup_data() {
     QTest::addColumn<QString>("language");
     QTest::addColumn<QString>("country");
     QTest::addColumn<QString>("table");
-    QTest::newRow("zh CN") << "zh" << "CN" << "zh_CN";
-    QTest::newRow("zh TW") << "zh" << "TW" << "zh_TW";
-    QTest::newRow("zh HK falls back to zh") << "zh" << "HK" << "zh";
-    QTest::newRow("zh alone") << "zh" << "" << "zh";
-    QTest::newRow("retired in is id") << "in" << "" << "id";
-    QTest::newRow("de with a country") << "de" << "AT" << "de";
-    QTest::newRow("my has a table") << "my" << "" << "my";
-    QTest::newRow("tl has a table") << "tl" << "" << "tl";
-    QTest::newRow("en") << "en" << "US" << "en";
+    QTest::newRow("zh CN") << "zh"
+                           << "CN"
+                           << "zh_CN";
+    QTest::newRow("zh TW") << "zh"
+                           << "TW"
+                           << "zh_TW";
+    QTest::newRow("zh HK falls back to zh") << "zh"
+                                            << "HK"
+                                            << "zh";
+    QTest::newRow("zh alone") << "zh"
+                              << ""
+                              << "zh";
+    QTest::newRow("retired in is id") << "in"
+                                      << ""
+                                      << "id";
+    QTest::newRow("de with a country") << "de"
+                                       << "AT"
+                                       << "de";
+    QTest::newRow("my has a table") << "my"
+                                    << ""
+                                    << "my";
+    QTest::newRow("tl has a table") << "tl"
+                                    << ""
+                                    << "tl";
+    QTest::newRow("en") << "en"
+                        << "US"
+                        << "en";
 }
 
 void TestRouterThemeLocales::lookup() {
@@ -186,7 +219,8 @@ void TestRouterThemeLocales::unsupportedLocale_givesTheErrorText() {
     const auto missing = lookupAppLocalizations({QStringLiteral("xx"), QStringLiteral("YY")});
     QVERIFY(!missing.ok());
     QVERIFY(missing.error().startsWith(
-        QStringLiteral("AppLocalizations.delegate failed to load unsupported locale \"xx_YY\". This is likely an issue "
+        QStringLiteral("AppLocalizations.delegate failed to load unsupported locale \"xx_YY\". "
+                       "This is likely an issue "
                        "with the localizations generation tool.")));
     QVERIFY(!isSupported({QStringLiteral("he"), {}}));
     QCOMPARE(canonicalize({QStringLiteral("iw"), QStringLiteral("BU")}), (LocaleCode{"he", "MM"}));
@@ -198,12 +232,18 @@ void TestRouterThemeLocales::resolve_data() {
     QTest::addColumn<QString>("stored");
     QTest::addColumn<QString>("displayName");
     QTest::addColumn<int>("exactIndex");
-    QTest::newRow("english") << "en" << "English" << 0;
-    QTest::newRow("traditional chinese") << "zh_TW" << "繁體中文" << 16;
-    QTest::newRow("hong kong resolves to simplified") << "zh_HK" << "简体中文" << -1;
-    QTest::newRow("my is not offered") << "my" << "English" << -1;
-    QTest::newRow("retired indonesian") << "in" << "Indonesian" << 6;
-    QTest::newRow("garbage") << "??" << "English" << -1;
+    QTest::newRow("english") << "en"
+                             << "English" << 0;
+    QTest::newRow("traditional chinese") << "zh_TW"
+                                         << "繁體中文" << 16;
+    QTest::newRow("hong kong resolves to simplified") << "zh_HK"
+                                                      << "简体中文" << -1;
+    QTest::newRow("my is not offered") << "my"
+                                       << "English" << -1;
+    QTest::newRow("retired indonesian") << "in"
+                                        << "Indonesian" << 6;
+    QTest::newRow("garbage") << "??"
+                             << "English" << -1;
 }
 
 void TestRouterThemeLocales::resolve() {
@@ -221,7 +261,8 @@ void TestRouterThemeLocales::rootFolderTitles_followTheLanguage() {
     QCOMPARE(getNameL10n(QStringLiteral("Download")), QStringLiteral("Home"));
     QCOMPARE(getNameL10n(QStringLiteral("All")), QStringLiteral("All Files"));
     QCOMPARE(getNameL10n(QStringLiteral("My holiday")), QStringLiteral("My holiday"));
-    QCOMPARE(qtTrId("textConfirmCloseWindow"), QStringLiteral("Would you like to close this window?"));
+    QCOMPARE(qtTrId("textConfirmCloseWindow"),
+             QStringLiteral("Would you like to close this window?"));
     translations.apply({QStringLiteral("de"), {}});
     QCOMPARE(translations.table(), QStringLiteral("de"));
     QVERIFY(getNameL10n(QStringLiteral("All")) != QStringLiteral("All Files"));
@@ -233,8 +274,10 @@ void TestRouterThemeLocales::rootFolderTitles_followTheLanguage() {
     // Every table has a text for every key: none falls back to the key itself.
     for (const QString &table : tableLanguages() + QStringList{"zh_CN", "zh_TW"}) {
         translations.apply(LocaleCode::parse(table));
-        for (const char *key : {"about", "myFiles", "system", "downloadNow", "minimizeToTrayOnClose", "viewAll"})
-            QVERIFY2(qtTrId(key) != QLatin1String(key), qPrintable(table + QLatin1Char(' ') + QLatin1String(key)));
+        for (const char *key :
+             {"about", "myFiles", "system", "downloadNow", "minimizeToTrayOnClose", "viewAll"})
+            QVERIFY2(qtTrId(key) != QLatin1String(key),
+                     qPrintable(table + QLatin1Char(' ') + QLatin1String(key)));
     }
 }
 
