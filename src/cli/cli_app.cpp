@@ -75,6 +75,11 @@ Status CliApp::setUp() {
     });
     connect(m_requests.get(), &DownloadRequests::linkErrorDialogRequested, this,
             [this] { m_view.message(QStringLiteral("The link could not be downloaded.")); });
+    connect(m_requests.get(), &DownloadRequests::playlistListingChanged, this,
+            [this](bool listing) {
+                m_listings += listing ? 1 : -1;
+                QMetaObject::invokeMethod(this, &CliApp::checkFinished, Qt::QueuedConnection);
+            });
     connect(m_queue.get(), &QueueDownloadServices::runningCountChanged, this, [this] {
         QMetaObject::invokeMethod(this, &CliApp::checkFinished, Qt::QueuedConnection);
     });
@@ -114,6 +119,17 @@ void CliApp::track(const ZirFile &file) {
     m_view.update(file);
 }
 
+void CliApp::printPlaylist(const QList<VideoInfo> &entries) {
+    m_view.message(QStringLiteral("Playlist \"%1\", %2 entries:")
+                       .arg(m_requests->playlistTitle())
+                       .arg(entries.size()));
+    for (qsizetype i = 0; i < entries.size(); ++i)
+        m_view.message(
+            QStringLiteral("  %1. %2  %3")
+                .arg(i + 1)
+                .arg(entries[i].title.value_or(QString()), entries[i].url.value_or(QString())));
+}
+
 int CliApp::download() {
     if (m_options.arguments.isEmpty()) {
         printError(QStringLiteral("download: give at least one link"));
@@ -123,21 +139,9 @@ int CliApp::download() {
     m_requests->saveSetting();
     connect(m_requests.get(), &DownloadRequests::playlistListed, this,
             [this](const QList<VideoInfo> &entries) {
-                m_view.message(QStringLiteral("Playlist \"%1\", %2 entries:")
-                                   .arg(m_requests->playlistTitle())
-                                   .arg(entries.size()));
-                for (qsizetype i = 0; i < entries.size(); ++i)
-                    m_view.message(QStringLiteral("  %1. %2  %3")
-                                       .arg(i + 1)
-                                       .arg(entries[i].title.value_or(QString()),
-                                            entries[i].url.value_or(QString())));
+                printPlaylist(entries);
                 m_view.message(QStringLiteral(
                     "Download them with: tarnwick-cli playlist URL --pick 1,2,... or --all"));
-            });
-    connect(m_requests.get(), &DownloadRequests::playlistListingChanged, this,
-            [this](bool listing) {
-                m_listings += listing ? 1 : -1;
-                QMetaObject::invokeMethod(this, &CliApp::checkFinished, Qt::QueuedConnection);
             });
     for (const QString &url : m_options.arguments) {
         if (!validateUrl(url)) {
@@ -161,14 +165,7 @@ int CliApp::playlist() {
     m_requests->saveSetting();
     connect(m_requests.get(), &DownloadRequests::playlistListed, this,
             [this](const QList<VideoInfo> &entries) {
-                m_view.message(QStringLiteral("Playlist \"%1\", %2 entries:")
-                                   .arg(m_requests->playlistTitle())
-                                   .arg(entries.size()));
-                for (qsizetype i = 0; i < entries.size(); ++i)
-                    m_view.message(QStringLiteral("  %1. %2  %3")
-                                       .arg(i + 1)
-                                       .arg(entries[i].title.value_or(QString()),
-                                            entries[i].url.value_or(QString())));
+                printPlaylist(entries);
                 QList<VideoInfo> picked;
                 for (int number : m_options.pick) {
                     if (number > entries.size()) {
@@ -182,11 +179,6 @@ int CliApp::playlist() {
                     picked = entries;
                 if (!picked.isEmpty())
                     m_requests->onSelectedPlaylist(picked);
-            });
-    connect(m_requests.get(), &DownloadRequests::playlistListingChanged, this,
-            [this](bool listing) {
-                m_listings += listing ? 1 : -1;
-                QMetaObject::invokeMethod(this, &CliApp::checkFinished, Qt::QueuedConnection);
             });
     m_requests->onDowloadList(m_options.arguments.first());
     return -1;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "cli_options.h"
+#include "domain/model/metadata.h"
 #include "progress_view.h"
 
 #include <QObject>
@@ -33,6 +34,7 @@ private:
     int resume();
     int remove();
     void track(const ZirFile &file);
+    void printPlaylist(const QList<VideoInfo> &entries);
     void checkFinished();
     int outcome() const;
 
