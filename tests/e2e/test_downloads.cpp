@@ -26,6 +26,7 @@ private slots:
     void titleWithForbiddenCharacters_isCleaned();
     void folderAndTitleHoldingError_download();
     void linkHoldingList_butNamingOneItem_downloads();
+    void usersFolderNamedLikeAnItem_survivesARunAndADelete();
 
 private:
     // Requests one link with the options and waits for the end; the item's final record.
@@ -327,6 +328,26 @@ void TestDownloads::linkHoldingList_butNamingOneItem_downloads() {
     QCOMPARE(linkError.count(), 0);
     QCOMPARE(QDir(engine.downloads()).entryList(QDir::Files),
              QStringList{QStringLiteral("nodur.mp4")});
+}
+
+void TestDownloads::usersFolderNamedLikeAnItem_survivesARunAndADelete() {
+    Engine engine;
+    const QString usersFolder = engine.downloads() + QStringLiteral("/1"); // the next item's id
+    QVERIFY(QDir().mkpath(usersFolder));
+    QFile holiday(usersFolder + QStringLiteral("/holiday.jpg"));
+    QVERIFY(holiday.open(QIODevice::WriteOnly));
+    holiday.write("photo");
+    holiday.close();
+
+    const auto file =
+        downloadOne(engine, QStringLiteral("/nodur.mp4"), videoOptions(VideoFormat::mp4));
+    QVERIFY(file && file->id == 1);
+    QVERIFY2(file->downloadStatus() == DownloadStatus::successful, qPrintable(file->error));
+    QCOMPARE(QDir(usersFolder).entryList(QDir::Files), QStringList{QStringLiteral("holiday.jpg")});
+
+    engine.requests().onRemoveFile(0);
+    QVERIFY(!QFileInfo::exists(file->path));
+    QVERIFY(QFileInfo::exists(holiday.fileName()));
 }
 
 QTEST_GUILESS_MAIN(TestDownloads)
