@@ -49,17 +49,24 @@ void ProgressView::update(const ZirFile &file) {
         entry = &m_entries.last();
     }
     entry->file = file;
-    if (m_terminal) {
-        redraw();
+    const QString line = describe(file);
+    if (line == entry->lastPlain) {
+        if (m_terminal)
+            redraw();
         return;
     }
-    // Plain output: one line per change worth telling, never the same line twice.
-    const QString line = describe(file);
-    if (line != entry->lastPlain) {
-        entry->lastPlain = line;
+    entry->lastPlain = line;
+    if (!m_terminal) { // plain output: one line per change worth telling
         std::fprintf(m_out, "%s\n", qPrintable(line));
         std::fflush(m_out);
+        return;
     }
+    // On a terminal the bars move in place; how an item ended is said in a line of its own.
+    const auto status = file.downloadStatus();
+    if (status == DownloadStatus::failed || status == DownloadStatus::successful)
+        message(line);
+    else
+        redraw();
 }
 
 void ProgressView::message(const QString &text) {
