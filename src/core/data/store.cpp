@@ -24,7 +24,8 @@ const QString kFileColumns =
     QStringLiteral("f.id, f.title, f.path, f.url, f.format, f.videoQuality, f.updatedAt, "
                    "f.percentDownloaded, f.status,"
                    " f.error, f.duration, f.commandInfo, f.commandDownload, f.commnadFormatAndCut");
-const QString kFolderColumns = QStringLiteral("id, name, imageUrl, type, parentFolderId");
+const QString kFolderColumns = QStringLiteral(
+    "zir_folder.id, zir_folder.name, zir_folder.imageUrl, zir_folder.type, zir_folder.parentFolderId");
 
 // Small texts are kept as they are; larger ones compressed. The first byte tells which.
 constexpr char kPlain = 'j';
@@ -286,13 +287,12 @@ Status ObjectBox::inTransaction(const std::function<Status()> &work) {
 bool ObjectBox::metaDataUnchanged(qint64 id, const QString &metaData) const {
     for (const auto &[knownId, text] : m_recentMetaData) {
         if (knownId == id)
-            return text.isSharedWith(metaData) ||
-                   (text.size() == metaData.size() && text.constData() == metaData.constData());
+            return text.isSharedWith(metaData);
     }
     return false;
 }
 
-void ObjectBox::rememberMetaData(qint64 id, const QString &metaData) {
+void ObjectBox::rememberMetaData(qint64 id, const QString &metaData) const {
     m_recentMetaData.removeIf([id](const auto &entry) { return entry.first == id; });
     m_recentMetaData.prepend({id, metaData});
     if (m_recentMetaData.size() > 8)
@@ -435,7 +435,7 @@ std::optional<ZirFile> ObjectBox::getFile(qint64 id) const {
     // A damaged information text reads as one that fails to parse, never as a crash.
     file.metaData = text.value_or(QString());
     if (text)
-        const_cast<ObjectBox *>(this)->rememberMetaData(id, file.metaData);
+        rememberMetaData(id, file.metaData);
 
     auto links = statements->run(
         QStringLiteral(
@@ -566,9 +566,7 @@ QList<ZirFolder> ObjectBox::parentFoldersOf(const ZirFile &file) const {
 
 QList<ZirFolder> ObjectBox::folderRows(const QString &where, const QVariantList &bindings) const {
     QList<ZirFolder> out;
-    QString columns = kFolderColumns;
-    columns.replace(QLatin1String("id,"), QLatin1String("zir_folder.id,"));
-    auto rows = m_statements->run(QStringLiteral("SELECT ") + columns +
+    auto rows = m_statements->run(QStringLiteral("SELECT ") + kFolderColumns +
                                       QStringLiteral(" FROM zir_folder ") + where,
                                   bindings);
     if (!rows) {

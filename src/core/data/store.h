@@ -91,7 +91,7 @@ private:
     QList<ZirFolder> folderRows(const QString &where, const QVariantList &bindings) const;
     Status writeMetaData(qint64 id, const QString &metaData);
     bool metaDataUnchanged(qint64 id, const QString &metaData) const;
-    void rememberMetaData(qint64 id, const QString &metaData);
+    void rememberMetaData(qint64 id, const QString &metaData) const;
 
     QString m_directory;
     QString m_connectionName;
@@ -101,7 +101,7 @@ private:
     int m_transactionDepth = 0;
     // The information texts written last, held by reference (QString shares its buffer), so a
     // progress update that carries the same text again does not compress and write it again.
-    QList<std::pair<qint64, QString>> m_recentMetaData;
+    mutable QList<std::pair<qint64, QString>> m_recentMetaData;
 };
 
 // The library instance of this run (none before start-up made it).
