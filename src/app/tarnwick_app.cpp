@@ -20,6 +20,7 @@
 #include "widgets/tinted_icon_provider.h"
 
 #include <QClipboard>
+#include <QCoreApplication>
 #include <QDebug>
 #include <QGuiApplication>
 #include <QQmlApplicationEngine>
@@ -34,6 +35,9 @@ TarnwickApp::TarnwickApp(Options options, QObject *parent) : QObject(parent), m_
 TarnwickApp::~TarnwickApp() {
     m_mainWindow.reset();
     ServiceRegistry::instance().clear();
+    // Runners left in the registry are deleted from the event loop; deleting them now stops
+    // any tool still running, so quitting never leaves one behind.
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     installObjectBox(nullptr);
 }
 

@@ -31,6 +31,9 @@ CliApp::CliApp(CliOptions options, QObject *parent)
 CliApp::~CliApp() {
     m_requests.reset();
     ServiceRegistry::instance().clear();
+    // Runners left in the registry are deleted from the event loop; deleting them now stops
+    // any tool still running, so quitting never leaves one behind.
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     installObjectBox(nullptr);
 }
 
