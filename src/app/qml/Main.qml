@@ -72,6 +72,9 @@ ApplicationWindow {
         function onHideWindowRequested() {
             root.hide()
         }
+        function onPopPageRequested() {
+            Router.pop()
+        }
     }
 
     Connections {
