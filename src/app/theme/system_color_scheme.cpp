@@ -30,12 +30,13 @@ SystemColorScheme::SystemColorScheme(QObject *parent) : QObject(parent) {
     read << QStringLiteral("org.freedesktop.appearance") << QStringLiteral("color-scheme");
     // Asked without waiting: start-up does not stall on a slow or missing portal.
     auto *watcher = new QDBusPendingCallWatcher(bus.asyncCall(read, 2000), this);
-    connect(watcher, &QDBusPendingCallWatcher::finished, this, [this](QDBusPendingCallWatcher *call) {
-        const QDBusMessage reply = call->reply();
-        if (reply.type() == QDBusMessage::ReplyMessage && !reply.arguments().isEmpty())
-            setDark(fromPortalValue(reply.arguments().first()));
-        call->deleteLater();
-    });
+    connect(watcher, &QDBusPendingCallWatcher::finished, this,
+            [this](QDBusPendingCallWatcher *call) {
+                const QDBusMessage reply = call->reply();
+                if (reply.type() == QDBusMessage::ReplyMessage && !reply.arguments().isEmpty())
+                    setDark(fromPortalValue(reply.arguments().first()));
+                call->deleteLater();
+            });
     bus.connect(kPortal, kPath, kSettings, QStringLiteral("SettingChanged"), this,
                 SLOT(onPortalSettingChanged(QString, QString, QDBusVariant)));
 }

@@ -24,8 +24,9 @@ const QString kFileColumns =
     QStringLiteral("f.id, f.title, f.path, f.url, f.format, f.videoQuality, f.updatedAt, "
                    "f.percentDownloaded, f.status,"
                    " f.error, f.duration, f.commandInfo, f.commandDownload, f.commnadFormatAndCut");
-const QString kFolderColumns = QStringLiteral(
-    "zir_folder.id, zir_folder.name, zir_folder.imageUrl, zir_folder.type, zir_folder.parentFolderId");
+const QString kFolderColumns =
+    QStringLiteral("zir_folder.id, zir_folder.name, zir_folder.imageUrl, zir_folder.type, "
+                   "zir_folder.parentFolderId");
 
 // Small texts are kept as they are; larger ones compressed. The first byte tells which.
 constexpr char kPlain = 'j';
