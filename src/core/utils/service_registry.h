@@ -24,10 +24,6 @@ public:
         return it == m_services.cend() ? nullptr : std::static_pointer_cast<T>(it.value());
     }
 
-    template <typename T> bool isRegistered(const QString &tag = {}) const {
-        return m_services.contains(Key{std::type_index(typeid(T)), tag});
-    }
-
     // Takes the instance out of the registry; holders of a shared pointer keep theirs alive.
     template <typename T> std::shared_ptr<T> remove(const QString &tag = {}) {
         return std::static_pointer_cast<T>(m_services.take(Key{std::type_index(typeid(T)), tag}));

@@ -61,7 +61,7 @@ SettingDownloadMapper SettingDownload::toSettingMapper(const QString &ytUrl) con
     m.ytUrl = ytUrl;
     m.startTime = startTime.value_or(QStringLiteral("00:00:00"));
     m.endTime = endTime.value_or(QStringLiteral("00:00:00"));
-    // Absent flags read as false, as a record saved without them would.
+    // A flag the stored record lacks reads as false.
     m.useStartTime = useStartTime.value_or(false);
     m.useEndTime = useEndTime.value_or(false);
     m.dlVideo = dlVideo;
