@@ -122,6 +122,12 @@ void CliApp::track(const ZirFile &file) {
     m_view.update(file);
 }
 
+void CliApp::useCommandLineOptions() {
+    // Stored like the library page stores its options, so `resume` later uses the same ones.
+    m_requests->setConfig(m_options.applyTo(m_requests->config()));
+    m_requests->saveSetting();
+}
+
 void CliApp::printPlaylist(const QList<VideoInfo> &entries) {
     m_view.message(QStringLiteral("Playlist \"%1\", %2 entries:")
                        .arg(m_requests->playlistTitle())
@@ -138,8 +144,7 @@ int CliApp::download() {
         printError(QStringLiteral("download: give at least one link"));
         return 2;
     }
-    m_requests->setConfig(m_options.applyTo(m_requests->config()));
-    m_requests->saveSetting();
+    useCommandLineOptions();
     connect(m_requests.get(), &DownloadRequests::playlistListed, this,
             [this](const QList<VideoInfo> &entries) {
                 printPlaylist(entries);
@@ -164,8 +169,7 @@ int CliApp::playlist() {
         printError(QStringLiteral("playlist: give one web link (http or https)"));
         return 2;
     }
-    m_requests->setConfig(m_options.applyTo(m_requests->config()));
-    m_requests->saveSetting();
+    useCommandLineOptions();
     connect(m_requests.get(), &DownloadRequests::playlistListed, this,
             [this](const QList<VideoInfo> &entries) {
                 printPlaylist(entries);

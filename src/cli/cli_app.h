@@ -34,6 +34,7 @@ private:
     int resume();
     int remove();
     void track(const ZirFile &file);
+    void useCommandLineOptions();
     void printPlaylist(const QList<VideoInfo> &entries);
     void checkFinished();
     int outcome() const;

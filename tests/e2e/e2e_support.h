@@ -6,6 +6,7 @@
 #include "domain/services/download_requests.h"
 #include "domain/services/files_services.h"
 #include "domain/services/queue_download_services.h"
+#include "test_support.h"
 #include "utils/resource_paths.h"
 #include "utils/service_registry.h"
 
@@ -16,12 +17,6 @@
 #include <QTest>
 
 #include <memory>
-
-#define QVERIFY_OK(expr)                                                                           \
-    do {                                                                                           \
-        const auto &result_ = (expr);                                                              \
-        QVERIFY2(result_.ok(), qPrintable(result_.error()));                                       \
-    } while (false)
 
 // The media fixture server on 127.0.0.1, started once per test program. Its fixtures are made
 // by ffmpeg the first time and kept in the build tree for the next run.

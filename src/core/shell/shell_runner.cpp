@@ -68,6 +68,7 @@ bool ShellRunner::report(const ZirFile::Changes &changes) {
         return false;
     }
     file->copyWith(changes);
+    m_storedPercent = file->percentDownloaded;
     if (m_onUpdate)
         m_onUpdate(*file);
     return true;
@@ -102,8 +103,6 @@ void ShellRunner::run(OnUpdate onUpdate, OnError onError, OnDone onDone) {
         return;
     }
     qDebug().noquote() << "Work directory: " + work.path();
-    if (DownloadCommands::_getYouTubeCookieFile())
-        CookieUtils::copyCookieFileTo(m_commands.runCookieFile());
     startInformation();
 }
 
@@ -130,7 +129,8 @@ void ShellRunner::runTool(Step step, const QString &toolPath, const QString &arg
         finish();
         return;
     }
-    // A stored command names the run's cookie copy; make sure it is there for this run.
+    // A command that names the run's cookie copy gets it made from the user's file the first
+    // time; later steps keep what the tool wrote back into it.
     if (arguments.contains(m_commands.runCookieFile()) &&
         !QFile::exists(m_commands.runCookieFile()))
         CookieUtils::copyCookieFileTo(m_commands.runCookieFile());
@@ -138,17 +138,29 @@ void ShellRunner::runTool(Step step, const QString &toolPath, const QString &arg
     m_shell->run(toolPath, command_line::splitCommandLine(arguments), std::move(then));
 }
 
-void ShellRunner::startInformation() {
+std::optional<QString> ShellRunner::commandLine(QString ZirFile::*stored,
+                                                std::optional<QString> ZirFile::Changes::*change,
+                                                const std::function<QString()> &build) {
     const std::optional<ZirFile> file = objectbox()->getFileRow(fileId);
-    QString command = file ? file->commandInfo : QString();
-    if (command.isEmpty()) {
-        command = buildCommandInfo();
-        if (!report({.commandInfo = command}))
-            return;
-    }
+    if (file && !(*file.*stored).isEmpty())
+        return *file.*stored; // a resumed run reuses what the first run stored
+    const QString built = build();
+    ZirFile::Changes changes;
+    changes.*change = built;
+    if (!report(changes))
+        return std::nullopt;
+    return built;
+}
+
+void ShellRunner::startInformation() {
+    const std::optional<QString> command =
+        commandLine(&ZirFile::commandInfo, &ZirFile::Changes::commandInfo,
+                    [this] { return buildCommandInfo(); });
+    if (!command)
+        return;
     const QString tool = FileService::instance().ytDlpWinexe();
-    qDebug().noquote() << "Executing info command: " + quoted(tool) + command;
-    runTool(Step::information, tool, command, [this](const RunResult &r) { afterInformation(r); });
+    qDebug().noquote() << "Executing info command: " + quoted(tool) + *command;
+    runTool(Step::information, tool, *command, [this](const RunResult &r) { afterInformation(r); });
 }
 
 void ShellRunner::afterInformation(const RunResult &result) {
@@ -218,20 +230,18 @@ void ShellRunner::afterInformation(const RunResult &result) {
 }
 
 void ShellRunner::startDownload() {
-    const std::optional<ZirFile> file = objectbox()->getFileRow(fileId);
-    QString command = file ? file->commandDownload : QString();
-    if (command.isEmpty()) {
-        command = buildCommandDowload();
-        if (!report({.commandDownload = command}))
-            return;
-    }
+    const std::optional<QString> command =
+        commandLine(&ZirFile::commandDownload, &ZirFile::Changes::commandDownload,
+                    [this] { return buildCommandDowload(); });
+    if (!command)
+        return;
     // The listener judges the download tool's lines; what the information step printed (such
     // as its failed self-update) is no part of the download.
     lines.clearPending();
     lines.listen([this](const QString &line) { onLine(line); });
     const QString tool = FileService::instance().ytDlpWinexe();
-    qDebug().noquote() << "Executing download command: " + quoted(tool) + command;
-    runTool(Step::download, tool, command, [this](const RunResult &r) { afterDownload(r); });
+    qDebug().noquote() << "Executing download command: " + quoted(tool) + *command;
+    runTool(Step::download, tool, *command, [this](const RunResult &r) { afterDownload(r); });
 }
 
 void ShellRunner::onLine(const QString &line) {
@@ -243,8 +253,7 @@ void ShellRunner::onLine(const QString &line) {
         const QRegularExpressionMatch match = progress.match(line);
         if (match.hasMatch()) {
             const double percent = match.captured(1).toDouble();
-            const std::optional<ZirFile> file = objectbox()->getFileRow(fileId);
-            const double stored = file ? file->percentDownloaded : 0;
+            const double stored = m_storedPercent; // what the last report stored
             std::optional<DownloadStatus> next;
             if (percent == 100)
                 next = DownloadStatus::processing;
@@ -286,16 +295,14 @@ void ShellRunner::afterDownload(const RunResult &result) {
 }
 
 void ShellRunner::startCut() {
-    const std::optional<ZirFile> file = objectbox()->getFileRow(fileId);
-    QString command = file ? file->commnadFormatAndCut : QString();
-    if (command.isEmpty()) {
-        command = buildCommandFormatAndCut();
-        if (!report({.commnadFormatAndCut = command}))
-            return;
-    }
+    const std::optional<QString> command =
+        commandLine(&ZirFile::commnadFormatAndCut, &ZirFile::Changes::commnadFormatAndCut,
+                    [this] { return buildCommandFormatAndCut(); });
+    if (!command)
+        return;
     const QString tool = FileService::instance().ffmpegPathWinexe();
-    qDebug().noquote() << "Executing format and cut command: " + quoted(tool) + command;
-    runTool(Step::cut, tool, command, [this](const RunResult &r) { afterCut(r); });
+    qDebug().noquote() << "Executing format and cut command: " + quoted(tool) + *command;
+    runTool(Step::cut, tool, *command, [this](const RunResult &r) { afterCut(r); });
 }
 
 void ShellRunner::afterCut(const RunResult &result) {

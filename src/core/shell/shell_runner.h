@@ -56,6 +56,11 @@ private:
 
     QString tag() const { return QString::number(fileId); }
     bool report(const ZirFile::Changes &changes);
+    // The item's stored command line, or a freshly built one that is stored first; none when
+    // the item is gone.
+    std::optional<QString> commandLine(QString ZirFile::*stored,
+                                       std::optional<QString> ZirFile::Changes::*change,
+                                       const std::function<QString()> &build);
     void fail(const QString &error);
     void runTool(Step step, const QString &toolPath, const QString &arguments,
                  std::function<void(const RunResult &)> then);
@@ -78,4 +83,5 @@ private:
     bool m_running = false;
     bool m_stopRequested = false;
     bool m_failedByLine = false;
+    double m_storedPercent = 0; // the item's percentage as this run last stored it
 };

@@ -34,9 +34,6 @@ class [[nodiscard]] Status final {
 public:
     Status() = default;
     static Status failure(QString error) { return Status(std::move(error)); }
-    template <typename T> static Status from(const Result<T> &result) {
-        return result ? Status() : Status(result.error());
-    }
 
     bool ok() const { return m_error.isNull(); }
     explicit operator bool() const { return ok(); }
