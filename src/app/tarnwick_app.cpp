@@ -1,5 +1,6 @@
 #include "tarnwick_app.h"
 
+#include "data/library_startup.h"
 #include "data/storage_services.h"
 #include "data/store.h"
 #include "domain/services/files_services.h"
@@ -58,17 +59,10 @@ void TarnwickApp::start() {
 }
 
 void TarnwickApp::openLibrary() {
-    auto box = ObjectBox::create();
+    auto box = openLibraryAtStartup();
     if (!box) {
-        qDebug().noquote() << "Error creating ObjectBox: " + box.error();
-        ObjectBox::deleteObjectBoxDirectory();
-        qDebug() << "Retrying ObjectBox creation after directory cleanup";
-        box = ObjectBox::create();
-        if (!box) {
-            qDebug().noquote() << "Failed to create ObjectBox even after cleanup: " + box.error();
-            m_startupError = box.error();
-            return;
-        }
+        m_startupError = box.error();
+        return;
     }
     installObjectBox(std::move(box).value());
 }

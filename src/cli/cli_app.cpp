@@ -5,12 +5,16 @@
 #include "data/store.h"
 #include "domain/services/download_requests.h"
 #include "domain/services/files_services.h"
+#include "domain/services/live_progress.h"
 #include "domain/services/queue_download_services.h"
 #include "shell/shell_runner.h"
+#include "terminal_text.h"
 #include "utils/handle_resume_download.h"
 #include "utils/resource_paths.h"
 #include "utils/service_registry.h"
 #include "utils/validate_link.h"
+
+#include "utils/convert_time.h"
 
 #include <QCoreApplication>
 #include <QStandardPaths>
@@ -67,17 +71,28 @@ Status CliApp::setUp() {
     });
     connect(m_requests.get(), &DownloadRequests::fileUpdated, this,
             [this](const ZirFile &file) { m_view.update(file); });
+    connect(&LiveProgress::instance(), &LiveProgress::changed, this,
+            [this](qint64 id) { m_view.liveChanged(id); });
     connect(m_requests.get(), &DownloadRequests::informationFailed, this,
             [this](const ZirFile &file, const QString &error) {
-                m_lostItems.insert(file.id, error);
+                m_failures = true;
                 m_view.message(QStringLiteral("#%1 %2: %3").arg(file.id).arg(file.url, error));
+            });
+    connect(m_requests.get(), &DownloadRequests::playlistEntrySkipped, this,
+            [this](const VideoInfo &entry) {
+                m_failures = true;
+                m_view.message(
+                    QStringLiteral("Playlist entry skipped, not a web link: %1 %2")
+                        .arg(entry.title.value_or(QString()), entry.url.value_or(QString())));
             });
     connect(m_requests.get(), &DownloadRequests::signInDialogRequested, this, [this] {
         m_view.message(QStringLiteral(
             "This video may need a signed-in YouTube account: sign in from Tarnwick's browser."));
     });
-    connect(m_requests.get(), &DownloadRequests::linkErrorDialogRequested, this,
-            [this] { m_view.message(QStringLiteral("The link could not be downloaded.")); });
+    connect(m_requests.get(), &DownloadRequests::linkErrorDialogRequested, this, [this] {
+        m_failures = true;
+        m_view.message(QStringLiteral("The link could not be downloaded."));
+    });
     connect(m_requests.get(), &DownloadRequests::playlistListingChanged, this,
             [this](bool listing) {
                 m_listings += listing ? 1 : -1;
@@ -123,20 +138,22 @@ void CliApp::track(const ZirFile &file) {
 }
 
 void CliApp::useCommandLineOptions() {
-    // Stored like the library page stores its options, so `resume` later uses the same ones.
-    m_requests->setConfig(m_options.applyTo(m_requests->config()));
-    m_requests->saveSetting();
+    // Each invocation's own choices on top of the defaults; the options the window saved are
+    // neither used nor changed.
+    m_requests->setConfig(m_options.applyTo(SettingDownloadMapper()));
 }
 
 void CliApp::printPlaylist(const QList<VideoInfo> &entries) {
     m_view.message(QStringLiteral("Playlist \"%1\", %2 entries:")
                        .arg(m_requests->playlistTitle())
                        .arg(entries.size()));
-    for (qsizetype i = 0; i < entries.size(); ++i)
-        m_view.message(
-            QStringLiteral("  %1. %2  %3")
-                .arg(i + 1)
-                .arg(entries[i].title.value_or(QString()), entries[i].url.value_or(QString())));
+    for (qsizetype i = 0; i < entries.size(); ++i) {
+        QString line =
+            QStringLiteral("  %1. %2").arg(i + 1).arg(entries[i].title.value_or(QString()));
+        if (entries[i].duration > 0)
+            line += QStringLiteral(" (%1)").arg(secondsToHMS(entries[i].duration));
+        m_view.message(line + QStringLiteral("  ") + entries[i].url.value_or(QString()));
+    }
 }
 
 int CliApp::download() {
@@ -212,10 +229,10 @@ int CliApp::list() {
         return 1;
     }
     const QList<ZirFile> files = box.getAllFileInParentFolder(folder->id);
-    std::printf("%s (folder %lld): %lld items\n", qPrintable(folder->name), folder->id,
-                qint64(files.size()));
+    std::printf("%s (folder %lld): %lld items\n", qPrintable(terminalText(folder->name)),
+                folder->id, qint64(files.size()));
     for (const ZirFolder &sub : box.getFoldersByParent(folder->id))
-        std::printf("  [folder %lld] %s (%lld items)\n", sub.id, qPrintable(sub.name),
+        std::printf("  [folder %lld] %s (%lld items)\n", sub.id, qPrintable(terminalText(sub.name)),
                     box.numberOfItemsInFolder(sub.id));
     for (auto it = files.crbegin(); it != files.crend(); ++it)
         std::printf("  %s\n", qPrintable(ProgressView::describe(*it)));
@@ -228,6 +245,20 @@ int CliApp::resume() {
     const std::optional<ZirFile> file = ok ? objectbox()->getFileRow(id) : std::nullopt;
     if (!file) {
         printError(QStringLiteral("resume: no item \"%1\"").arg(m_options.arguments.value(0)));
+        return 1;
+    }
+    const std::optional<DownloadStatus> status = file->downloadStatus();
+    if (status == DownloadStatus::successful) {
+        printError(QStringLiteral("resume: item %1 is already downloaded: %2")
+                       .arg(id)
+                       .arg(terminalText(file->path)));
+        return 1;
+    }
+    if (status != DownloadStatus::paused && status != DownloadStatus::failed) {
+        printError(QStringLiteral("resume: item %1 is %2 in another Tarnwick; only a paused or "
+                                  "failed item can be resumed")
+                       .arg(id)
+                       .arg(status ? enumName(*status) : QStringLiteral("unknown")));
         return 1;
     }
     track(*file);
@@ -265,7 +296,7 @@ void CliApp::checkFinished() {
 int CliApp::outcome() const {
     if (m_interrupted)
         return kInterrupted;
-    bool allSuccessful = !m_invalidLinks;
+    bool allSuccessful = !m_invalidLinks && !m_failures;
     for (qint64 id : m_tracked) {
         const std::optional<ZirFile> file = objectbox()->getFileRow(id);
         if (!file || file->downloadStatus() != DownloadStatus::successful)
@@ -281,6 +312,7 @@ void CliApp::interrupt() {
     }
     m_interrupted = true;
     m_view.message(QStringLiteral("Pausing... continue later with: tarnwick-cli resume ID"));
+    m_requests->cancelPlaylistListings();
     DownloadRequests *requests = m_requests.get();
     for (qint64 id : std::as_const(m_tracked)) {
         const std::shared_ptr<ShellRunner> runner =
@@ -290,6 +322,8 @@ void CliApp::interrupt() {
             continue;
         }
         // Still waiting in the queue: it will not start now, so it waits paused.
+        if (runner)
+            runner->close();
         std::optional<ZirFile> file = objectbox()->getFileRow(id);
         if (file && file->downloadStatus() == DownloadStatus::fetching)
             requests->onUpdateFile(file->copyWith({.status = enumCode(DownloadStatus::paused)}));

@@ -45,10 +45,10 @@ private:
     std::unique_ptr<DownloadRequests> m_requests;
     ProgressView m_view;
     QSet<qint64> m_tracked;
-    QHash<qint64, QString> m_lostItems; // items whose information step failed, with the error
     int m_listings = 0;
     int m_resumes = 0;
     bool m_interrupted = false;
     bool m_invalidLinks = false;
+    bool m_failures = false; // a link, a listing or an entry that could not be downloaded
     bool m_done = false;
 };

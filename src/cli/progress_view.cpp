@@ -1,5 +1,8 @@
 #include "progress_view.h"
 
+#include "domain/services/live_progress.h"
+#include "terminal_text.h"
+
 namespace {
 QString statusText(const ZirFile &file) {
     const auto status = file.downloadStatus();
@@ -7,7 +10,7 @@ QString statusText(const ZirFile &file) {
 }
 
 QString name(const ZirFile &file) {
-    return file.title.isEmpty() ? file.url : file.title;
+    return terminalText(file.title.isEmpty() ? file.url : file.title);
 }
 } // namespace
 
@@ -17,25 +20,52 @@ QString ProgressView::describe(const ZirFile &file) {
                        .arg(statusText(file), -11)
                        .arg(file.percentDownloaded, 5, 'f', 1)
                        .arg(name(file));
-    if (file.downloadStatus() == DownloadStatus::failed && !file.error.isEmpty())
-        text += QStringLiteral(" - ") + file.error;
+    if (file.downloadStatus() == DownloadStatus::failed && !file.error.isEmpty()) {
+        text += QStringLiteral(" - ") + terminalText(file.error);
+        // The tool's own words, when the stored error is only the general one.
+        const QString reason = LiveProgress::instance().reason(file.id);
+        if (!reason.isEmpty() && !file.error.contains(reason))
+            text += QStringLiteral(" (") + terminalText(reason) + QLatin1Char(')');
+    }
     if (file.downloadStatus() == DownloadStatus::successful && !file.path.isEmpty())
-        text += QStringLiteral(" -> ") + file.path;
+        text += QStringLiteral(" -> ") + terminalText(file.path);
     return text;
 }
 
+// "#3  [######..........] 27.4%  1.52MiB/s  00:42 left  downloading Title": the figures of
+// the running tool when there are any, the stored ones otherwise.
 QString ProgressView::bar(const ZirFile &file) const {
-    constexpr int width = 24;
-    const int filled = qBound(0, int(file.percentDownloaded * width / 100.0), width);
+    constexpr int width = 20;
+    const auto live = LiveProgress::instance().figures(file.id);
+    const bool running = file.downloadStatus() == DownloadStatus::downloading;
+    const double percent = running && live ? live->percent : file.percentDownloaded;
+    const int filled = qBound(0, int(percent * width / 100.0), width);
+    QString figures;
+    if (running && live && !live->speed.isEmpty())
+        figures += QStringLiteral(" %1").arg(live->speed, 11);
+    if (running && live && !live->timeLeft.isEmpty())
+        figures += QStringLiteral(" %1 left").arg(live->timeLeft, 8);
     QString title = name(file);
     if (title.size() > 40)
         title = title.left(39) + QChar(0x2026);
-    return QStringLiteral("#%1 [%2%3] %4% %5 %6")
+    return QStringLiteral("#%1 [%2%3] %4%%5 %6 %7")
         .arg(file.id, -4)
         .arg(QString(filled, QLatin1Char('#')), QString(width - filled, QLatin1Char('.')))
-        .arg(file.percentDownloaded, 5, 'f', 1)
+        .arg(percent, 5, 'f', 1)
+        .arg(figures)
         .arg(statusText(file), -11)
         .arg(title);
+}
+
+void ProgressView::liveChanged(qint64 fileId) {
+    if (!m_terminal)
+        return;
+    for (const Entry &e : m_entries) {
+        if (e.file.id == fileId) {
+            redraw();
+            return;
+        }
+    }
 }
 
 void ProgressView::update(const ZirFile &file) {
@@ -71,7 +101,7 @@ void ProgressView::update(const ZirFile &file) {
 
 void ProgressView::message(const QString &text) {
     clear();
-    std::fprintf(m_out, "%s\n", qPrintable(text));
+    std::fprintf(m_out, "%s\n", qPrintable(terminalText(text)));
     if (m_terminal)
         redraw();
     std::fflush(m_out);

@@ -6,13 +6,17 @@
 
 #include <cstdio>
 
-// Shows each item's progress: a live bar per item on a terminal, plain lines otherwise.
+// Shows each item's progress: on a terminal one live line per item, updated in place, with the
+// tool's speed and time left; plain lines otherwise. Texts from sites are printed with their
+// control characters replaced.
 class ProgressView final {
 public:
     explicit ProgressView(bool terminal, std::FILE *out = stdout)
         : m_terminal(terminal), m_out(out) {}
 
     void update(const ZirFile &file);
+    // The running tool's figures of an item changed (speed, time left).
+    void liveChanged(qint64 fileId);
     // A line printed above the bars.
     void message(const QString &text);
 

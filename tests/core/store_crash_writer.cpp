@@ -1,5 +1,6 @@
-// Keeps writing to a library store until it is killed. After every write that returned it
-// prints "<id> <percent>" so the test knows what the store must hold after the kill.
+// Keeps writing to a library store until it is killed. It prints "READY" once the root folders
+// exist, then after every write that returned "<id> <percent>", so the test knows what the
+// store must hold after the kill.
 #include "data/root_folders.h"
 #include "data/store.h"
 
@@ -20,6 +21,9 @@ int main(int argc, char **argv) {
     ObjectBox &store = *box.value();
     if (!createRootFolder(store))
         return 1;
+    // The library as start-up leaves it; the test kills only after this.
+    std::printf("READY\n");
+    std::fflush(stdout);
     const QList<ZirFolder> folders{*store.getFolderById(1), *store.getFolderById(6)};
     const QString information = QStringLiteral("{\"title\":\"crash\",\"formats\":[") +
                                 QStringLiteral("{\"url\":\"https://h/v?x=1\"},").repeated(200) +

@@ -18,7 +18,6 @@ Q_DECLARE_METATYPE(SettingDownloadMapper)
 
 namespace {
 
-const QString kBase = QStringLiteral("/media/D");
 const QString kLink = QStringLiteral("https://example.org/watch?v=abc");
 constexpr qint64 kId = 12;
 
@@ -133,12 +132,14 @@ private slots:
     void downloadCommand();
     void cutCommand_data();
     void cutCommand();
+    void emptyRange_isNoRange_data();
+    void emptyRange_isNoRange();
 
     void cookieArguments_onlyForTheVideoSiteWhileTheFileExists_data();
     void cookieArguments_onlyForTheVideoSiteWhileTheFileExists();
     void hostileLinks_neverAddAnArgument_data();
     void hostileLinks_neverAddAnArgument();
-    void awkwardBaseFolder_pathsStayWhole();
+    void awkwardDataFolder_pathsStayWhole();
 
 private:
     std::unique_ptr<TempResourceDirs> m_dirs;
@@ -250,7 +251,7 @@ void TestCommandTexts::infoCommand_data() {
     QTest::addColumn<SettingDownloadMapper>("options");
     QTest::addColumn<QString>("link");
     QTest::addColumn<QString>("expected");
-    const QString expected = QStringLiteral(" --skip-download --write-info-json \"-U\" "
+    const QString expected = QStringLiteral(" --ignore-config --skip-download --write-info-json "
                                             "\"https://example.org/watch?v=abc\" -o "
                                             "\"12/meta.%(ext)s\" --no-playlist");
     QTest::newRow("video") << video(VideoSize::v720p, VideoFormat::mkv) << kLink << expected;
@@ -258,7 +259,7 @@ void TestCommandTexts::infoCommand_data() {
         << audio(AudioBitrate::a192k, AudioFormat::mp3) << kLink << expected;
     QTest::newRow("link is written encoded")
         << SettingDownloadMapper{} << QStringLiteral("https://example.org/vid\u00e9o?t=a b")
-        << QStringLiteral(" --skip-download --write-info-json \"-U\" "
+        << QStringLiteral(" --ignore-config --skip-download --write-info-json "
                           "\"https://example.org/vid%C3%A9o?t=a%20b\" -o \"12/meta.%(ext)s\" "
                           "--no-playlist");
 }
@@ -267,7 +268,7 @@ void TestCommandTexts::infoCommand() {
     QFETCH(SettingDownloadMapper, options);
     QFETCH(QString, link);
     QFETCH(QString, expected);
-    QCOMPARE(DownloadCommands(kId, options, link, kBase).buildCommandInfo(), expected);
+    QCOMPARE(DownloadCommands(kId, options, link).buildCommandInfo(), expected);
 }
 
 void TestCommandTexts::downloadCommand_data() {
@@ -306,63 +307,117 @@ void TestCommandTexts::downloadCommand() {
     QFETCH(QString, middle);
     const QString ffmpeg = FileService::instance().ffmpegPathWinexe();
     QVERIFY(!ffmpeg.isEmpty());
+    const QString work = m_dirs->resource() + QStringLiteral("/work/12/");
     const QString expected =
-        QStringLiteral(" --load-info-json \"/media/D/12/meta.info.json\"") + middle +
-        QStringLiteral(" -o \"/media/D/12/input.%(ext)s\" --ffmpeg-location ") + quoted(ffmpeg) +
-        QLatin1Char(' ') + quoted(kLink) + QStringLiteral(" --no-playlist");
-    QCOMPARE(DownloadCommands(kId, options, kLink, kBase).buildCommandDowload(), expected);
+        QStringLiteral(" --ignore-config --load-info-json ") +
+        quoted(work + QStringLiteral("meta.info.json")) + middle + QStringLiteral(" -o ") +
+        quoted(work + QStringLiteral("input.%(ext)s")) + QStringLiteral(" --ffmpeg-location ") +
+        quoted(ffmpeg) + QLatin1Char(' ') + quoted(kLink) + QStringLiteral(" --no-playlist");
+    QCOMPARE(DownloadCommands(kId, options, kLink).buildCommandDowload(), expected);
 }
 
+// {w} stands for the item's work folder.
 void TestCommandTexts::cutCommand_data() {
     QTest::addColumn<SettingDownloadMapper>("options");
+    QTest::addColumn<int>("duration");
     QTest::addColumn<QString>("expected");
-    const QString in = QStringLiteral(" -i \"/media/D/12/input.mp4\"");
-    const QString out = QStringLiteral(" -c copy -avoid_negative_ts 1 \"/media/D/12/output.mp4\"");
+    const QString in = QStringLiteral(" -i \"{w}input.mp4\"");
+    const QString copy = QStringLiteral(" -c copy -avoid_negative_ts 1 \"{w}output.mp4\"");
+    const QString h264 = QStringLiteral(" -c:v libx264 -preset veryfast -crf 18 -pix_fmt yuv420p "
+                                        "-c:a aac -b:a 192k -avoid_negative_ts 1 "
+                                        "\"{w}output.mp4\"");
 
     QTest::newRow("one minute in, thirty seconds")
-        << range("00:01:00", "00:01:30", false, false)
-        << QStringLiteral(" -ss 00:01:00") + in + QStringLiteral(" -t 29.999") + out;
-    QTest::newRow("from the start to 00:00:00 is a full copy")
-        << range("00:01:00", "00:00:00", true, false) << in + out;
-    QTest::newRow("end before start: only -ss") << range("00:02:00", "00:01:00", false, false)
-                                                << QStringLiteral(" -ss 00:02:00") + in + out;
-    QTest::newRow("end at start: only -ss") << range("00:01:00", "00:01:00", false, false)
-                                            << QStringLiteral(" -ss 00:01:00") + in + out;
-    QTest::newRow("both flags: full copy") << range("00:01:00", "00:01:30", true, true) << in + out;
+        << range("00:01:00", "00:01:30", false, false) << 600
+        << QStringLiteral(" -ss 00:01:00") + in + QStringLiteral(" -t 29.999") + h264;
+    QTest::newRow("from the start to 00:00:00 is the whole media")
+        << range("00:01:00", "00:00:00", true, false) << 600 << in + copy;
+    QTest::newRow("both flags: the whole media")
+        << range("00:01:00", "00:01:30", true, true) << 600 << in + copy;
     QTest::newRow("start flag ignores the start time")
-        << range("00:00:20", "00:00:30", true, false) << in + QStringLiteral(" -t 29.999") + out;
-    QTest::newRow("end flag ignores the end time")
-        << range("00:00:10", "00:00:05", false, true) << QStringLiteral(" -ss 00:00:10") + in + out;
-    QTest::newRow("one second") << range("00:00:01", "00:00:02", false, false)
+        << range("00:00:20", "00:00:30", true, false) << 600
+        << in + QStringLiteral(" -t 29.999") + h264;
+    QTest::newRow("end flag ignores the end time: to the end")
+        << range("00:00:10", "00:00:05", false, true) << 600
+        << QStringLiteral(" -ss 00:00:10") + in + h264;
+    QTest::newRow("an end past the media's end is its end")
+        << range("00:00:10", "00:20:00", false, false) << 600
+        << QStringLiteral(" -ss 00:00:10") + in + h264;
+    QTest::newRow("from 0 to the media's end is the whole media")
+        << range("00:00:00", "00:10:00", false, false) << 600 << in + copy;
+    QTest::newRow("unknown length, end asked") << range("00:00:00", "00:00:05", false, false) << 0
+                                               << in + QStringLiteral(" -t 4.999") + h264;
+    QTest::newRow("one second") << range("00:00:01", "00:00:02", false, false) << 600
                                 << QStringLiteral(" -ss 00:00:01") + in +
-                                       QStringLiteral(" -t 0.999") + out;
-    QTest::newRow("over an hour") << range("00:00:00", "01:00:01", false, false)
-                                  << QStringLiteral(" -ss 00:00:00") + in +
-                                         QStringLiteral(" -t 3600.999") + out;
+                                       QStringLiteral(" -t 0.999") + h264;
+    QTest::newRow("over an hour") << range("00:00:00", "01:00:01", false, false) << 7200
+                                  << in + QStringLiteral(" -t 3600.999") + h264;
 
     SettingDownloadMapper webm = range("00:00:00", "00:00:00", true, true);
     webm.vFormat = VideoFormat::webm;
     QTest::newRow("video format names both files")
-        << webm
-        << QStringLiteral(" -i \"/media/D/12/input.webm\" -c copy -avoid_negative_ts 1 "
-                          "\"/media/D/12/output.webm\"");
+        << webm << 600
+        << QStringLiteral(" -i \"{w}input.webm\" -c copy -avoid_negative_ts 1 \"{w}output.webm\"");
+    webm.useStartTime = false;
+    webm.startTime = QStringLiteral("00:00:03");
+    QTest::newRow("a cut of webm is VP9 and Opus")
+        << webm << 600
+        << QStringLiteral(" -ss 00:00:03 -i \"{w}input.webm\" -c:v libvpx-vp9 -crf 31 -b:v 0 "
+                          "-deadline realtime -cpu-used 8 -row-mt 1 -c:a libopus -b:a 160k "
+                          "-avoid_negative_ts 1 \"{w}output.webm\"");
+    SettingDownloadMapper avi = range("00:00:03", "00:00:00", false, true);
+    avi.vFormat = VideoFormat::avi;
+    QTest::newRow("a cut of avi has MP3 sound")
+        << avi << 600
+        << QStringLiteral(" -ss 00:00:03 -i \"{w}input.avi\" -c:v libx264 -preset veryfast "
+                          "-crf 18 -pix_fmt yuv420p -c:a libmp3lame -b:a 192k -avoid_negative_ts "
+                          "1 \"{w}output.avi\"");
     SettingDownloadMapper m4a = audio(AudioBitrate::a128k, AudioFormat::m4a);
     m4a.useStartTime = false;
     m4a.startTime = QStringLiteral("00:00:05");
-    QTest::newRow("audio format names both files")
-        << m4a
-        << QStringLiteral(" -ss 00:00:05 -i \"/media/D/12/input.m4a\" -c copy "
-                          "-avoid_negative_ts 1 \"/media/D/12/output.m4a\"");
+    QTest::newRow("an audio cut keeps the chosen bitrate")
+        << m4a << 600
+        << QStringLiteral(" -ss 00:00:05 -i \"{w}input.m4a\" -vn -c:a aac -b:a 128k "
+                          "-avoid_negative_ts 1 \"{w}output.m4a\"");
+    SettingDownloadMapper wav = audio(AudioBitrate::a128k, AudioFormat::wav);
+    wav.useStartTime = false;
+    wav.startTime = QStringLiteral("00:00:05");
+    QTest::newRow("a wav cut stays PCM")
+        << wav << 600
+        << QStringLiteral(" -ss 00:00:05 -i \"{w}input.wav\" -vn -c:a pcm_s16le "
+                          "-avoid_negative_ts 1 \"{w}output.wav\"");
     QTest::newRow("audio without a format is mp3")
-        << audio(AudioBitrate::a128k, std::nullopt)
-        << QStringLiteral(" -i \"/media/D/12/input.mp3\" -c copy -avoid_negative_ts 1 "
-                          "\"/media/D/12/output.mp3\"");
+        << audio(AudioBitrate::a128k, std::nullopt) << 600
+        << QStringLiteral(" -i \"{w}input.mp3\" -c copy -avoid_negative_ts 1 \"{w}output.mp3\"");
 }
 
 void TestCommandTexts::cutCommand() {
     QFETCH(SettingDownloadMapper, options);
+    QFETCH(int, duration);
     QFETCH(QString, expected);
-    QCOMPARE(DownloadCommands(kId, options, kLink, kBase).buildCommandFormatAndCut(), expected);
+    expected.replace(QStringLiteral("{w}"), m_dirs->resource() + QStringLiteral("/work/12/"));
+    const DownloadCommands commands(kId, options, kLink);
+    const std::optional<CutRange> range = commands.wantedRange(duration);
+    QVERIFY(range);
+    const QString built = commands.buildCommandFormatAndCut(*range);
+    QCOMPARE(built, expected);
+    QCOMPARE(DownloadCommands::isWholeMediaCopy(built), range->isWholeMedia());
+}
+
+void TestCommandTexts::emptyRange_isNoRange_data() {
+    QTest::addColumn<SettingDownloadMapper>("options");
+    QTest::addColumn<int>("duration");
+    QTest::newRow("end before start") << range("00:02:00", "00:01:00", false, false) << 600;
+    QTest::newRow("end at start") << range("00:01:00", "00:01:00", false, false) << 600;
+    QTest::newRow("start at the end") << range("00:10:00", "00:00:00", false, true) << 600;
+    QTest::newRow("start past the end, end past it too")
+        << range("00:10:00", "00:20:00", false, false) << 600;
+}
+
+void TestCommandTexts::emptyRange_isNoRange() {
+    QFETCH(SettingDownloadMapper, options);
+    QFETCH(int, duration);
+    QVERIFY(!DownloadCommands(kId, options, kLink).wantedRange(duration));
 }
 
 void TestCommandTexts::cookieArguments_onlyForTheVideoSiteWhileTheFileExists_data() {
@@ -377,20 +432,20 @@ void TestCommandTexts::cookieArguments_onlyForTheVideoSiteWhileTheFileExists_dat
 void TestCommandTexts::cookieArguments_onlyForTheVideoSiteWhileTheFileExists() {
     QFETCH(QString, link);
     QFETCH(bool, videoSite);
-    const QString base = m_dirs->path(QStringLiteral("downloads"));
-    const DownloadCommands commands(kId, SettingDownloadMapper{}, link, base);
-    const QString runCopy = base + QStringLiteral("/12/cookies.youtube.txt");
+    const QString work = m_dirs->resource() + QStringLiteral("/work/12/");
+    const DownloadCommands commands(kId, SettingDownloadMapper{}, link);
+    const QString runCopy = work + QStringLiteral("cookies.youtube.txt");
     QCOMPARE(commands.runCookieFile(), runCopy);
     const QString cookies = QStringLiteral(" --cookies ") + quoted(runCopy);
 
     auto infoWith = [&](const QString &cookieText) {
-        return QStringLiteral(" --skip-download --write-info-json") + cookieText +
-               QStringLiteral(" \"-U\" ") + quoted(link) +
+        return QStringLiteral(" --ignore-config --skip-download --write-info-json") + cookieText +
+               QLatin1Char(' ') + quoted(link) +
                QStringLiteral(" -o \"12/meta.%(ext)s\" --no-playlist");
     };
     auto downloadStartWith = [&](const QString &cookieText) {
-        return QStringLiteral(" --load-info-json ") + quoted(base + "/12/meta.info.json") +
-               cookieText + QStringLiteral(" -f ");
+        return QStringLiteral(" --ignore-config --load-info-json ") +
+               quoted(work + "meta.info.json") + cookieText + QStringLiteral(" -f ");
     };
 
     QVERIFY(!QFile::exists(CookieUtils::cookieFilePath()));
@@ -403,7 +458,7 @@ void TestCommandTexts::cookieArguments_onlyForTheVideoSiteWhileTheFileExists() {
     const QString download = commands.buildCommandDowload();
     QVERIFY2(download.startsWith(downloadStartWith(withFile)), qPrintable(download));
     QCOMPARE(download.count(QLatin1String("--cookies")), videoSite ? 1 : 0);
-    QVERIFY(!commands.buildCommandFormatAndCut().contains(QLatin1String("--cookies")));
+    QVERIFY(!commands.buildCommandFormatAndCut({}).contains(QLatin1String("--cookies")));
     // The tool rewrites the file it is given: the user's own file is never named.
     QVERIFY(!commands.buildCommandInfo().contains(CookieUtils::cookieFilePath()));
     QVERIFY(!download.contains(CookieUtils::cookieFilePath()));
@@ -438,16 +493,15 @@ void TestCommandTexts::hostileLinks_neverAddAnArgument() {
     QFETCH(QString, link);
     QFETCH(QString, plain);
     QVERIFY(CookieUtils::saveCookies({}, QStringLiteral("https://www.youtube.com/")));
-    const QString base = m_dirs->path(QStringLiteral("downloads"));
-    const DownloadCommands hostile(kId, SettingDownloadMapper{}, link, base);
-    const DownloadCommands reference(kId, SettingDownloadMapper{}, plain, base);
+    const DownloadCommands hostile(kId, SettingDownloadMapper{}, link);
+    const DownloadCommands reference(kId, SettingDownloadMapper{}, plain);
     const QString encoded = hostile.encodedUrl();
     QVERIFY2(!encoded.isEmpty(), qPrintable(link));
 
     const std::pair<QString, QString> built[] = {
         {hostile.buildCommandInfo(), reference.buildCommandInfo()},
         {hostile.buildCommandDowload(), reference.buildCommandDowload()},
-        {hostile.buildCommandFormatAndCut(), reference.buildCommandFormatAndCut()},
+        {hostile.buildCommandFormatAndCut({}), reference.buildCommandFormatAndCut({})},
     };
     for (const auto &[text, referenceText] : built) {
         const QStringList arguments = splitCommandLine(text);
@@ -470,23 +524,24 @@ void TestCommandTexts::hostileLinks_neverAddAnArgument() {
                  qPrintable(encoded));
 }
 
-void TestCommandTexts::awkwardBaseFolder_pathsStayWhole() {
+void TestCommandTexts::awkwardDataFolder_pathsStayWhole() {
+    const QString data = m_dirs->path(QStringLiteral("My \"Videos\"\t\u00e9 \\"));
+    setResourcePaths(data, m_dirs->document());
     QVERIFY(CookieUtils::saveCookies({}, QStringLiteral("https://www.youtube.com/")));
-    const QString base = m_dirs->path(QStringLiteral("My \"Videos\"\t\u00e9 \\"));
     const DownloadCommands commands(kId, SettingDownloadMapper{},
-                                    QStringLiteral("https://youtu.be/watch?v=1"), base);
-    const QString work = base + QStringLiteral("/12/");
+                                    QStringLiteral("https://youtu.be/watch?v=1"));
+    const QString work = data + QStringLiteral("/work/12/");
     const QStringList download = splitCommandLine(commands.buildCommandDowload());
     QVERIFY2(download.contains(work + QStringLiteral("meta.info.json")),
              qPrintable(shown(download)));
     QVERIFY(download.contains(work + QStringLiteral("cookies.youtube.txt")));
     QVERIFY(download.contains(work + QStringLiteral("input.%(ext)s")));
-    const QStringList cut = splitCommandLine(commands.buildCommandFormatAndCut());
+    const QStringList cut = splitCommandLine(commands.buildCommandFormatAndCut({}));
     QCOMPARE(cut, (QStringList{"-i", work + "input.mp4", "-c", "copy", "-avoid_negative_ts", "1",
                                work + "output.mp4"}));
     const QStringList info = splitCommandLine(commands.buildCommandInfo());
-    QCOMPARE(info.mid(0, 4), (QStringList{"--skip-download", "--write-info-json", "--cookies",
-                                          work + "cookies.youtube.txt"}));
+    QCOMPARE(info.mid(0, 5), (QStringList{"--ignore-config", "--skip-download", "--write-info-json",
+                                          "--cookies", work + "cookies.youtube.txt"}));
 }
 
 QTEST_GUILESS_MAIN(TestCommandTexts)

@@ -1,4 +1,5 @@
 // Paths, the file service, the error log and the name and time helpers.
+#include "data/store.h"
 #include "domain/services/files_services.h"
 #include "shell/work_directory.h"
 #include "test_support.h"
@@ -8,6 +9,7 @@
 #include "utils/log_error.h"
 
 #include <QFile>
+#include <QScopeGuard>
 #include <QStandardPaths>
 #include <QTest>
 
@@ -30,7 +32,8 @@ private slots:
     void fileService_downloadFolder();
     void fileService_unusableFolderIsAnError();
     void fileService_listDeleteExist();
-    void deleteFileWithId_removesOnlyWhatBelongsToTheRecord();
+    void deleteFileWithId_removesOnlyTheRecordsOwnFile_data();
+    void deleteFileWithId_removesOnlyTheRecordsOwnFile();
     void toolPaths_preferTheToolFolder();
 };
 
@@ -232,33 +235,69 @@ void TestFilesAndHelpers::fileService_listDeleteExist() {
     QVERIFY(files.listFiles().isEmpty());
 }
 
-void TestFilesAndHelpers::deleteFileWithId_removesOnlyWhatBelongsToTheRecord() {
+// Deleting record 3 removes its own stored file and its work folder, and nothing else: never a
+// file another record holds, never one outside the download folder, never a user's file whose
+// name merely looks like a download of item 3.
+void TestFilesAndHelpers::deleteFileWithId_removesOnlyTheRecordsOwnFile_data() {
+    QTest::addColumn<QString>("path");      // record 3's path; {dl} is the download folder
+    QTest::addColumn<QString>("otherPath"); // record 4's path
+    QTest::addColumn<bool>("removed");
+    QTest::newRow("its own file") << "{dl}/Clip.mp4"
+                                  << "{dl}/Other.mp4" << true;
+    QTest::newRow("another record holds it") << "{dl}/Clip.mp4"
+                                             << "{dl}/Clip.mp4" << false;
+    QTest::newRow("outside the download folder") << "{data}/Clip.mp4"
+                                                 << "" << false;
+    QTest::newRow("a way out through ..") << "{dl}/../Clip.mp4"
+                                          << "" << false;
+    QTest::newRow("a link inside that points out") << "{dl}/link.mp4"
+                                                   << "" << false;
+    QTest::newRow("already removed by the user") << "{dl}/Gone.mp4"
+                                                 << "" << false;
+}
+
+void TestFilesAndHelpers::deleteFileWithId_removesOnlyTheRecordsOwnFile() {
+    QFETCH(QString, path);
+    QFETCH(QString, otherPath);
+    QFETCH(bool, removed);
     TempResourceDirs dirs;
+    auto box = ObjectBox::create();
+    QVERIFY_OK(box);
+    installObjectBox(std::move(box).value());
+    const auto uninstall = qScopeGuard([] { installObjectBox(nullptr); });
     FileService &files = FileService::instance();
     QVERIFY_OK(files.init(dirs.path(QStringLiteral("dl"))));
-    const QString base = files._baseDir();
-    for (const char *name :
-         {"Song_12.mp3", "Clip_12.mkv", "Song_112.mp3", "Song.mp3", "notes_12.txt"})
-        touch(base + QLatin1Char('/') + QLatin1String(name));
-    const WorkDirectory work(base, 12);
-    QVERIFY_OK(work.create());
-    touch(work.filePath(QStringLiteral("meta.info.json")));
-    touch(work.filePath(QStringLiteral("input.mp4.part")));
-    // A user's own folder named like another id keeps what is the user's.
-    const WorkDirectory users(base, 13);
-    QVERIFY_OK(users.create());
-    touch(users.filePath(QStringLiteral("holiday.jpg")));
-    touch(users.filePath(QStringLiteral("output.mp4")));
+    const QString dl = files._baseDir();
+    auto expand = [&](QString p) {
+        return p.replace(QStringLiteral("{dl}"), dl)
+            .replace(QStringLiteral("{data}"), dirs.resource());
+    };
+    path = expand(path);
+    otherPath = expand(otherPath);
+    for (const QString &name : {QStringLiteral("Clip.mp4"), QStringLiteral("Other.mp4"),
+                                QStringLiteral("Episode_3.mp4"), QStringLiteral("3.mp4")})
+        touch(dl + QLatin1Char('/') + name);
+    touch(dirs.resource() + QStringLiteral("/Clip.mp4"));
+    touch(dirs.path(QStringLiteral("Clip.mp4")));
+    QVERIFY(QFile::link(dirs.resource() + QStringLiteral("/Clip.mp4"), dl + "/link.mp4"));
 
-    files.deleteFileWithId(12);
-    files.deleteFileWithId(13);
-    QStringList left;
-    for (const QString &path : files.listFiles())
-        left.append(QFileInfo(path).fileName());
-    left.sort();
-    QCOMPARE(left, (QStringList{"13", "Song.mp3", "Song_112.mp3", "notes_12.txt"}));
-    QVERIFY(QFileInfo::exists(users.filePath(QStringLiteral("holiday.jpg"))));
-    QVERIFY(!QFileInfo::exists(users.filePath(QStringLiteral("output.mp4"))));
+    for (int i = 1; i <= 4; ++i) {
+        ZirFile record;
+        record.url = QStringLiteral("https://example.org/%1").arg(i);
+        record.path = i == 3 ? path : i == 4 ? otherPath : QString();
+        QVERIFY_OK(objectbox()->addFile(record, {}));
+        QCOMPARE(record.id, i);
+    }
+    const WorkDirectory work(3);
+    QVERIFY_OK(work.create());
+    touch(work.filePath(QStringLiteral("input.mp4.part")));
+
+    files.deleteFileWithId(3);
+    QCOMPARE(!QFileInfo::exists(path), removed || path.endsWith(QLatin1String("Gone.mp4")));
+    QVERIFY(!QFileInfo::exists(work.path()));
+    for (const QString &kept : {dl + "/Episode_3.mp4", dl + "/3.mp4", dl + "/Other.mp4",
+                                dirs.resource() + "/Clip.mp4", dirs.path("Clip.mp4")})
+        QVERIFY2(QFileInfo::exists(kept), qPrintable(kept));
 }
 
 void TestFilesAndHelpers::toolPaths_preferTheToolFolder() {

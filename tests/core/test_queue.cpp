@@ -1,6 +1,13 @@
-// The download queue: three at a time, first in first out, an honest running count.
+// The download queue: three at a time, first in first out, an honest running count; and the
+// runners it runs: one stopped before its turn never starts, one that goes away mid-run still
+// frees its slot.
+#include "data/store.h"
+#include "domain/services/files_services.h"
 #include "domain/services/queue_download_services.h"
+#include "shell/shell_runner.h"
+#include "test_support.h"
 
+#include <QScopeGuard>
 #include <QSignalSpy>
 #include <QTest>
 
@@ -11,7 +18,42 @@ private slots:
     void failingTask_lowersTheCountAndReportsTheFailure();
     void taskEndingAtOnce_letsTheNextStart();
     void doubleReport_countsOnce();
+    void taskEndingAfterTheQueueIsGone_isSafe();
+    void runnerStoppedBeforeItsTurn_neverStarts();
+    void runnerDeletedMidRun_freesItsSlot();
 };
+
+namespace {
+// A library with one item, and a stand-in download tool that only waits: these tests are about
+// who runs when, not about downloading.
+struct RunnerFixture {
+    TempResourceDirs dirs;
+    ZirFile file;
+    RunnerFixture() {
+        auto box = ObjectBox::create();
+        QVERIFY_OK(box);
+        installObjectBox(std::move(box).value());
+        file.url = QStringLiteral("https://example.org/a");
+        QVERIFY_OK(objectbox()->addFile(file, {}));
+        QVERIFY(QDir().mkpath(FileService::toolDirectory()));
+        const QString tool = FileService::toolDirectory() + QStringLiteral("/yt-dlp");
+        QFile script(tool);
+        QVERIFY(script.open(QIODevice::WriteOnly));
+        script.write("#!/bin/sh\nexec sleep 30\n");
+        script.close();
+        QFile::setPermissions(tool, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+        QVERIFY_OK(FileService::instance().init(dirs.path(QStringLiteral("downloads"))));
+    }
+    ~RunnerFixture() { installObjectBox(nullptr); }
+    std::unique_ptr<ShellRunner> runner() const {
+        return std::make_unique<ShellRunner>(file.id, SettingDownloadMapper(), file.url,
+                                             FileService::instance()._baseDir());
+    }
+    ShellRunner::OnUpdate store() const {
+        return [](const ZirFile &f) { warnIfFailed(objectbox()->updateFile(f)); };
+    }
+};
+} // namespace
 
 void TestQueue::fiveTasks_runThreeAtATimeInOrder() {
     QueueDownloadServices queue;
@@ -73,6 +115,51 @@ void TestQueue::doubleReport_countsOnce() {
     finish({});
     finish({});
     QCOMPARE(queue.runningCount(), 1);
+}
+
+void TestQueue::taskEndingAfterTheQueueIsGone_isSafe() {
+    QueueDownloadServices::Done finish;
+    {
+        QueueDownloadServices queue;
+        queue.enqueueRequest([&finish](QueueDownloadServices::Done done) { finish = done; });
+    }
+    finish({}); // a runner deleted at quit reports after the queue
+}
+
+// Paused while it waited: when its turn comes it ends at once, without touching the item.
+void TestQueue::runnerStoppedBeforeItsTurn_neverStarts() {
+    RunnerFixture fixture;
+    QueueDownloadServices queue;
+    auto runner = fixture.runner();
+    runner->pause(fixture.store());
+    QCOMPARE(objectbox()->getFile(fixture.file.id)->downloadStatus(), DownloadStatus::paused);
+    int updates = 0;
+    bool done = false;
+    queue.enqueueRequest([&](QueueDownloadServices::Done finished) {
+        runner->run([&updates](const ZirFile &) { ++updates; }, {},
+                    [&done, finished] {
+                        done = true;
+                        finished({});
+                    });
+    });
+    QVERIFY(done);
+    QCOMPARE(updates, 0);
+    QCOMPARE(queue.runningCount(), 0);
+    QVERIFY(!runner->isRunning());
+    QCOMPARE(objectbox()->getFile(fixture.file.id)->downloadStatus(), DownloadStatus::paused);
+}
+
+void TestQueue::runnerDeletedMidRun_freesItsSlot() {
+    RunnerFixture fixture;
+    QueueDownloadServices queue;
+    auto runner = fixture.runner();
+    queue.enqueueRequest([&](QueueDownloadServices::Done finished) {
+        runner->run(fixture.store(), {}, [finished] { finished({}); });
+    });
+    QCOMPARE(queue.runningCount(), 1);
+    QTRY_VERIFY(runner->shell() && runner->shell()->isRunning());
+    runner.reset(); // replaced in the registry by a resume, say
+    QCOMPARE(queue.runningCount(), 0);
 }
 
 QTEST_GUILESS_MAIN(TestQueue)

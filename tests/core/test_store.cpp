@@ -5,6 +5,7 @@
 #include "test_support.h"
 
 #include <QFile>
+#include <QProcess>
 #include <QSignalSpy>
 #include <QSqlDatabase>
 #include <QSqlQuery>
@@ -30,9 +31,14 @@ private slots:
     void watchers_areToldOfEveryWriteOfTheirEntity();
     void settingDownload_roundTripsWithAbsentFields();
     void reopen_keepsEverything();
-    void garbageStore_failsAndRecoversAfterDeletingTheDirectory();
+    void openFailure_isDamagedOnlyWhenSQLiteSaysSo_data();
+    void openFailure_isDamagedOnlyWhenSQLiteSaysSo();
+    void damagedDirectory_isMovedAsideNotDeleted();
     void storeDirectoryThatIsAFile_isAnError();
     void newerSchema_isRefusedAndLeftUnchanged();
+    void storedVersion1Library_opensWithEveryRecord();
+    void failedCommit_doesNotMakeALaterWriteOfTheSameTextANoOp();
+    void anotherProgramHoldingTheLock_isWaitedForFromTheFirstRead();
 
 private:
     ZirFile newFile(const QString &title, const QString &format = QStringLiteral("mp4")) const;
@@ -362,29 +368,76 @@ void TestStore::reopen_keepsEverything() {
     QCOMPARE(again.value()->getAllFileInParentFolder(6).size(), 1);
 }
 
-void TestStore::garbageStore_failsAndRecoversAfterDeletingTheDirectory() {
+// Writes `bytes` over the library file at `offset`, with the store closed.
+static void overwrite(const QString &file, qint64 offset, const QByteArray &bytes) {
+    QFile f(file);
+    QVERIFY(f.open(QIODevice::ReadWrite));
+    QVERIFY(f.seek(offset));
+    QCOMPARE(f.write(bytes), bytes.size());
+}
+
+// Runs SQL on the library file through a connection of its own (another program's view).
+static void runSql(const QString &file, const QStringList &statements) {
+    const QString name = QStringLiteral("other");
+    {
+        QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), name);
+        db.setDatabaseName(file);
+        QVERIFY(db.open());
+        for (const QString &sql : statements)
+            QVERIFY2(QSqlQuery(db).exec(sql), qPrintable(sql));
+        db.close();
+    }
+    QSqlDatabase::removeDatabase(name);
+}
+
+void TestStore::openFailure_isDamagedOnlyWhenSQLiteSaysSo_data() {
+    QTest::addColumn<QString>("harm");
+    QTest::addColumn<bool>("damaged");
+    QTest::newRow("not a database") << "garbage" << true;
+    QTest::newRow("its table list overwritten") << "schema page" << true;
+    QTest::newRow("written by a newer version") << "newer" << false;
+    QTest::newRow("a database of another program") << "foreign" << false;
+}
+
+void TestStore::openFailure_isDamagedOnlyWhenSQLiteSaysSo() {
+    QFETCH(QString, harm);
+    QFETCH(bool, damaged);
     QVERIFY_OK(createRootFolder(*m_box));
     const QString dir = m_box->directory();
+    const QString file = dir + QStringLiteral("/library.db");
     m_box.reset();
-    for (const QString &name : QDir(dir).entryList(QDir::Files))
-        QFile::remove(dir + QLatin1Char('/') + name);
-    QFile garbage(dir + QStringLiteral("/library.db"));
-    QVERIFY(garbage.open(QIODevice::WriteOnly));
-    garbage.write(QByteArray(8192, 'x'));
-    garbage.close();
-
-    auto broken = ObjectBox::create();
+    runSql(file, {QStringLiteral("PRAGMA wal_checkpoint(TRUNCATE)")});
+    if (harm == QLatin1String("garbage")) {
+        QVERIFY(QFile::remove(file));
+        overwrite(file, 0, QByteArray(8192, 'x'));
+    } else if (harm == QLatin1String("schema page")) {
+        overwrite(file, 100, QByteArray(3000, '\xff')); // behind the 100-byte file header
+    } else if (harm == QLatin1String("newer")) {
+        runSql(file, {QStringLiteral("PRAGMA user_version=%1").arg(ObjectBox::schemaVersion + 1)});
+    } else {
+        QVERIFY(QFile::remove(file));
+        runSql(file, {QStringLiteral("CREATE TABLE notes(text TEXT)")});
+    }
+    ObjectBox::OpenFailure failure = ObjectBox::OpenFailure::none;
+    auto broken = ObjectBox::create(&failure);
     QVERIFY(!broken.ok());
-    QVERIFY2(broken.error().contains(QLatin1String("Cannot open the library")),
-             qPrintable(broken.error()));
+    QCOMPARE(failure, damaged ? ObjectBox::OpenFailure::damaged : ObjectBox::OpenFailure::refused);
+}
 
-    ObjectBox::deleteObjectBoxDirectory();
+void TestStore::damagedDirectory_isMovedAsideNotDeleted() {
+    const QString dir = m_box->directory();
+    m_box.reset();
+    const Result<QString> aside = ObjectBox::moveObjectBoxDirectoryAside();
+    QVERIFY_OK(aside);
+    QVERIFY(aside.value().startsWith(dir + QStringLiteral(".damaged-")));
+    QVERIFY(QFileInfo(aside.value() + QStringLiteral("/library.db")).isFile());
     QVERIFY(!QFileInfo::exists(dir));
-    auto fresh = ObjectBox::create();
-    QVERIFY2(fresh.ok(), qPrintable(fresh.error()));
-    QVERIFY_OK(createRootFolder(*fresh.value()));
-    QCOMPARE(fresh.value()->getAllFolders().size(), 7);
-    QCOMPARE(fresh.value()->getAllFolders().last().id, 7);
+    // A second damaged library on the same day gets a name of its own.
+    QVERIFY_OK(ObjectBox::create());
+    const Result<QString> second = ObjectBox::moveObjectBoxDirectoryAside();
+    QVERIFY_OK(second);
+    QVERIFY(second.value() != aside.value());
+    QVERIFY(QFileInfo(aside.value() + QStringLiteral("/library.db")).isFile());
 }
 
 void TestStore::storeDirectoryThatIsAFile_isAnError() {
@@ -409,7 +462,8 @@ void TestStore::newerSchema_isRefusedAndLeftUnchanged() {
             QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QStringLiteral("bump"));
         db.setDatabaseName(dir + QStringLiteral("/library.db"));
         QVERIFY(db.open());
-        QSqlQuery(db).exec(QStringLiteral("PRAGMA user_version=2"));
+        QSqlQuery(db).exec(
+            QStringLiteral("PRAGMA user_version=%1").arg(ObjectBox::schemaVersion + 1));
         QSqlQuery(db).exec(QStringLiteral("PRAGMA wal_checkpoint(TRUNCATE)"));
         db.close();
     }
@@ -419,11 +473,104 @@ void TestStore::newerSchema_isRefusedAndLeftUnchanged() {
     const QByteArray before = db.readAll();
     db.close();
 
-    auto box = ObjectBox::create();
+    ObjectBox::OpenFailure failure = ObjectBox::OpenFailure::none;
+    auto box = ObjectBox::create(&failure);
     QVERIFY(!box.ok());
+    QCOMPARE(failure, ObjectBox::OpenFailure::refused);
     QVERIFY2(box.error().contains(QLatin1String("newer version")), qPrintable(box.error()));
     QVERIFY(db.open(QIODevice::ReadOnly));
     QCOMPARE(db.readAll(), before);
+}
+
+// tests/fixtures/library-v1.db was written by the first format of the library: three files
+// (one with a compressed information text), a user's folder below Collections, the options.
+void TestStore::storedVersion1Library_opensWithEveryRecord() {
+    const QString dir = m_box->directory();
+    m_box.reset();
+    QVERIFY(QDir(dir).removeRecursively());
+    QVERIFY(QDir().mkpath(dir));
+    QVERIFY(QFile::copy(QStringLiteral(FIXTURES_DIR "/library-v1.db"),
+                        dir + QStringLiteral("/library.db")));
+    QFile::setPermissions(dir + QStringLiteral("/library.db"),
+                          QFile::ReadOwner | QFile::WriteOwner);
+    auto box = ObjectBox::create();
+    QVERIFY_OK(box);
+    ObjectBox &store = *box.value();
+    QCOMPARE(store.getAllFolders().size(), 8);
+    const ZirFolder mine = *store.getFolderById(8);
+    QCOMPARE(mine.name, QStringLiteral("Đi học 🎒"));
+    QCOMPARE(mine.parentFolderId, 5);
+    const QList<ZirFile> files = store.getAllFiles();
+    QCOMPARE(files.size(), 3);
+    QCOMPARE(files[0].title, QStringLiteral("Bản tin"));
+    QCOMPARE(files[0].downloadStatus(), DownloadStatus::successful);
+    QCOMPARE(files[0].path, QStringLiteral("/home/user/Documents/Morvane/Bản tin.mp4"));
+    QCOMPARE(files[1].downloadStatus(), DownloadStatus::paused);
+    QCOMPARE(files[1].percentDownloaded, 42.5);
+    QCOMPARE(files[2].format, QStringLiteral("mp3"));
+    QCOMPARE(store.getFile(files[0].id)->parentFolders, (QList<qint64>{1, 6, 3, 8}));
+    QCOMPARE(store.getAllFileInParentFolder(8).size(), 1);
+    QCOMPARE(store.getAllFileInParentFolder(2).size(), 1);
+    const auto info = store.getFile(files[0].id)->metadata();
+    QVERIFY_OK(info);
+    QCOMPARE(info->title, QStringLiteral("Bản tin"));
+    QCOMPARE(info->formats.size(), 40);
+    QCOMPARE(store.getFile(files[2].id)->metaData, QStringLiteral("{}"));
+    QCOMPARE(store.getSettingDownload()->aFormat, QStringLiteral("mp3"));
+    QCOMPARE(store.getSettingDownload()->startTime, QStringLiteral("00:00:05"));
+    // The library goes on working in the current format.
+    ZirFile added = newFile(QStringLiteral("new"));
+    QVERIFY_OK(store.addFile(added, {mine}));
+    QCOMPARE(added.id, 4);
+}
+
+// A transaction that rolls back leaves the stored information text as it was, and a later write
+// of the text it carried must really be written.
+void TestStore::failedCommit_doesNotMakeALaterWriteOfTheSameTextANoOp() {
+    ZirFile file = newFile(QStringLiteral("a"));
+    file.metaData = QStringLiteral("{\"title\":\"old\"}");
+    QVERIFY_OK(m_box->addFile(file, {}));
+    const QString text = QStringLiteral("{\"title\":\"new\"}");
+    file.metaData = text;
+    bool updated = false;
+    const Status rolledBack = m_box->inTransaction([&]() -> Status {
+        updated = m_box->updateFile(file).ok();
+        return Status::failure(QStringLiteral("something else failed"));
+    });
+    QVERIFY(updated && !rolledBack.ok());
+    QCOMPARE(m_box->getFile(file.id)->metaData, QStringLiteral("{\"title\":\"old\"}"));
+    QVERIFY_OK(m_box->updateFile(file)); // the very same text object
+    QCOMPARE(m_box->getFile(file.id)->metaData, text);
+}
+
+// Another program (tarnwick-cli beside the window) that holds the library's lock for a moment
+// is waited for, from the first statement of opening on, and is never taken for damage.
+void TestStore::anotherProgramHoldingTheLock_isWaitedForFromTheFirstRead() {
+    ZirFile file = newFile(QStringLiteral("a"));
+    QVERIFY_OK(m_box->addFile(file, {}));
+    const QString path = m_box->directory() + QStringLiteral("/library.db");
+    m_box.reset();
+    QProcess holder;
+    holder.start(QStringLiteral("python3"),
+                 {QStringLiteral("-c"),
+                  QStringLiteral("import sqlite3, sys, time\n"
+                                 "c = sqlite3.connect(sys.argv[1], isolation_level=None)\n"
+                                 "c.execute('PRAGMA locking_mode=EXCLUSIVE')\n"
+                                 "c.execute('BEGIN EXCLUSIVE')\n"
+                                 "c.execute('UPDATE zir_file SET title = title')\n"
+                                 "print('locked', flush=True)\n"
+                                 "time.sleep(1.5)\n"
+                                 "c.execute('COMMIT')\n"
+                                 "c.close()\n"),
+                  path});
+    QVERIFY(holder.waitForReadyRead(10000));
+    QCOMPARE(holder.readLine().trimmed(), QByteArray("locked"));
+    ObjectBox::OpenFailure failure = ObjectBox::OpenFailure::none;
+    auto box = ObjectBox::create(&failure);
+    QVERIFY_OK(box);
+    QCOMPARE(box.value()->getFile(file.id)->title, QStringLiteral("a"));
+    QVERIFY(holder.waitForFinished(10000));
+    QCOMPARE(holder.exitCode(), 0);
 }
 
 QTEST_GUILESS_MAIN(TestStore)

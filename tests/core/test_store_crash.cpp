@@ -41,7 +41,12 @@ void TestStoreCrash::killedWriter_leavesAnIntactStoreWithEveryReturnedWrite() {
         QProcess writer;
         writer.start(QStringLiteral(STORE_CRASH_WRITER), {storeDir});
         QVERIFY(writer.waitForStarted());
-        QTest::qWait(40 + int(QRandomGenerator::global()->bounded(260)));
+        // Killed only once the root folders exist, as after any start-up; the random moment
+        // falls among the file writes.
+        while (!writer.canReadLine())
+            QVERIFY2(writer.waitForReadyRead(10000), "the writer never got ready");
+        QCOMPARE(writer.readLine(), QByteArray("READY\n"));
+        QTest::qWait(int(QRandomGenerator::global()->bounded(260)));
         writer.kill(); // SIGKILL
         QVERIFY(writer.waitForFinished());
         QCOMPARE(writer.exitStatus(), QProcess::CrashExit);

@@ -10,6 +10,8 @@
 #include <QApplication>
 #include <QDir>
 #include <QFile>
+#include <QSqlDatabase>
+#include <QSqlQuery>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -22,8 +24,9 @@ private slots:
     }
     void init();
     void firstStart_makesItsFoldersAndTheRootFolders();
-    void damagedLibrary_isMadeAnewOnce();
-    void unopenableLibrary_isReportedInsteadOfAHalfBuiltWindow();
+    void damagedLibrary_isMovedAsideAndMadeAnewOnce();
+    void unopenableLibrary_isReportedAndLeftAlone_data();
+    void unopenableLibrary_isReportedAndLeftAlone();
 
 private:
     QString dataDir() const {
@@ -54,7 +57,7 @@ void TestStartup::firstStart_makesItsFoldersAndTheRootFolders() {
     QCOMPARE(app.home()->paneItems().size(), 10);
 }
 
-void TestStartup::damagedLibrary_isMadeAnewOnce() {
+void TestStartup::damagedLibrary_isMovedAsideAndMadeAnewOnce() {
     QVERIFY(QDir().mkpath(dataDir() + QStringLiteral("/objectbox1")));
     QFile garbage(dataDir() + QStringLiteral("/objectbox1/library.db"));
     QVERIFY(garbage.open(QIODevice::WriteOnly));
@@ -62,27 +65,76 @@ void TestStartup::damagedLibrary_isMadeAnewOnce() {
     garbage.close();
     QTest::ignoreMessage(QtDebugMsg,
                          QRegularExpression(QStringLiteral("^Error creating ObjectBox: ")));
+    QTest::ignoreMessage(QtDebugMsg,
+                         QRegularExpression(QStringLiteral("^The damaged library was kept as ")));
     QTest::ignoreMessage(QtDebugMsg, "Retrying ObjectBox creation after directory cleanup");
     TarnwickApp app({.webEngine = false});
     app.start();
     QCOMPARE(app.startupError(), QString());
     QCOMPARE(objectbox()->getAllFolders().size(), 7);
     QCOMPARE(objectbox()->getAllFolders().last().id, 7);
+    // The damaged file is kept beside the new library, byte for byte.
+    const QStringList aside = QDir(dataDir()).entryList({QStringLiteral("objectbox1.damaged-*")});
+    QCOMPARE(aside.size(), 1);
+    QFile kept(dataDir() + QLatin1Char('/') + aside.first() + QStringLiteral("/library.db"));
+    QVERIFY(kept.open(QIODevice::ReadOnly));
+    QCOMPARE(kept.readAll(), QByteArray(4096, '\x7f'));
 }
 
-void TestStartup::unopenableLibrary_isReportedInsteadOfAHalfBuiltWindow() {
-    QVERIFY(QDir().mkpath(dataDir()));
-    QFile blocker(dataDir() +
-                  QStringLiteral("/objectbox1")); // a file where the library's folder goes
-    QVERIFY(blocker.open(QIODevice::WriteOnly));
-    blocker.close();
-    QTest::ignoreMessage(QtDebugMsg, QRegularExpression(QStringLiteral(
-                                         "^Failed to create ObjectBox even after cleanup: ")));
+// Whatever keeps a library from opening, unless SQLite calls it damaged, is shown to the user
+// and the library stays exactly as it was.
+void TestStartup::unopenableLibrary_isReportedAndLeftAlone_data() {
+    QTest::addColumn<QString>("kind");
+    QTest::addColumn<QString>("reason");
+    QTest::newRow("a file where the folder goes") << "file"
+                                                  << "is a file";
+    QTest::newRow("written by a newer version") << "newer"
+                                                << "newer version";
+    QTest::newRow("a database of another program") << "foreign"
+                                                   << "not a Tarnwick library";
+}
+
+void TestStartup::unopenableLibrary_isReportedAndLeftAlone() {
+    QFETCH(QString, kind);
+    QFETCH(QString, reason);
+    const QString folder = dataDir() + QStringLiteral("/objectbox1");
+    QString file = folder + QStringLiteral("/library.db");
+    if (kind == QLatin1String("file")) {
+        QVERIFY(QDir().mkpath(dataDir()));
+        file = folder;
+        QFile blocker(file);
+        QVERIFY(blocker.open(QIODevice::WriteOnly));
+        blocker.write("mine");
+    } else {
+        QVERIFY(QDir().mkpath(folder));
+        const QString name = QStringLiteral("make");
+        {
+            QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), name);
+            db.setDatabaseName(file);
+            QVERIFY(db.open());
+            QSqlQuery q(db);
+            QVERIFY(q.exec(QStringLiteral("CREATE TABLE notes(text TEXT)")));
+            QVERIFY(q.exec(QStringLiteral("INSERT INTO notes VALUES('keep me')")));
+            if (kind == QLatin1String("newer"))
+                QVERIFY(q.exec(QStringLiteral("PRAGMA user_version=99")));
+            db.close();
+        }
+        QSqlDatabase::removeDatabase(name);
+    }
+    QFile before(file);
+    QVERIFY(before.open(QIODevice::ReadOnly));
+    const QByteArray bytes = before.readAll();
+    before.close();
+
+    QTest::ignoreMessage(QtDebugMsg,
+                         QRegularExpression(QStringLiteral("^Error creating ObjectBox: ")));
     TarnwickApp app({.webEngine = false});
     app.start();
-    QVERIFY(app.startupError().contains(QLatin1String("is a file")));
+    QVERIFY2(app.startupError().contains(reason), qPrintable(app.startupError()));
     QVERIFY(!app.home());
-    QVERIFY(QFileInfo(blocker.fileName()).isFile()); // nothing of the user's is removed
+    QVERIFY(before.open(QIODevice::ReadOnly));
+    QCOMPARE(before.readAll(), bytes); // nothing of the user's is changed or removed
+    QCOMPARE(QDir(dataDir()).entryList({QStringLiteral("objectbox1.damaged-*")}), QStringList());
 }
 
 QTEST_MAIN(TestStartup)

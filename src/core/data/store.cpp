@@ -5,6 +5,7 @@
 #include "platform/platform.h"
 #include "utils/resource_paths.h"
 
+#include <QDateTime>
 #include <QDebug>
 #include <QDir>
 #include <QFileInfo>
@@ -124,7 +125,18 @@ std::optional<bool> flagOrNone(const QVariant &v) {
     return v.isNull() ? std::nullopt : std::optional<bool>(v.toLongLong() != 0);
 }
 
+constexpr int kBusyTimeoutMs = 5000;
+
+// SQLITE_CORRUPT and SQLITE_NOTADB: the file is damaged or no database at all.
+bool isDamageError(const QSqlError &error) {
+    const int code = error.nativeErrorCode().toInt() & 0xff;
+    return code == SQLITE_CORRUPT || code == SQLITE_NOTADB;
+}
+
 } // namespace
+
+static_assert(ObjectBox::schemaVersion == std::size(kStoreMigrations),
+              "every format of the library has its migration step");
 
 // Prepared statements, made once per SQL text and reused.
 class StoreStatements final {
@@ -166,14 +178,27 @@ QString ObjectBox::defaultDirectory() {
     return pathResource() + platform::pathSeparator() + QStringLiteral("objectbox1");
 }
 
-Result<std::unique_ptr<ObjectBox>> ObjectBox::create() {
-    return open(defaultDirectory());
+Result<std::unique_ptr<ObjectBox>> ObjectBox::create(OpenFailure *failure) {
+    return open(defaultDirectory(), failure);
 }
 
 void ObjectBox::deleteObjectBoxDirectory() {
     const QFileInfo info(defaultDirectory());
     if (info.isDir())
         QDir(info.filePath()).removeRecursively();
+}
+
+Result<QString> ObjectBox::moveObjectBoxDirectoryAside() {
+    const QString from = defaultDirectory();
+    const QString stem = from + QStringLiteral(".damaged-") +
+                         QDateTime::currentDateTime().toString(QStringLiteral("yyyy-MM-dd"));
+    QString to = stem;
+    for (int n = 2; QFileInfo::exists(to); ++n)
+        to = stem + QStringLiteral("-%1").arg(n);
+    if (!QDir().rename(from, to))
+        return Result<QString>::failure(
+            QStringLiteral("Cannot move the damaged library %1 aside").arg(from));
+    return to;
 }
 
 ObjectBox::ObjectBox(QString directory, QString connectionName)
@@ -188,8 +213,11 @@ ObjectBox::~ObjectBox() {
     QSqlDatabase::removeDatabase(m_connectionName);
 }
 
-Result<std::unique_ptr<ObjectBox>> ObjectBox::open(const QString &directory) {
+Result<std::unique_ptr<ObjectBox>> ObjectBox::open(const QString &directory, OpenFailure *failure) {
     using R = Result<std::unique_ptr<ObjectBox>>;
+    OpenFailure ignored;
+    OpenFailure &why = failure ? *failure : ignored;
+    why = OpenFailure::refused;
     if (QFileInfo(directory).exists() && !QFileInfo(directory).isDir())
         return R::failure(
             QStringLiteral("The library folder %1 is a file, not a folder").arg(directory));
@@ -203,6 +231,9 @@ Result<std::unique_ptr<ObjectBox>> ObjectBox::open(const QString &directory) {
     if (!box->m_db.isValid())
         return R::failure(QStringLiteral("The SQLite driver of Qt is not installed"));
     box->m_db.setDatabaseName(directory + QStringLiteral("/library.db"));
+    // Another program (tarnwick-cli beside the window) may hold a lock for a moment; waiting
+    // must be in force before the first statement meets it.
+    box->m_db.setConnectOptions(QStringLiteral("QSQLITE_BUSY_TIMEOUT=%1").arg(kBusyTimeoutMs));
     if (!box->m_db.open())
         return R::failure(QStringLiteral("Cannot open the library: ") +
                           box->m_db.lastError().text());
@@ -212,14 +243,17 @@ Result<std::unique_ptr<ObjectBox>> ObjectBox::open(const QString &directory) {
         !*static_cast<sqlite3 *const *>(handle.data()))
         return R::failure(QStringLiteral("The SQLite driver of Qt gives no database handle"));
     box->m_reader = std::make_unique<SqliteReader>(*static_cast<sqlite3 *const *>(handle.data()));
-    if (Status s = box->initialise(); !s)
+    if (Status s = box->initialise(&why); !s)
         return R::failure(s.error());
+    why = OpenFailure::none;
     return R(std::move(box));
 }
 
-Status ObjectBox::initialise() {
+Status ObjectBox::initialise(OpenFailure *failure) {
     QSqlQuery q(m_db);
     auto fail = [&](const QString &what) {
+        if (isDamageError(q.lastError()))
+            *failure = OpenFailure::damaged;
         return Status::failure(QStringLiteral("Cannot open the library in %1 (%2): %3")
                                    .arg(m_directory, what, q.lastError().text()));
     };
@@ -235,32 +269,61 @@ Status ObjectBox::initialise() {
                 .arg(m_directory)
                 .arg(version)
                 .arg(schemaVersion));
+    if (version == 0) {
+        if (!q.exec(QStringLiteral("SELECT count(*) FROM sqlite_master")) || !q.next())
+            return fail(QStringLiteral("reading its tables"));
+        if (q.value(0).toInt() != 0) // a database of another program: never written over
+            return Status::failure(
+                QStringLiteral("%1 holds a database that is not a Tarnwick library")
+                    .arg(m_directory));
+        q.finish();
+    }
     if (!q.exec(QStringLiteral("PRAGMA journal_mode=WAL")))
         return fail(QStringLiteral("setting the journal mode"));
     q.finish();
-    if (!q.exec(QStringLiteral("PRAGMA synchronous=NORMAL")) ||
-        !q.exec(QStringLiteral("PRAGMA busy_timeout=2000")))
+    if (!q.exec(QStringLiteral("PRAGMA synchronous=NORMAL")))
         return fail(QStringLiteral("setting the sync mode"));
-    if (version == schemaVersion) {
-        if (!q.exec(
-                QStringLiteral("SELECT count(*) FROM sqlite_master WHERE name IN "
+    if (version < schemaVersion) {
+        if (Status migrated = migrate(version); !migrated)
+            return migrated;
+    }
+    if (!q.exec(QStringLiteral("SELECT count(*) FROM sqlite_master WHERE name IN "
                                "('zir_file','zir_file_meta','zir_folder','zir_file_parent_folders',"
                                "'zir_folder_files','setting_download')")) ||
-            !q.next() || q.value(0).toInt() != 6)
-            return Status::failure(
-                QStringLiteral("Cannot open the library in %1: its tables are damaged")
-                    .arg(m_directory));
+        !q.next())
+        return fail(QStringLiteral("reading its tables"));
+    if (q.value(0).toInt() == 6)
         return {};
+    q.finish();
+    // Tables missing from a library of the current format: damaged only when SQLite agrees.
+    if (q.exec(QStringLiteral("PRAGMA quick_check")) && q.next() &&
+        q.value(0).toString() != QLatin1String("ok"))
+        *failure = OpenFailure::damaged;
+    return Status::failure(
+        QStringLiteral("Cannot open the library in %1: its tables are damaged").arg(m_directory));
+}
+
+Status ObjectBox::migrate(int fromVersion) {
+    for (const StoreMigration &step : kStoreMigrations) {
+        if (step.toVersion <= fromVersion)
+            continue;
+        Status s = inTransaction([&]() -> Status {
+            QSqlQuery q(m_db);
+            for (const char *statement : step.statements) {
+                if (!q.exec(QLatin1String(statement)))
+                    return Status::failure(q.lastError().text());
+            }
+            if (!q.exec(QStringLiteral("PRAGMA user_version=%1").arg(step.toVersion)))
+                return Status::failure(q.lastError().text());
+            return {};
+        });
+        if (!s)
+            return Status::failure(QStringLiteral("Cannot bring the library in %1 to format %2: %3")
+                                       .arg(m_directory)
+                                       .arg(step.toVersion)
+                                       .arg(s.error()));
     }
-    return inTransaction([&]() -> Status {
-        for (const char *statement : kStoreSchema) {
-            if (!q.exec(QLatin1String(statement)))
-                return fail(QStringLiteral("creating its tables"));
-        }
-        if (!q.exec(QStringLiteral("PRAGMA user_version=%1").arg(schemaVersion)))
-            return fail(QStringLiteral("writing its version"));
-        return {};
-    });
+    return {};
 }
 
 Status ObjectBox::inTransaction(const std::function<Status()> &work) {
@@ -275,8 +338,12 @@ Status ObjectBox::inTransaction(const std::function<Status()> &work) {
     m_transactionDepth = 1;
     Status result = work();
     m_transactionDepth = 0;
-    if (result && m_db.commit())
+    const auto written = std::exchange(m_uncommittedMetaData, {});
+    if (result && m_db.commit()) {
+        for (const auto &[id, text] : written)
+            rememberMetaData(id, text);
         return result;
+    }
     const QString error =
         result ? QStringLiteral("Library store error: ") + m_db.lastError().text() : result.error();
     m_db.rollback();
@@ -286,6 +353,10 @@ Status ObjectBox::inTransaction(const std::function<Status()> &work) {
 // ---- files ----------------------------------------------------------------------------------
 
 bool ObjectBox::metaDataUnchanged(qint64 id, const QString &metaData) const {
+    for (const auto &[knownId, text] : m_uncommittedMetaData) {
+        if (knownId == id)
+            return text.isSharedWith(metaData);
+    }
     for (const auto &[knownId, text] : m_recentMetaData) {
         if (knownId == id)
             return text.isSharedWith(metaData);
@@ -308,7 +379,7 @@ Status ObjectBox::writeMetaData(qint64 id, const QString &metaData) {
                                          "ON CONFLICT(file_id) DO UPDATE SET data = excluded.data"),
                           {id, packMetaData(metaData)}));
     if (s)
-        rememberMetaData(id, metaData);
+        m_uncommittedMetaData.append({id, metaData});
     return s;
 }
 
@@ -522,6 +593,17 @@ qint64 ObjectBox::numberOfItemsInFolder(qint64 folderId) const {
         m_statements->run(QStringLiteral("SELECT count(*) FROM zir_folder_files l JOIN zir_file f"
                                          " ON f.id = l.file_id WHERE l.folder_id = ?"),
                           {folderId});
+    if (!row || !row.value()->next())
+        return 0;
+    const qint64 count = row.value()->value(0).toLongLong();
+    row.value()->finish();
+    return count;
+}
+
+qint64 ObjectBox::numberOfFilesWithPath(const QString &path, qint64 exceptId) const {
+    auto row = m_statements->run(
+        QStringLiteral("SELECT count(*) FROM zir_file WHERE path = ? AND id <> ?"),
+        {text(path), exceptId});
     if (!row || !row.value()->next())
         return 0;
     const qint64 count = row.value()->value(0).toLongLong();

@@ -29,12 +29,19 @@ class ObjectBox final : public QObject {
 public:
     static constexpr int schemaVersion = 1;
 
+    // Why a library could not be opened: only a damaged one may be set aside and made anew;
+    // any other reason (a newer format, no access, another program holding it) is reported.
+    enum class OpenFailure { none, damaged, refused };
+
     // Opens or makes the store in the default directory.
-    static Result<std::unique_ptr<ObjectBox>> create();
+    static Result<std::unique_ptr<ObjectBox>> create(OpenFailure *failure = nullptr);
     // Opens or makes the store in `directory` (tests, the command line's --data-dir).
-    static Result<std::unique_ptr<ObjectBox>> open(const QString &directory);
+    static Result<std::unique_ptr<ObjectBox>> open(const QString &directory,
+                                                   OpenFailure *failure = nullptr);
     // Deletes the default directory with everything in it; errors are swallowed.
     static void deleteObjectBoxDirectory();
+    // Renames the default directory to "objectbox1.damaged-<date>" and gives the new path.
+    static Result<QString> moveObjectBoxDirectoryAside();
     static QString defaultDirectory();
 
     ~ObjectBox() override;
@@ -49,6 +56,8 @@ public:
     Status updateAllFileInDatabaseToPaused();
     QList<ZirFile> getAllFileInParentFolder(qint64 folderId) const;
     qint64 numberOfItemsInFolder(qint64 folderId) const;
+    // How many records other than `exceptId` hold `path` as their file.
+    qint64 numberOfFilesWithPath(const QString &path, qint64 exceptId) const;
     // Links an existing file into one more folder, both sides (adding to a collection).
     Status addFileToFolder(qint64 fileId, qint64 folderId);
 
@@ -85,7 +94,8 @@ signals:
 
 private:
     ObjectBox(QString directory, QString connectionName);
-    Status initialise();
+    Status initialise(OpenFailure *failure);
+    Status migrate(int fromVersion);
     QList<ZirFile> fileRows(const QString &where, const QVariantList &bindings,
                             qsizetype expected = 0) const;
     QList<ZirFolder> folderRows(const QString &where, const QVariantList &bindings) const;
@@ -101,7 +111,9 @@ private:
     int m_transactionDepth = 0;
     // The information texts written last, held by reference (QString shares its buffer), so a
     // progress update that carries the same text again does not compress and write it again.
+    // Texts written inside a transaction count only once it has committed.
     mutable QList<std::pair<qint64, QString>> m_recentMetaData;
+    QList<std::pair<qint64, QString>> m_uncommittedMetaData;
 };
 
 // The library instance of this run (none before start-up made it).

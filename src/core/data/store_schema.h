@@ -1,10 +1,12 @@
 #pragma once
 
+#include <span>
+
 // The library's tables. Files keep their large information text in a table of its own, so
 // list queries never page through it; the two sides of the file/folder membership are two
 // independent link tables: a file's folders in the order they were added, a folder's files in
 // id order.
-inline constexpr const char *kStoreSchema[] = {
+inline constexpr const char *kSchemaVersion1[] = {
     "CREATE TABLE zir_file ("
     " id INTEGER PRIMARY KEY AUTOINCREMENT,"
     " title TEXT NOT NULL, path TEXT NOT NULL, url TEXT NOT NULL, format TEXT NOT NULL,"
@@ -35,4 +37,15 @@ inline constexpr const char *kStoreSchema[] = {
     " dlVideo INTEGER NOT NULL, dlAudio INTEGER NOT NULL, dlThumbnail INTEGER NOT NULL,"
     " dlSubtitles INTEGER NOT NULL, vSize TEXT NOT NULL, aBitrate TEXT NOT NULL, vFormat TEXT,"
     " aFormat TEXT, sponsorBlock INTEGER NOT NULL, isDownloadZir INTEGER)",
+};
+
+// How a library of each older format is brought to the current one: the steps run in order,
+// each in a transaction of its own that also writes its version, so a library is never left
+// between two formats. A new format adds a step; older steps never change.
+struct StoreMigration {
+    int toVersion;
+    std::span<const char *const> statements;
+};
+inline constexpr StoreMigration kStoreMigrations[] = {
+    {1, kSchemaVersion1},
 };

@@ -29,6 +29,7 @@ void ProcessRunner::run(const QString &program, const QStringList &arguments,
     m_partial[0].clear();
     m_partial[1].clear();
     m_lastErrorLine.clear();
+    m_toolErrorLine.clear();
     if (m_options.echo)
         qDebug().noquote() << "Run:" << program << arguments.join(QLatin1Char(' '));
 
@@ -108,6 +109,10 @@ void ProcessRunner::readChannel(QProcess::ProcessChannel channel) {
     partial.remove(0, start);
     if (channel == QProcess::StandardError && !lines.isEmpty())
         m_lastErrorLine = lines.last();
+    for (const QString &text : lines) {
+        if (text.startsWith(QLatin1String("ERROR:")))
+            m_toolErrorLine = text;
+    }
     // A listener may stop the run while it hears a line; the buffer is settled before that.
     for (const QString &text : lines)
         emit line(text);
@@ -121,6 +126,8 @@ void ProcessRunner::flushPartialLines() {
             continue;
         if (c == 1)
             m_lastErrorLine = text;
+        if (text.startsWith(QLatin1String("ERROR:")))
+            m_toolErrorLine = text;
         emit line(text);
     }
 }
@@ -133,6 +140,8 @@ void ProcessRunner::finish(const RunResult &result) {
     m_process = nullptr;
     auto done = std::move(m_done);
     m_done = nullptr;
+    RunResult ended = result;
+    ended.errorLine = m_toolErrorLine;
     if (done)
-        done(result);
+        done(ended);
 }

@@ -13,6 +13,7 @@ struct RunResult {
     int exitCode = -1;
     bool killed = false; // stopped by stop(); the error then contains "Killed by framework"
     QString error;       // empty when ok
+    QString errorLine;   // the tool's last "ERROR:" line, its own reason for failing
 };
 
 // Runs one external program at a time from an argument list (never through a shell), in a
@@ -55,4 +56,5 @@ private:
     bool m_stopping = false;
     QByteArray m_partial[2];
     QString m_lastErrorLine;
+    QString m_toolErrorLine;
 };

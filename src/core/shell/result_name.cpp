@@ -59,12 +59,15 @@ Status moveFile(const QString &from, const QString &to) {
             QStringLiteral("Cannot save the download as %1: a file with that name exists").arg(to));
     if (QFile::rename(from, to))
         return {};
+    // Another file system: copied, checked, and only then removed from the work folder.
     QFile source(from);
-    if (source.copy(to)) {
+    const qint64 size = source.size();
+    if (source.copy(to) && QFileInfo(to).size() == size) {
         source.remove();
         return {};
     }
+    const QString why = source.error() != QFile::NoError ? source.errorString()
+                                                         : QStringLiteral("the copy is incomplete");
     QFile::remove(to);
-    return Status::failure(
-        QStringLiteral("Cannot save the download as %1: %2").arg(to, source.errorString()));
+    return Status::failure(QStringLiteral("Cannot save the download as %1: %2").arg(to, why));
 }

@@ -2,6 +2,7 @@
 
 #include "data/store.h"
 #include "domain/services/files_services.h"
+#include "domain/services/live_progress.h"
 #include "platform/platform.h"
 #include "shell/command_line.h"
 #include "shell/result_name.h"
@@ -32,19 +33,40 @@ std::shared_ptr<ProcessRunner> makeProcessRunner(const QString &workingDirectory
                                           [](ProcessRunner *runner) { runner->deleteLater(); });
 }
 
+// The tool's own words for a failed run: its "ERROR:" line, else how it ended.
+QString reasonOf(const RunResult &result) {
+    return result.errorLine.isEmpty() ? result.error : result.errorLine;
+}
+
+// A stored command names paths of the run that made it. It is run again only while they are
+// there: every absolute path's folder, and the converter it hands to the download tool.
+bool storedPathsExist(const QString &command) {
+    const QStringList arguments = command_line::splitCommandLine(command);
+    for (qsizetype i = 0; i < arguments.size(); ++i) {
+        const QString &argument = arguments[i];
+        if (i > 0 && arguments[i - 1] == QLatin1String("--ffmpeg-location")) {
+            if (!QFileInfo(argument).isFile())
+                return false;
+        } else if (QDir::isAbsolutePath(argument) && !QFileInfo(argument).dir().exists()) {
+            return false;
+        }
+    }
+    return true;
+}
+
 } // namespace
 
 ShellRunner::ShellRunner(qint64 fileId, SettingDownloadMapper config, QString url, QString baseDir)
     : fileId(fileId), baseDir(std::move(baseDir)), config(std::move(config)), url(std::move(url)),
-      m_commands(fileId, this->config, this->url, this->baseDir) {}
+      m_commands(fileId, this->config, this->url) {}
 
 ShellRunner::~ShellRunner() {
-    m_onDone = nullptr;
     close();
+    finish(); // a run between two steps has no process whose end would finish it
 }
 
 void ShellRunner::initShell() {
-    auto runner = makeProcessRunner(baseDir);
+    auto runner = makeProcessRunner(WorkDirectory::root());
     connect(runner.get(), &ProcessRunner::line, this,
             [this](const QString &line) { lines.add(line); });
     ServiceRegistry::instance().registerService<ProcessRunner>(runner, tag());
@@ -64,7 +86,7 @@ bool ShellRunner::report(const ZirFile::Changes &changes) {
     ObjectBox *box = objectbox();
     std::optional<ZirFile> file = box ? box->getFileRow(fileId) : std::nullopt;
     if (!file) { // deleted while it ran: end quietly, store nothing
-        finish();
+        finish(WorkFolder::remove);
         return false;
     }
     file->copyWith(changes);
@@ -74,29 +96,39 @@ bool ShellRunner::report(const ZirFile::Changes &changes) {
     return true;
 }
 
-void ShellRunner::fail(const QString &error) {
+void ShellRunner::fail(const QString &error, const QString &reason) {
+    LiveProgress::instance().setReason(fileId, reason.isEmpty() ? error : reason);
     if (report({.status = enumCode(DownloadStatus::failed), .error = error}))
         finish();
 }
 
 void ShellRunner::run(OnUpdate onUpdate, OnError onError, OnDone onDone) {
-    if (m_running) {
-        qWarning() << "Download" << fileId << "is already running";
+    start(std::move(onUpdate), std::move(onError), std::move(onDone), false);
+}
+
+void ShellRunner::resume(OnUpdate onUpdate, OnDone onDone) {
+    start(std::move(onUpdate), {}, std::move(onDone), true);
+}
+
+void ShellRunner::start(OnUpdate onUpdate, OnError onError, OnDone onDone, bool resuming) {
+    // Paused or replaced while it waited for its turn, or already run: it never starts (again).
+    if (m_started || m_stopRequested) {
         if (onDone)
             onDone();
         return;
     }
+    m_started = true;
     m_running = true;
-    m_stopRequested = false;
-    m_failedByLine = false;
+    m_resuming = resuming;
     m_onUpdate = std::move(onUpdate);
     m_onError = std::move(onError);
     m_onDone = std::move(onDone);
+    LiveProgress::instance().forget(fileId);
 
     initShell();
     if (!report({.status = enumCode(DownloadStatus::fetching)}))
         return;
-    const WorkDirectory work(baseDir, fileId);
+    const WorkDirectory work(fileId);
     if (Status made = work.create(); !made) {
         logToErrorFile(made.error());
         fail(made.error());
@@ -104,10 +136,6 @@ void ShellRunner::run(OnUpdate onUpdate, OnError onError, OnDone onDone) {
     }
     qDebug().noquote() << "Work directory: " + work.path();
     startInformation();
-}
-
-void ShellRunner::resume(OnUpdate onUpdate, OnDone onDone) {
-    run(std::move(onUpdate), {}, std::move(onDone));
 }
 
 void ShellRunner::pause(const OnUpdate &onUpdate) {
@@ -142,7 +170,7 @@ std::optional<QString> ShellRunner::commandLine(QString ZirFile::*stored,
                                                 std::optional<QString> ZirFile::Changes::*change,
                                                 const std::function<QString()> &build) {
     const std::optional<ZirFile> file = objectbox()->getFileRow(fileId);
-    if (file && !(*file.*stored).isEmpty())
+    if (file && !(*file.*stored).isEmpty() && storedPathsExist(*file.*stored))
         return *file.*stored; // a resumed run reuses what the first run stored
     const QString built = build();
     ZirFile::Changes changes;
@@ -166,35 +194,42 @@ void ShellRunner::startInformation() {
 void ShellRunner::afterInformation(const RunResult &result) {
     if (!m_running)
         return;
-    QFile information(m_commands.informationFile());
-    // yt-dlp exits with 100 when it could not update itself (offline, or a packaged build)
-    // even though it wrote the information; that is no failure of this step.
-    const bool updateOnlyFailed = !result.killed && result.exitCode == 100 && information.exists();
+    // An exit code of 100 means only that the tool could not update itself; the information it
+    // wrote is good.
+    const bool updateOnlyFailed =
+        !result.killed && result.exitCode == 100 && QFile::exists(m_commands.informationFile());
     if (!result.ok && !updateOnlyFailed) {
         qDebug().noquote() << "Error info shell command: " + result.error;
-        if (result.killed &&
-            m_stopRequested) { // paused or deleted: the item stays as its owner left it
+        if (result.killed && m_stopRequested) { // paused or deleted: left as its owner left it
             finish();
             return;
         }
-        if (!result.error.contains(QLatin1String("Killed by framework"))) {
-            logToErrorFile(QStringLiteral("Error info shell command: ") + result.error);
-            if (m_onError)
-                m_onError(result.error);
+        logToErrorFile(QStringLiteral("Error info shell command: ") + result.error);
+        if (m_resuming) { // a known item stays, with what it has, and says why it stopped
+            fail(reasonOf(result));
+            return;
         }
+        if (m_onError)
+            m_onError(result.error);
         warnIfFailed(objectbox()->deleteFile(fileId));
-        finish();
+        finish(WorkFolder::remove);
         return;
     }
+    if (readInformation())
+        startDownload();
+}
+
+// Stores the information, checks the wanted range against the media's length and keeps it.
+bool ShellRunner::readInformation() {
+    QFile information(m_commands.informationFile());
     if (information.open(QIODevice::ReadOnly)) {
         if (!report({.metaData = QString::fromUtf8(information.readAll())}))
-            return;
+            return false;
     }
-
     const std::optional<ZirFile> file = item();
     if (!file) {
-        finish();
-        return;
+        finish(WorkFolder::remove);
+        return false;
     }
     const Result<VideoInfo> info = file->metadata();
     if (!info) {
@@ -202,31 +237,26 @@ void ShellRunner::afterInformation(const RunResult &result) {
             QStringLiteral("The media information could not be read: ") + info.error();
         logToErrorFile(error);
         fail(error);
-        return;
+        return false;
     }
-
-    // The wanted range against the media's length. Without a known length (direct file links,
-    // many sites, live media) the range is taken as asked, and a request for the whole media
-    // downloads it whole.
-    const qint64 length = info->duration;
-    const Result<qint64> start =
-        timeToSeconds(config.useStartTime ? QStringLiteral("00:00:00") : config.startTime);
-    const Result<qint64> end =
-        config.useEndTime ? Result<qint64>(0) : timeToSeconds(config.endTime);
-    if (!start || !end) {
-        fail(start ? end.error() : start.error());
-        return;
-    }
-    const bool endAsked = *end > 0 && (length == 0 || *end < length);
-    const qint64 rangeEnd = endAsked ? *end : length;
-    if ((length > 0 || endAsked) && *start >= rangeEnd) {
+    // The title the media has from now on (a playlist's entry title was shown until here).
+    const QString title = info->title.value_or(QString()).trimmed();
+    // Without a known length (direct file links, many sites, live media) the range is taken as
+    // asked, and a request for the whole media downloads it whole.
+    const std::optional<CutRange> range = m_commands.wantedRange(info->duration);
+    if (!range) {
         logToErrorFile(kRangeError);
         fail(kRangeError);
-        return;
+        return false;
     }
-    if (!report({.duration = rangeEnd > 0 ? rangeEnd - *start : 0}))
-        return;
-    startDownload();
+    m_range = *range;
+    const qint64 kept = range->length > 0    ? range->length
+                        : info->duration > 0 ? info->duration - range->start
+                                             : 0;
+    ZirFile::Changes changes{.duration = kept};
+    if (!title.isEmpty())
+        changes.title = title;
+    return report(changes);
 }
 
 void ShellRunner::startDownload() {
@@ -236,7 +266,7 @@ void ShellRunner::startDownload() {
     if (!command)
         return;
     // The listener judges the download tool's lines; what the information step printed (such
-    // as its failed self-update) is no part of the download.
+    // as its warnings) is no part of the download.
     lines.clearPending();
     lines.listen([this](const QString &line) { onLine(line); });
     const QString tool = FileService::instance().ytDlpWinexe();
@@ -250,6 +280,7 @@ void ShellRunner::onLine(const QString &line) {
     qDebug().noquote() << "Download event: " + line;
     static const QRegularExpression progress(QStringLiteral("\\[download\\]\\s+(\\d+\\.\\d+)%"));
     if (line.startsWith(QLatin1String("[download]"))) {
+        LiveProgress::instance().readProgressLine(fileId, line);
         const QRegularExpressionMatch match = progress.match(line);
         if (match.hasMatch()) {
             const double percent = match.captured(1).toDouble();
@@ -268,10 +299,10 @@ void ShellRunner::onLine(const QString &line) {
     if (line.startsWith(QLatin1String("ERROR:"))) {
         qDebug().noquote() << "Error: " + line;
         logToErrorFile(QStringLiteral("Error executing download command:: ") + line);
+        LiveProgress::instance().setReason(fileId, line);
         if (!report({.status = enumCode(DownloadStatus::failed), .error = line}))
             return;
         m_failedByLine = true;
-        WorkDirectory(baseDir, fileId).clean();
         m_shell->stop(); // the step ends with the stop error, handled below
     }
 }
@@ -288,7 +319,8 @@ void ShellRunner::afterDownload(const RunResult &result) {
             result.ok ? QStringLiteral("the tool reported an error") : result.error;
         qDebug().noquote() << "Error executing shell command: " + error;
         logToErrorFile(QStringLiteral("Error executing shell command: ") + error);
-        fail(kGenericError);
+        const QString reason = LiveProgress::instance().reason(fileId);
+        fail(kGenericError, reason.isEmpty() ? reasonOf(result) : reason);
         return;
     }
     startCut();
@@ -300,6 +332,16 @@ void ShellRunner::startCut() {
                     [this] { return buildCommandFormatAndCut(); });
     if (!command)
         return;
+    // The whole media in the container it already has needs no converter run at all.
+    const WorkDirectory work(fileId);
+    const QString ext = m_commands.resultExtension();
+    const QString input = work.filePath(QStringLiteral("input.") + ext);
+    if (DownloadCommands::isWholeMediaCopy(*command) && QFileInfo(input).isFile() &&
+        QFile::rename(input, work.filePath(QStringLiteral("output.") + ext))) {
+        qDebug().noquote() << "Whole media kept as downloaded: " + input;
+        fileResult();
+        return;
+    }
     const QString tool = FileService::instance().ffmpegPathWinexe();
     qDebug().noquote() << "Executing format and cut command: " + quoted(tool) + *command;
     runTool(Step::cut, tool, *command, [this](const RunResult &r) { afterCut(r); });
@@ -322,7 +364,7 @@ void ShellRunner::afterCut(const RunResult &result) {
 }
 
 void ShellRunner::fileResult() {
-    const WorkDirectory work(baseDir, fileId);
+    const WorkDirectory work(fileId);
     QString output;
     for (const QFileInfo &entry : QDir(work.path()).entryInfoList(QDir::Files, QDir::Name)) {
         if (entry.fileName().contains(QLatin1String("output"))) {
@@ -336,7 +378,17 @@ void ShellRunner::fileResult() {
     }
     const std::optional<ZirFile> file = item();
     if (!file) {
-        finish();
+        finish(WorkFolder::remove);
+        return;
+    }
+    // The result stays in the work folder until the download folder is there to take it.
+    if (!QFileInfo(baseDir).isDir()) {
+        const QString error =
+            QStringLiteral("The download folder %1 does not exist; choose one in the settings "
+                           "and try again")
+                .arg(baseDir);
+        logToErrorFile(error);
+        fail(error);
         return;
     }
     const QString extension = output.mid(output.lastIndexOf(QLatin1Char('.')) + 1);
@@ -352,17 +404,18 @@ void ShellRunner::fileResult() {
         return;
     qDebug().noquote() << "new path: " + target;
     if (report({.status = enumCode(DownloadStatus::successful)}))
-        finish();
+        finish(WorkFolder::remove);
 }
 
-void ShellRunner::finish() {
+void ShellRunner::finish(WorkFolder workFolder) {
     if (!m_running)
         return;
     m_running = false;
     m_step = Step::idle;
     if (m_shell)
         m_shell->stop();
-    WorkDirectory(baseDir, fileId).clean();
+    if (workFolder == WorkFolder::remove)
+        WorkDirectory(fileId).remove();
     ServiceRegistry &registry = ServiceRegistry::instance();
     if (registry.find<ProcessRunner>(tag()) == m_shell)
         registry.remove<ProcessRunner>(tag());

@@ -13,7 +13,8 @@
 
 // Carries one library item through its three tool runs (information, download, cut), reports
 // every change of the item through `onUpdate` and files the result in the download folder
-// under the media's title. One runner per started item, registered under the item's id.
+// under the media's title. One runner per started item, registered under the item's id; a
+// runner runs at most once, and one stopped before its turn never starts.
 class ShellRunner final : public QObject {
     Q_OBJECT
 public:
@@ -22,6 +23,7 @@ public:
     using OnDone = std::function<void()>;
 
     ShellRunner(qint64 fileId, SettingDownloadMapper config, QString url, QString baseDir);
+    // A runner that goes away during its run ends it first, so whoever waits hears `onDone`.
     ~ShellRunner() override;
 
     const qint64 fileId;
@@ -36,43 +38,52 @@ public:
     // The item as stored now, or none once it was deleted.
     std::optional<ZirFile> item() const;
 
-    // The whole run. `onError` (optional) hears when the information step fails; `onDone`
-    // (optional) when the run is over, whatever its outcome.
+    // The whole run of a new request. When its information step fails the item leaves the
+    // library and `onError` (optional) hears why; `onDone` (optional) hears when the run is
+    // over, whatever its outcome.
     void run(OnUpdate onUpdate, OnError onError = {}, OnDone onDone = {});
+    // The run of an item that was paused or failed: it continues what the last run downloaded,
+    // and a failing information step leaves the item failed, with its files and folders.
     void resume(OnUpdate onUpdate, OnDone onDone = {});
-    // Stops the running tool and marks the item paused.
+    // Stops the running tool and marks the item paused; what was downloaded is kept.
     void pause(const OnUpdate &onUpdate);
     // Stops the running tool with its whole process tree; the run ends without further changes.
     void close();
 
     QString buildCommandInfo() const { return m_commands.buildCommandInfo(); }
     QString buildCommandDowload() const { return m_commands.buildCommandDowload(); }
-    QString buildCommandFormatAndCut() const { return m_commands.buildCommandFormatAndCut(); }
+    QString buildCommandFormatAndCut() const {
+        return m_commands.buildCommandFormatAndCut(m_range);
+    }
 
     bool isRunning() const { return m_running; }
 
 private:
     enum class Step { idle, information, download, cut };
+    // Whether the work folder is still needed: a paused or failed item continues from it.
+    enum class WorkFolder { keep, remove };
 
+    void start(OnUpdate onUpdate, OnError onError, OnDone onDone, bool resuming);
     QString tag() const { return QString::number(fileId); }
     bool report(const ZirFile::Changes &changes);
-    // The item's stored command line, or a freshly built one that is stored first; none when
-    // the item is gone.
+    // The item's stored command line, or a freshly built one that is stored first: for a new
+    // item, or when a path the stored one names is gone. None when the item is gone.
     std::optional<QString> commandLine(QString ZirFile::*stored,
                                        std::optional<QString> ZirFile::Changes::*change,
                                        const std::function<QString()> &build);
-    void fail(const QString &error);
+    void fail(const QString &error, const QString &reason = {});
     void runTool(Step step, const QString &toolPath, const QString &arguments,
                  std::function<void(const RunResult &)> then);
     void startInformation();
     void afterInformation(const RunResult &result);
+    bool readInformation();
     void startDownload();
     void afterDownload(const RunResult &result);
     void startCut();
     void afterCut(const RunResult &result);
     void fileResult();
     void onLine(const QString &line);
-    void finish();
+    void finish(WorkFolder workFolder = WorkFolder::keep);
 
     DownloadCommands m_commands;
     std::shared_ptr<ProcessRunner> m_shell;
@@ -80,6 +91,9 @@ private:
     OnError m_onError;
     OnDone m_onDone;
     Step m_step = Step::idle;
+    CutRange m_range;
+    bool m_started = false;
+    bool m_resuming = false;
     bool m_running = false;
     bool m_stopRequested = false;
     bool m_failedByLine = false;

@@ -1,40 +1,39 @@
 #include "shell/work_directory.h"
 
 #include "platform/platform.h"
+#include "utils/resource_paths.h"
 
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
 
-WorkDirectory::WorkDirectory(const QString &baseDir, qint64 id)
-    : m_path(baseDir + platform::pathSeparator() + QString::number(id)) {}
+namespace {
+constexpr QFile::Permissions kOwnerOnly = QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner;
+
+bool makePrivateFolder(const QString &path) {
+    if (!QFileInfo(path).isDir() && !QDir().mkpath(path))
+        return false;
+    return QFile::setPermissions(path, kOwnerOnly);
+}
+} // namespace
+
+WorkDirectory::WorkDirectory(qint64 id)
+    : m_path(root() + platform::pathSeparator() + QString::number(id)) {}
+
+QString WorkDirectory::root() {
+    return pathResource() + platform::pathSeparator() + QStringLiteral("work");
+}
 
 QString WorkDirectory::filePath(const QString &name) const {
     return m_path + platform::pathSeparator() + name;
 }
 
 Status WorkDirectory::create() const {
-    if (QFileInfo(m_path).isDir() || QDir().mkpath(m_path))
+    if (makePrivateFolder(root()) && makePrivateFolder(m_path))
         return {};
     return Status::failure(QStringLiteral("Cannot create the folder ") + m_path);
 }
 
-bool WorkDirectory::isRunFile(const QString &fileName) {
-    static const QStringList prefixes = {QStringLiteral("meta."), QStringLiteral("input."),
-                                         QStringLiteral("output."), QStringLiteral("cookies.")};
-    for (const QString &prefix : prefixes) {
-        if (fileName.startsWith(prefix))
-            return true;
-    }
-    return false;
-}
-
-void WorkDirectory::clean() const {
-    QDir dir(m_path);
-    if (!dir.exists())
-        return;
-    for (const QFileInfo &entry : dir.entryInfoList(QDir::Files | QDir::Hidden | QDir::System)) {
-        if (isRunFile(entry.fileName()))
-            QFile::remove(entry.filePath());
-    }
-    dir.rmdir(m_path); // fails, and keeps the folder, while anything else is left in it
+void WorkDirectory::remove() const {
+    QDir(m_path).removeRecursively();
 }

@@ -4,21 +4,21 @@
 
 #include <QString>
 
-// The folder "<download folder>/<item id>" in which one run keeps its intermediate files.
-// Cleaning removes only the files a run writes there (the information file, the download,
-// the cut result, the tool's temporaries, the run's cookie copy) and the folder only when that
-// leaves it empty, so a folder of the user's that happens to carry the same name survives.
+// The folder "<pathResource>/work/<item id>" in which the runs of one item keep their
+// intermediate files: the information file, the partial download that a resume continues, the
+// cut result and the run's cookie copy. It belongs to Tarnwick alone (mode 0700, outside the
+// user's download folder), so it is removed whole once the item is finished or deleted.
 class WorkDirectory final {
 public:
-    WorkDirectory(const QString &baseDir, qint64 id);
+    explicit WorkDirectory(qint64 id);
+
+    // "<pathResource>/work": the folder of all work folders, where the tools run.
+    static QString root();
 
     QString path() const { return m_path; }
     QString filePath(const QString &name) const;
     Status create() const;
-    void clean() const;
-
-    // Whether a file name is one that a run writes into its work folder.
-    static bool isRunFile(const QString &fileName);
+    void remove() const;
 
 private:
     QString m_path;

@@ -6,6 +6,7 @@
 #include "data/store.h"
 #include "domain/services/files_services.h"
 #include "domain/services/queue_download_services.h"
+#include "shell/process_runner.h"
 #include "shell/shell_runner.h"
 #include "shell/work_directory.h"
 #include "utils/format_date.h"
@@ -15,6 +16,10 @@
 
 #include <QDebug>
 #include <QPointer>
+
+DownloadRequests::~DownloadRequests() {
+    cancelPlaylistListings();
+}
 
 DownloadRequests::DownloadRequests(QueueDownloadServices *queue, StorageService *settings,
                                    QObject *parent)
@@ -151,14 +156,16 @@ void DownloadRequests::onRemoveFile(qsizetype index) {
     qDebug().noquote() << "remove file: " + QString::number(index);
     if (index < 0 || index >= m_files.size())
         return;
-    const ZirFile file = m_files.at(index);
+    ObjectBox *box = objectbox();
+    const ZirFile file =
+        box ? box->getFileRow(m_files.at(index).id).value_or(m_files.at(index)) : m_files.at(index);
     stopRunner(file.id);
-    if (file.downloadStatus() != DownloadStatus::successful)
-        WorkDirectory(m_downloadDirectory, file.id).clean();
-    if (ObjectBox *box = objectbox())
+    WorkDirectory(file.id).remove();
+    // The file is checked against the library before the record leaves it.
+    warnIfFailed(FileService::instance().deleteFileOfRecord(file));
+    if (box)
         warnIfFailed(box->deleteFile(file.id));
     m_files.removeAt(index);
-    FileService::instance().deleteFile(file.path);
     emit filesChanged();
 }
 
@@ -193,24 +200,33 @@ void DownloadRequests::setListingPlaylist(bool listing) {
 void DownloadRequests::onDowloadList(const QString &url) {
     qDebug() << "bắt đầu down list";
     setListingPlaylist(true);
-    const QPointer<DownloadRequests> page(this);
-    fetchPlaylist(
-        url, FileService::instance()._baseDir(),
-        [page, url](const Result<PlaylistListing> &listing) {
-            if (!page)
-                return;
-            page->setListingPlaylist(false);
-            if (!listing) {
-                page->showDialogErrorPath(std::nullopt);
+    auto listing = std::make_shared<QPointer<ProcessRunner>>();
+    *listing =
+        fetchPlaylist(url, this, [this, url, listing](const Result<PlaylistListing> &result) {
+            m_listings.removeAll(*listing);
+            setListingPlaylist(!m_listings.isEmpty());
+            if (!result) {
+                showDialogErrorPath(std::nullopt);
                 return;
             }
-            if (!listing->hasEntries) { // a link that merely holds "list" and names one item
-                page->onDownloadVideo(url);
+            if (!result->hasEntries) { // a link that merely holds "list" and names one item
+                onDownloadVideo(url);
                 return;
             }
-            page->m_playlistTitle = listing->title;
-            emit page->playlistListed(listing->entries);
+            m_playlistTitle = result->title;
+            emit playlistListed(result->entries);
         });
+    m_listings.append(*listing);
+}
+
+void DownloadRequests::cancelPlaylistListings() {
+    const QList<QPointer<ProcessRunner>> listings = std::exchange(m_listings, {});
+    for (const QPointer<ProcessRunner> &runner : listings) {
+        if (runner)
+            runner->stop();
+    }
+    if (m_listingPlaylist)
+        setListingPlaylist(false);
 }
 
 void DownloadRequests::onSelectedPlaylist(QList<VideoInfo> entries) {
@@ -232,12 +248,15 @@ void DownloadRequests::onSelectedPlaylist(QList<VideoInfo> entries) {
     }
     QList<ZirFile> collected;
     for (auto it = entries.crbegin(); it != entries.crend(); ++it) {
-        if (!it->url || it->url->isEmpty()) { // nothing to download for an entry without a link
-            qDebug().noquote() << "Playlist entry without a link skipped:"
-                               << it->title.value_or(QString());
+        // A playlist is a page of the site's: only its web links become downloads.
+        if (!it->url || !validateUrl(*it->url)) {
+            qWarning().noquote() << "Playlist entry without a web link skipped:"
+                                 << it->title.value_or(QString()) << it->url.value_or(QString());
+            emit playlistEntrySkipped(*it);
             continue;
         }
         ZirFile file = intialVideoDetail(*it->url);
+        file.title = it->title.value_or(QString()); // shown until the media tells its own
         if (Status s = onAddListDownloadItem(file, it->playlistFolderId); !s) {
             qWarning().noquote() << s.error();
             continue;

@@ -6,9 +6,13 @@
 
 #include <QList>
 #include <QObject>
+#include <QPointer>
+
+#include "shell/process_runner.h"
 
 #include <optional>
 
+class ProcessRunner;
 class QueueDownloadServices;
 class StorageService;
 
@@ -21,6 +25,7 @@ class DownloadRequests final : public QObject {
 public:
     DownloadRequests(QueueDownloadServices *queue, StorageService *settings,
                      QObject *parent = nullptr);
+    ~DownloadRequests() override;
 
     // The page's options (loaded from the store when made, and again whenever it changes).
     const SettingDownloadMapper &config() const { return _config; }
@@ -49,6 +54,8 @@ public:
     void onSelectedPlaylist(QList<VideoInfo> entries);
     QString playlistTitle() const { return m_playlistTitle; }
     bool isListingPlaylist() const { return m_listingPlaylist; }
+    // Stops the playlist listings still running (Ctrl+C, quitting); they end without an answer.
+    void cancelPlaylistListings();
 
     // Stops the running process of an item (the file list does this before deleting it).
     static void stopRunner(qint64 fileId);
@@ -65,6 +72,8 @@ signals:
     void playlistListingChanged(bool listing);
     // The picker's hook: show these entries; the picker calls onSelectedPlaylist with its choice.
     void playlistListed(const QList<VideoInfo> &entries);
+    // A picked entry that is no web link was not downloaded.
+    void playlistEntrySkipped(const VideoInfo &entry);
 
 private:
     void setListingPlaylist(bool listing);
@@ -75,6 +84,7 @@ private:
     QString m_downloadDirectory;
     QList<ZirFile> m_files;
     QString m_playlistTitle;
+    QList<QPointer<ProcessRunner>> m_listings;
     bool m_listingPlaylist = false;
     bool m_pageShown = true;
 };

@@ -1,6 +1,7 @@
 #include "domain/services/files_services.h"
 
 #include "data/storage_services.h"
+#include "data/store.h"
 #include "domain/model/yt_dlp_config_enums.h"
 #include "platform/platform.h"
 #include "shell/work_directory.h"
@@ -79,15 +80,26 @@ void FileService::deleteFile(const QString &path) const {
 }
 
 void FileService::deleteFileWithId(qint64 id) const {
-    const QString suffix = QLatin1Char('_') + QString::number(id);
-    for (const QString &path : listFiles()) {
-        const QFileInfo info(path);
-        const bool isMedia =
-            enumFromValue<VideoFormat>(info.suffix()) || enumFromValue<AudioFormat>(info.suffix());
-        if (info.isFile() && isMedia && info.completeBaseName().endsWith(suffix))
-            QFile::remove(path);
-    }
-    WorkDirectory(m_baseDir, id).clean();
+    ObjectBox *box = objectbox();
+    if (const std::optional<ZirFile> file = box ? box->getFileRow(id) : std::nullopt)
+        warnIfFailed(deleteFileOfRecord(*file));
+    WorkDirectory(id).remove();
+}
+
+Status FileService::deleteFileOfRecord(const ZirFile &file) const {
+    if (file.path.isEmpty() || !QFileInfo(file.path).isFile())
+        return {}; // nothing downloaded, or already removed by the user
+    const QString canonical = QFileInfo(file.path).canonicalFilePath();
+    const QString folder = QFileInfo(m_baseDir).canonicalFilePath();
+    if (folder.isEmpty() || !canonical.startsWith(folder + QLatin1Char('/')))
+        return Status::failure(
+            QStringLiteral("%1 was kept: it is not in the download folder").arg(file.path));
+    ObjectBox *box = objectbox();
+    if (box && box->numberOfFilesWithPath(file.path, file.id) > 0)
+        return Status::failure(
+            QStringLiteral("%1 was kept: another item of the library holds it").arg(file.path));
+    deleteFile(file.path);
+    return {};
 }
 
 bool FileService::isExistFile(const QString &path) const {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "data/dto/file.h"
 #include "utils/result.h"
 
 #include <QString>
@@ -33,10 +34,12 @@ public:
 
     QStringList listFiles() const;
     void deleteFile(const QString &path) const;
-    // Deletes what belongs to the library record `id` in the download folder: result files
-    // named "<title>_<id>.<ext>" and the files a run leaves in its work folder "<id>"; the
-    // work folder itself only when that leaves it empty.
+    // Deletes the media file of the library record `id` and its work folder. The file is the
+    // record's own stored path, and only when no other record holds it and it lies in the
+    // download folder: a name that merely looks like the record's is never touched.
     void deleteFileWithId(qint64 id) const;
+    // The same for a record in hand (read before it leaves the library).
+    Status deleteFileOfRecord(const ZirFile &file) const;
     bool isExistFile(const QString &path) const;
     void showFinderInDirectory(const QString &path) const;
 

@@ -2,10 +2,14 @@
 
 #include "domain/services/files_services.h"
 #include "shell/process_runner.h"
+#include "shell/work_directory.h"
 
 #include <QDebug>
+#include <QDir>
 #include <QFile>
+#include <QScopeGuard>
 #include <QUrl>
+#include <QUuid>
 
 namespace {
 const QString kError = QStringLiteral("Error");
@@ -38,42 +42,48 @@ Result<PlaylistListing> readPlaylistDescription(const QByteArray &json) {
     return listing;
 }
 
-void fetchPlaylist(const QString &url, const QString &baseDir,
-                   std::function<void(const Result<PlaylistListing> &)> done) {
-    auto *runner = new ProcessRunner({.workingDirectory = baseDir, .echo = true});
+ProcessRunner *fetchPlaylist(const QString &url, QObject *owner,
+                             std::function<void(const Result<PlaylistListing> &)> done) {
+    const QString folder = WorkDirectory::root() + QStringLiteral("/playlist-") +
+                           QUuid::createUuid().toString(QUuid::WithoutBraces);
+    QDir().mkpath(folder);
+    auto *runner = new ProcessRunner({.workingDirectory = folder, .echo = true}, owner);
     QObject::connect(runner, &ProcessRunner::line, runner,
                      [](const QString &line) { qDebug().noquote() << "Event: " + line; });
-    const QString description = baseDir + QStringLiteral("/playlist.info.json");
+    const QString description = folder + QStringLiteral("/playlist.info.json");
     // For a link that names a single item the tool writes the item's description under the
     // whole template name instead.
-    const QString singleItem = baseDir + QStringLiteral("/playlist.json.info.json");
+    const QString singleItem = folder + QStringLiteral("/playlist.json.info.json");
     const QStringList arguments{
+        QStringLiteral("--ignore-config"),
         QString::fromUtf8(QUrl(url.trimmed(), QUrl::TolerantMode).toEncoded()),
         QStringLiteral("--flat-playlist"),
         QStringLiteral("--no-clean-info"),
         QStringLiteral("--write-info"),
         QStringLiteral("--skip-download"),
         QStringLiteral("-o"),
-        baseDir + QStringLiteral("/playlist.json")};
-    runner->run(FileService::instance().ytDlpWinexe(), arguments,
-                [runner, description, singleItem, done = std::move(done)](const RunResult &result) {
-                    runner->deleteLater();
-                    if (result.ok && !QFile::exists(description) && QFile::exists(singleItem)) {
-                        QFile::remove(singleItem);
-                        done(PlaylistListing{});
-                        return;
-                    }
-                    QFile file(description);
-                    if (!result.ok || !file.open(QIODevice::ReadOnly)) {
-                        qDebug().noquote() << "Playlist listing failed:"
-                                           << (result.ok ? file.errorString() : result.error);
-                        QFile::remove(description);
-                        done(Result<PlaylistListing>::failure(kError));
-                        return;
-                    }
-                    const QByteArray json = file.readAll();
-                    file.close();
-                    file.remove();
-                    done(readPlaylistDescription(json));
-                });
+        folder + QStringLiteral("/playlist.json")};
+    runner->run(
+        FileService::instance().ytDlpWinexe(), arguments,
+        [runner, folder, description, singleItem, done = std::move(done)](const RunResult &result) {
+            runner->deleteLater();
+            const auto cleanUp = qScopeGuard([folder] { QDir(folder).removeRecursively(); });
+            if (result.killed)
+                return; // stopped by its owner: nobody waits for an answer
+            if (result.ok && !QFile::exists(description) && QFile::exists(singleItem)) {
+                done(PlaylistListing{});
+                return;
+            }
+            QFile file(description);
+            if (!result.ok || !file.open(QIODevice::ReadOnly)) {
+                qDebug().noquote() << "Playlist listing failed:"
+                                   << (result.ok ? file.errorString() : result.error);
+                done(Result<PlaylistListing>::failure(kError));
+                return;
+            }
+            const QByteArray json = file.readAll();
+            file.close();
+            done(readPlaylistDescription(json));
+        });
+    return runner;
 }

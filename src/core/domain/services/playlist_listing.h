@@ -8,6 +8,9 @@
 
 #include <functional>
 
+class ProcessRunner;
+class QObject;
+
 // What the download tool lists for a playlist link.
 struct PlaylistListing {
     QString title;
@@ -15,11 +18,13 @@ struct PlaylistListing {
     QList<VideoInfo> entries;
 };
 
-// Lists a playlist's entries with the download tool, run in `baseDir`, which writes the
-// description to "<baseDir>/playlist.info.json"; the file is read and deleted. Any failure
-// (the tool, a missing file, wrong JSON) ends with the error "Error".
-void fetchPlaylist(const QString &url, const QString &baseDir,
-                   std::function<void(const Result<PlaylistListing> &)> done);
+// Lists a playlist's entries with the download tool. Every listing writes its description into
+// a folder of its own under the work folders, which is read and removed, so listings running
+// side by side never read each other's entries. Any failure (the tool, a missing file, wrong
+// JSON) ends with the error "Error"; a listing stopped through the returned runner ends
+// without calling `done`. The runner belongs to `owner`, which stops it when it goes.
+ProcessRunner *fetchPlaylist(const QString &url, QObject *owner,
+                             std::function<void(const Result<PlaylistListing> &)> done);
 
 // Reads a playlist description text.
 Result<PlaylistListing> readPlaylistDescription(const QByteArray &json);

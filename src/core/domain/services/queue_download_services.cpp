@@ -1,5 +1,7 @@
 #include "domain/services/queue_download_services.h"
 
+#include <QPointer>
+
 #include <memory>
 
 void QueueDownloadServices::enqueueRequest(Task task, Done completed) {
@@ -21,13 +23,16 @@ void QueueDownloadServices::startWaiting() {
         m_waiting.pop_front();
         setRunning(m_running + 1);
         auto finished = std::make_shared<bool>(false);
-        entry.task([this, finished, completed = std::move(entry.completed)](const Status &outcome) {
-            if (std::exchange(*finished, true)) // a task that reports twice counts once
+        // A task may end after the queue is gone (its runner deleted at quit).
+        const QPointer<QueueDownloadServices> self(this);
+        entry.task([self, finished, completed = std::move(entry.completed)](const Status &outcome) {
+            if (std::exchange(*finished, true) || !self) // a task that reports twice counts once
                 return;
-            setRunning(m_running - 1);
+            QueueDownloadServices *const queue = self;
+            queue->setRunning(queue->m_running - 1);
             if (completed)
                 completed(outcome);
-            startWaiting();
+            queue->startWaiting();
         });
     }
     m_starting = false;

@@ -1,0 +1,48 @@
+#include "domain/services/live_progress.h"
+
+#include <QRegularExpression>
+
+LiveProgress &LiveProgress::instance() {
+    static LiveProgress progress;
+    return progress;
+}
+
+std::optional<LiveProgress::Figures> LiveProgress::figures(qint64 fileId) const {
+    const auto it = m_figures.constFind(fileId);
+    return it == m_figures.cend() ? std::nullopt : std::optional<Figures>(*it);
+}
+
+QString LiveProgress::reason(qint64 fileId) const {
+    return m_figures.value(fileId).reason;
+}
+
+bool LiveProgress::readProgressLine(qint64 fileId, const QString &line) {
+    // "[download]  42.0% of   12.44KiB at  3.46MiB/s ETA 00:03" while it runs,
+    // "[download] 100% of 12.44KiB in 00:00:04 at 3.01MiB/s" at the end of a stream.
+    static const QRegularExpression progress(QStringLiteral(
+        "^\\[download\\]\\s+(\\d+(?:\\.\\d+)?)%(?:.*?\\sat\\s+(\\S+))?(?:\\s+ETA\\s+(\\S+))?"));
+    const QRegularExpressionMatch match = progress.match(line);
+    if (!match.hasMatch())
+        return false;
+    Figures &figures = m_figures[fileId];
+    figures.percent = match.captured(1).toDouble();
+    const QString speed = match.captured(2);
+    figures.speed = speed.startsWith(QLatin1String("Unknown")) ? QString() : speed;
+    const QString eta = match.captured(3);
+    figures.timeLeft = eta.startsWith(QLatin1String("Unknown")) ? QString() : eta;
+    emit changed(fileId);
+    return true;
+}
+
+void LiveProgress::setReason(qint64 fileId, const QString &reason) {
+    Figures &figures = m_figures[fileId];
+    figures.reason = reason;
+    figures.speed.clear();
+    figures.timeLeft.clear();
+    emit changed(fileId);
+}
+
+void LiveProgress::forget(qint64 fileId) {
+    if (m_figures.remove(fileId))
+        emit changed(fileId);
+}
