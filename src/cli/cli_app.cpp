@@ -17,6 +17,7 @@
 #include "utils/convert_time.h"
 
 #include <QCoreApplication>
+#include <QDir>
 #include <QStandardPaths>
 
 #include <cstdio>
@@ -58,8 +59,9 @@ Status CliApp::setUp() {
     m_settings = std::make_unique<StorageService>();
     if (Status s = m_settings->init(); !s)
         return s;
-    const QString downloads =
-        m_options.downloadDir.isEmpty() ? m_settings->pathDonwload() : m_options.downloadDir;
+    const QString downloads = m_options.downloadDir.isEmpty()
+                                  ? m_settings->pathDonwload()
+                                  : QDir(m_options.downloadDir).absolutePath();
     if (Status s = FileService::instance().init(downloads); !s)
         return s;
     m_queue = std::make_unique<QueueDownloadServices>();

@@ -1,8 +1,12 @@
 #include "e2e_support.h"
 
+#include <QEventLoop>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
+#include <QNetworkAccessManager>
+#include <QNetworkReply>
+#include <QRegularExpression>
 #include <QStandardPaths>
 
 FixtureServer &FixtureServer::instance() {
@@ -15,7 +19,9 @@ bool FixtureServer::start() {
         return true;
     QDir().mkpath(root());
     m_process.setProgram(QStringLiteral("python3"));
-    m_process.setArguments({QStringLiteral(MEDIA_SERVER), QStringLiteral("--root"), root()});
+    m_process.setArguments({QStringLiteral(MEDIA_SERVER), QStringLiteral("--root"), root(),
+                            QStringLiteral("--request-log"),
+                            m_logDir.filePath(QStringLiteral("requests.log"))});
     m_process.setProcessChannelMode(QProcess::ForwardedErrorChannel);
     m_process.start();
     if (!m_process.waitForStarted(5000))
@@ -32,6 +38,31 @@ bool FixtureServer::start() {
 
 QString FixtureServer::url(const QString &path) const {
     return QStringLiteral("http://127.0.0.1:%1%2").arg(m_port).arg(path);
+}
+
+QStringList FixtureServer::requestsMatching(const QString &text) const {
+    QFile log(m_logDir.filePath(QStringLiteral("requests.log")));
+    if (!log.open(QIODevice::ReadOnly))
+        return {};
+    QStringList found;
+    for (const QString &line : QString::fromUtf8(log.readAll()).split(QLatin1Char('\n'))) {
+        if (line.contains(text))
+            found.append(line);
+    }
+    return found;
+}
+
+bool FixtureServer::setTokenFailing(const QString &token, int status) {
+    QNetworkAccessManager network;
+    const QString path =
+        status > 0 ? QStringLiteral("/_control/fail?token=%1&status=%2").arg(token).arg(status)
+                   : QStringLiteral("/_control/ok?token=%1").arg(token);
+    QNetworkReply *reply = network.get(QNetworkRequest(QUrl(url(path))));
+    QEventLoop loop;
+    QObject::connect(reply, &QNetworkReply::finished, &loop, &QEventLoop::quit);
+    loop.exec();
+    reply->deleteLater();
+    return reply->error() == QNetworkReply::NoError;
 }
 
 FixtureServer::~FixtureServer() {
@@ -113,6 +144,46 @@ Probe probe(const QString &file) {
         }
     }
     return p;
+}
+
+double sourceSecondOfFirstFrame(const QString &result, const QString &source, double from) {
+    QTemporaryDir dir;
+    const QString first = dir.filePath(QStringLiteral("first.png"));
+    QProcess extract;
+    extract.start(QStringLiteral("ffmpeg"),
+                  {"-v", "error", "-y", "-i", result, "-frames:v", "1", first});
+    extract.waitForFinished(30000);
+    constexpr double window = 2.0;
+    QProcess compare;
+    compare.start(QStringLiteral("ffmpeg"),
+                  {"-v", "error", "-ss", QString::number(from), "-t", QString::number(window), "-i",
+                   source, "-loop", "1", "-i", first, "-lavfi",
+                   "[0:v][1:v]psnr=stats_file=-:shortest=1", "-f", "null", "-"});
+    compare.waitForFinished(60000);
+    // Lines "n:13 mse_avg:... psnr_avg:47.70 ...", one per source frame from `from` on.
+    const QStringList lines =
+        QString::fromUtf8(compare.readAllStandardOutput()).split(QLatin1Char('\n'));
+    static const QRegularExpression frame(QStringLiteral("^n:(\\d+) .*psnr_avg:(\\S+)"));
+    int best = 0;
+    double bestPsnr = -1;
+    for (const QString &line : lines) {
+        const QRegularExpressionMatch m = frame.match(line);
+        if (!m.hasMatch())
+            continue;
+        const double psnr = m.captured(2) == QLatin1String("inf") ? 1e9 : m.captured(2).toDouble();
+        if (psnr > bestPsnr) {
+            bestPsnr = psnr;
+            best = m.captured(1).toInt();
+        }
+    }
+    QProcess rate;
+    rate.start(QStringLiteral("ffprobe"), {"-v", "error", "-select_streams", "v", "-show_entries",
+                                           "stream=r_frame_rate", "-of", "csv=p=0", source});
+    rate.waitForFinished(30000);
+    const QStringList fraction =
+        QString::fromUtf8(rate.readAllStandardOutput()).trimmed().split('/');
+    const double fps = fraction.value(0).toDouble() / qMax(1.0, fraction.value(1).toDouble());
+    return best > 0 && fps > 0 ? from + (best - 1) / fps : -1;
 }
 
 QStringList processesMentioning(const QString &text) {

@@ -28,8 +28,14 @@ public:
     QString root() const { return QStringLiteral(FIXTURE_ROOT); }
     ~FixtureServer();
 
+    // The requests served so far whose line ("GET /path?query Range") holds `text`.
+    QStringList requestsMatching(const QString &text) const;
+    // Every request whose query holds token=<token> is answered with `status` (0: served again).
+    bool setTokenFailing(const QString &token, int status);
+
 private:
     QProcess m_process;
+    QTemporaryDir m_logDir;
     int m_port = 0;
 };
 
@@ -69,6 +75,10 @@ struct Probe {
     int width = 0, height = 0;
 };
 Probe probe(const QString &file);
+
+// The second of `source` whose picture the first frame of `result` shows, searched from
+// `from` for two seconds (the best match by PSNR), to check where a cut starts.
+double sourceSecondOfFirstFrame(const QString &result, const QString &source, double from);
 
 // Processes whose command line mentions `text` (to prove no tool is left running).
 QStringList processesMentioning(const QString &text);

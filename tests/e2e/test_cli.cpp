@@ -19,6 +19,12 @@ private slots:
     void interrupt_pausesAndResumeFinishes();
     void playlist_pickDownloadsIntoAFolder();
     void delete_removesItemAndFile();
+    void options_arePerInvocationAndLeaveTheWindowsAlone();
+    void resume_refusesWhatCannotBeResumed();
+    void siteTexts_arePrintedWithoutControlCharacters();
+    void failedDownload_printsTheToolsReason();
+    void twoProcesses_shareOneLibrary();
+    void newLibraryOpenedByManyAtOnce_isMadeOnce();
 
 private:
     struct Run {
@@ -87,6 +93,9 @@ void TestCli::failures_printTheErrorAndExitNonZero_data() {
     QTest::newRow("bad option value")
         << QStringList{"download", "--video", "mov", "http://a.b/c"} << 2 << "mov";
     QTest::newRow("unknown item") << QStringList{"resume", "99"} << 1 << "no item";
+    QTest::newRow("a playlist that cannot be listed")
+        << QStringList{"playlist", FixtureServer::instance().url(QStringLiteral("/missing.xml"))}
+        << 1 << "could not be downloaded";
 }
 
 void TestCli::failures_printTheErrorAndExitNonZero() {
@@ -161,6 +170,129 @@ void TestCli::delete_removesItemAndFile() {
     QVERIFY(!QFileInfo::exists(file));
     QVERIFY(cli({QStringLiteral("list")}).out.contains(QLatin1String("0 items")));
     QCOMPARE(cli({QStringLiteral("delete"), QStringLiteral("1")}).exitCode, 1);
+}
+
+// A plain download is video, mp4, 720p whatever an earlier --audio run or the window chose,
+// and the options the window saved stay as they were.
+void TestCli::options_arePerInvocationAndLeaveTheWindowsAlone() {
+    setResourcePaths(m_dir->filePath(QStringLiteral("data")), m_dir->path());
+    SettingDownload windows =
+        SettingDownloadMapper()
+            .set({.dlVideo = false, .dlAudio = true, .aFormat = AudioFormat::wav})
+            .toSettingDownload(true);
+    {
+        auto box = ObjectBox::create();
+        QVERIFY(box.ok());
+        QVERIFY(box.value()->putSettingDownload(windows).ok());
+    }
+    QCOMPARE(cli({QStringLiteral("download"),
+                  FixtureServer::instance().url(QStringLiteral("/audio.m4a")),
+                  QStringLiteral("--audio"), QStringLiteral("m4a")})
+                 .exitCode,
+             0);
+    QCOMPARE(cli({QStringLiteral("download"),
+                  FixtureServer::instance().url(QStringLiteral("/nodur.mp4"))})
+                 .exitCode,
+             0);
+    const QString downloads = m_dir->filePath(QStringLiteral("downloads"));
+    QVERIFY(QFileInfo::exists(downloads + QStringLiteral("/audio.m4a")));
+    QVERIFY(QFileInfo::exists(downloads + QStringLiteral("/nodur.mp4")));
+    QCOMPARE(probe(downloads + QStringLiteral("/nodur.mp4")).height, 720);
+    auto box = ObjectBox::create();
+    QVERIFY(box.ok());
+    QCOMPARE(*box.value()->getSettingDownload(), windows);
+}
+
+void TestCli::resume_refusesWhatCannotBeResumed() {
+    QCOMPARE(cli({QStringLiteral("download"),
+                  FixtureServer::instance().url(QStringLiteral("/nodur.mp4"))})
+                 .exitCode,
+             0);
+    const Run done = cli({QStringLiteral("resume"), QStringLiteral("1")});
+    QCOMPARE(done.exitCode, 1);
+    QVERIFY2(done.err.contains(QLatin1String("already downloaded")), qPrintable(done.err));
+
+    // An item another Tarnwick runs right now.
+    setResourcePaths(m_dir->filePath(QStringLiteral("data")), m_dir->path());
+    {
+        auto box = ObjectBox::create();
+        QVERIFY(box.ok());
+        ZirFile running = *box.value()->getFile(1);
+        running.copyWith({.status = enumCode(DownloadStatus::downloading)});
+        QVERIFY(box.value()->updateFile(running).ok());
+    }
+    const Run busy = cli({QStringLiteral("resume"), QStringLiteral("1")});
+    QCOMPARE(busy.exitCode, 1);
+    QVERIFY2(busy.err.contains(QLatin1String("only a paused or failed item")),
+             qPrintable(busy.err));
+}
+
+void TestCli::siteTexts_arePrintedWithoutControlCharacters() {
+    const Run run = cli({QStringLiteral("download"),
+                         FixtureServer::instance().url(QStringLiteral("/titled/escape.html"))});
+    QCOMPARE(run.exitCode, 0);
+    QVERIFY2(run.out.contains(QStringLiteral("Red \uFFFD[31mALERT")), qPrintable(run.out));
+    const QString list = cli({QStringLiteral("list")}).out;
+    for (const QString &printed : {run.out, run.err, list}) {
+        QVERIFY(!printed.contains(QChar(0x1b)));
+        QVERIFY(!printed.contains(QChar(0x202e)));
+    }
+}
+
+void TestCli::failedDownload_printsTheToolsReason() {
+    const QString tools = m_dir->filePath(QStringLiteral("data/executable"));
+    QVERIFY(QDir().mkpath(tools));
+    QVERIFY(QFile::copy(QStringLiteral(FAKE_TOOLS "/yt-dlp"), tools + QStringLiteral("/yt-dlp")));
+    QProcess process;
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert(QStringLiteral("FAKE_YTDLP_MODE"), QStringLiteral("download-error"));
+    process.setProcessEnvironment(environment);
+    process.start(QStringLiteral(TARNWICK_CLI),
+                  common() +
+                      QStringList{QStringLiteral("download"),
+                                  FixtureServer::instance().url(QStringLiteral("/clip.mp4"))});
+    QVERIFY(process.waitForFinished(60000));
+    const QString out = QString::fromUtf8(process.readAllStandardOutput());
+    QCOMPARE(process.exitCode(), 1);
+    QVERIFY2(out.contains(QLatin1String("Error! An error occurred. Please try again later")) &&
+                 out.contains(QLatin1String("HTTP Error 403: Forbidden")),
+             qPrintable(out));
+}
+
+// The window and a script can use one library at once: a listing while a download writes.
+void TestCli::twoProcesses_shareOneLibrary() {
+    QProcess download;
+    download.start(QStringLiteral(TARNWICK_CLI),
+                   common() + QStringList{QStringLiteral("download"),
+                                          FixtureServer::instance().url(
+                                              QStringLiteral("/slow/long.mp4?rate=3000000"))});
+    QVERIFY(download.waitForStarted());
+    for (int i = 0; i < 10; ++i) {
+        const Run list = cli({QStringLiteral("list")});
+        QCOMPARE(list.exitCode, 0);
+        QVERIFY2(list.err.isEmpty(), qPrintable(list.err));
+        QTest::qWait(200);
+    }
+    const bool finished = download.waitForFinished(120000);
+    QVERIFY2(finished && download.exitCode() == 0,
+             qPrintable(download.readAllStandardOutput() + download.readAllStandardError()));
+    QVERIFY(cli({QStringLiteral("list")}).out.contains(QLatin1String("successful")));
+}
+
+void TestCli::newLibraryOpenedByManyAtOnce_isMadeOnce() {
+    std::vector<std::unique_ptr<QProcess>> processes;
+    for (int i = 0; i < 4; ++i) {
+        processes.push_back(std::make_unique<QProcess>());
+        processes.back()->start(QStringLiteral(TARNWICK_CLI), common() + QStringList{"list"});
+    }
+    for (const auto &process : processes) {
+        QVERIFY(process->waitForFinished(30000));
+        QVERIFY2(process->exitCode() == 0, qPrintable(process->readAllStandardError()));
+    }
+    setResourcePaths(m_dir->filePath(QStringLiteral("data")), m_dir->path());
+    auto box = ObjectBox::create();
+    QVERIFY(box.ok());
+    QCOMPARE(box.value()->getAllFolders().size(), 7);
 }
 
 QTEST_GUILESS_MAIN(TestCli)

@@ -1,11 +1,14 @@
 // Downloads with the real yt-dlp and ffmpeg against the local fixture server.
 #include "e2e_support.h"
 
+#include "domain/services/live_progress.h"
 #include "shell/shell_runner.h"
+#include "shell/work_directory.h"
 #include "utils/handle_resume_download.h"
 
 #include <QFileInfo>
 #include <QStandardPaths>
+#include <QUuid>
 
 class TestDownloads : public QObject {
     Q_OBJECT
@@ -13,14 +16,19 @@ private slots:
     void initTestCase();
     void video_data();
     void video();
-    void separateStreams_areMerged();
+    void separateStreams_areMergedAtTheChosenHeight_data();
+    void separateStreams_areMergedAtTheChosenHeight();
     void audio_data();
     void audio();
-    void trim_cutsTheAskedRange();
+    void trim_cutsTheAskedRangePrecisely();
     void missingLink_leavesTheLibraryAndTellsTheRequester();
     void playlist_picksEntriesIntoANewFolder();
+    void twoListingsAtOnce_keepTheirOwnEntries();
     void fiveRequests_runThreeAtATime();
-    void pauseAndResume_throttledDownload();
+    void pauseAndResume_continuesWhereItStopped();
+    void pausedQueuedItem_holdsAndRunsOnlyOnce();
+    void resumedItemWhoseInformationFails_staysWithTheReason();
+    void downloadFolderChangedWhilePaused_resumeFilesIntoTheNewOne();
     void deleteRunningDownload_removesItAndNothingElse();
     void sameTitleTwice_getsTheIdAdded();
     void titleWithForbiddenCharacters_isCleaned();
@@ -90,21 +98,35 @@ void TestDownloads::video() {
     // Filed under All, Download and Video; the work folder is gone.
     const ZirFile stored = *engine.store().getFile(file->id);
     QCOMPARE(stored.parentFolders, (QList<qint64>{1, 6, 3}));
-    QVERIFY(!QFileInfo::exists(engine.downloads() + QStringLiteral("/%1").arg(file->id)));
+    QVERIFY(!QFileInfo::exists(WorkDirectory(file->id).path()));
+    QCOMPARE(QDir(engine.downloads()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot),
+             QStringList{QStringLiteral("clip.") + ext});
     QCOMPARE(stored.metadata()->title, QStringLiteral("clip"));
     QVERIFY(stored.commandDownload.contains(QLatin1String("--recode-video \"") + ext +
                                             QLatin1Char('"')));
 }
 
-void TestDownloads::separateStreams_areMerged() {
+// The DASH fixture offers 1280x720 and 640x360 video beside one audio stream.
+void TestDownloads::separateStreams_areMergedAtTheChosenHeight_data() {
+    QTest::addColumn<int>("size");
+    QTest::addColumn<int>("height");
+    QTest::newRow("360p") << int(VideoSize::v360p) << 360;
+    QTest::newRow("720p") << int(VideoSize::v720p) << 720;
+    QTest::newRow("144p: the smallest there is") << int(VideoSize::v144p) << 360;
+    QTest::newRow("1080p: the largest there is") << int(VideoSize::v1080p) << 720;
+}
+
+void TestDownloads::separateStreams_areMergedAtTheChosenHeight() {
+    QFETCH(int, size);
+    QFETCH(int, height);
     Engine engine;
-    const auto file =
-        downloadOne(engine, QStringLiteral("/dash/manifest.mpd"), videoOptions(VideoFormat::mp4));
+    const auto file = downloadOne(engine, QStringLiteral("/dash/manifest.mpd"),
+                                  videoOptions(VideoFormat::mp4, VideoSize(size)));
     QVERIFY(file);
     QVERIFY2(file->downloadStatus() == DownloadStatus::successful, qPrintable(file->error));
     const Probe p = probe(file->path);
     QCOMPARE(p.codecs, (QStringList{"h264", "aac"}));
-    QCOMPARE(p.height, 720);
+    QCOMPARE(p.height, height);
 }
 
 void TestDownloads::audio_data() {
@@ -132,21 +154,25 @@ void TestDownloads::audio() {
     QCOMPARE(engine.store().getFile(file->id)->parentFolders, (QList<qint64>{1, 6, 2}));
 }
 
-void TestDownloads::trim_cutsTheAskedRange() {
+// The fixture's key frames are 10 s apart, so a cut from 3 s to 8 s can only be right when it
+// is made precisely: the result must start with the source's picture at 3 s and last 5 s.
+void TestDownloads::trim_cutsTheAskedRangePrecisely() {
     Engine engine;
     const auto options = videoOptions(VideoFormat::mp4)
-                             .set({.startTime = QStringLiteral("00:00:02"),
-                                   .endTime = QStringLiteral("00:00:05"),
+                             .set({.startTime = QStringLiteral("00:00:03"),
+                                   .endTime = QStringLiteral("00:00:08"),
                                    .useStartTime = false,
                                    .useEndTime = false});
-    const auto file = downloadOne(engine, QStringLiteral("/clip.mp4"), options);
+    const auto file = downloadOne(engine, QStringLiteral("/gop10.mp4"), options);
     QVERIFY(file);
     QVERIFY2(file->downloadStatus() == DownloadStatus::successful, qPrintable(file->error));
-    QCOMPARE(file->duration, 3);
-    const double seconds = probe(file->path).duration;
-    QVERIFY2(qAbs(seconds - 3.0) < 0.15, qPrintable(QString::number(seconds)));
-    QVERIFY(file->commnadFormatAndCut.startsWith(QLatin1String(" -ss 00:00:02 -i ")));
-    QVERIFY(file->commnadFormatAndCut.contains(QLatin1String(" -t 2.999 ")));
+    QCOMPARE(file->duration, 5);
+    const Probe p = probe(file->path);
+    QVERIFY2(qAbs(p.duration - 5.0) < 0.1, qPrintable(QString::number(p.duration)));
+    QCOMPARE(p.codecs, (QStringList{"h264", "aac"}));
+    const double start = sourceSecondOfFirstFrame(
+        file->path, FixtureServer::instance().root() + QStringLiteral("/gop10.mp4"), 2.5);
+    QVERIFY2(qAbs(start - 3.0) < 0.1, qPrintable(QString::number(start)));
 }
 
 void TestDownloads::missingLink_leavesTheLibraryAndTellsTheRequester() {
@@ -184,6 +210,8 @@ void TestDownloads::playlist_picksEntriesIntoANewFolder() {
     QVERIFY(!QFileInfo::exists(engine.downloads() + QStringLiteral("/playlist.info.json")));
 
     engine.requests().onSelectedPlaylist({entries[0], entries[2]});
+    // Until the media tells its own, an item shows its entry's title.
+    QCOMPARE(engine.allFiles().first().title, QStringLiteral("Entry Three"));
     QVERIFY(engine.waitIdle());
     const QList<ZirFile> files = engine.allFiles();
     QCOMPARE(files.size(), 2);
@@ -199,6 +227,23 @@ void TestDownloads::playlist_picksEntriesIntoANewFolder() {
     QCOMPARE(below.first().name, QStringLiteral("Fixture Feed"));
     QCOMPARE(below.first().folderType(), ZirFolderType::defaultFolder);
     QCOMPARE(engine.store().numberOfItemsInFolder(below.first().id), 2);
+    QCOMPARE(QDir(WorkDirectory::root()).entryList(QDir::Dirs | QDir::NoDotAndDotDot),
+             QStringList()); // the listing's own folder went with it
+}
+
+// Two playlists listed at once each get their own entries.
+void TestDownloads::twoListingsAtOnce_keepTheirOwnEntries() {
+    Engine engine;
+    QSignalSpy listed(&engine.requests(), &DownloadRequests::playlistListed);
+    engine.requests().onDowload(FixtureServer::instance().url(QStringLiteral("/feed.xml?list=a")));
+    engine.requests().onDowload(FixtureServer::instance().url(QStringLiteral("/feed2.xml?list=b")));
+    QTRY_COMPARE_WITH_TIMEOUT(listed.count(), 2, 60000);
+    QList<qsizetype> sizes;
+    for (const QList<QVariant> &signal : listed)
+        sizes.append(signal.first().value<QList<VideoInfo>>().size());
+    std::sort(sizes.begin(), sizes.end());
+    QCOMPARE(sizes, (QList<qsizetype>{2, 3}));
+    QVERIFY(!engine.requests().isListingPlaylist());
 }
 
 void TestDownloads::fiveRequests_runThreeAtATime() {
@@ -220,7 +265,9 @@ void TestDownloads::fiveRequests_runThreeAtATime() {
         QVERIFY2(f.downloadStatus() == DownloadStatus::successful, qPrintable(f.error));
 }
 
-void TestDownloads::pauseAndResume_throttledDownload() {
+// Pausing keeps what was downloaded; the resumed run asks the server for the rest only, and
+// the result is the whole media.
+void TestDownloads::pauseAndResume_continuesWhereItStopped() {
     Engine engine;
     engine.setOptions(videoOptions(VideoFormat::mp4));
     QList<double> progress;
@@ -229,23 +276,31 @@ void TestDownloads::pauseAndResume_throttledDownload() {
                 if (f.downloadStatus() == DownloadStatus::downloading)
                     progress.append(f.percentDownloaded);
             });
+    const QString token = QUuid::createUuid().toString(QUuid::WithoutBraces);
     engine.requests().onDowload(
-        FixtureServer::instance().url(QStringLiteral("/slow/long.mp4?rate=500000")));
+        FixtureServer::instance().url(QStringLiteral("/slow/long.mp4?rate=500000&token=") + token));
     const qint64 id = engine.requests().files().last().id;
     // Progress arrives while the tool runs (its updates are separated by carriage returns).
-    QTRY_VERIFY_WITH_TIMEOUT(!progress.isEmpty() && progress.last() > 5 && progress.last() < 100,
+    QTRY_VERIFY_WITH_TIMEOUT(!progress.isEmpty() && progress.last() > 25 && progress.last() < 100,
                              60000);
     QCOMPARE(engine.file(id)->downloadStatus(), DownloadStatus::downloading);
+    QVERIFY(LiveProgress::instance().figures(id)->speed.endsWith(QLatin1String("/s")));
 
     const auto runner = ServiceRegistry::instance().find<ShellRunner>(QString::number(id));
     QVERIFY(runner);
     runner->pause([&engine](const ZirFile &f) { engine.requests().onUpdateFile(f); });
     QCOMPARE(engine.file(id)->downloadStatus(), DownloadStatus::paused);
     QVERIFY(engine.waitIdle(5000));
-    QCOMPARE(processesMentioning(engine.downloads()), QStringList());
+    QCOMPARE(processesMentioning(WorkDirectory::root()), QStringList());
     QTest::qWait(300);
     QCOMPARE(engine.file(id)->downloadStatus(), DownloadStatus::paused);
+    const QStringList partial =
+        QDir(WorkDirectory(id).path()).entryList({QStringLiteral("input.*.part")});
+    QCOMPARE(partial.size(), 1);
+    const qint64 kept = QFileInfo(WorkDirectory(id).filePath(partial.first())).size();
+    QVERIFY2(kept > 1000000, qPrintable(QString::number(kept)));
 
+    const qsizetype before = FixtureServer::instance().requestsMatching(token).size();
     bool done = false;
     handleResume(
         *engine.file(id), [&engine](const ZirFile &f) { engine.requests().onUpdateFile(f); },
@@ -253,9 +308,130 @@ void TestDownloads::pauseAndResume_throttledDownload() {
     QTRY_VERIFY_WITH_TIMEOUT(done, 120000);
     const ZirFile resumed = *engine.file(id);
     QVERIFY2(resumed.downloadStatus() == DownloadStatus::successful, qPrintable(resumed.error));
-    QVERIFY(qAbs(probe(resumed.path).duration - 60.0) < 1.0);
+    const QStringList requests = FixtureServer::instance().requestsMatching(token).mid(before);
+    QStringList mediaRanges;
+    for (const QString &line : requests) {
+        if (line.startsWith(QLatin1String("GET ")))
+            mediaRanges.append(line.section(QLatin1Char(' '), 2));
+    }
+    QVERIFY2(!mediaRanges.isEmpty() && mediaRanges.last().startsWith(QLatin1String("bytes=")) &&
+                 !mediaRanges.last().startsWith(QLatin1String("bytes=0-")),
+             qPrintable(requests.join(QLatin1Char('\n'))));
+    const Probe source = probe(FixtureServer::instance().root() + QStringLiteral("/long.mp4"));
+    const Probe result = probe(resumed.path);
+    QVERIFY(qAbs(result.duration - source.duration) < 0.1);
+    QCOMPARE(result.codecs, source.codecs);
+    QVERIFY(!QFileInfo::exists(WorkDirectory(id).path()));
     QVERIFY(!ServiceRegistry::instance().find<ShellRunner>(QString::number(id)) ||
             !ServiceRegistry::instance().find<ShellRunner>(QString::number(id))->isRunning());
+}
+
+// The fourth of four requests waits in the queue. Paused there, it holds; resumed, it runs
+// beside the queue; paused again, it stops; and when its queue turn comes it does not start:
+// every item runs exactly once, and the queue's count returns to 0.
+void TestDownloads::pausedQueuedItem_holdsAndRunsOnlyOnce() {
+    Engine engine;
+    engine.setOptions(videoOptions(VideoFormat::mp4));
+    // A run begins with the item reported in "fetching" after any other status.
+    QHash<qint64, int> runs;
+    QHash<qint64, qint64> lastStatus;
+    QList<int> counts;
+    connect(&engine.requests(), &DownloadRequests::fileUpdated, this,
+            [&runs, &lastStatus](const ZirFile &f) {
+                const qint64 fetching = enumCode(DownloadStatus::fetching);
+                if (f.status == fetching && lastStatus.value(f.id, -1) != fetching)
+                    ++runs[f.id];
+                lastStatus[f.id] = f.status;
+            });
+    connect(&engine.queue(), &QueueDownloadServices::runningCountChanged, this,
+            [&counts](int n) { counts.append(n); });
+    for (int i = 0; i < 4; ++i)
+        engine.requests().onDowload(FixtureServer::instance().url(
+            QStringLiteral("/slow/clip.mp4?rate=400000&n=%1").arg(i)));
+    const qint64 waiting = engine.requests().files().last().id;
+    QCOMPARE(engine.queue().waitingCount(), 1);
+    auto store = [&engine](const ZirFile &f) { engine.requests().onUpdateFile(f); };
+    const QString tag = QString::number(waiting);
+    ServiceRegistry::instance().find<ShellRunner>(tag)->pause(store);
+    QCOMPARE(engine.file(waiting)->downloadStatus(), DownloadStatus::paused);
+
+    handleResume(*engine.file(waiting), store);
+    QTRY_VERIFY_WITH_TIMEOUT(engine.file(waiting)->downloadStatus() == DownloadStatus::downloading,
+                             60000);
+    ServiceRegistry::instance().find<ShellRunner>(tag)->pause(store);
+    QCOMPARE(engine.file(waiting)->downloadStatus(), DownloadStatus::paused);
+
+    QVERIFY(engine.waitIdle());
+    QCOMPARE(engine.queue().runningCount(), 0);
+    QCOMPARE(counts.last(), 0);
+    QCOMPARE(*std::max_element(counts.begin(), counts.end()), 3);
+    QCOMPARE(engine.file(waiting)->downloadStatus(), DownloadStatus::paused);
+    for (const ZirFile &f : engine.allFiles()) {
+        QCOMPARE(runs.value(f.id), 1);
+        if (f.id != waiting)
+            QVERIFY2(f.downloadStatus() == DownloadStatus::successful, qPrintable(f.error));
+    }
+}
+
+// Offline, or the site says "too many requests", when a paused item is resumed: the item stays
+// in the library, failed with the tool's reason, with its folders and what it downloaded; once
+// the site answers again a resume finishes it.
+void TestDownloads::resumedItemWhoseInformationFails_staysWithTheReason() {
+    Engine engine;
+    engine.setOptions(videoOptions(VideoFormat::mp4));
+    const QString token = QUuid::createUuid().toString(QUuid::WithoutBraces);
+    engine.requests().onDowload(
+        FixtureServer::instance().url(QStringLiteral("/slow/long.mp4?rate=500000&token=") + token));
+    const qint64 id = engine.requests().files().last().id;
+    QTRY_VERIFY_WITH_TIMEOUT(engine.file(id)->percentDownloaded > 10, 60000);
+    auto store = [&engine](const ZirFile &f) { engine.requests().onUpdateFile(f); };
+    ServiceRegistry::instance().find<ShellRunner>(QString::number(id))->pause(store);
+    QVERIFY(engine.waitIdle(5000));
+
+    QVERIFY(FixtureServer::instance().setTokenFailing(token, 429));
+    bool done = false;
+    handleResume(*engine.file(id), store, [&done] { done = true; });
+    QTRY_VERIFY_WITH_TIMEOUT(done, 60000);
+    const auto failed = engine.store().getFile(id);
+    QVERIFY(failed);
+    QCOMPARE(failed->downloadStatus(), DownloadStatus::failed);
+    QVERIFY2(failed->error.contains(QLatin1String("429")), qPrintable(failed->error));
+    QCOMPARE(failed->parentFolders, (QList<qint64>{1, 6, 3}));
+    QVERIFY(!QDir(WorkDirectory(id).path()).entryList({QStringLiteral("input.*.part")}).isEmpty());
+
+    QVERIFY(FixtureServer::instance().setTokenFailing(token, 0));
+    done = false;
+    handleResume(*engine.file(id), store, [&done] { done = true; });
+    QTRY_VERIFY_WITH_TIMEOUT(done, 120000);
+    const ZirFile finished = *engine.file(id);
+    QVERIFY2(finished.downloadStatus() == DownloadStatus::successful, qPrintable(finished.error));
+    QVERIFY(qAbs(probe(finished.path).duration - 60.0) < 1.0);
+}
+
+// The user chose another download folder while the item was paused: the resumed item ends up
+// there, whole.
+void TestDownloads::downloadFolderChangedWhilePaused_resumeFilesIntoTheNewOne() {
+    Engine engine;
+    engine.setOptions(videoOptions(VideoFormat::mp4));
+    engine.requests().onDowload(
+        FixtureServer::instance().url(QStringLiteral("/slow/long.mp4?rate=600000&n=moved")));
+    const qint64 id = engine.requests().files().last().id;
+    QTRY_VERIFY_WITH_TIMEOUT(engine.file(id)->percentDownloaded > 10, 60000);
+    auto store = [&engine](const ZirFile &f) { engine.requests().onUpdateFile(f); };
+    ServiceRegistry::instance().find<ShellRunner>(QString::number(id))->pause(store);
+    QVERIFY(engine.waitIdle(5000));
+    const QString old = engine.downloads();
+    QVERIFY(FileService::instance().init(engine.tempPath(QStringLiteral("elsewhere"))).ok());
+    QVERIFY(QDir(old).removeRecursively());
+
+    bool done = false;
+    handleResume(*engine.file(id), store, [&done] { done = true; });
+    QTRY_VERIFY_WITH_TIMEOUT(done, 120000);
+    const ZirFile finished = *engine.file(id);
+    QVERIFY2(finished.downloadStatus() == DownloadStatus::successful, qPrintable(finished.error));
+    QCOMPARE(finished.path, engine.tempPath(QStringLiteral("elsewhere/long.mp4")));
+    QVERIFY(qAbs(probe(finished.path).duration - 60.0) < 1.0);
+    QVERIFY(!QFileInfo::exists(old));
 }
 
 void TestDownloads::deleteRunningDownload_removesItAndNothingElse() {
@@ -268,7 +444,7 @@ void TestDownloads::deleteRunningDownload_removesItAndNothingElse() {
     const qint64 id = engine.requests().files().last().id;
     QTRY_VERIFY_WITH_TIMEOUT(engine.file(id)->downloadStatus() == DownloadStatus::downloading,
                              60000);
-    const QString work = engine.downloads() + QStringLiteral("/%1").arg(id);
+    const QString work = WorkDirectory(id).path();
     QVERIFY(QFileInfo(work).isDir());
 
     engine.requests().onRemoveFile(engine.requests().files().size() - 1);

@@ -3,10 +3,16 @@
 #include "e2e_support.h"
 
 #include "config/site_config.h"
+#include "domain/services/live_progress.h"
+#include "shell/shell_runner.h"
+#include "shell/work_directory.h"
 #include "utils/cookie_utils.h"
+#include "utils/handle_resume_download.h"
 
 #include <QFileInfo>
+#include <QScopeGuard>
 #include <QStandardPaths>
+#include <QUrl>
 
 class TestEngineFaults : public QObject {
     Q_OBJECT
@@ -17,8 +23,10 @@ private slots:
     void fakeTool();
     void progress_isStoredInStepsOfMoreThanTenPoints();
     void failedMove_endsFailedWithAClearError();
-    void missingTool_removesTheItemAndTellsWhy();
-    void unusableDownloadFolder_failsTheItem();
+    void missingTool_newLinkLeavesResumedItemStays();
+    void converterWithoutResult_isAFailure();
+    void hostileLinksAndEntries_reachTheToolAsOneArgument();
+    void missingDownloadFolder_failsAndARetryFilesTheResult();
     void cookieFile_isHandedAsACopyAndNeverRewritten();
 
 private:
@@ -62,6 +70,10 @@ void TestEngineFaults::fakeTool_data() {
     QTest::addColumn<int>("status");     // -1: the item left the library
     QTest::addColumn<QString>("result"); // the error, or the file name
     QTest::newRow("exit 100 without information") << "exit100-without-file" << -1 << "";
+    QTest::newRow("exit 100 with the information written")
+        << "exit100-with-file" << int(DownloadStatus::successful) << "clip.mp4";
+    QTest::newRow("blank title: the media's id")
+        << "id-only" << int(DownloadStatus::successful) << "vid42.mp4";
     QTest::newRow("information of wrong types")
         << "bad-types" << int(DownloadStatus::failed)
         << "The media information could not be read: Invalid media information: \"title\" must be "
@@ -102,12 +114,17 @@ void TestEngineFaults::fakeTool() {
     }
     QVERIFY(file);
     QCOMPARE(file->status, status);
-    if (status == int(DownloadStatus::successful))
+    if (status == int(DownloadStatus::successful)) {
         QCOMPARE(file->path, engine.downloads() + QLatin1Char('/') + result);
-    else
+        QVERIFY(!QFileInfo::exists(WorkDirectory(id).path()));
+    } else {
         QCOMPARE(file->error, result);
-    QCOMPARE(processesMentioning(engine.downloads()), QStringList());
-    QVERIFY(!QFileInfo::exists(engine.downloads() + QStringLiteral("/%1").arg(id)));
+    }
+    QCOMPARE(processesMentioning(WorkDirectory::root()), QStringList());
+    // Nothing of a run is ever left in the user's download folder.
+    const QStringList left =
+        QDir(engine.downloads()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot);
+    QCOMPARE(left, status == int(DownloadStatus::successful) ? QStringList{result} : QStringList());
 }
 
 void TestEngineFaults::progress_isStoredInStepsOfMoreThanTenPoints() {
@@ -138,7 +155,7 @@ void TestEngineFaults::failedMove_endsFailedWithAClearError() {
     QCOMPARE(file->downloadStatus(), DownloadStatus::failed);
     QVERIFY2(file->error.startsWith(QLatin1String("Cannot save the download as ")),
              qPrintable(file->error));
-    QVERIFY(!QFileInfo::exists(engine.downloads() + QStringLiteral("/%1").arg(file->id)));
+    QVERIFY(QFileInfo::exists(WorkDirectory(file->id).filePath(QStringLiteral("output.mp4"))));
 
     Engine longTitle;
     useFakeTool(QStringLiteral("long-title"));
@@ -151,21 +168,41 @@ void TestEngineFaults::failedMove_endsFailedWithAClearError() {
     QVERIFY(QFileInfo::exists(named->path));
 }
 
-void TestEngineFaults::missingTool_removesTheItemAndTellsWhy() {
+// A new link whose tool is missing leaves the library; an item the user resumes stays, failed,
+// with its folders, and says which tool is missing.
+void TestEngineFaults::missingTool_newLinkLeavesResumedItemStays() {
     Engine engine;
     const QByteArray path = qgetenv("PATH");
+    const auto restore = qScopeGuard([path] { qputenv("PATH", path); });
     qputenv("PATH", "/nonexistent");
     QSignalSpy failed(&engine.requests(), &DownloadRequests::informationFailed);
     const auto file = runOne(engine, QStringLiteral("/clip.mp4"));
-    qputenv("PATH", path);
     QVERIFY(!file);
     QCOMPARE(failed.count(), 1);
     QVERIFY2(failed.first().at(1).toString().startsWith(QLatin1String("Cannot start yt-dlp")),
              qPrintable(failed.first().at(1).toString()));
+
+    ZirFile paused = engine.requests().intialVideoDetail(
+        FixtureServer::instance().url(QStringLiteral("/clip.mp4")));
+    paused.status = enumCode(DownloadStatus::paused);
+    QVERIFY(engine.requests().onAddListDownloadItem(paused, std::nullopt).ok());
+    bool done = false;
+    handleResume(
+        paused, [&engine](const ZirFile &f) { engine.requests().onUpdateFile(f); },
+        [&done] { done = true; });
+    QTRY_VERIFY_WITH_TIMEOUT(done, 30000);
+    const auto kept = engine.store().getFile(paused.id);
+    QVERIFY(kept);
+    QCOMPARE(kept->downloadStatus(), DownloadStatus::failed);
+    QVERIFY2(kept->error.startsWith(QLatin1String("Cannot start yt-dlp")), qPrintable(kept->error));
+    QCOMPARE(kept->parentFolders, (QList<qint64>{1, 6, 3}));
 }
 
-void TestEngineFaults::unusableDownloadFolder_failsTheItem() {
+// The download folder went away while the item ran: the item fails saying so, nothing is
+// written where the folder was, and a retry once the folder is back finishes it.
+void TestEngineFaults::missingDownloadFolder_failsAndARetryFilesTheResult() {
     Engine engine;
+    useFakeTool(QString());
     const QString downloads = engine.downloads();
     QVERIFY(QDir(downloads).removeRecursively());
     QFile blocker(downloads);
@@ -174,9 +211,99 @@ void TestEngineFaults::unusableDownloadFolder_failsTheItem() {
     const auto file = runOne(engine, QStringLiteral("/clip.mp4"));
     QVERIFY(file);
     QCOMPARE(file->downloadStatus(), DownloadStatus::failed);
-    QVERIFY2(file->error.startsWith(QLatin1String("Cannot create the folder")),
+    QVERIFY2(file->error.startsWith(
+                 QStringLiteral("The download folder %1 does not exist").arg(downloads)),
              qPrintable(file->error));
     QVERIFY(QFileInfo(downloads).isFile());
+
+    QVERIFY(QFile::remove(downloads));
+    QVERIFY(QDir().mkpath(downloads));
+    bool done = false;
+    handleResume(
+        *file, [&engine](const ZirFile &f) { engine.requests().onUpdateFile(f); },
+        [&done] { done = true; });
+    QTRY_VERIFY_WITH_TIMEOUT(done, 30000);
+    const auto filed = engine.file(file->id);
+    QVERIFY2(filed->downloadStatus() == DownloadStatus::successful, qPrintable(filed->error));
+    QCOMPARE(filed->path, downloads + QStringLiteral("/clip.mp4"));
+}
+
+void TestEngineFaults::converterWithoutResult_isAFailure() {
+    Engine engine;
+    useFakeTool(QString());
+    const QString tools = FileService::toolDirectory();
+    QVERIFY(QFile::copy(QStringLiteral(FAKE_TOOLS "/ffmpeg"), tools + QStringLiteral("/ffmpeg")));
+    QFile::setPermissions(tools + QStringLiteral("/ffmpeg"),
+                          QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+    engine.setOptions(SettingDownloadMapper().set(
+        {.startTime = QStringLiteral("00:00:02"), .useStartTime = false}));
+    engine.requests().onDowload(FixtureServer::instance().url(QStringLiteral("/clip.mp4")));
+    QVERIFY(engine.waitIdle(60000));
+    const auto file = engine.file(engine.requests().files().last().id);
+    QVERIFY(file);
+    QCOMPARE(file->downloadStatus(), DownloadStatus::failed);
+    QCOMPARE(file->error, QStringLiteral("The converter produced no file"));
+    QVERIFY(file->path.isEmpty());
+}
+
+// Whatever a link or a playlist entry holds, it reaches the tool as one argument, in its
+// encoded form; an entry that is no web link never reaches it.
+void TestEngineFaults::hostileLinksAndEntries_reachTheToolAsOneArgument() {
+    Engine engine;
+    useFakeTool(QString());
+    const QString argvDir = engine.tempPath(QStringLiteral("argv"));
+    qputenv("FAKE_ARGV_DIR", argvDir.toUtf8());
+    const auto unset = qScopeGuard([] {
+        qunsetenv("FAKE_ARGV_DIR");
+        qunsetenv("FAKE_PLAYLIST_ENTRIES");
+    });
+    const QString base = FixtureServer::instance().url(QStringLiteral("/clip.mp4"));
+    const QStringList links = {base + QStringLiteral("\" --exec \"touch /tmp/x"),
+                               base + QStringLiteral("?a=1 --exec touch /tmp/x"),
+                               base + QStringLiteral("\n--exec\ttouch")};
+    for (const QString &link : links)
+        engine.requests().onDowload(link);
+    qputenv("FAKE_PLAYLIST_ENTRIES", R"json([
+        {"title": "file", "url": "file:///etc/passwd"},
+        {"title": "script", "url": "javascript:alert(1)"},
+        {"title": "option", "url": "--exec=touch /tmp/x"},
+        {"title": "web", "url": "https://example.org/a b\" --exec \"x"}])json");
+    QSignalSpy listed(&engine.requests(), &DownloadRequests::playlistListed);
+    QSignalSpy skipped(&engine.requests(), &DownloadRequests::playlistEntrySkipped);
+    engine.requests().onDowload(base + QStringLiteral("?list=x"));
+    QVERIFY(listed.wait(30000));
+    engine.requests().onSelectedPlaylist(listed.first().first().value<QList<VideoInfo>>());
+    QCOMPARE(skipped.count(), 3);
+    QVERIFY(engine.waitIdle(60000));
+
+    QStringList expectedLinks;
+    for (const QString &link :
+         links + QStringList{QStringLiteral("https://example.org/a b\" --exec \"x")})
+        expectedLinks.append(
+            QString::fromUtf8(QUrl(link.trimmed(), QUrl::TolerantMode).toEncoded()));
+    int runs = 0;
+    for (const QString &name : QDir(argvDir).entryList(QDir::Files)) {
+        QFile f(argvDir + QLatin1Char('/') + name);
+        QVERIFY(f.open(QIODevice::ReadOnly));
+        QStringList argv = QString::fromUtf8(f.readAll()).split(QChar(0));
+        argv.removeLast(); // after the last NUL
+        ++runs;
+        QVERIFY2(!argv.contains(QStringLiteral("--exec")), qPrintable(argv.join(QLatin1Char('|'))));
+        for (const QString &argument : argv) {
+            QVERIFY2(!argument.startsWith(QLatin1String("file:")) &&
+                         !argument.startsWith(QLatin1String("javascript:")) &&
+                         !argument.startsWith(QLatin1String("--exec")),
+                     qPrintable(argument));
+        }
+        if (argv.contains(QStringLiteral("--flat-playlist")))
+            continue;
+        // The information run names the link; the download run names it after the options.
+        int named = 0;
+        for (const QString &link : expectedLinks)
+            named += int(argv.count(link));
+        QVERIFY2(named == 1, qPrintable(argv.join(QLatin1Char('|'))));
+    }
+    QCOMPARE(runs, 1 + 4 * 2); // the listing, and two runs for each downloaded link
 }
 
 void TestEngineFaults::cookieFile_isHandedAsACopyAndNeverRewritten() {
@@ -206,8 +333,7 @@ void TestEngineFaults::cookieFile_isHandedAsACopyAndNeverRewritten() {
     const auto file = runOne(engine, QStringLiteral("/clip.mp4"));
     QVERIFY(file);
     QVERIFY2(file->downloadStatus() == DownloadStatus::successful, qPrintable(file->error));
-    const QString copy =
-        engine.downloads() + QStringLiteral("/%1/cookies.youtube.txt").arg(file->id);
+    const QString copy = WorkDirectory(file->id).filePath(QStringLiteral("cookies.youtube.txt"));
     QVERIFY2(file->commandInfo.contains(QStringLiteral("--cookies \"") + copy + QLatin1Char('"')),
              qPrintable(file->commandInfo));
     QVERIFY(

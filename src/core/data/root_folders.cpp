@@ -20,17 +20,20 @@ constexpr RootFolder kRootFolders[] = {
 };
 } // namespace
 
+// One transaction: two programs starting on a new library at once make the folders once.
 Status createRootFolder(ObjectBox &store) {
-    for (const RootFolder &root : kRootFolders) {
-        if (findFolderByType(store, root.type))
-            continue;
-        ZirFolder folder;
-        folder.name = QLatin1String(root.name);
-        folder.imageUrl = QLatin1String(root.imageUrl);
-        folder.type = enumCode(root.type);
-        folder.parentFolderId = 0;
-        if (Status s = store.addFolder(folder); !s)
-            return s;
-    }
-    return {};
+    return store.inTransaction([&store]() -> Status {
+        for (const RootFolder &root : kRootFolders) {
+            if (findFolderByType(store, root.type))
+                continue;
+            ZirFolder folder;
+            folder.name = QLatin1String(root.name);
+            folder.imageUrl = QLatin1String(root.imageUrl);
+            folder.type = enumCode(root.type);
+            folder.parentFolderId = 0;
+            if (Status s = store.addFolder(folder); !s)
+                return s;
+        }
+        return {};
+    });
 }

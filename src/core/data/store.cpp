@@ -269,10 +269,14 @@ Status ObjectBox::initialise(OpenFailure *failure) {
                 .arg(m_directory)
                 .arg(version)
                 .arg(schemaVersion));
+    // A database of another program is never written over. (Tables of ours without a version
+    // are a library that another process is making right now.)
     if (version == 0) {
-        if (!q.exec(QStringLiteral("SELECT count(*) FROM sqlite_master")) || !q.next())
+        if (!q.exec(QStringLiteral("SELECT count(*), count(CASE WHEN name = 'zir_file' THEN 1 END)"
+                                   " FROM sqlite_master")) ||
+            !q.next())
             return fail(QStringLiteral("reading its tables"));
-        if (q.value(0).toInt() != 0) // a database of another program: never written over
+        if (q.value(0).toInt() != 0 && q.value(1).toInt() == 0)
             return Status::failure(
                 QStringLiteral("%1 holds a database that is not a Tarnwick library")
                     .arg(m_directory));
@@ -284,7 +288,7 @@ Status ObjectBox::initialise(OpenFailure *failure) {
     if (!q.exec(QStringLiteral("PRAGMA synchronous=NORMAL")))
         return fail(QStringLiteral("setting the sync mode"));
     if (version < schemaVersion) {
-        if (Status migrated = migrate(version); !migrated)
+        if (Status migrated = migrate(); !migrated)
             return migrated;
     }
     if (!q.exec(QStringLiteral("SELECT count(*) FROM sqlite_master WHERE name IN "
@@ -303,26 +307,35 @@ Status ObjectBox::initialise(OpenFailure *failure) {
         QStringLiteral("Cannot open the library in %1: its tables are damaged").arg(m_directory));
 }
 
-Status ObjectBox::migrate(int fromVersion) {
+// Runs under the write lock, and reads the version again under it: two processes opening a
+// new or older library at the same time bring it to the current format once.
+Status ObjectBox::migrate() {
+    QSqlQuery q(m_db);
+    auto failure = [&](const QString &what) {
+        const Status s = Status::failure(
+            QStringLiteral("Cannot bring the library in %1 to the current format (%2): %3")
+                .arg(m_directory, what, q.lastError().text()));
+        q.exec(QStringLiteral("ROLLBACK"));
+        return s;
+    };
+    if (!q.exec(QStringLiteral("BEGIN IMMEDIATE")))
+        return failure(QStringLiteral("locking it"));
+    if (!q.exec(QStringLiteral("PRAGMA user_version")) || !q.next())
+        return failure(QStringLiteral("reading its version"));
+    const int version = q.value(0).toInt();
+    q.finish();
     for (const StoreMigration &step : kStoreMigrations) {
-        if (step.toVersion <= fromVersion)
+        if (step.toVersion <= version)
             continue;
-        Status s = inTransaction([&]() -> Status {
-            QSqlQuery q(m_db);
-            for (const char *statement : step.statements) {
-                if (!q.exec(QLatin1String(statement)))
-                    return Status::failure(q.lastError().text());
-            }
-            if (!q.exec(QStringLiteral("PRAGMA user_version=%1").arg(step.toVersion)))
-                return Status::failure(q.lastError().text());
-            return {};
-        });
-        if (!s)
-            return Status::failure(QStringLiteral("Cannot bring the library in %1 to format %2: %3")
-                                       .arg(m_directory)
-                                       .arg(step.toVersion)
-                                       .arg(s.error()));
+        for (const char *statement : step.statements) {
+            if (!q.exec(QLatin1String(statement)))
+                return failure(QStringLiteral("format %1").arg(step.toVersion));
+        }
+        if (!q.exec(QStringLiteral("PRAGMA user_version=%1").arg(step.toVersion)))
+            return failure(QStringLiteral("format %1").arg(step.toVersion));
     }
+    if (!q.exec(QStringLiteral("COMMIT")))
+        return failure(QStringLiteral("saving it"));
     return {};
 }
 
@@ -333,20 +346,25 @@ Status ObjectBox::inTransaction(const std::function<Status()> &work) {
         --m_transactionDepth;
         return nested;
     }
-    if (!m_db.transaction())
-        return Status::failure(QStringLiteral("Library store error: ") + m_db.lastError().text());
+    // Every transaction here writes: taking the write lock at once lets another process's lock
+    // be waited for, where a read that turns into a write later could only fail.
+    QSqlQuery control(m_db);
+    if (!control.exec(QStringLiteral("BEGIN IMMEDIATE")))
+        return Status::failure(QStringLiteral("Library store error: ") +
+                               control.lastError().text());
     m_transactionDepth = 1;
     Status result = work();
     m_transactionDepth = 0;
     const auto written = std::exchange(m_uncommittedMetaData, {});
-    if (result && m_db.commit()) {
+    if (result && control.exec(QStringLiteral("COMMIT"))) {
         for (const auto &[id, text] : written)
             rememberMetaData(id, text);
         return result;
     }
-    const QString error =
-        result ? QStringLiteral("Library store error: ") + m_db.lastError().text() : result.error();
-    m_db.rollback();
+    const QString error = result
+                              ? QStringLiteral("Library store error: ") + control.lastError().text()
+                              : result.error();
+    control.exec(QStringLiteral("ROLLBACK"));
     return Status::failure(error);
 }
 

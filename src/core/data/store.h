@@ -95,7 +95,7 @@ signals:
 private:
     ObjectBox(QString directory, QString connectionName);
     Status initialise(OpenFailure *failure);
-    Status migrate(int fromVersion);
+    Status migrate();
     QList<ZirFile> fileRows(const QString &where, const QVariantList &bindings,
                             qsizetype expected = 0) const;
     QList<ZirFolder> folderRows(const QString &where, const QVariantList &bindings) const;

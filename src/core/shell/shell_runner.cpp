@@ -332,8 +332,12 @@ void ShellRunner::startCut() {
                     [this] { return buildCommandFormatAndCut(); });
     if (!command)
         return;
-    // The whole media in the container it already has needs no converter run at all.
+    // What an earlier run left unfiled is made anew (a killed cut may have left half a file).
     const WorkDirectory work(fileId);
+    for (const QFileInfo &old :
+         QDir(work.path()).entryInfoList({QStringLiteral("output.*")}, QDir::Files))
+        QFile::remove(old.filePath());
+    // The whole media in the container it already has needs no converter run at all.
     const QString ext = m_commands.resultExtension();
     const QString input = work.filePath(QStringLiteral("input.") + ext);
     if (DownloadCommands::isWholeMediaCopy(*command) && QFileInfo(input).isFile() &&

@@ -18,8 +18,9 @@ QString pathDocument() {
 }
 
 void setResourcePaths(const QString &resource, const QString &document) {
-    g_pathResource = resource;
-    g_pathDocument = document;
+    // The tools run in folders of their own, so every path handed to them must be absolute.
+    g_pathResource = QDir(resource).absolutePath();
+    g_pathDocument = QDir(document).absolutePath();
     QDir().mkpath(g_pathResource);
 }
 
