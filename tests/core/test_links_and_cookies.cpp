@@ -503,8 +503,7 @@ void TestLinksAndCookies::copyCookieFileTo_copiesAndReplacesPrivately() {
 
 void TestLinksAndCookies::ytDlp_readsTheFileWeWrite() {
     const QString ytDlp = QStandardPaths::findExecutable(QStringLiteral("yt-dlp"));
-    if (ytDlp.isEmpty())
-        QSKIP("yt-dlp is not on PATH");
+    QVERIFY2(!ytDlp.isEmpty(), "yt-dlp is not installed (scripts/setup installs it)");
     const QList<BrowserCookie> cookies{
         {.name = QStringLiteral("SID"),
          .value = QStringLiteral("domain-wide"),
@@ -553,8 +552,7 @@ void TestLinksAndCookies::ytDlp_subdomainFlagMustMatchTheDot() {
     QFETCH(QString, cookieLine);
     QFETCH(bool, accepted);
     const QString ytDlp = QStandardPaths::findExecutable(QStringLiteral("yt-dlp"));
-    if (ytDlp.isEmpty())
-        QSKIP("yt-dlp is not on PATH");
+    QVERIFY2(!ytDlp.isEmpty(), "yt-dlp is not installed (scripts/setup installs it)");
     const QString file = m_dirs->path(QStringLiteral("cookies.txt"));
     QVERIFY(writeAll(file, (CookieUtils::cookieFileText({}) + cookieLine + "\n").toUtf8()));
 

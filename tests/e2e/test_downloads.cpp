@@ -29,6 +29,7 @@ private slots:
     void pausedQueuedItem_holdsAndRunsOnlyOnce();
     void resumedItemWhoseInformationFails_staysWithTheReason();
     void downloadFolderChangedWhilePaused_resumeFilesIntoTheNewOne();
+    void commandsStoredByAnOlderVersion_areMadeAnew();
     void deleteRunningDownload_removesItAndNothingElse();
     void sameTitleTwice_getsTheIdAdded();
     void titleWithForbiddenCharacters_isCleaned();
@@ -432,6 +433,43 @@ void TestDownloads::downloadFolderChangedWhilePaused_resumeFilesIntoTheNewOne() 
     QCOMPARE(finished.path, engine.tempPath(QStringLiteral("elsewhere/long.mp4")));
     QVERIFY(qAbs(probe(finished.path).duration - 60.0) < 1.0);
     QVERIFY(!QFileInfo::exists(old));
+}
+
+// An item paused by an older Tarnwick stored commands that name its work folder inside the
+// download folder and ask the tool to update itself: its resume makes them anew.
+void TestDownloads::commandsStoredByAnOlderVersion_areMadeAnew() {
+    Engine engine;
+    engine.setOptions(audioOptions(AudioFormat::mp3, AudioBitrate::a128k));
+    const QString url = FixtureServer::instance().url(QStringLiteral("/audio.m4a"));
+    ZirFile old = engine.requests().intialVideoDetail(url);
+    old.status = enumCode(DownloadStatus::paused);
+    QVERIFY(engine.requests().onAddListDownloadItem(old, std::nullopt).ok());
+    const QString oldWork = engine.downloads() + QStringLiteral("/%1").arg(old.id);
+    old.copyWith({.commandInfo = QStringLiteral(" --skip-download --write-info-json \"-U\" \"%1\" "
+                                                "-o \"%2/meta.%(ext)s\" --no-playlist")
+                                     .arg(url)
+                                     .arg(old.id),
+                  .commandDownload = QStringLiteral(" --load-info-json \"%1/meta.info.json\" -x "
+                                                    "--audio-format \"mp3\" --audio-quality "
+                                                    "\"128k\" -o \"%1/input.%(ext)s\" \"%2\"")
+                                         .arg(oldWork, url),
+                  .commnadFormatAndCut = QStringLiteral(" -i \"%1/input.mp3\" -c copy "
+                                                        "-avoid_negative_ts 1 \"%1/output.mp3\"")
+                                             .arg(oldWork)});
+    QVERIFY(engine.store().updateFile(old).ok());
+
+    bool done = false;
+    handleResume(
+        old, [&engine](const ZirFile &f) { engine.requests().onUpdateFile(f); },
+        [&done] { done = true; });
+    QTRY_VERIFY_WITH_TIMEOUT(done, 60000);
+    const ZirFile resumed = *engine.store().getFile(old.id);
+    QVERIFY2(resumed.downloadStatus() == DownloadStatus::successful, qPrintable(resumed.error));
+    QVERIFY(!resumed.commandInfo.contains(QLatin1String("\"-U\"")));
+    QVERIFY(resumed.commandDownload.contains(WorkDirectory(old.id).path()));
+    QVERIFY(resumed.commnadFormatAndCut.contains(WorkDirectory(old.id).path()));
+    QCOMPARE(QDir(engine.downloads()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot),
+             QStringList{QStringLiteral("audio.mp3")});
 }
 
 void TestDownloads::deleteRunningDownload_removesItAndNothingElse() {

@@ -39,9 +39,12 @@ QString reasonOf(const RunResult &result) {
 }
 
 // A stored command names paths of the run that made it. It is run again only while they are
-// there: every absolute path's folder, and the converter it hands to the download tool.
-bool storedPathsExist(const QString &command) {
+// there (every absolute path's folder, and the converter it hands to the download tool), and
+// never when an older Tarnwick made it with the tool's self-update switch.
+bool storedCommandUsable(const QString &command) {
     const QStringList arguments = command_line::splitCommandLine(command);
+    if (arguments.contains(QLatin1String("-U")))
+        return false;
     for (qsizetype i = 0; i < arguments.size(); ++i) {
         const QString &argument = arguments[i];
         if (i > 0 && arguments[i - 1] == QLatin1String("--ffmpeg-location")) {
@@ -170,7 +173,7 @@ std::optional<QString> ShellRunner::commandLine(QString ZirFile::*stored,
                                                 std::optional<QString> ZirFile::Changes::*change,
                                                 const std::function<QString()> &build) {
     const std::optional<ZirFile> file = objectbox()->getFileRow(fileId);
-    if (file && !(*file.*stored).isEmpty() && storedPathsExist(*file.*stored))
+    if (file && !(*file.*stored).isEmpty() && storedCommandUsable(*file.*stored))
         return *file.*stored; // a resumed run reuses what the first run stored
     const QString built = build();
     ZirFile::Changes changes;
