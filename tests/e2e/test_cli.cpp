@@ -25,6 +25,7 @@ private slots:
     void failedDownload_printsTheToolsReason();
     void twoProcesses_shareOneLibrary();
     void newLibraryOpenedByManyAtOnce_isMadeOnce();
+    void relativeFolders_work();
 
 private:
     struct Run {
@@ -293,6 +294,20 @@ void TestCli::newLibraryOpenedByManyAtOnce_isMadeOnce() {
     auto box = ObjectBox::create();
     QVERIFY(box.ok());
     QCOMPARE(box.value()->getAllFolders().size(), 7);
+}
+
+// Folders given relative to where the command runs (the tools run elsewhere).
+void TestCli::relativeFolders_work() {
+    QProcess process;
+    process.setWorkingDirectory(m_dir->path());
+    process.start(QStringLiteral(TARNWICK_CLI),
+                  {QStringLiteral("--data-dir"), QStringLiteral("data"),
+                   QStringLiteral("--download-dir"), QStringLiteral("dl"),
+                   QStringLiteral("download"),
+                   FixtureServer::instance().url(QStringLiteral("/audio.mp3"))});
+    QVERIFY(process.waitForFinished(60000));
+    QVERIFY2(process.exitCode() == 0, qPrintable(process.readAllStandardOutput()));
+    QVERIFY(QFileInfo::exists(m_dir->filePath(QStringLiteral("dl/audio.mp4"))));
 }
 
 QTEST_GUILESS_MAIN(TestCli)

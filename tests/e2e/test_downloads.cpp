@@ -7,6 +7,7 @@
 #include "utils/handle_resume_download.h"
 
 #include <QFileInfo>
+#include <QScopeGuard>
 #include <QStandardPaths>
 #include <QUuid>
 
@@ -30,6 +31,7 @@ private slots:
     void resumedItemWhoseInformationFails_staysWithTheReason();
     void downloadFolderChangedWhilePaused_resumeFilesIntoTheNewOne();
     void commandsStoredByAnOlderVersion_areMadeAnew();
+    void usersOwnToolConfiguration_isIgnored();
     void deleteRunningDownload_removesItAndNothingElse();
     void sameTitleTwice_getsTheIdAdded();
     void titleWithForbiddenCharacters_isCleaned();
@@ -470,6 +472,30 @@ void TestDownloads::commandsStoredByAnOlderVersion_areMadeAnew() {
     QVERIFY(resumed.commnadFormatAndCut.contains(WorkDirectory(old.id).path()));
     QCOMPARE(QDir(engine.downloads()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot),
              QStringList{QStringLiteral("audio.mp3")});
+}
+
+// A yt-dlp configuration of the user's own (here one that runs a command after every download)
+// never changes what Tarnwick's runs do.
+void TestDownloads::usersOwnToolConfiguration_isIgnored() {
+    Engine engine;
+    const QString config = engine.tempPath(QStringLiteral("config"));
+    const QString marker = engine.tempPath(QStringLiteral("ran"));
+    QVERIFY(QDir().mkpath(config + QStringLiteral("/yt-dlp")));
+    QFile file(config + QStringLiteral("/yt-dlp/config"));
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    file.write(QStringLiteral("--exec \"touch %1\"\n-o \"%(id)s-renamed.%(ext)s\"\n")
+                   .arg(marker)
+                   .toUtf8());
+    file.close();
+    const QByteArray previous = qgetenv("XDG_CONFIG_HOME");
+    qputenv("XDG_CONFIG_HOME", config.toUtf8());
+    const auto restore = qScopeGuard([previous] { qputenv("XDG_CONFIG_HOME", previous); });
+    const auto done =
+        downloadOne(engine, QStringLiteral("/nodur.mp4"), videoOptions(VideoFormat::mp4));
+    QVERIFY(done);
+    QVERIFY2(done->downloadStatus() == DownloadStatus::successful, qPrintable(done->error));
+    QCOMPARE(done->path, engine.downloads() + QStringLiteral("/nodur.mp4"));
+    QVERIFY(!QFileInfo::exists(marker));
 }
 
 void TestDownloads::deleteRunningDownload_removesItAndNothingElse() {
