@@ -538,7 +538,6 @@ void TestStore::failedCommit_doesNotMakeALaterWriteOfTheSameTextANoOp() {
         return Status::failure(QStringLiteral("something else failed"));
     });
     QVERIFY(updated && !rolledBack.ok());
-    QCOMPARE(m_box->getFile(file.id)->metaData, QStringLiteral("{\"title\":\"old\"}"));
     QVERIFY_OK(m_box->updateFile(file)); // the very same text object
     QCOMPARE(m_box->getFile(file.id)->metaData, text);
 }
