@@ -530,7 +530,7 @@ void TestStore::failedCommit_doesNotMakeALaterWriteOfTheSameTextANoOp() {
     ZirFile file = newFile(QStringLiteral("a"));
     file.metaData = QStringLiteral("{\"title\":\"old\"}");
     QVERIFY_OK(m_box->addFile(file, {}));
-    const QString text = QStringLiteral("{\"title\":\"new\"}");
+    const QString text = QString::fromUtf8("{\"title\":\"new\"}"); // on the heap, as read texts are
     file.metaData = text;
     bool updated = false;
     const Status rolledBack = m_box->inTransaction([&]() -> Status {
