@@ -255,8 +255,10 @@ void TestCli::failedDownload_printsTheToolsReason() {
     QVERIFY(process.waitForFinished(60000));
     const QString out = QString::fromUtf8(process.readAllStandardOutput());
     QCOMPARE(process.exitCode(), 1);
-    QVERIFY2(out.contains(QLatin1String("Error! An error occurred. Please try again later")) &&
-                 out.contains(QLatin1String("HTTP Error 403: Forbidden")),
+    // How the item ended, said last, names both the general error and the tool's reason.
+    const QString last = out.trimmed().section(QLatin1Char('\n'), -1);
+    QVERIFY2(last.contains(QLatin1String("Error! An error occurred. Please try again later")) &&
+                 last.contains(QLatin1String("HTTP Error 403: Forbidden")),
              qPrintable(out));
 }
 

@@ -483,8 +483,8 @@ void TestDownloads::usersOwnToolConfiguration_isIgnored() {
     QVERIFY(QDir().mkpath(config + QStringLiteral("/yt-dlp")));
     QFile file(config + QStringLiteral("/yt-dlp/config"));
     QVERIFY(file.open(QIODevice::WriteOnly));
-    file.write(QStringLiteral("--exec \"touch %1\"\n-o \"%(id)s-renamed.%(ext)s\"\n")
-                   .arg(marker)
+    file.write(QStringLiteral("--exec \"touch %1\"\n-o \"%(id)s-renamed.%(ext)s\"\n-P \"%2\"\n")
+                   .arg(marker, engine.tempPath(QStringLiteral("elsewhere")))
                    .toUtf8());
     file.close();
     const QByteArray previous = qgetenv("XDG_CONFIG_HOME");
