@@ -33,6 +33,10 @@ Item {
             Layout.fillHeight: true
             spacing: 0
 
+            NoticeBar {
+                Layout.fillWidth: true
+            }
+
             PageHost {
                 Layout.fillWidth: true
                 Layout.fillHeight: true

@@ -28,13 +28,14 @@ Rectangle {
     }
 
     Text {
+        textFormat: Text.PlainText
         anchors.left: glyph.right
         anchors.leftMargin: 12
         anchors.right: parent.right
         anchors.verticalCenter: parent.verticalCenter
         visible: !root.compact
         elide: Text.ElideRight
-        horizontalAlignment: Text.AlignLeft // left to right in every language
+        horizontalAlignment: Text.AlignLeft // the reading side; mirrored right to left
         text: root.title
         color: root.current ? AppTheme.navigationSelectedText : AppTheme.navigationText
         font.pixelSize: 14
@@ -46,11 +47,6 @@ Rectangle {
         anchors.fill: parent
         hoverEnabled: true
         cursorShape: Qt.PointingHandCursor
-        onClicked: {
-            console.log(root.key)
-            HomeProvider.topIndex = root.index
-            if (Router.location !== root.key)
-                Router.go(root.key)
-        }
+        onClicked: MainWindow.onPaneItemClicked(root.key, root.index)
     }
 }
