@@ -211,8 +211,8 @@ void TestFilesAndHelpers::fileService_unusableFolderIsRefused_data() {
     QTest::newRow("a file") << "@/a-file"
                             << "Cannot create the folder @/a-file";
     // A folder that exists and takes no files, for root too.
-    QTest::newRow("takes no files") << "/sys"
-                                    << "Cannot write to the folder /sys: ";
+    QTest::newRow("takes no files") << "/proc"
+                                    << "Cannot write to the folder /proc: ";
     QTest::newRow("relative") << "Videos"
                               << "The download folder must be a full path: Videos";
 }

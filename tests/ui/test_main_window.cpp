@@ -465,8 +465,8 @@ void TestMainWindow::settings_unusableFolderIsRefused_data() {
     QTest::addColumn<QString>("error");
     QTest::newRow("below a file") << "@/file/below"
                                   << "Cannot create the folder @/file/below: ";
-    QTest::newRow("takes no files") << "/sys"
-                                    << "Cannot write to the folder /sys: ";
+    QTest::newRow("takes no files") << "/proc"
+                                    << "Cannot write to the folder /proc: ";
 }
 
 void TestMainWindow::settings_unusableFolderIsRefused() {

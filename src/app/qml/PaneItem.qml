@@ -19,6 +19,7 @@ Rectangle {
 
     ColoredIcon {
         id: glyph
+        objectName: "paneIcon"
         anchors.left: parent.left
         anchors.leftMargin: root.compact ? 13 : 16
         anchors.verticalCenter: parent.verticalCenter
