@@ -28,7 +28,8 @@ int main(int argc, char **argv) {
     arguments.addHelpOption();
     arguments.addVersionOption();
     arguments.addPositionalArgument(QStringLiteral("link"),
-                                    QStringLiteral("A video link to put into the link box."));
+                                    QStringLiteral("A video link to put into the link box."),
+                                    QStringLiteral("[link]"));
     arguments.process(app);
     const QString link = arguments.positionalArguments().value(0);
 

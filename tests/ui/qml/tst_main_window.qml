@@ -219,6 +219,18 @@ TestCase {
         verify(!content("downloadFolderError").visible)
     }
 
+    function test_browseOpensTheFolderPickerInTheDownloadFolder() {
+        Router.go("/zir/settings")
+        tryVerify(() => content("browseButton") !== null)
+        const picker = find(content("settingsPage"), "folderDialog")
+        verify(picker)
+        mouseClick(content("browseButton"))
+        tryCompare(picker, "visible", true)
+        compare(picker.currentFolder.toString(), SettingsView.downloadFolderUrl.toString())
+        picker.reject()
+        tryCompare(picker, "visible", false)
+    }
+
     function test_closeHidesToTheTray() {
         Router.push("/zir/list/1")
         test.window.close()

@@ -152,6 +152,7 @@ Rectangle {
 
     FolderDialog {
         id: folderDialog
+        objectName: "folderDialog"
         currentFolder: SettingsView.downloadFolderUrl
         onAccepted: SettingsView.chooseDownloadFolderUrl(folderDialog.selectedFolder)
     }
