@@ -134,8 +134,8 @@ TestCase {
 
     function test_paneKeepsItsRowsWhenOnlyTheSelectionChanges() {
         const list = content("paneItems")
+        tryVerify(() => list.itemAtIndex(1) !== null)
         const row = list.itemAtIndex(1)
-        verify(row)
         HomeProvider.topIndex = 3
         HomeProvider.needUpdate = false
         compare(list.itemAtIndex(1), row, "the same row, with its hover state")
@@ -220,15 +220,20 @@ TestCase {
     }
 
     function test_browseOpensTheFolderPickerInTheDownloadFolder() {
+        const before = SettingsView.downloadFolder
+        // Characters with a meaning in addresses stay part of the folder's name.
+        const folder = before + "/50% #1 ?x"
+        verify(SettingsView.chooseDownloadFolder(folder))
         Router.go("/zir/settings")
         tryVerify(() => content("browseButton") !== null)
         const picker = find(content("settingsPage"), "folderDialog")
         verify(picker)
         mouseClick(content("browseButton"))
         tryCompare(picker, "visible", true)
-        compare(picker.currentFolder.toString(), SettingsView.downloadFolderUrl.toString())
+        compare(decodeURIComponent(picker.currentFolder.toString()), "file://" + folder)
         picker.reject()
         tryCompare(picker, "visible", false)
+        verify(SettingsView.chooseDownloadFolder(before))
     }
 
     function test_closeHidesToTheTray() {

@@ -50,7 +50,7 @@ public:
     QString downloadFolderError() const { return m_downloadFolderError; }
     // A folder picked in the system's folder picker. A folder that cannot be made or takes no
     // files is refused with a plain message, and nothing is stored.
-    bool chooseDownloadFolder(const QString &path);
+    Q_INVOKABLE bool chooseDownloadFolder(const QString &path);
     Q_INVOKABLE bool chooseDownloadFolderUrl(const QUrl &folder);
 
     // The tray check box stands beside the others from this window width on.
