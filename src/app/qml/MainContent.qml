@@ -9,8 +9,6 @@ Item {
     id: root
     objectName: "mainContent"
 
-    Component.onCompleted: MainWindow.rebuild()
-
     RowLayout {
         anchors.fill: parent
         spacing: 0

@@ -71,7 +71,7 @@ public:
     bool showToolScreen() const { return m_toolScreen; }
     // A rebuild of the window; it runs after every change of the home, theme or download
     // state, and evaluates the tool screen's takeover again.
-    Q_INVOKABLE void rebuild();
+    void rebuild();
 
     // A problem the window shows above every page until it is dismissed or solved (the
     // download folder at start-up, a setting that could not be saved). Each has a key; a new
