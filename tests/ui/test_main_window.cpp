@@ -23,6 +23,15 @@
 #include <QTest>
 
 namespace {
+// A root folder the user made; the pane lists it after the fixed ones.
+void addUserRootFolder(const QString &name) {
+    ZirFolder folder{.name = name,
+                     .imageUrl = QStringLiteral("assets/svg/ic_folder.svg"),
+                     .type = enumCode(ZirFolderType::defaultFolder),
+                     .parentFolderId = 0};
+    QVERIFY(objectbox()->addFolder(folder));
+}
+
 // Counts showings instead of talking to the desktop.
 class FakeNotification final : public DesktopNotification {
 public:
@@ -117,11 +126,7 @@ void TestMainWindow::cleanup() {
 }
 
 void TestMainWindow::pane_sortsRootFoldersAndAddsSystemPages() {
-    ZirFolder mine{.name = QStringLiteral("Mine"),
-                   .imageUrl = QStringLiteral("assets/svg/ic_folder.svg"),
-                   .type = enumCode(ZirFolderType::defaultFolder),
-                   .parentFolderId = 0};
-    QVERIFY(objectbox()->addFolder(mine));
+    addUserRootFolder(QStringLiteral("Mine"));
     m_home->getSideBar();
     QStringList names;
     for (const ZirFolder &f : m_home->sideBarFolders())
@@ -344,11 +349,7 @@ void TestMainWindow::paneItems_changeOnlyWithThePanesFolders() {
     m_home->setUpdateInfo(std::nullopt);
     m_home->generatePaneItem(); // the same entries again
     QCOMPARE(pane.count(), 0);
-    ZirFolder mine{.name = QStringLiteral("Mine"),
-                   .imageUrl = QStringLiteral("assets/svg/ic_folder.svg"),
-                   .type = enumCode(ZirFolderType::defaultFolder),
-                   .parentFolderId = 0};
-    QVERIFY(objectbox()->addFolder(mine));
+    addUserRootFolder(QStringLiteral("Mine"));
     m_home->getSideBar();
     m_home->generatePaneItem();
     QCOMPARE(pane.count(), 1);
