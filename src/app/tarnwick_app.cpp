@@ -71,15 +71,40 @@ void TarnwickApp::makeServices() {
     ServiceRegistry &registry = ServiceRegistry::instance();
     m_settings = std::make_shared<StorageService>();
     registry.registerService(m_settings);
-    if (Status s = m_settings->init(); !s)
-        qWarning().noquote() << s.error(); // defaults apply
-    if (Status s = FileService::instance().initFromSettings(*m_settings); !s)
-        qWarning().noquote()
-            << s.error(); // the settings page shows the folder and lets the user pick another
+    if (Status s = m_settings->init(); !s) {
+        qWarning().noquote() << s.error();
+        m_settingsProblem = s.error() + QStringLiteral(". Tarnwick runs with the default "
+                                                       "settings and cannot keep changes.");
+    } else if (!m_settings->brokenCopy().isEmpty()) {
+        m_settingsProblem = QStringLiteral("The settings file was damaged. It is kept as %1, and "
+                                           "Tarnwick started with the default settings.")
+                                .arg(m_settings->brokenCopy());
+    }
+    openDownloadFolder();
     m_queue = std::make_shared<QueueDownloadServices>();
     registry.registerService(m_queue);
     m_tray = std::make_shared<TrayManagerService>();
     registry.registerService(m_tray);
+}
+
+// The stored download folder, or the default one for this run when the stored one cannot
+// take files (a drive that is gone, a folder without permission); the stored value is kept.
+void TarnwickApp::openDownloadFolder() {
+    FileService &files = FileService::instance();
+    const Status stored = files.initFromSettings(*m_settings);
+    if (stored)
+        return;
+    qWarning().noquote() << stored.error();
+    QString problem =
+        QStringLiteral("The download folder cannot be used. ") + stored.error() + QLatin1Char('.');
+    if (!m_settings->pathDonwload().isEmpty()) {
+        const Status fallback = files.init(QString());
+        problem += fallback ? QStringLiteral(" Downloads go to %1 until you choose another folder.")
+                                  .arg(files._baseDir())
+                            : QStringLiteral(" The default folder cannot be used either. ") +
+                                  fallback.error() + QLatin1Char('.');
+    }
+    m_downloadFolderProblem = problem;
 }
 
 void TarnwickApp::makeSharedStates() {
@@ -112,12 +137,49 @@ void TarnwickApp::makeRoot() {
     });
     m_mainWindow = std::make_unique<MainWindowState>(
         MainWindowState::Services{m_settings.get(), m_home.get(), m_downloads.get(), m_queue.get(),
-                                  m_router.get(), m_tray.get()});
+                                  m_router.get(), m_tray.get(), m_theme.get()});
     m_settingsView = std::make_unique<SettingsViewState>(m_settings.get(), m_theme.get(),
                                                          m_tray.get(), m_translations.get());
-    connect(m_tray.get(), &TrayManagerService::exitRequested, qApp, &QCoreApplication::quit);
+    connect(m_tray.get(), &TrayManagerService::exitRequested, this, &TarnwickApp::quit);
     m_mainWindow->start();
+    m_mainWindow->rebuild();
+    reportStartupProblems();
     watchClipboard();
+}
+
+void TarnwickApp::reportStartupProblems() {
+    const QString folderKey = QStringLiteral("downloadFolder");
+    if (!m_downloadFolderProblem.isEmpty())
+        m_mainWindow->setNotice(folderKey, m_downloadFolderProblem, true);
+    if (!m_settingsProblem.isEmpty())
+        m_mainWindow->setNotice(QStringLiteral("settingsFile"), m_settingsProblem);
+    connect(m_settingsView.get(), &SettingsViewState::downloadFolderChosen, m_mainWindow.get(),
+            [this, folderKey] { m_mainWindow->removeNotice(folderKey); });
+    connect(m_settings.get(), &StorageService::writeFailed, m_mainWindow.get(),
+            [this](const QString &, const QString &error) {
+                m_mainWindow->setNotice(QStringLiteral("settingsSave"),
+                                        error + QStringLiteral(". The change applies until "
+                                                               "Tarnwick closes."));
+            });
+}
+
+int TarnwickApp::onWindowClose(bool fullScreen) {
+    if (!m_mainWindow) {
+        quit();
+        return CloseAction::Quit;
+    }
+    return m_mainWindow->onWindowClose(fullScreen);
+}
+
+void TarnwickApp::quit() {
+    emit quitRequested();
+}
+
+void TarnwickApp::openLink(const QString &link) {
+    if (m_mainWindow)
+        m_mainWindow->openLink(link);
+    else
+        emit showWindowRequested();
 }
 
 void TarnwickApp::watchClipboard() {
@@ -136,6 +198,8 @@ void TarnwickApp::registerQmlTypes(QQmlEngine &engine) {
     qmlRegisterSingletonInstance("Tarnwick", 1, 0, "Router", m_router.get());
     qmlRegisterSingletonInstance("Tarnwick", 1, 0, "Translations", m_translations.get());
     qmlRegisterSingletonInstance("Tarnwick", 1, 0, "Library", m_library.get());
+    qmlRegisterUncreatableMetaObject(CloseAction::staticMetaObject, "Tarnwick", 1, 0, "CloseAction",
+                                     QStringLiteral("an enumeration"));
     if (!m_startupError.isEmpty())
         return;
     qmlRegisterSingletonInstance("Tarnwick", 1, 0, "HomeProvider", m_home.get());

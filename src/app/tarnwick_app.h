@@ -41,6 +41,14 @@ public:
     bool load(QQmlApplicationEngine &engine);
 
     QString startupError() const { return m_startupError; }
+    // The window's close request. With the library unopened the program ends (nothing keeps
+    // it in the tray then); otherwise the main window decides (CloseAction).
+    Q_INVOKABLE int onWindowClose(bool fullScreen);
+    // Ends the program (the confirmation dialog, the tray's "Exit", the start-up error view).
+    Q_INVOKABLE void quit();
+    // A link given on the command line or handed over by another start (or none): the window
+    // comes up, with the link in the link box.
+    void openLink(const QString &link);
     // Called by the window once its first frame is on screen (the start-up benchmark waits
     // for the line this prints when TARNWICK_REPORT_FIRST_FRAME is set).
     Q_INVOKABLE void firstFrameShown();
@@ -55,16 +63,28 @@ public:
     SettingsViewState *settingsView() const { return m_settingsView.get(); }
     TranslationManager *translations() const { return m_translations.get(); }
     StorageService *settings() const { return m_settings.get(); }
+    TrayManagerService *tray() const { return m_tray.get(); }
+
+signals:
+    // The program is to end; main() ends the event loop.
+    void quitRequested();
+    // The window is to come to the front (a second start while the error view is shown).
+    void showWindowRequested();
 
 private:
     void openLibrary();
     void makeServices();
+    void openDownloadFolder();
     void makeSharedStates();
     void makeRoot();
     void watchClipboard();
+    void reportStartupProblems();
 
     Options m_options;
     QString m_startupError;
+    // Problems the window shows once it is up; the program works on.
+    QString m_settingsProblem;
+    QString m_downloadFolderProblem;
     std::shared_ptr<StorageService> m_settings;
     std::shared_ptr<QueueDownloadServices> m_queue;
     std::shared_ptr<TrayManagerService> m_tray;

@@ -30,7 +30,8 @@ private slots:
     void errorLog_namesTheDayAndAppendsLines();
     void initResourcePath_usesThePlatformFolders();
     void fileService_downloadFolder();
-    void fileService_unusableFolderIsAnError();
+    void fileService_unusableFolderIsRefused_data();
+    void fileService_unusableFolderIsRefused();
     void fileService_listDeleteExist();
     void deleteFileWithId_removesOnlyTheRecordsOwnFile_data();
     void deleteFileWithId_removesOnlyTheRecordsOwnFile();
@@ -205,15 +206,37 @@ void TestFilesAndHelpers::fileService_downloadFolder() {
     QVERIFY(QFileInfo(chosen).isDir());
 }
 
-void TestFilesAndHelpers::fileService_unusableFolderIsAnError() {
+void TestFilesAndHelpers::fileService_unusableFolderIsRefused_data() {
+    QTest::addColumn<QString>("folder"); // "@" stands for the test's temporary folder
+    QTest::addColumn<QString>("error");
+    QTest::newRow("below a file") << "@/a-file/below"
+                                  << "Cannot create the folder @/a-file/below";
+    QTest::newRow("a file") << "@/a-file"
+                            << "Cannot create the folder @/a-file";
+    // A folder that exists and takes no files, for root too.
+    QTest::newRow("takes no files") << "/proc"
+                                    << "Cannot write to the folder /proc: ";
+    QTest::newRow("relative") << "Videos"
+                              << "The download folder must be a full path: Videos";
+}
+
+void TestFilesAndHelpers::fileService_unusableFolderIsRefused() {
+    QFETCH(QString, folder);
+    QFETCH(QString, error);
     TempResourceDirs dirs;
-    const QString file = dirs.path(QStringLiteral("a-file"));
-    touch(file);
-    const Status s = FileService::instance().init(file + QStringLiteral("/below"));
+    touch(dirs.path(QStringLiteral("a-file")));
+    FileService &files = FileService::instance();
+    const QString previous = dirs.path(QStringLiteral("previous"));
+    QVERIFY_OK(files.init(previous));
+    folder.replace(QLatin1Char('@'), dirs.root());
+    error.replace(QLatin1Char('@'), dirs.root());
+
+    const Status s = files.init(folder);
     QVERIFY(!s.ok());
-    QVERIFY(s.error().contains(QLatin1String("Cannot create the folder")));
-    QCOMPARE(FileService::instance()._baseDir(),
-             file + QStringLiteral("/below")); // set before it is made
+    QVERIFY2(s.error().startsWith(error), qPrintable(s.error()));
+    QCOMPARE(files._baseDir(), previous); // the refused folder is never taken
+    QCOMPARE(QDir(previous).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden),
+             QStringList()); // the write test leaves nothing behind
 }
 
 void TestFilesAndHelpers::fileService_listDeleteExist() {

@@ -2,6 +2,7 @@
 #include "data/storage_services.h"
 #include "test_support.h"
 
+#include <QDir>
 #include <QFile>
 #include <QSignalSpy>
 #include <QTest>
@@ -16,6 +17,7 @@ private slots:
     void wrongTypes_giveTheDefault_data();
     void wrongTypes_giveTheDefault();
     void unreadableFile_isKeptAsideAndDefaultsApply();
+    void failedSave_isReportedNotTakenAsSaved();
 };
 
 static QString readFile(const QString &path) {
@@ -141,6 +143,7 @@ void TestSettings::unreadableFile_isKeptAsideAndDefaultsApply() {
     writeFile(file, damaged);
     StorageService s;
     QVERIFY_OK(s.init());
+    QCOMPARE(s.brokenCopy(), file + QStringLiteral(".broken"));
     QCOMPARE(s.themeMode(), 1);
     s.themeMode(2);
     QCOMPARE(s.themeMode(), 2);
@@ -148,6 +151,37 @@ void TestSettings::unreadableFile_isKeptAsideAndDefaultsApply() {
     QVERIFY(aside.open(QIODevice::ReadOnly));
     QCOMPARE(aside.readAll(), damaged);
     QVERIFY(readFile(file).contains(QLatin1String("themeMode=2")));
+}
+
+void TestSettings::failedSave_isReportedNotTakenAsSaved() {
+    TempResourceDirs dirs;
+    const QString folder = dirs.path(QStringLiteral("conf"));
+    StorageService s(folder);
+    QVERIFY_OK(s.init());
+    s.isShowPopup(false);
+    QVERIFY_OK(s.writeStatus());
+
+    // The settings folder vanishes and a file takes its name: nothing can be saved there.
+    QVERIFY(QDir(folder).removeRecursively());
+    writeFile(folder, "x");
+    QSignalSpy failed(&s, &StorageService::writeFailed);
+    s.isMinimizeToTray(false);
+    QVERIFY(!s.writeStatus().ok());
+    QCOMPARE(failed.count(), 1);
+    QCOMPARE(failed[0][0].toString(), QStringLiteral("isMinimizeToTray"));
+    QCOMPARE(failed[0][1].toString(), QStringLiteral("Cannot save the settings file ") + folder +
+                                          QStringLiteral("/settings.ini"));
+    QCOMPARE(s.isMinimizeToTray(), false); // in force until the program ends
+
+    // Once the folder is back, the next write saves everything and reports no failure.
+    QVERIFY(QFile::remove(folder));
+    QVERIFY(QDir().mkpath(folder));
+    s.isShowPopup(true);
+    QVERIFY_OK(s.writeStatus());
+    QCOMPARE(failed.count(), 1);
+    const QString ini = readFile(folder + QStringLiteral("/settings.ini"));
+    QVERIFY2(ini.contains(QLatin1String("isShowPopup=true")), qPrintable(ini));
+    QVERIFY2(ini.contains(QLatin1String("isMinimizeToTray=false")), qPrintable(ini));
 }
 
 QTEST_GUILESS_MAIN(TestSettings)

@@ -17,6 +17,7 @@ public:
     QString resource() const { return m_root.filePath(QStringLiteral("resource")); }
     QString document() const { return m_root.filePath(QStringLiteral("documents")); }
     QString path(const QString &name) const { return m_root.filePath(name); }
+    QString root() const { return m_root.path(); }
 
 private:
     QTemporaryDir m_root;

@@ -23,6 +23,15 @@
 #include <QTest>
 
 namespace {
+// A root folder the user made; the pane lists it after the fixed ones.
+void addUserRootFolder(const QString &name) {
+    ZirFolder folder{.name = name,
+                     .imageUrl = QStringLiteral("assets/svg/ic_folder.svg"),
+                     .type = enumCode(ZirFolderType::defaultFolder),
+                     .parentFolderId = 0};
+    QVERIFY(objectbox()->addFolder(folder));
+}
+
 // Counts showings instead of talking to the desktop.
 class FakeNotification final : public DesktopNotification {
 public:
@@ -49,9 +58,20 @@ private slots:
     void clipboard();
     void notificationClick_bringsTheLinkToTheDownloadFolder();
     void toolScreen_waitsForRunningDownloads();
+    void rebuild_followsHomeThemeAndDownloadStates_data();
+    void rebuild_followsHomeThemeAndDownloadStates();
+    void paneClick_goesOnlyWhereTheLocationDiffers_data();
+    void paneClick_goesOnlyWhereTheLocationDiffers();
+    void paneItems_changeOnlyWithThePanesFolders();
+    void linkFromAnotherStart_goesIntoTheLinkBox();
+    void notices_stayUntilSolvedOrDismissed();
     void settings_storeAtOnceAndTakeEffect();
     void settings_languageRetranslates();
+    void settings_downloadFolder_data();
     void settings_downloadFolder();
+    void settings_unusableFolderIsRefused_data();
+    void settings_unusableFolderIsRefused();
+    void settings_folderNotSavedIsSaid();
 
 private:
     FakeNotification *notification() const {
@@ -64,6 +84,8 @@ private:
     std::unique_ptr<QueueDownloadServices> m_queue;
     std::unique_ptr<Router> m_router;
     std::unique_ptr<TrayManagerService> m_tray;
+    std::unique_ptr<SystemColorScheme> m_desktop;
+    std::unique_ptr<AppTheme> m_theme;
     std::unique_ptr<MainWindowState> m_window;
 };
 
@@ -85,9 +107,11 @@ void TestMainWindow::init() {
     m_router = std::make_unique<Router>(m_home->downloadLocation());
     m_tray = std::make_unique<TrayManagerService>();
     m_tray->setAvailable(true);
+    m_desktop = std::make_unique<SystemColorScheme>();
+    m_theme = std::make_unique<AppTheme>(m_settings.get(), m_desktop.get());
     m_window = std::make_unique<MainWindowState>(
         MainWindowState::Services{m_settings.get(), m_home.get(), m_downloads.get(), m_queue.get(),
-                                  m_router.get(), m_tray.get()});
+                                  m_router.get(), m_tray.get(), m_theme.get()});
     m_window->notificationFactory = [](const QString &id, const QString &title,
                                        const QString &body) {
         return std::make_unique<FakeNotification>(id, title, body);
@@ -96,16 +120,13 @@ void TestMainWindow::init() {
 
 void TestMainWindow::cleanup() {
     m_window.reset();
+    m_tray.reset();
     m_home.reset();
     installObjectBox(nullptr);
 }
 
 void TestMainWindow::pane_sortsRootFoldersAndAddsSystemPages() {
-    ZirFolder mine{.name = QStringLiteral("Mine"),
-                   .imageUrl = QStringLiteral("assets/svg/ic_folder.svg"),
-                   .type = enumCode(ZirFolderType::defaultFolder),
-                   .parentFolderId = 0};
-    QVERIFY(objectbox()->addFolder(mine));
+    addUserRootFolder(QStringLiteral("Mine"));
     m_home->getSideBar();
     QStringList names;
     for (const ZirFolder &f : m_home->sideBarFolders())
@@ -137,11 +158,11 @@ void TestMainWindow::close_data() {
     QTest::addColumn<bool>("fullScreen");
     QTest::addColumn<bool>("trayAvailable");
     QTest::addColumn<int>("action");
-    QTest::newRow("to the tray") << true << false << true << int(MainWindowState::HiddenToTray);
-    QTest::newRow("setting off asks") << false << false << true << int(MainWindowState::AskToClose);
-    QTest::newRow("full screen asks") << true << true << true << int(MainWindowState::AskToClose);
+    QTest::newRow("to the tray") << true << false << true << int(CloseAction::HiddenToTray);
+    QTest::newRow("setting off asks") << false << false << true << int(CloseAction::AskToClose);
+    QTest::newRow("full screen asks") << true << true << true << int(CloseAction::AskToClose);
     QTest::newRow("no tray on this desktop asks")
-        << true << false << false << int(MainWindowState::AskToClose);
+        << true << false << false << int(CloseAction::AskToClose);
 }
 
 void TestMainWindow::close() {
@@ -157,15 +178,16 @@ void TestMainWindow::close() {
     m_window->stopPlayingVideo = [&videoStopped] { videoStopped = true; };
     QSignalSpy hidden(m_window.get(), &MainWindowState::hideWindowRequested);
 
-    QCOMPARE(m_window->onWindowClose(fullScreen), action);
-    const bool toTray = action == MainWindowState::HiddenToTray;
+    QCOMPARE(int(m_window->onWindowClose(fullScreen)), action);
+    const bool toTray = action == CloseAction::HiddenToTray;
     QCOMPARE(hidden.count(), toTray ? 1 : 0);
     QCOMPARE(videoStopped, toTray);
     QCOMPARE(m_router->location(),
              toTray ? QStringLiteral("/zir/sidebar/6") : QStringLiteral("/zir/list/9"));
     QCOMPARE(m_home->topIndex(), toTray ? 0 : 4);
+    // A tray icon exists only where the window went to the tray; asking makes none.
+    QCOMPARE(m_tray->isActive(), toTray);
     if (toTray) {
-        QVERIFY(m_tray->isActive());
         const QList<QAction *> entries = m_tray->menu()->actions();
         QCOMPARE(entries.size(), 4);
         QCOMPARE(entries[0]->text(), QStringLiteral("Show window"));
@@ -246,14 +268,15 @@ void TestMainWindow::notificationClick_bringsTheLinkToTheDownloadFolder() {
 void TestMainWindow::toolScreen_waitsForRunningDownloads() {
     QueueDownloadServices::Done finish;
     m_queue->enqueueRequest([&finish](QueueDownloadServices::Done done) { finish = done; });
-    QSignalSpy changed(m_window.get(), &MainWindowState::changed);
+    QSignalSpy takeover(m_window.get(), &MainWindowState::toolScreenChanged);
     m_home->setNeedUpdate(true);
     QVERIFY(!m_window->showToolScreen());
     finish({});
     QVERIFY(m_window->showToolScreen());
-    QVERIFY(changed.count() >= 2);
+    QCOMPARE(takeover.count(), 1);
     m_home->setNeedUpdate(false);
     QVERIFY(!m_window->showToolScreen());
+    QCOMPARE(takeover.count(), 2);
 
     QSignalSpy checks(m_window.get(), &MainWindowState::updateCheckRequested);
     m_window->start();
@@ -263,6 +286,119 @@ void TestMainWindow::toolScreen_waitsForRunningDownloads() {
     QCOMPARE(checks.count(), 1);
     m_window->_checkAppVersion(); // what the timer runs every 300 seconds
     QCOMPARE(checks.count(), 2);
+}
+
+void TestMainWindow::rebuild_followsHomeThemeAndDownloadStates_data() {
+    QTest::addColumn<QString>("state");
+    QTest::newRow("home") << "home";
+    QTest::newRow("theme") << "theme";
+    QTest::newRow("download") << "download";
+}
+
+void TestMainWindow::rebuild_followsHomeThemeAndDownloadStates() {
+    QFETCH(QString, state);
+    // A download runs while the tools must be fetched: the window stays, and each rebuild
+    // stops the video again.
+    QueueDownloadServices::Done finish;
+    m_queue->enqueueRequest([&finish](QueueDownloadServices::Done done) { finish = done; });
+    m_home->setNeedUpdate(true);
+    int videoStops = 0;
+    m_window->stopPlayingVideo = [&videoStops] { ++videoStops; };
+    if (state == QLatin1String("home"))
+        m_home->onTopIndexChanged(2);
+    else if (state == QLatin1String("theme"))
+        m_theme->setMode(AppTheme::Dark);
+    else
+        m_downloads->setLinkText(QStringLiteral("https://www.youtube.com/watch?v=a"));
+    QCOMPARE(videoStops, 1);
+    QVERIFY(!m_window->showToolScreen());
+    finish({});
+    QVERIFY(m_window->showToolScreen());
+}
+
+void TestMainWindow::paneClick_goesOnlyWhereTheLocationDiffers_data() {
+    QTest::addColumn<QStringList>("stack");
+    QTest::addColumn<QString>("key");
+    QTest::addColumn<QStringList>("after");
+    const QString home = QStringLiteral("/zir/sidebar/6");
+    QTest::newRow("another folder")
+        << QStringList{home} << "/zir/sidebar/1" << QStringList{"/zir/sidebar/1"};
+    QTest::newRow("the page shown stays as it is")
+        << QStringList{home, "/zir/list/9"} << "/zir/list/9" << QStringList{home, "/zir/list/9"};
+    QTest::newRow("below a pushed page replaces the stack")
+        << QStringList{home, "/zir/list/9"} << home << QStringList{home};
+}
+
+void TestMainWindow::paneClick_goesOnlyWhereTheLocationDiffers() {
+    QFETCH(QStringList, stack);
+    QFETCH(QString, key);
+    QFETCH(QStringList, after);
+    for (const QString &location : stack.mid(1))
+        m_router->push(location);
+    QSignalSpy routed(m_router.get(), &Router::changed);
+    m_window->onPaneItemClicked(key, 3);
+    QCOMPARE(m_home->topIndex(), 3);
+    QCOMPARE(m_router->stack(), after);
+    QCOMPARE(routed.count(), stack == after ? 0 : 1);
+}
+
+void TestMainWindow::paneItems_changeOnlyWithThePanesFolders() {
+    QSignalSpy pane(m_home.get(), &HomeProvider::paneItemsChanged);
+    m_home->onTopIndexChanged(3);
+    m_home->setNeedUpdate(true);
+    m_home->setUpdateInfo(std::nullopt);
+    m_home->generatePaneItem(); // the same entries again
+    QCOMPARE(pane.count(), 0);
+    addUserRootFolder(QStringLiteral("Mine"));
+    m_home->getSideBar();
+    m_home->generatePaneItem();
+    QCOMPARE(pane.count(), 1);
+    QCOMPARE(m_home->paneIndexOf(QStringLiteral("/zir/settings")), 7);
+    QCOMPARE(m_home->paneIndexOf(QStringLiteral("/zir/sidebar/6")), 0);
+}
+
+void TestMainWindow::linkFromAnotherStart_goesIntoTheLinkBox() {
+    const QString link = QStringLiteral("https://www.youtube.com/watch?v=second");
+    m_router->push(QStringLiteral("/zir/video/6/1"));
+    m_home->onTopIndexChanged(3);
+    m_window->isPlayingFullSizeVideo = [] { return true; };
+    QSignalSpy pop(m_window.get(), &MainWindowState::popPageRequested);
+    QSignalSpy shown(m_window.get(), &MainWindowState::showWindowRequested);
+    m_window->openLink(QStringLiteral("  ") + link + QStringLiteral("\n"));
+    QCOMPARE(m_downloads->linkText(), link);
+    QCOMPARE(pop.count(), 1);
+    QCOMPARE(m_home->topIndex(), 0);
+    QCOMPARE(m_router->stack(), QStringList{QStringLiteral("/zir/sidebar/6")});
+    QCOMPARE(shown.count(), 1);
+
+    // A start without a link only brings the window up; the page and the link box stay.
+    m_router->go(QStringLiteral("/zir/about"));
+    m_window->openLink(QString());
+    QCOMPARE(m_downloads->linkText(), link);
+    QCOMPARE(m_router->location(), QStringLiteral("/zir/about"));
+    QCOMPARE(shown.count(), 2);
+}
+
+void TestMainWindow::notices_stayUntilSolvedOrDismissed() {
+    QSignalSpy changed(m_window.get(), &MainWindowState::noticeChanged);
+    m_window->setNotice(QStringLiteral("downloadFolder"), QStringLiteral("folder gone"), true);
+    m_window->setNotice(QStringLiteral("settingsSave"), QStringLiteral("not saved"));
+    QCOMPARE(m_window->notice(), QStringLiteral("folder gone\nnot saved"));
+    QVERIFY(m_window->noticeOffersSettings());
+    m_window->setNotice(QStringLiteral("settingsSave"), QStringLiteral("still not saved"));
+    QCOMPARE(m_window->notice(), QStringLiteral("folder gone\nstill not saved"));
+
+    m_window->openSettingsFromNotice();
+    QCOMPARE(m_router->location(), QStringLiteral("/zir/settings"));
+    QCOMPARE(m_home->topIndex(), m_home->paneIndexOf(QStringLiteral("/zir/settings")));
+    QVERIFY(!m_window->notice().isEmpty()); // going there solves nothing yet
+
+    m_window->removeNotice(QStringLiteral("downloadFolder"));
+    QCOMPARE(m_window->notice(), QStringLiteral("still not saved"));
+    QVERIFY(!m_window->noticeOffersSettings());
+    m_window->dismissNotice();
+    QCOMPARE(m_window->notice(), QString());
+    QCOMPARE(changed.count(), 5);
 }
 
 void TestMainWindow::settings_storeAtOnceAndTakeEffect() {
@@ -303,20 +439,74 @@ void TestMainWindow::settings_languageRetranslates() {
     translations.apply({QStringLiteral("en"), {}});
 }
 
-void TestMainWindow::settings_downloadFolder() {
-    SettingsViewState view(m_settings.get(), nullptr, m_tray.get(), nullptr);
-    const QString chosen = m_dir->filePath(QStringLiteral("new/place"));
-    QVERIFY(view.chooseDownloadFolder(QUrl::fromLocalFile(chosen).toString()));
-    QCOMPARE(m_settings->pathDonwload(), chosen);
-    QCOMPARE(view.downloadFolder(), chosen);
-    QVERIFY(QFileInfo(chosen).isDir());
+void TestMainWindow::settings_downloadFolder_data() {
+    QTest::addColumn<QString>("name"); // below the test's folder
+    QTest::newRow("new folder") << "new/place";
+    QTest::newRow("characters special in addresses") << "50% #1 ?x";
+    QTest::newRow("non-Latin") << "Видео 動画";
+}
 
+void TestMainWindow::settings_downloadFolder() {
+    QFETCH(QString, name);
+    SettingsViewState view(m_settings.get(), nullptr, m_tray.get(), nullptr);
+    QSignalSpy chosen(&view, &SettingsViewState::downloadFolderChosen);
+    const QString folder = m_dir->filePath(name);
+    // What the folder picker gives back, and where it starts next time.
+    QVERIFY(view.chooseDownloadFolderUrl(QUrl::fromLocalFile(folder)));
+    QCOMPARE(m_settings->pathDonwload(), folder);
+    QCOMPARE(view.downloadFolder(), folder);
+    QCOMPARE(view.downloadFolderUrl().toLocalFile(), folder);
+    QCOMPARE(view.downloadFolderError(), QString());
+    QCOMPARE(chosen.count(), 1);
+    QVERIFY(QFileInfo(folder).isDir());
+}
+
+void TestMainWindow::settings_unusableFolderIsRefused_data() {
+    QTest::addColumn<QString>("folder"); // "@" is the test's folder
+    QTest::addColumn<QString>("error");
+    QTest::newRow("below a file") << "@/file/below"
+                                  << "Cannot create the folder @/file/below: ";
+    QTest::newRow("takes no files") << "/proc"
+                                    << "Cannot write to the folder /proc: ";
+}
+
+void TestMainWindow::settings_unusableFolderIsRefused() {
+    QFETCH(QString, folder);
+    QFETCH(QString, error);
+    folder.replace(QLatin1Char('@'), m_dir->path());
+    error.replace(QLatin1Char('@'), m_dir->path());
     QFile blocker(m_dir->filePath(QStringLiteral("file")));
     QVERIFY(blocker.open(QIODevice::WriteOnly));
     blocker.close();
+    SettingsViewState view(m_settings.get(), nullptr, m_tray.get(), nullptr);
+    const QString before = view.downloadFolder();
     QSignalSpy failed(&view, &SettingsViewState::downloadFolderFailed);
-    QVERIFY(!view.chooseDownloadFolder(blocker.fileName() + QStringLiteral("/below")));
+    QSignalSpy chosen(&view, &SettingsViewState::downloadFolderChosen);
+    QVERIFY(!view.chooseDownloadFolder(folder));
     QCOMPARE(failed.count(), 1);
+    QCOMPARE(chosen.count(), 0);
+    QVERIFY2(view.downloadFolderError().startsWith(error), qPrintable(view.downloadFolderError()));
+    // Nothing stored, and the page shows the folder still in force.
+    QCOMPARE(m_settings->pathDonwload(), QString());
+    QCOMPARE(view.downloadFolder(), before);
+    QCOMPARE(FileService::instance()._baseDir(), before);
+}
+
+void TestMainWindow::settings_folderNotSavedIsSaid() {
+    const QString conf = m_dir->filePath(QStringLiteral("conf"));
+    StorageService settings(conf);
+    QVERIFY(settings.init());
+    SettingsViewState view(&settings, nullptr, m_tray.get(), nullptr);
+    const QString folder = m_dir->filePath(QStringLiteral("taken"));
+    // The settings folder turns into a file: the choice cannot be saved.
+    QVERIFY(QDir(conf).removeRecursively());
+    QFile blocker(conf);
+    QVERIFY(blocker.open(QIODevice::WriteOnly));
+    blocker.close();
+    QVERIFY(!view.chooseDownloadFolder(folder));
+    QVERIFY2(view.downloadFolderError().startsWith(QStringLiteral("Cannot save the settings file")),
+             qPrintable(view.downloadFolderError()));
+    QCOMPARE(view.downloadFolder(), folder); // in force for this run, and said so
 }
 
 QTEST_MAIN(TestMainWindow)

@@ -29,6 +29,12 @@ private slots:
     void resolve_data();
     void resolve();
     void rootFolderTitles_followTheLanguage();
+    void themeButtons_actOnlyAgainstTheOtherMode_data();
+    void themeButtons_actOnlyAgainstTheOtherMode();
+    void casing_followsTheLanguage_data();
+    void casing_followsTheLanguage();
+    void qtOwnTexts_andDirection_followTheLanguage_data();
+    void qtOwnTexts_andDirection_followTheLanguage();
 
 private:
     std::unique_ptr<QTemporaryDir> m_dir;
@@ -279,6 +285,117 @@ void TestRouterThemeLocales::rootFolderTitles_followTheLanguage() {
             QVERIFY2(qtTrId(key) != QLatin1String(key),
                      qPrintable(table + QLatin1Char(' ') + QLatin1String(key)));
     }
+}
+
+void TestRouterThemeLocales::themeButtons_actOnlyAgainstTheOtherMode_data() {
+    QTest::addColumn<int>("before");
+    QTest::addColumn<int>("clicked");
+    QTest::addColumn<int>("after");
+    QTest::newRow("dark while light") << 1 << 2 << 2;
+    QTest::newRow("light while dark") << 2 << 1 << 1;
+    QTest::newRow("light while light") << 1 << 1 << 1;
+    QTest::newRow("dark while dark") << 2 << 2 << 2;
+    QTest::newRow("dark while the desktop is followed") << 0 << 2 << 0;
+    QTest::newRow("light while the desktop is followed") << 0 << 1 << 0;
+    QTest::newRow("not a button") << 1 << 0 << 1;
+}
+
+void TestRouterThemeLocales::themeButtons_actOnlyAgainstTheOtherMode() {
+    QFETCH(int, before);
+    QFETCH(int, clicked);
+    QFETCH(int, after);
+    SystemColorScheme desktop;
+    AppTheme theme(m_settings.get(), &desktop);
+    theme.setMode(before);
+    QSignalSpy changed(&theme, &AppTheme::changed);
+    QCOMPARE(theme.onThemeButtonClicked(clicked), before != after);
+    QCOMPARE(theme.mode(), after);
+    QCOMPARE(m_settings->themeMode(), after);
+    QCOMPARE(changed.count(), before != after ? 1 : 0);
+}
+
+void TestRouterThemeLocales::casing_followsTheLanguage_data() {
+    QTest::addColumn<QString>("table");
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QString>("upper");
+    QTest::addColumn<QString>("capitalized");
+    QTest::newRow("Turkish dotted i") << "tr"
+                                      << "İndirme konumu"
+                                      << "İNDİRME KONUMU"
+                                      << "İndirme konumu";
+    QTest::newRow("Turkish first letter i") << "tr"
+                                            << "istiyor musunuz?"
+                                            << "İSTİYOR MUSUNUZ?"
+                                            << "İstiyor musunuz?";
+    QTest::newRow("English") << "en"
+                             << "would you like to close this window?"
+                             << "WOULD YOU LIKE TO CLOSE THIS WINDOW?"
+                             << "Would you like to close this window?";
+    QTest::newRow("German sharp s") << "de"
+                                    << "straße"
+                                    << "STRASSE"
+                                    << "Straße";
+    QTest::newRow("letter outside the basic plane") << "en"
+                                                    << "𐐨x"
+                                                    << "𐐀X"
+                                                    << "𐐀x";
+    QTest::newRow("script without case") << "ar"
+                                         << "تأكيد"
+                                         << "تأكيد"
+                                         << "تأكيد";
+    QTest::newRow("empty") << "en"
+                           << ""
+                           << ""
+                           << "";
+}
+
+void TestRouterThemeLocales::casing_followsTheLanguage() {
+    QFETCH(QString, table);
+    QFETCH(QString, text);
+    QFETCH(QString, upper);
+    QFETCH(QString, capitalized);
+    TranslationManager translations;
+    translations.apply(LocaleCode::parse(table));
+    QCOMPARE(translations.upper(text), upper);
+    QCOMPARE(translations.capitalizeFirst(text), capitalized);
+    translations.apply({QStringLiteral("en"), {}});
+}
+
+void TestRouterThemeLocales::qtOwnTexts_andDirection_followTheLanguage_data() {
+    QTest::addColumn<QString>("table");
+    QTest::addColumn<QString>("cancel"); // Qt's own text for a standard button
+    QTest::addColumn<bool>("rightToLeft");
+    QTest::newRow("German") << "de"
+                            << "Abbrechen" << false;
+    QTest::newRow("Turkish") << "tr"
+                             << "İptal" << false;
+    QTest::newRow("Arabic") << "ar"
+                            << "ألغِ" << true;
+    QTest::newRow("traditional Chinese") << "zh_TW"
+                                         << "取消" << false;
+    QTest::newRow("Portuguese") << "pt"
+                                << "Cancelar" << false;
+    QTest::newRow("Vietnamese: Qt has no table") << "vi"
+                                                 << "Cancel" << false;
+    QTest::newRow("English") << "en"
+                             << "Cancel" << false;
+}
+
+void TestRouterThemeLocales::qtOwnTexts_andDirection_followTheLanguage() {
+    QFETCH(QString, table);
+    QFETCH(QString, cancel);
+    QFETCH(bool, rightToLeft);
+    TranslationManager translations;
+    translations.apply({QStringLiteral("de"), {}}); // a table in force before
+    translations.apply(LocaleCode::parse(table));
+    QCOMPARE(QCoreApplication::translate("QPlatformTheme", "Cancel"), cancel);
+    QCOMPARE(translations.rightToLeft(), rightToLeft);
+    QCOMPARE(QGuiApplication::layoutDirection(), rightToLeft ? Qt::RightToLeft : Qt::LeftToRight);
+    // A list icon is mirrored with the layout; a playback control never is.
+    QVERIFY(TranslationManager::isDirectionalIcon(QStringLiteral("assets/svg/ic_playlist.svg")));
+    QVERIFY(!TranslationManager::isDirectionalIcon(QStringLiteral("assets/svg/ic_next.svg")));
+    translations.apply({QStringLiteral("en"), {}});
+    QCOMPARE(QCoreApplication::translate("QPlatformTheme", "Cancel"), QStringLiteral("Cancel"));
 }
 
 QTEST_MAIN(TestRouterThemeLocales)

@@ -1,8 +1,11 @@
 // Start-up: what a first start makes, the one repair of a damaged library, and a library that
 // cannot be opened at all.
+#include "data/storage_services.h"
 #include "data/store.h"
 #include "domain/services/files_services.h"
 #include "provider/home_provider.h"
+#include "screens/home_page/main_window_state.h"
+#include "screens/setting_page/settings_view_state.h"
 #include "tarnwick_app.h"
 #include "utils/resource_paths.h"
 #include "webview_manager.h"
@@ -10,10 +13,20 @@
 #include <QApplication>
 #include <QDir>
 #include <QFile>
+#include <QSignalSpy>
 #include <QSqlDatabase>
 #include <QSqlQuery>
 #include <QTemporaryDir>
 #include <QTest>
+
+namespace {
+void writeFile(const QString &path, const QByteArray &content) {
+    QDir().mkpath(QFileInfo(path).absolutePath());
+    QFile file(path);
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    file.write(content);
+}
+} // namespace
 
 class TestStartup : public QObject {
     Q_OBJECT
@@ -27,6 +40,10 @@ private slots:
     void damagedLibrary_isMovedAsideAndMadeAnewOnce();
     void unopenableLibrary_isReportedAndLeftAlone_data();
     void unopenableLibrary_isReportedAndLeftAlone();
+    void unusableDownloadFolder_isNamedWithTheWayToTheSettings_data();
+    void unusableDownloadFolder_isNamedWithTheWayToTheSettings();
+    void damagedSettings_areSaid();
+    void settingNotSaved_isSaid();
 
 private:
     QString dataDir() const {
@@ -135,6 +152,79 @@ void TestStartup::unopenableLibrary_isReportedAndLeftAlone() {
     QVERIFY(before.open(QIODevice::ReadOnly));
     QCOMPARE(before.readAll(), bytes); // nothing of the user's is changed or removed
     QCOMPARE(QDir(dataDir()).entryList({QStringLiteral("objectbox1.damaged-*")}), QStringList());
+    // Nothing keeps the program in the tray then: closing the window ends it.
+    QSignalSpy quit(&app, &TarnwickApp::quitRequested);
+    QCOMPARE(app.onWindowClose(false), int(CloseAction::Quit));
+    QCOMPARE(quit.count(), 1);
+}
+
+void TestStartup::unusableDownloadFolder_isNamedWithTheWayToTheSettings_data() {
+    QTest::addColumn<bool>("defaultUsable");
+    QTest::newRow("the default folder is used meanwhile") << true;
+    QTest::newRow("the default folder fails too") << false;
+}
+
+void TestStartup::unusableDownloadFolder_isNamedWithTheWayToTheSettings() {
+    QFETCH(bool, defaultUsable);
+    const QString stored = m_home->filePath(QStringLiteral("usb-stick/Videos"));
+    writeFile(m_home->filePath(QStringLiteral("usb-stick")), "not a folder");
+    writeFile(dataDir() + QStringLiteral("/settings.ini"),
+              "[General]\npathDonwload=" + stored.toUtf8() + "\n");
+    if (!defaultUsable)
+        writeFile(m_home->filePath(QStringLiteral("Documents")), "not a folder");
+    TarnwickApp app({.webEngine = false});
+    app.start();
+    QCOMPARE(app.startupError(), QString());
+    const QString notice = app.mainWindow()->notice();
+    QVERIFY2(notice.startsWith(QStringLiteral("The download folder cannot be used. Cannot create "
+                                              "the folder ") +
+                               stored),
+             qPrintable(notice));
+    const QString fallback = m_home->filePath(QStringLiteral("Documents/Morvane"));
+    if (defaultUsable) {
+        QVERIFY2(notice.endsWith(QStringLiteral("Downloads go to ") + fallback +
+                                 QStringLiteral(" until you choose another folder.")),
+                 qPrintable(notice));
+        QCOMPARE(FileService::instance()._baseDir(), fallback);
+    } else {
+        QVERIFY2(notice.contains(QStringLiteral("The default folder cannot be used either.")),
+                 qPrintable(notice));
+    }
+    QVERIFY(app.mainWindow()->noticeOffersSettings());
+    QCOMPARE(app.settings()->pathDonwload(), stored); // the stored choice is kept
+
+    // A folder chosen on the settings page solves it.
+    QVERIFY(app.settingsView()->chooseDownloadFolder(m_home->filePath(QStringLiteral("Films"))));
+    QCOMPARE(app.mainWindow()->notice(), QString());
+}
+
+void TestStartup::damagedSettings_areSaid() {
+    writeFile(dataDir() + QStringLiteral("/settings.ini"),
+              QByteArray("[General\n\xff\xfe\x00x=\n[[[", 16));
+    QTest::ignoreMessage(QtWarningMsg,
+                         QRegularExpression(QStringLiteral("^Damaged settings file")));
+    TarnwickApp app({.webEngine = false});
+    app.start();
+    QVERIFY2(
+        app.mainWindow()->notice().contains(dataDir() + QStringLiteral("/settings.ini.broken")),
+        qPrintable(app.mainWindow()->notice()));
+    QVERIFY(QFileInfo(dataDir() + QStringLiteral("/settings.ini.broken")).isFile());
+}
+
+void TestStartup::settingNotSaved_isSaid() {
+    TarnwickApp app({.webEngine = false});
+    app.start();
+    QCOMPARE(app.mainWindow()->notice(), QString());
+    // A folder takes the settings file's name: nothing can be written there.
+    const QString file = app.settings()->fileName();
+    QFile::remove(file);
+    QVERIFY(QDir().mkpath(file));
+    QTest::ignoreMessage(QtWarningMsg,
+                         qPrintable(QStringLiteral("Cannot save the settings file ") + file));
+    app.settingsView()->setShowPopup(false);
+    QCOMPARE(app.mainWindow()->notice(),
+             QStringLiteral("Cannot save the settings file ") + file +
+                 QStringLiteral(". The change applies until Tarnwick closes."));
 }
 
 QTEST_MAIN(TestStartup)

@@ -1,6 +1,8 @@
 import QtQuick
+import Tarnwick
 
-// An SVG icon of the assets with every drawn pixel in one colour.
+// An SVG icon of the assets with every drawn pixel in one colour; mirrored in a right-to-left
+// layout when it points along the reading direction.
 Image {
     id: root
     property string path
@@ -9,5 +11,6 @@ Image {
     width: size
     height: size
     sourceSize: Qt.size(size, size)
+    mirror: Translations.rightToLeft && Translations.isDirectionalIcon(root.path)
     source: path === "" ? "" : "image://tinted/" + encodeURIComponent(root.color.toString()) + "/" + path
 }

@@ -19,6 +19,8 @@ Dialog {
         border.color: AppTheme.lineColor
     }
     header: Text {
+        objectName: "confirmTitle"
+        horizontalAlignment: Text.AlignLeft
         text: root.title
         padding: 20
         bottomPadding: 0
@@ -30,10 +32,8 @@ Dialog {
     contentItem: Text {
         objectName: "confirmText"
         wrapMode: Text.Wrap
-        text: {
-            const t = qsTrId("textConfirmCloseWindow")
-            return t.charAt(0).toUpperCase() + t.slice(1)
-        }
+        horizontalAlignment: Text.AlignLeft // the reading side; mirrored right to left
+        text: Translations.capitalizeFirst(qsTrId("textConfirmCloseWindow"))
         font.pixelSize: 14
         color: AppTheme.primaryTextColor
     }
@@ -54,6 +54,7 @@ Dialog {
             }
         }
         TextButton {
+            objectName: "cancelButton"
             Layout.bottomMargin: 16
             Layout.rightMargin: 16
             text: qsTrId("cancel")

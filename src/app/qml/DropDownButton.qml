@@ -13,8 +13,9 @@ Button {
     signal chosen(int index)
 
     text: root.currentIndex >= 0 ? root.entries[root.currentIndex] : ""
-    leftPadding: 14
-    rightPadding: 34
+    // Room for the arrow, which stands at the end of the reading direction.
+    leftPadding: root.mirrored ? 34 : 14
+    rightPadding: root.mirrored ? 14 : 34
     topPadding: 8
     bottomPadding: 8
     onClicked: menu.open()

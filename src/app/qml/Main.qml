@@ -5,6 +5,7 @@ import Tarnwick
 
 ApplicationWindow {
     id: root
+    objectName: "mainWindow"
     title: "Tarnwick"
     width: 1250
     height: 750
@@ -12,29 +13,31 @@ ApplicationWindow {
     minimumHeight: 600
     visible: true
     color: AppTheme.windowBackground
+    // A right-to-left language mirrors the whole window, dialogs and menus included.
+    LayoutMirroring.enabled: Translations.rightToLeft
+    LayoutMirroring.childrenInherit: true
 
+    readonly property bool started: Startup.startupError === ""
     property bool firstFrameDone: false
 
     onFrameSwapped: {
         if (firstFrameDone)
             return
         firstFrameDone = true
-        if (Startup.startupError === "")
+        if (root.started)
             MainWindow.afterFirstFrame()
         Startup.firstFrameShown()
     }
 
     onClosing: function (close) {
-        if (Startup.startupError !== "")
-            return
         close.accepted = false
-        if (MainWindow.onWindowClose(root.visibility === Window.FullScreen) === 0)
+        if (Startup.onWindowClose(root.visibility === Window.FullScreen) === CloseAction.AskToClose)
             confirmClose.open()
     }
 
     Loader {
         anchors.fill: parent
-        sourceComponent: Startup.startupError !== "" ? startupErrorView : mainView
+        sourceComponent: root.started ? mainView : startupErrorView
     }
 
     Component {
@@ -59,15 +62,27 @@ ApplicationWindow {
 
     ConfirmCloseDialog {
         id: confirmClose
-        onConfirmed: Qt.quit()
+        objectName: "confirmClose"
+        onConfirmed: Startup.quit()
+    }
+
+    function bringUp() {
+        root.show()
+        root.raise()
+        root.requestActivate()
     }
 
     Connections {
-        target: Startup.startupError === "" ? MainWindow : null
+        target: Startup
         function onShowWindowRequested() {
-            root.show()
-            root.raise()
-            root.requestActivate()
+            root.bringUp()
+        }
+    }
+
+    Connections {
+        target: root.started ? MainWindow : null
+        function onShowWindowRequested() {
+            root.bringUp()
         }
         function onHideWindowRequested() {
             root.hide()
@@ -78,7 +93,7 @@ ApplicationWindow {
     }
 
     Connections {
-        target: Startup.startupError === "" ? Tray : null
+        target: root.started ? Tray : null
         function onShowWindowRequested() {
             root.show()
             root.raise()

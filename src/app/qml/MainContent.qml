@@ -9,8 +9,6 @@ Item {
     id: root
     objectName: "mainContent"
 
-    Component.onCompleted: MainWindow.rebuild()
-
     RowLayout {
         anchors.fill: parent
         spacing: 0
@@ -32,6 +30,10 @@ Item {
             Layout.fillWidth: true
             Layout.fillHeight: true
             spacing: 0
+
+            NoticeBar {
+                Layout.fillWidth: true
+            }
 
             PageHost {
                 Layout.fillWidth: true

@@ -49,7 +49,7 @@ Rectangle {
 
                 Text {
                     anchors.fill: parent
-                    leftPadding: 16
+                    anchors.leftMargin: 16 // anchors, unlike paddings, follow the mirroring
                     bottomPadding: 6
                     verticalAlignment: Text.AlignBottom
                     horizontalAlignment: Text.AlignLeft

@@ -19,6 +19,7 @@ Rectangle {
 
     ColoredIcon {
         id: glyph
+        objectName: "paneIcon"
         anchors.left: parent.left
         anchors.leftMargin: root.compact ? 13 : 16
         anchors.verticalCenter: parent.verticalCenter
@@ -28,13 +29,14 @@ Rectangle {
     }
 
     Text {
+        textFormat: Text.PlainText
         anchors.left: glyph.right
         anchors.leftMargin: 12
         anchors.right: parent.right
         anchors.verticalCenter: parent.verticalCenter
         visible: !root.compact
         elide: Text.ElideRight
-        horizontalAlignment: Text.AlignLeft // left to right in every language
+        horizontalAlignment: Text.AlignLeft // the reading side; mirrored right to left
         text: root.title
         color: root.current ? AppTheme.navigationSelectedText : AppTheme.navigationText
         font.pixelSize: 14
@@ -46,11 +48,6 @@ Rectangle {
         anchors.fill: parent
         hoverEnabled: true
         cursorShape: Qt.PointingHandCursor
-        onClicked: {
-            console.log(root.key)
-            HomeProvider.topIndex = root.index
-            if (Router.location !== root.key)
-                Router.go(root.key)
-        }
+        onClicked: MainWindow.onPaneItemClicked(root.key, root.index)
     }
 }

@@ -4,8 +4,7 @@ import QtQuick.Layouts
 import Tarnwick
 
 // Light and dark buttons at the foot of the pane. The button of the mode in force is
-// highlighted; each acts only when the other mode is in force (and neither while the desktop's
-// scheme is followed).
+// highlighted; AppTheme decides whether a click acts.
 Rectangle {
     id: root
     objectName: "themeSwitch"
@@ -56,13 +55,7 @@ Rectangle {
                 MouseArea {
                     anchors.fill: parent
                     cursorShape: Qt.PointingHandCursor
-                    onClicked: {
-                        const other = button.modelData.mode === 1 ? 2 : 1
-                        if (AppTheme.mode !== other)
-                            return
-                        AppTheme.mode = button.modelData.mode
-                        AppTheme.setEffect("disabled")
-                    }
+                    onClicked: AppTheme.onThemeButtonClicked(button.modelData.mode)
                 }
             }
         }

@@ -74,6 +74,19 @@ QColor AppTheme::lineColor() const {
     return isDark() ? QColor::fromRgba(0xFF262C34) : QColor::fromRgba(0xFFE4E8EE);
 }
 
+QColor AppTheme::errorTextColor() const {
+    return isDark() ? QColor::fromRgba(0xFFFF99A4) : QColor::fromRgba(0xFFC42B1C);
+}
+
+bool AppTheme::onThemeButtonClicked(int mode) {
+    const int other = mode == Light ? Dark : mode == Dark ? Light : System;
+    if (other == System || this->mode() != other)
+        return false;
+    setMode(mode);
+    setEffect(QStringLiteral("disabled"));
+    return true;
+}
+
 void AppTheme::setEffect(const QString &effect) {
     Q_UNUSED(effect) // no window background effects outside Windows
 }

@@ -29,6 +29,7 @@ class AppTheme final : public QObject {
     Q_PROPERTY(QColor windowBackground READ windowBackground NOTIFY changed)
     Q_PROPERTY(QColor pageBackground READ pageBackground NOTIFY changed)
     Q_PROPERTY(QColor lineColor READ lineColor NOTIFY changed)
+    Q_PROPERTY(QColor errorTextColor READ errorTextColor NOTIFY changed)
 public:
     enum Mode { System = 0, Light = 1, Dark = 2 };
     Q_ENUM(Mode)
@@ -58,6 +59,13 @@ public:
     QColor windowBackground() const;
     QColor pageBackground() const;
     QColor lineColor() const;
+    // Messages about something that did not work (a refused folder, a setting not saved).
+    QColor errorTextColor() const;
+
+    // A click on the pane's Light or Dark button: it acts only while the other of the two
+    // modes is in force (so never while the desktop's scheme is followed), then switches the
+    // window effect off. Returns whether the mode changed.
+    Q_INVOKABLE bool onThemeButtonClicked(int mode);
 
     // Window background effects exist on Windows only; elsewhere this does nothing.
     Q_INVOKABLE void setEffect(const QString &effect);

@@ -39,6 +39,7 @@ Status StorageService::init() {
                 QStringLiteral("The settings file %1 is damaged and cannot be moved aside")
                     .arg(file));
         qWarning().noquote() << "Damaged settings file kept as" << aside;
+        m_brokenCopy = aside;
         m_settings = std::make_unique<QSettings>(file, QSettings::IniFormat);
     }
     if (m_settings->status() != QSettings::NoError)
@@ -74,9 +75,25 @@ bool StorageService::flag(const char *key, bool fallback) const {
 void StorageService::_write(const QString &key, const QVariant &value) {
     if (!m_settings)
         return;
+    if (m_settings->status() != QSettings::NoError) {
+        // QSettings keeps its first error for good. A fresh one, holding every value in force,
+        // tells whether this write (and those that failed before) reach the file now.
+        auto fresh = std::make_unique<QSettings>(fileName(), QSettings::IniFormat);
+        for (const QString &k : m_settings->allKeys())
+            fresh->setValue(k, m_settings->value(k));
+        m_settings = std::move(fresh);
+    }
     m_settings->setValue(key, value);
     m_settings->sync();
+    m_writeStatus = m_settings->status() == QSettings::NoError
+                        ? Status()
+                        : Status::failure(QStringLiteral("Cannot save the settings file ") +
+                                          m_settings->fileName());
     emit changed(key);
+    if (!m_writeStatus) {
+        qWarning().noquote() << m_writeStatus.error();
+        emit writeFailed(key, m_writeStatus.error());
+    }
 }
 
 int StorageService::themeMode() const {

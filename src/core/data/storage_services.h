@@ -43,11 +43,17 @@ public:
     QString ffmpegVersion() const;
     void ffmpegVersion(const QString &version);
 
-    // The one writing primitive of all setters.
+    // The one writing primitive of all setters. A value the file could not take stays in force
+    // for this run only; `writeFailed` tells so.
     void _write(const QString &key, const QVariant &value);
+    // How the last write went.
+    const Status &writeStatus() const { return m_writeStatus; }
+    // Where init kept a settings file it could not read ("" when it read it).
+    QString brokenCopy() const { return m_brokenCopy; }
 
 signals:
     void changed(const QString &key);
+    void writeFailed(const QString &key, const QString &error);
 
 private:
     QString text(const char *key, const QString &fallback) const;
@@ -56,4 +62,6 @@ private:
 
     QString m_directory;
     std::unique_ptr<QSettings> m_settings;
+    Status m_writeStatus;
+    QString m_brokenCopy;
 };

@@ -6,6 +6,7 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QProcess>
+#include <QStandardPaths>
 #include <QUrl>
 
 #ifndef Q_OS_WIN
@@ -67,6 +68,15 @@ void killProcessTree(qint64 pid) {
 #else
     ::kill(-pid_t(pid), SIGKILL); // the group that prepareChildProcess made
     ::kill(pid_t(pid), SIGKILL);
+#endif
+}
+
+QString localServerName(const QString &baseName) {
+#ifdef Q_OS_WIN
+    return baseName;
+#else
+    const QString runtime = QStandardPaths::writableLocation(QStandardPaths::RuntimeLocation);
+    return runtime.isEmpty() ? baseName : runtime + QLatin1Char('/') + baseName;
 #endif
 }
 

@@ -22,4 +22,8 @@ void prepareChildProcess();
 // Forcefully ends the process and every process it started.
 void killProcessTree(qint64 pid);
 
+// The address a local server named `baseName` listens on: a socket in the user's own runtime
+// folder (which only the user can enter), or a named pipe on Windows.
+QString localServerName(const QString &baseName);
+
 } // namespace platform

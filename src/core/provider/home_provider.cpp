@@ -73,7 +73,7 @@ const QList<PaneEntry> &HomeProvider::generatePaneItem() {
                   .title = qtTrId("about")});
     if (items != m_paneItems) {
         m_paneItems = items;
-        emit changed();
+        emit paneItemsChanged();
     }
     return m_paneItems;
 }
@@ -91,6 +91,18 @@ QVariantList HomeProvider::paneItemsForView() const {
             ++selectable;
     }
     return out;
+}
+
+int HomeProvider::paneIndexOf(const QString &key) const {
+    int selectable = 0;
+    for (const PaneEntry &entry : m_paneItems) {
+        if (entry.header)
+            continue;
+        if (entry.key == key)
+            return selectable;
+        ++selectable;
+    }
+    return 0;
 }
 
 QString HomeProvider::downloadLocation() const {

@@ -27,7 +27,9 @@ class HomeProvider final : public QObject {
     Q_PROPERTY(int topIndex READ topIndex WRITE setTopIndex NOTIFY changed)
     Q_PROPERTY(bool needUpdate READ needUpdate WRITE setNeedUpdate NOTIFY changed)
     Q_PROPERTY(qint64 downloadFolderId READ downloadFolderId NOTIFY changed)
-    Q_PROPERTY(QVariantList paneItems READ paneItemsForView NOTIFY changed)
+    // Told only when the entries themselves change, so the pane keeps its rows (and their
+    // hover and scroll) across every other change of this state.
+    Q_PROPERTY(QVariantList paneItems READ paneItemsForView NOTIFY paneItemsChanged)
 public:
     explicit HomeProvider(ObjectBox *store, QObject *parent = nullptr);
     ~HomeProvider() override;
@@ -40,6 +42,8 @@ public:
     const QList<PaneEntry> &generatePaneItem();
     const QList<PaneEntry> &paneItems() const { return m_paneItems; }
     QVariantList paneItemsForView() const;
+    // The position of the item with this key among the selectable items, or 0.
+    int paneIndexOf(const QString &key) const;
 
     const QList<ZirFolder> &sideBarFolders() const { return m_sideBarFolders; }
     std::optional<ZirFolder> downloadFolder() const { return m_downloadFolder; }
@@ -57,6 +61,7 @@ public:
 
 signals:
     void changed();
+    void paneItemsChanged();
 
 private:
     ObjectBox *m_store;

@@ -37,7 +37,7 @@ Rectangle {
                 Layout.margins: 20
                 Layout.bottomMargin: 0
                 color: root.cardColor
-                title: qsTrId("downloadPath").toUpperCase()
+                title: Translations.upper(qsTrId("downloadPath"))
 
                 RowLayout {
                     spacing: 10
@@ -71,11 +71,25 @@ Rectangle {
                     Text {
                         objectName: "downloadFolder"
                         Layout.fillWidth: true
+                        horizontalAlignment: Text.AlignLeft
+                        textFormat: Text.PlainText
                         text: SettingsView.downloadFolder
                         elide: Text.ElideMiddle
                         font.pixelSize: 14
                         color: AppTheme.primaryTextColor
                     }
+                }
+                Text {
+                    objectName: "downloadFolderError"
+                    Layout.fillWidth: true
+                    Layout.topMargin: 12
+                    visible: text !== ""
+                    horizontalAlignment: Text.AlignLeft
+                    wrapMode: Text.Wrap
+                    textFormat: Text.PlainText
+                    text: SettingsView.downloadFolderError
+                    font.pixelSize: 14
+                    color: AppTheme.errorTextColor
                 }
             }
 
@@ -83,7 +97,7 @@ Rectangle {
                 Layout.fillWidth: true
                 Layout.margins: 20
                 color: root.cardColor
-                title: qsTrId("setting").toUpperCase()
+                title: Translations.upper(qsTrId("setting"))
 
                 GridLayout {
                     columns: root.wide ? 2 : 1
@@ -138,8 +152,9 @@ Rectangle {
 
     FolderDialog {
         id: folderDialog
-        currentFolder: "file://" + SettingsView.downloadFolder
-        onAccepted: SettingsView.chooseDownloadFolder(folderDialog.selectedFolder.toString())
+        objectName: "folderDialog"
+        currentFolder: SettingsView.downloadFolderUrl
+        onAccepted: SettingsView.chooseDownloadFolderUrl(folderDialog.selectedFolder)
     }
 
     component Card: Rectangle {
@@ -167,7 +182,8 @@ Rectangle {
         id: box
         spacing: 10
         indicator: Rectangle {
-            x: box.leftPadding
+            // The box stands on the reading side of its label.
+            x: box.mirrored ? box.width - width - box.rightPadding : box.leftPadding
             y: (box.height - height) / 2
             implicitWidth: 20
             implicitHeight: 20
@@ -184,7 +200,9 @@ Rectangle {
             }
         }
         contentItem: Text {
-            leftPadding: box.indicator.width + box.spacing
+            leftPadding: box.mirrored ? 0 : box.indicator.width + box.spacing
+            rightPadding: box.mirrored ? box.indicator.width + box.spacing : 0
+            horizontalAlignment: Text.AlignLeft
             text: box.text
             font.pixelSize: 14
             color: AppTheme.primaryTextColor

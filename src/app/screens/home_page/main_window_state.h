@@ -1,11 +1,13 @@
 #pragma once
 
+#include <QList>
 #include <QObject>
 #include <QTimer>
 
 #include <functional>
 #include <memory>
 
+class AppTheme;
 class DesktopNotification;
 class DownloadProvider;
 class HomeProvider;
@@ -14,12 +16,25 @@ class Router;
 class StorageService;
 class TrayManagerService;
 
+// What the window does with a close request.
+namespace CloseAction {
+Q_NAMESPACE
+enum Value {
+    AskToClose,   // the window asks for confirmation first
+    HiddenToTray, // the window was hidden; the program goes on in the tray
+    Quit,         // the program ends
+};
+Q_ENUM_NS(Value)
+} // namespace CloseAction
+
 // The behaviour of the main window that belongs to no single page: what closing does,
 // offering a copied video link through a desktop notification, the periodic update check and
 // handing the window to the tool download screen.
 class MainWindowState final : public QObject {
     Q_OBJECT
-    Q_PROPERTY(bool showToolScreen READ showToolScreen NOTIFY changed)
+    Q_PROPERTY(bool showToolScreen READ showToolScreen NOTIFY toolScreenChanged)
+    Q_PROPERTY(QString notice READ notice NOTIFY noticeChanged)
+    Q_PROPERTY(bool noticeOffersSettings READ noticeOffersSettings NOTIFY noticeChanged)
 public:
     struct Services {
         StorageService *settings = nullptr;
@@ -28,9 +43,8 @@ public:
         QueueDownloadServices *queue = nullptr;
         Router *router = nullptr;
         TrayManagerService *tray = nullptr;
+        AppTheme *theme = nullptr;
     };
-    enum CloseAction { AskToClose = 0, HiddenToTray = 1, Ignored = 2 };
-    Q_ENUM(CloseAction)
 
     static constexpr int updateCheckSeconds = 300;
 
@@ -43,15 +57,32 @@ public:
     Q_INVOKABLE void afterFirstFrame();
 
     // A close request: hides to the tray, or tells the window to ask (setting off, full
-    // screen, or no tray on this desktop).
-    Q_INVOKABLE int onWindowClose(bool fullScreen);
+    // screen, or no tray on this desktop). The tray icon is never made for the question.
+    CloseAction::Value onWindowClose(bool fullScreen);
     void onClipboardChanged(const QString &text, bool windowFocused);
     Q_INVOKABLE void onNotificationClicked();
+    // A click on a pane item: selects it, and goes to its location unless already there.
+    Q_INVOKABLE void onPaneItemClicked(const QString &key, int index);
+    // A link handed over by a second start of the program (or given on the command line):
+    // it goes into the link text on the Download folder's page, and the window comes up.
+    void openLink(const QString &link);
 
     // Whether the tool download screen takes the whole window now.
-    bool showToolScreen() const;
-    // A rebuild of the window (after any change of the home, theme or download state).
-    Q_INVOKABLE void rebuild();
+    bool showToolScreen() const { return m_toolScreen; }
+    // A rebuild of the window; it runs after every change of the home, theme or download
+    // state, and evaluates the tool screen's takeover again.
+    void rebuild();
+
+    // A problem the window shows above every page until it is dismissed or solved (the
+    // download folder at start-up, a setting that could not be saved). Each has a key; a new
+    // text under the same key replaces the old one. Several are shown together.
+    void setNotice(const QString &key, const QString &text, bool offersSettings = false);
+    void removeNotice(const QString &key);
+    QString notice() const;
+    bool noticeOffersSettings() const;
+    Q_INVOKABLE void dismissNotice();
+    // The notice's button: the settings page, where the folder is chosen.
+    Q_INVOKABLE void openSettingsFromNotice();
 
     QString lastClipboardLink() const { return m_lastClipboardLink; }
     DesktopNotification *notification() const { return m_notification.get(); }
@@ -70,7 +101,8 @@ public:
     void _checkAppVersion();
 
 signals:
-    void changed();
+    void toolScreenChanged();
+    void noticeChanged();
     void showWindowRequested();
     void hideWindowRequested();
     void quitRequested();
@@ -79,7 +111,16 @@ signals:
     void updateCheckRequested();
 
 private:
+    void goToDownloadFolder();
+
     Services m_services;
+    bool m_toolScreen = false;
+    struct Notice {
+        QString key;
+        QString text;
+        bool offersSettings = false;
+    };
+    QList<Notice> m_notices;
     QString m_lastClipboardLink;
     std::unique_ptr<DesktopNotification> m_notification;
     QTimer m_updateTimer;

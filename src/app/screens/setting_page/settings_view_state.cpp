@@ -82,17 +82,31 @@ QString SettingsViewState::downloadFolder() const {
     return FileService::instance()._baseDir();
 }
 
-bool SettingsViewState::chooseDownloadFolder(const QString &folder) {
-    const QUrl url(folder);
-    const QString path = url.isLocalFile() ? url.toLocalFile() : folder;
+QUrl SettingsViewState::downloadFolderUrl() const {
+    return QUrl::fromLocalFile(downloadFolder());
+}
+
+bool SettingsViewState::chooseDownloadFolderUrl(const QUrl &folder) {
+    return chooseDownloadFolder(folder.toLocalFile());
+}
+
+bool SettingsViewState::chooseDownloadFolder(const QString &path) {
     if (path.isEmpty())
         return false;
-    m_settings->pathDonwload(path);
-    const Status made = FileService::instance().init(path);
-    emit changed();
-    if (!made) {
-        emit downloadFolderFailed(made.error());
+    const Status usable = FileService::instance().init(path);
+    if (!usable) {
+        m_downloadFolderError = usable.error();
+        emit changed();
+        emit downloadFolderFailed(usable.error());
         return false;
     }
-    return true;
+    m_settings->pathDonwload(path);
+    const Status saved = m_settings->writeStatus();
+    m_downloadFolderError =
+        saved ? QString()
+              : saved.error() + QStringLiteral(". Downloads go to this folder until Tarnwick "
+                                               "closes.");
+    emit changed();
+    emit downloadFolderChosen();
+    return saved.ok();
 }

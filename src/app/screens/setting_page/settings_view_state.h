@@ -2,6 +2,7 @@
 
 #include <QObject>
 #include <QStringList>
+#include <QUrl>
 
 class AppTheme;
 class StorageService;
@@ -19,6 +20,8 @@ class SettingsViewState final : public QObject {
     Q_PROPERTY(QString languageName READ languageName NOTIFY changed)
     Q_PROPERTY(QStringList languageNames READ languageNames CONSTANT)
     Q_PROPERTY(QString downloadFolder READ downloadFolder NOTIFY changed)
+    Q_PROPERTY(QUrl downloadFolderUrl READ downloadFolderUrl NOTIFY changed)
+    Q_PROPERTY(QString downloadFolderError READ downloadFolderError NOTIFY changed)
 public:
     static constexpr int wideLayoutWidth = 1100;
 
@@ -41,8 +44,14 @@ public:
     Q_INVOKABLE void chooseLanguage(int index);
 
     QString downloadFolder() const;
-    // A folder picked in the system's folder picker (a local path or a file URL).
-    Q_INVOKABLE bool chooseDownloadFolder(const QString &folder);
+    // The folder for the folder picker to start in.
+    QUrl downloadFolderUrl() const;
+    // Why the last folder picked was refused or not saved ("" when it was taken).
+    QString downloadFolderError() const { return m_downloadFolderError; }
+    // A folder picked in the system's folder picker. A folder that cannot be made or takes no
+    // files is refused with a plain message, and nothing is stored.
+    Q_INVOKABLE bool chooseDownloadFolder(const QString &path);
+    Q_INVOKABLE bool chooseDownloadFolderUrl(const QUrl &folder);
 
     // The tray check box stands beside the others from this window width on.
     Q_INVOKABLE static bool isWideLayout(qreal windowWidth) {
@@ -52,6 +61,7 @@ public:
 signals:
     void changed();
     void downloadFolderFailed(const QString &error);
+    void downloadFolderChosen();
 
 private:
     StorageService *m_settings;
@@ -62,4 +72,5 @@ private:
     bool m_useExternalPlayer = false;
     bool m_minimizeToTray = true;
     int m_languageIndex = 0;
+    QString m_downloadFolderError;
 };

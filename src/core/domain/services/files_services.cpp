@@ -11,6 +11,9 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QStandardPaths>
+#include <QTemporaryFile>
+
+#include <filesystem>
 
 FileService &FileService::instance() {
     static FileService service;
@@ -27,14 +30,32 @@ QString FileService::defaultDownloadDirectory() {
 
 Status FileService::init(const QString &path) {
     qDebug().noquote() << "FileService init path: " + path;
-    m_baseDir = path.isEmpty() ? defaultDownloadDirectory() : path;
-    return createDirectory(m_baseDir);
+    const QString folder = path.isEmpty() ? defaultDownloadDirectory() : path;
+    // The folder becomes the download folder only once it is known to take files; a refused
+    // folder leaves the previous one in force.
+    if (QFileInfo(folder).isRelative())
+        return Status::failure(QStringLiteral("The download folder must be a full path: ") +
+                               folder);
+    if (Status made = createDirectory(folder); !made)
+        return made;
+    QTemporaryFile probe(folder + QStringLiteral("/.tarnwick-write-test-XXXXXX"));
+    if (!probe.open())
+        return Status::failure(
+            QStringLiteral("Cannot write to the folder %1: %2").arg(folder, probe.errorString()));
+    m_baseDir = folder;
+    return {};
 }
 
 Status FileService::createDirectory(const QString &path) const {
-    if (QFileInfo(path).isDir() || QDir().mkpath(path))
+    if (QFileInfo(path).isDir())
         return {};
-    return Status::failure(QStringLiteral("Cannot create the folder ") + path);
+    std::error_code error;
+    std::filesystem::create_directories(std::filesystem::path(path.toStdU16String()), error);
+    if (!error && QFileInfo(path).isDir())
+        return {};
+    return Status::failure(QStringLiteral("Cannot create the folder %1: %2")
+                               .arg(path, error ? QString::fromStdString(error.message())
+                                                : QStringLiteral("it is not a folder")));
 }
 
 QString FileService::toolDirectory() {

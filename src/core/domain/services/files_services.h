@@ -17,7 +17,8 @@ public:
     // Reads "pathDonwload" from the settings and calls init with it (or with "").
     Status initFromSettings(const StorageService &settings);
 
-    // Sets the download folder at once (the default one for ""), then makes it when missing.
+    // Makes the folder (the default one for "") when missing and checks that it takes files;
+    // only then it becomes the download folder. A refused folder leaves the previous one.
     Status init(const QString &path);
     Status createDirectory(const QString &path) const;
 
