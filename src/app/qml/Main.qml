@@ -62,6 +62,24 @@ ApplicationWindow {
         onConfirmed: Qt.quit()
     }
 
+    // What an update check may ask: a new application version, or the first tool fetch.
+    NewAppDialog {
+        id: newAppDialog
+        onUpdateOpened: Qt.quit()
+    }
+    FirstFetchDialog {
+        id: firstFetchDialog
+    }
+    Connections {
+        target: Startup.startupError === "" ? Updates : null
+        function onNewApplicationFound() {
+            newAppDialog.open()
+        }
+        function onFirstFetchQuestion() {
+            firstFetchDialog.open()
+        }
+    }
+
     Connections {
         target: Startup.startupError === "" ? MainWindow : null
         function onShowWindowRequested() {

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "utils/result.h"
+
 #include <QString>
 
 // Everything that differs between Windows and the other desktops lives behind these calls.
@@ -21,5 +23,9 @@ void prepareChildProcess();
 
 // Forcefully ends the process and every process it started.
 void killProcessTree(qint64 pid);
+
+// Puts `from` in the place of `to` in one step: `to` is either the old file or the new one,
+// never missing or half-written. Both must be in the same folder.
+Status replaceFile(const QString &from, const QString &to);
 
 } // namespace platform

@@ -3,6 +3,7 @@
 #include "domain/services/files_services.h"
 #include "platform/platform.h"
 #include "shell/command_line.h"
+#include "shell/tool_lookup.h"
 #include "utils/convert_time.h"
 #include "utils/cookie_utils.h"
 #include "utils/validate_link.h"
@@ -13,6 +14,15 @@
 #include <QUrl>
 
 using command_line::argument;
+
+namespace {
+
+// The JavaScript runtime that yt-dlp needs for some sites, when the yt-dlp in use takes it.
+QString jsRuntimeArguments() {
+    return command_line::joinArguments(ToolLookup::instance().ytDlpRuntimeArguments());
+}
+
+} // namespace
 
 DownloadCommands::DownloadCommands(qint64 fileId, SettingDownloadMapper config, QString url,
                                    QString baseDir)
@@ -64,7 +74,7 @@ QString DownloadCommands::buildCommandInfo() const {
            argument(QStringLiteral("-U"), true) + argument(encodedUrl(), true) +
            argument(QStringLiteral("-o"), false) +
            argument(QString::number(m_fileId) + sep + QStringLiteral("meta.%(ext)s"), true) +
-           argument(QStringLiteral("--no-playlist"), false);
+           argument(QStringLiteral("--no-playlist"), false) + jsRuntimeArguments();
 }
 
 QString DownloadCommands::buildCommandDowload() const {
@@ -91,7 +101,8 @@ QString DownloadCommands::buildCommandDowload() const {
                     true) +
            argument(QStringLiteral("--ffmpeg-location"), false) +
            argument(FileService::instance().ffmpegPathWinexe(), true) +
-           argument(encodedUrl(), true) + argument(QStringLiteral("--no-playlist"), false);
+           argument(encodedUrl(), true) + argument(QStringLiteral("--no-playlist"), false) +
+           jsRuntimeArguments();
 }
 
 QString DownloadCommands::buildCommandFormatAndCut() const {

@@ -3,13 +3,13 @@
 #include "data/storage_services.h"
 #include "domain/model/yt_dlp_config_enums.h"
 #include "platform/platform.h"
+#include "shell/tool_lookup.h"
 #include "shell/work_directory.h"
 #include "utils/resource_paths.h"
 
 #include <QDebug>
 #include <QDir>
 #include <QFileInfo>
-#include <QStandardPaths>
 
 FileService &FileService::instance() {
     static FileService service;
@@ -41,16 +41,7 @@ QString FileService::toolDirectory() {
 }
 
 QString FileService::toolPath(const QString &baseName) const {
-    const QString name = platform::executableName(baseName);
-    const QString bundled = toolDirectory() + platform::pathSeparator() + name;
-#ifndef Q_OS_WIN
-    if (!QFileInfo(bundled).isExecutable()) {
-        const QString onPath = QStandardPaths::findExecutable(name);
-        if (!onPath.isEmpty())
-            return onPath;
-    }
-#endif
-    return bundled;
+    return ToolLookup::instance().find(baseName).path;
 }
 
 QString FileService::ffmpegPathWinexe() const {
