@@ -14,8 +14,33 @@ Rectangle {
 
     Component.onCompleted: ToolScreen.start()
 
-    function megabytes(bytes) {
-        return (bytes / (1024 * 1024)).toFixed(1) + " MB"
+    function size(bytes) {
+        return bytes < 1024 * 1024 ? Math.ceil(bytes / 1024) + " KB"
+                                   : (bytes / (1024 * 1024)).toFixed(1) + " MB"
+    }
+
+    // A button that reads well on the black screen.
+    component ScreenButton: Button {
+        id: button
+        property bool filled: false
+        leftPadding: 16
+        rightPadding: 16
+        topPadding: 8
+        bottomPadding: 8
+        contentItem: Text {
+            text: button.text
+            color: "#ffffff"
+            font.pixelSize: 14
+            horizontalAlignment: Text.AlignHCenter
+            verticalAlignment: Text.AlignVCenter
+        }
+        background: Rectangle {
+            radius: 6
+            color: button.filled ? (button.down ? Qt.darker(AppTheme.accent, 1.2) : AppTheme.accent)
+                                 : (button.hovered ? "#262626" : "transparent")
+            border.width: button.filled ? 0 : 1
+            border.color: "#808080"
+        }
     }
 
     ColumnLayout {
@@ -57,8 +82,8 @@ Rectangle {
                 }
                 Text {
                     text: fileRow.modelData.total > 0
-                          ? root.megabytes(fileRow.modelData.received) + " of " + root.megabytes(fileRow.modelData.total)
-                          : root.megabytes(fileRow.modelData.received)
+                          ? root.size(fileRow.modelData.received) + " of " + root.size(fileRow.modelData.total)
+                          : root.size(fileRow.modelData.received)
                     color: "#bbbbbb"
                     font.pixelSize: 13
                 }
@@ -84,13 +109,19 @@ Rectangle {
                 color: "#ffffff"
                 font.pixelSize: 13
             }
-            Slider {
+            // The progress of the file being fetched; it only shows, nothing moves it.
+            Rectangle {
+                objectName: "toolScreenBar"
                 Layout.fillWidth: true
-                from: 0
-                to: 1
-                value: ToolScreen.progress
-                enabled: false // shows progress; the user cannot move it
-                palette.dark: AppTheme.accent
+                Layout.preferredHeight: 6
+                radius: 3
+                color: "#3a3a3a"
+                Rectangle {
+                    width: parent.width * ToolScreen.progress
+                    height: parent.height
+                    radius: 3
+                    color: AppTheme.accent
+                }
             }
             Text {
                 objectName: "toolScreenPercent"
@@ -116,20 +147,20 @@ Rectangle {
         RowLayout {
             Layout.alignment: Qt.AlignHCenter
             spacing: 12
-            TextButton {
+            ScreenButton {
                 objectName: "toolScreenCancel"
                 visible: ToolScreen.phase === ToolScreen.Fetching || ToolScreen.phase === ToolScreen.Processing
                 text: qsTrId("cancel")
                 onClicked: ToolScreen.cancel()
             }
-            TextButton {
+            ScreenButton {
                 objectName: "toolScreenRetry"
                 visible: ToolScreen.phase === ToolScreen.Failed
                 filled: true
                 text: "Retry"
                 onClicked: ToolScreen.retry()
             }
-            TextButton {
+            ScreenButton {
                 objectName: "toolScreenContinue"
                 visible: ToolScreen.phase === ToolScreen.Failed
                 text: "Continue with the tools I have"
