@@ -167,7 +167,7 @@ void HttpsFetch::onFinished() {
                  .arg(length.toLongLong()));
         return;
     }
-    complete(Reply{m_body, m_received, m_hash.result().toHex()});
+    complete(Reply{m_body, m_received, m_hash.hexResult()});
 }
 
 void HttpsFetch::fail(const QString &error) {

@@ -1,9 +1,9 @@
 #pragma once
 
 #include "utils/result.h"
+#include "utils/sha256.h"
 
 #include <QByteArray>
-#include <QCryptographicHash>
 #include <QNetworkAccessManager>
 #include <QNetworkReply>
 #include <QObject>
@@ -64,7 +64,7 @@ private:
     QUrl m_url;
     Options m_options;
     Done m_done;
-    QCryptographicHash m_hash{QCryptographicHash::Sha256};
+    Sha256 m_hash;
     QByteArray m_body;
     qint64 m_received = 0;
     QTimer m_stall;
