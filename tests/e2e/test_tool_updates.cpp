@@ -298,8 +298,8 @@ void TestToolUpdates::fetch_data() {
                          << "The server answered 404";
     QTest::newRow("redirect to http") << m_server->url("/redirect-http/" + big) << qint64(1 << 20)
                                       << "only https addresses are allowed";
-    QTest::newRow("plain http") << m_server->url("/files/" + big).replace("https:", "http:")
-                                << qint64(1 << 20) << "only https addresses are allowed";
+    QTest::newRow("plain http") << m_server->plainUrl("/files/" + big) << qint64(1 << 20)
+                                << "only https addresses are allowed";
     QTest::newRow("stalled body") << m_server->url("/stall/" + big) << qint64(1 << 20)
                                   << "sent nothing for";
     QTest::newRow("truncated body")
@@ -558,9 +558,8 @@ void TestToolUpdates::service_badArchivesChangeNothing_data() {
     QTest::newRow("https to http redirect") << https + "/redirect-http/yt-dlp.zip"
                                             << "none"
                                             << "only https addresses are allowed";
-    QTest::newRow("plain http address")
-        << QString(https + "/files/yt-dlp.zip").replace("https:", "http:") << "none"
-        << "only https addresses are allowed";
+    QTest::newRow("plain http address") << m_server->plainUrl("/files/yt-dlp.zip") << "none"
+                                        << "only https addresses are allowed";
     QTest::newRow("untrusted certificate") << m_server->untrustedUrl("/files/yt-dlp.zip") << "right"
                                            << "Cannot fetch";
     QTest::newRow("no address") << ""
@@ -625,8 +624,7 @@ void TestToolUpdates::service_badAnswersChangeNothing_data() {
                                       << "no \"ffmpeg\" record";
     QTest::newRow("service answers 404")
         << fine << m_server->url("/elsewhere/") << "The server answered 404";
-    QTest::newRow("plain http service")
-        << fine << m_server->url("/").replace("https:", "http:") << "only https";
+    QTest::newRow("plain http service") << fine << m_server->plainUrl("/") << "only https";
     QTest::newRow("untrusted service") << fine << m_server->untrustedUrl("/") << "Cannot fetch";
     QTcpServer closed;
     QVERIFY(closed.listen(QHostAddress::LocalHost));
@@ -758,13 +756,15 @@ void TestToolUpdates::killedInstall_leftoversAreCleared() {
         QVERIFY(f.open(QIODevice::WriteOnly));
         f.write("half");
     }
+    // An archive that this run did not fetch and check is never unpacked.
+    QVERIFY(QFile::copy(m_server->file("deno.zip"), toolPath("deno.exe.zip")));
     QCOMPARE(install({ToolFetch{.tool = "ffmpeg",
                                 .url = QUrl(m_server->url("/files/ffmpeg.zip")),
                                 .sha256 = m_server->sha256("ffmpeg.zip"),
                                 .version = "99.1"}}),
              QString());
     QCOMPARE(QDir(FileService::toolDirectory()).entryList(QDir::Files | QDir::Hidden, QDir::Name),
-             (QStringList{"ffmpeg", "yt-dlp"}));
+             (QStringList{"deno.exe.zip", "ffmpeg", "yt-dlp"}));
     QCOMPARE(versionOf(toolPath("yt-dlp"), "yt-dlp"), kOld);
 }
 

@@ -35,12 +35,13 @@ bool ToolServer::start() {
         }
     }
     const QList<QByteArray> ready = m_process.readLine().trimmed().split(' ');
-    if (ready.size() != 3 || ready[0] != "READY") {
+    if (ready.size() != 4 || ready[0] != "READY") {
         m_error = QStringLiteral("Unexpected first line from the tool server");
         return false;
     }
     m_port = ready[1].toInt();
     m_untrustedPort = ready[2].toInt();
+    m_plainPort = ready[3].toInt();
     HttpsFetch::addTrustedAuthorities(QSslCertificate::fromPath(caFile()));
     return true;
 }
@@ -51,6 +52,10 @@ QString ToolServer::url(const QString &path) const {
 
 QString ToolServer::untrustedUrl(const QString &path) const {
     return QStringLiteral("https://127.0.0.1:%1%2").arg(m_untrustedPort).arg(path);
+}
+
+QString ToolServer::plainUrl(const QString &path) const {
+    return QStringLiteral("http://127.0.0.1:%1%2").arg(m_plainPort).arg(path);
 }
 
 QString ToolServer::file(const QString &name) const {

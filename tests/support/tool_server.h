@@ -8,7 +8,7 @@
 // The HTTPS tool server (tests/fixtures/tool_server.py) on 127.0.0.1, with a certificate
 // authority made for this run. Starting it makes this process trust that authority, through
 // the fetch's test-only list of extra authorities; its second port has a certificate nobody
-// trusts.
+// trusts, its third serves the same over plain HTTP.
 class ToolServer {
 public:
     // Fixtures, certificates, answers and the request log live in `root`.
@@ -20,6 +20,7 @@ public:
 
     QString url(const QString &path) const;          // https://127.0.0.1:<port><path>
     QString untrustedUrl(const QString &path) const; // the port with the untrusted certificate
+    QString plainUrl(const QString &path) const;     // http://127.0.0.1:<plain port><path>
     QString file(const QString &name) const;         // a fixture file on disk
     QString sha256(const QString &name) const;       // of a fixture file, lower-case hex
     QString caFile() const;
@@ -38,5 +39,6 @@ private:
     QProcess m_process;
     int m_port = 0;
     int m_untrustedPort = 0;
+    int m_plainPort = 0;
     QString m_error;
 };
