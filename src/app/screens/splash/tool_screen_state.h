@@ -47,7 +47,7 @@ public:
     QString headline() const;
     QString error() const { return m_error; }
 
-    // The Part of the progress rule that turns byte counts into the bar's share.
+    // The bar's share for byte counts: a total of -1 (unknown) counts as assumedSize.
     static double share(qint64 received, qint64 total);
 
 signals:
