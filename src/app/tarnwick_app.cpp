@@ -98,7 +98,6 @@ void TarnwickApp::makeServices() {
     registry.registerService(m_queue);
     m_tray = std::make_shared<TrayManagerService>();
     registry.registerService(m_tray);
-    ToolLookup::instance().warmUp(); // the first download then finds its tools at once
 }
 
 void TarnwickApp::makeSharedStates() {
@@ -183,6 +182,9 @@ void TarnwickApp::registerQmlTypes(QQmlEngine &engine) {
 }
 
 void TarnwickApp::firstFrameShown() {
+    // Asked once the window is up, so the tools' answers do not hold up the first frame; the
+    // first download then finds its tools at once.
+    ToolLookup::instance().warmUp();
     if (qEnvironmentVariableIsSet("TARNWICK_REPORT_FIRST_FRAME")) {
         std::printf("FIRST_FRAME\n");
         std::fflush(stdout);
