@@ -138,7 +138,7 @@ void ToolInstaller::afterInstall(const QList<Result<QString>> &results) {
 }
 
 void ToolInstaller::recordVersion(const ToolFetch &fetch) {
-    if (!m_settings)
+    if (!m_settings || fetch.version.isEmpty()) // a source that named no version changes nothing
         return;
     if (fetch.tool == QLatin1String("yt-dlp"))
         m_settings->ytdlpVersion(fetch.version);
