@@ -135,6 +135,14 @@
         <source>Failed</source>
         <translation>فشل</translation>
     </message>
+    <message id="fetchTools">
+        <source>Fetch</source>
+        <translation>جلب</translation>
+    </message>
+    <message id="fetchToolsQuestion">
+        <source>Tarnwick needs a newer yt-dlp to download from most sites. Fetch it now?</source>
+        <translation>يحتاج Tarnwick إلى إصدار أحدث من yt-dlp للتنزيل من معظم المواقع. هل تريد جلبه الآن؟</translation>
+    </message>
     <message id="fileDoesNotExist">
         <source>File does not exist</source>
         <translation>الملف غير موجود</translation>
@@ -210,6 +218,10 @@
     <message id="noRecentDownloads">
         <source>No recent downloads</source>
         <translation>لا توجد تنزيلات حديثة</translation>
+    </message>
+    <message id="notNow">
+        <source>Not now</source>
+        <translation>ليس الآن</translation>
     </message>
     <message id="nowPlaying">
         <source>Playing now</source>

@@ -135,6 +135,14 @@
         <source>Failed</source>
         <translation>ব্যর্থ</translation>
     </message>
+    <message id="fetchTools">
+        <source>Fetch</source>
+        <translation>আনুন</translation>
+    </message>
+    <message id="fetchToolsQuestion">
+        <source>Tarnwick needs a newer yt-dlp to download from most sites. Fetch it now?</source>
+        <translation>বেশিরভাগ সাইট থেকে ডাউনলোড করতে Tarnwick-এর yt-dlp-এর একটি নতুন সংস্করণ দরকার। এখনই আনবেন?</translation>
+    </message>
     <message id="fileDoesNotExist">
         <source>File does not exist</source>
         <translation>ফাইলটি বিদ্যমান নেই</translation>
@@ -210,6 +218,10 @@
     <message id="noRecentDownloads">
         <source>No recent downloads</source>
         <translation>সাম্প্রতিক কোনো ডাউনলোড নেই</translation>
+    </message>
+    <message id="notNow">
+        <source>Not now</source>
+        <translation>এখন নয়</translation>
     </message>
     <message id="nowPlaying">
         <source>Playing now</source>

@@ -135,6 +135,14 @@
         <source>Failed</source>
         <translation>Fehlgeschlagen</translation>
     </message>
+    <message id="fetchTools">
+        <source>Fetch</source>
+        <translation>Holen</translation>
+    </message>
+    <message id="fetchToolsQuestion">
+        <source>Tarnwick needs a newer yt-dlp to download from most sites. Fetch it now?</source>
+        <translation>Tarnwick braucht ein neueres yt-dlp, um von den meisten Seiten herunterzuladen. Jetzt holen?</translation>
+    </message>
     <message id="fileDoesNotExist">
         <source>File does not exist</source>
         <translation>Datei existiert nicht</translation>
@@ -210,6 +218,10 @@
     <message id="noRecentDownloads">
         <source>No recent downloads</source>
         <translation>Keine aktuellen Downloads</translation>
+    </message>
+    <message id="notNow">
+        <source>Not now</source>
+        <translation>Nicht jetzt</translation>
     </message>
     <message id="nowPlaying">
         <source>Playing now</source>

@@ -135,6 +135,14 @@
         <source>Failed</source>
         <translation>Failed</translation>
     </message>
+    <message id="fetchTools">
+        <source>Fetch</source>
+        <translation>Fetch</translation>
+    </message>
+    <message id="fetchToolsQuestion">
+        <source>Tarnwick needs a newer yt-dlp to download from most sites. Fetch it now?</source>
+        <translation>Tarnwick needs a newer yt-dlp to download from most sites. Fetch it now?</translation>
+    </message>
     <message id="fileDoesNotExist">
         <source>File does not exist</source>
         <translation>File does not exist</translation>
@@ -210,6 +218,10 @@
     <message id="noRecentDownloads">
         <source>No recent downloads</source>
         <translation>No recent downloads</translation>
+    </message>
+    <message id="notNow">
+        <source>Not now</source>
+        <translation>Not now</translation>
     </message>
     <message id="nowPlaying">
         <source>Playing now</source>

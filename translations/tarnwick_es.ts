@@ -135,6 +135,14 @@
         <source>Failed</source>
         <translation>Fallido</translation>
     </message>
+    <message id="fetchTools">
+        <source>Fetch</source>
+        <translation>Obtener</translation>
+    </message>
+    <message id="fetchToolsQuestion">
+        <source>Tarnwick needs a newer yt-dlp to download from most sites. Fetch it now?</source>
+        <translation>Tarnwick necesita un yt-dlp más reciente para descargar de la mayoría de los sitios. ¿Obtenerlo ahora?</translation>
+    </message>
     <message id="fileDoesNotExist">
         <source>File does not exist</source>
         <translation>El archivo no existe</translation>
@@ -210,6 +218,10 @@
     <message id="noRecentDownloads">
         <source>No recent downloads</source>
         <translation>No hay descargas recientes</translation>
+    </message>
+    <message id="notNow">
+        <source>Not now</source>
+        <translation>Ahora no</translation>
     </message>
     <message id="nowPlaying">
         <source>Playing now</source>

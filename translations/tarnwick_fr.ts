@@ -135,6 +135,14 @@
         <source>Failed</source>
         <translation>Échec</translation>
     </message>
+    <message id="fetchTools">
+        <source>Fetch</source>
+        <translation>Récupérer</translation>
+    </message>
+    <message id="fetchToolsQuestion">
+        <source>Tarnwick needs a newer yt-dlp to download from most sites. Fetch it now?</source>
+        <translation>Tarnwick a besoin d'un yt-dlp plus récent pour télécharger depuis la plupart des sites. Le récupérer maintenant ?</translation>
+    </message>
     <message id="fileDoesNotExist">
         <source>File does not exist</source>
         <translation>Le fichier n'existe pas</translation>
@@ -210,6 +218,10 @@
     <message id="noRecentDownloads">
         <source>No recent downloads</source>
         <translation>Aucun téléchargement récent</translation>
+    </message>
+    <message id="notNow">
+        <source>Not now</source>
+        <translation>Pas maintenant</translation>
     </message>
     <message id="nowPlaying">
         <source>Playing now</source>

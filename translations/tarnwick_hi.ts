@@ -135,6 +135,14 @@
         <source>Failed</source>
         <translation>विफल</translation>
     </message>
+    <message id="fetchTools">
+        <source>Fetch</source>
+        <translation>लाएँ</translation>
+    </message>
+    <message id="fetchToolsQuestion">
+        <source>Tarnwick needs a newer yt-dlp to download from most sites. Fetch it now?</source>
+        <translation>अधिकांश साइटों से डाउनलोड करने के लिए Tarnwick को yt-dlp का नया संस्करण चाहिए। क्या इसे अभी लाएँ?</translation>
+    </message>
     <message id="fileDoesNotExist">
         <source>File does not exist</source>
         <translation>फ़ाइल मौजूद नहीं है</translation>
@@ -210,6 +218,10 @@
     <message id="noRecentDownloads">
         <source>No recent downloads</source>
         <translation>कोई हालिया डाउनलोड नहीं</translation>
+    </message>
+    <message id="notNow">
+        <source>Not now</source>
+        <translation>अभी नहीं</translation>
     </message>
     <message id="nowPlaying">
         <source>Playing now</source>

@@ -135,6 +135,14 @@
         <source>Failed</source>
         <translation>Gagal</translation>
     </message>
+    <message id="fetchTools">
+        <source>Fetch</source>
+        <translation>Ambil</translation>
+    </message>
+    <message id="fetchToolsQuestion">
+        <source>Tarnwick needs a newer yt-dlp to download from most sites. Fetch it now?</source>
+        <translation>Tarnwick memerlukan yt-dlp yang lebih baru untuk mengunduh dari sebagian besar situs. Ambil sekarang?</translation>
+    </message>
     <message id="fileDoesNotExist">
         <source>File does not exist</source>
         <translation>File tidak ada</translation>
@@ -210,6 +218,10 @@
     <message id="noRecentDownloads">
         <source>No recent downloads</source>
         <translation>Tidak ada unduhan terbaru</translation>
+    </message>
+    <message id="notNow">
+        <source>Not now</source>
+        <translation>Nanti saja</translation>
     </message>
     <message id="nowPlaying">
         <source>Playing now</source>

@@ -135,6 +135,14 @@
         <source>Failed</source>
         <translation>Non riuscito</translation>
     </message>
+    <message id="fetchTools">
+        <source>Fetch</source>
+        <translation>Scarica</translation>
+    </message>
+    <message id="fetchToolsQuestion">
+        <source>Tarnwick needs a newer yt-dlp to download from most sites. Fetch it now?</source>
+        <translation>Tarnwick ha bisogno di un yt-dlp più recente per scaricare dalla maggior parte dei siti. Scaricarlo ora?</translation>
+    </message>
     <message id="fileDoesNotExist">
         <source>File does not exist</source>
         <translation>Il file non esiste</translation>
@@ -210,6 +218,10 @@
     <message id="noRecentDownloads">
         <source>No recent downloads</source>
         <translation>Nessun download recente</translation>
+    </message>
+    <message id="notNow">
+        <source>Not now</source>
+        <translation>Non ora</translation>
     </message>
     <message id="nowPlaying">
         <source>Playing now</source>

@@ -135,6 +135,14 @@
         <source>Failed</source>
         <translation>失敗</translation>
     </message>
+    <message id="fetchTools">
+        <source>Fetch</source>
+        <translation>取得</translation>
+    </message>
+    <message id="fetchToolsQuestion">
+        <source>Tarnwick needs a newer yt-dlp to download from most sites. Fetch it now?</source>
+        <translation>多くのサイトからダウンロードするには、Tarnwick に新しい yt-dlp が必要です。今すぐ取得しますか？</translation>
+    </message>
     <message id="fileDoesNotExist">
         <source>File does not exist</source>
         <translation>ファイルが存在しません</translation>
@@ -210,6 +218,10 @@
     <message id="noRecentDownloads">
         <source>No recent downloads</source>
         <translation>最近のダウンロードはありません</translation>
+    </message>
+    <message id="notNow">
+        <source>Not now</source>
+        <translation>後で</translation>
     </message>
     <message id="nowPlaying">
         <source>Playing now</source>

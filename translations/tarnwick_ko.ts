@@ -135,6 +135,14 @@
         <source>Failed</source>
         <translation>실패</translation>
     </message>
+    <message id="fetchTools">
+        <source>Fetch</source>
+        <translation>가져오기</translation>
+    </message>
+    <message id="fetchToolsQuestion">
+        <source>Tarnwick needs a newer yt-dlp to download from most sites. Fetch it now?</source>
+        <translation>대부분의 사이트에서 다운로드하려면 Tarnwick에 최신 yt-dlp가 필요합니다. 지금 가져올까요?</translation>
+    </message>
     <message id="fileDoesNotExist">
         <source>File does not exist</source>
         <translation>파일이 존재하지 않습니다</translation>
@@ -210,6 +218,10 @@
     <message id="noRecentDownloads">
         <source>No recent downloads</source>
         <translation>최근 다운로드 없음</translation>
+    </message>
+    <message id="notNow">
+        <source>Not now</source>
+        <translation>나중에</translation>
     </message>
     <message id="nowPlaying">
         <source>Playing now</source>

@@ -135,6 +135,14 @@
         <source>Failed</source>
         <translation>Gagal</translation>
     </message>
+    <message id="fetchTools">
+        <source>Fetch</source>
+        <translation>Dapatkan</translation>
+    </message>
+    <message id="fetchToolsQuestion">
+        <source>Tarnwick needs a newer yt-dlp to download from most sites. Fetch it now?</source>
+        <translation>Tarnwick memerlukan yt-dlp yang lebih baharu untuk memuat turun daripada kebanyakan laman. Dapatkan sekarang?</translation>
+    </message>
     <message id="fileDoesNotExist">
         <source>File does not exist</source>
         <translation>Fail tidak wujud</translation>
@@ -210,6 +218,10 @@
     <message id="noRecentDownloads">
         <source>No recent downloads</source>
         <translation>Tiada muat turun terkini</translation>
+    </message>
+    <message id="notNow">
+        <source>Not now</source>
+        <translation>Bukan sekarang</translation>
     </message>
     <message id="nowPlaying">
         <source>Playing now</source>

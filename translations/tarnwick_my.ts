@@ -135,6 +135,14 @@
         <source>Failed</source>
         <translation>မအောင်မြင်ပါ</translation>
     </message>
+    <message id="fetchTools">
+        <source>Fetch</source>
+        <translation>ရယူရန်</translation>
+    </message>
+    <message id="fetchToolsQuestion">
+        <source>Tarnwick needs a newer yt-dlp to download from most sites. Fetch it now?</source>
+        <translation>ဆိုက်အများစုမှ ဒေါင်းလုဒ်လုပ်ရန် Tarnwick သည် yt-dlp ဗားရှင်းအသစ် လိုအပ်သည်။ ယခု ရယူမလား?</translation>
+    </message>
     <message id="fileDoesNotExist">
         <source>File does not exist</source>
         <translation>ဖိုင် မရှိပါ</translation>
@@ -210,6 +218,10 @@
     <message id="noRecentDownloads">
         <source>No recent downloads</source>
         <translation>မကြာသေးမီက ဒေါင်းလုဒ်များ မရှိပါ</translation>
+    </message>
+    <message id="notNow">
+        <source>Not now</source>
+        <translation>ယခု မဟုတ်ပါ</translation>
     </message>
     <message id="nowPlaying">
         <source>Playing now</source>

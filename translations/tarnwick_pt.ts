@@ -135,6 +135,14 @@
         <source>Failed</source>
         <translation>Falhou</translation>
     </message>
+    <message id="fetchTools">
+        <source>Fetch</source>
+        <translation>Obter</translation>
+    </message>
+    <message id="fetchToolsQuestion">
+        <source>Tarnwick needs a newer yt-dlp to download from most sites. Fetch it now?</source>
+        <translation>O Tarnwick precisa de um yt-dlp mais recente para baixar da maioria dos sites. Obter agora?</translation>
+    </message>
     <message id="fileDoesNotExist">
         <source>File does not exist</source>
         <translation>O arquivo não existe</translation>
@@ -210,6 +218,10 @@
     <message id="noRecentDownloads">
         <source>No recent downloads</source>
         <translation>Nenhum download recente</translation>
+    </message>
+    <message id="notNow">
+        <source>Not now</source>
+        <translation>Agora não</translation>
     </message>
     <message id="nowPlaying">
         <source>Playing now</source>

@@ -135,6 +135,14 @@
         <source>Failed</source>
         <translation>Не удалось</translation>
     </message>
+    <message id="fetchTools">
+        <source>Fetch</source>
+        <translation>Загрузить</translation>
+    </message>
+    <message id="fetchToolsQuestion">
+        <source>Tarnwick needs a newer yt-dlp to download from most sites. Fetch it now?</source>
+        <translation>Tarnwick нужна более новая версия yt-dlp, чтобы скачивать с большинства сайтов. Загрузить её сейчас?</translation>
+    </message>
     <message id="fileDoesNotExist">
         <source>File does not exist</source>
         <translation>Файл не существует</translation>
@@ -210,6 +218,10 @@
     <message id="noRecentDownloads">
         <source>No recent downloads</source>
         <translation>Нет недавних загрузок</translation>
+    </message>
+    <message id="notNow">
+        <source>Not now</source>
+        <translation>Не сейчас</translation>
     </message>
     <message id="nowPlaying">
         <source>Playing now</source>

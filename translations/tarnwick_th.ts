@@ -135,6 +135,14 @@
         <source>Failed</source>
         <translation>ล้มเหลว</translation>
     </message>
+    <message id="fetchTools">
+        <source>Fetch</source>
+        <translation>ดาวน์โหลด</translation>
+    </message>
+    <message id="fetchToolsQuestion">
+        <source>Tarnwick needs a newer yt-dlp to download from most sites. Fetch it now?</source>
+        <translation>Tarnwick ต้องใช้ yt-dlp เวอร์ชันใหม่กว่าเพื่อดาวน์โหลดจากเว็บไซต์ส่วนใหญ่ ดาวน์โหลดตอนนี้เลยไหม?</translation>
+    </message>
     <message id="fileDoesNotExist">
         <source>File does not exist</source>
         <translation>ไม่มีไฟล์นี้อยู่</translation>
@@ -210,6 +218,10 @@
     <message id="noRecentDownloads">
         <source>No recent downloads</source>
         <translation>ไม่มีการดาวน์โหลดล่าสุด</translation>
+    </message>
+    <message id="notNow">
+        <source>Not now</source>
+        <translation>ไว้ทีหลัง</translation>
     </message>
     <message id="nowPlaying">
         <source>Playing now</source>

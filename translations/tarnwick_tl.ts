@@ -135,6 +135,14 @@
         <source>Failed</source>
         <translation>Nabigo</translation>
     </message>
+    <message id="fetchTools">
+        <source>Fetch</source>
+        <translation>Kunin</translation>
+    </message>
+    <message id="fetchToolsQuestion">
+        <source>Tarnwick needs a newer yt-dlp to download from most sites. Fetch it now?</source>
+        <translation>Kailangan ng Tarnwick ng mas bagong yt-dlp para makapag-download mula sa karamihan ng mga site. Kunin ito ngayon?</translation>
+    </message>
     <message id="fileDoesNotExist">
         <source>File does not exist</source>
         <translation>Hindi umiiral ang file</translation>
@@ -210,6 +218,10 @@
     <message id="noRecentDownloads">
         <source>No recent downloads</source>
         <translation>Walang kamakailang download</translation>
+    </message>
+    <message id="notNow">
+        <source>Not now</source>
+        <translation>Hindi muna</translation>
     </message>
     <message id="nowPlaying">
         <source>Playing now</source>

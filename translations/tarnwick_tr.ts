@@ -135,6 +135,14 @@
         <source>Failed</source>
         <translation>Başarısız</translation>
     </message>
+    <message id="fetchTools">
+        <source>Fetch</source>
+        <translation>İndir</translation>
+    </message>
+    <message id="fetchToolsQuestion">
+        <source>Tarnwick needs a newer yt-dlp to download from most sites. Fetch it now?</source>
+        <translation>Tarnwick'in çoğu siteden indirme yapabilmesi için daha yeni bir yt-dlp gerekiyor. Şimdi indirilsin mi?</translation>
+    </message>
     <message id="fileDoesNotExist">
         <source>File does not exist</source>
         <translation>Dosya mevcut değil</translation>
@@ -210,6 +218,10 @@
     <message id="noRecentDownloads">
         <source>No recent downloads</source>
         <translation>Son indirme yok</translation>
+    </message>
+    <message id="notNow">
+        <source>Not now</source>
+        <translation>Şimdi değil</translation>
     </message>
     <message id="nowPlaying">
         <source>Playing now</source>

@@ -135,6 +135,14 @@
         <source>Failed</source>
         <translation>Thất bại</translation>
     </message>
+    <message id="fetchTools">
+        <source>Fetch</source>
+        <translation>Tải về</translation>
+    </message>
+    <message id="fetchToolsQuestion">
+        <source>Tarnwick needs a newer yt-dlp to download from most sites. Fetch it now?</source>
+        <translation>Tarnwick cần bản yt-dlp mới hơn để tải xuống từ hầu hết các trang. Tải về ngay bây giờ?</translation>
+    </message>
     <message id="fileDoesNotExist">
         <source>File does not exist</source>
         <translation>Tệp không tồn tại</translation>
@@ -210,6 +218,10 @@
     <message id="noRecentDownloads">
         <source>No recent downloads</source>
         <translation>Không có tải xuống gần đây</translation>
+    </message>
+    <message id="notNow">
+        <source>Not now</source>
+        <translation>Để sau</translation>
     </message>
     <message id="nowPlaying">
         <source>Playing now</source>

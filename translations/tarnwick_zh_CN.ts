@@ -135,6 +135,14 @@
         <source>Failed</source>
         <translation>失败</translation>
     </message>
+    <message id="fetchTools">
+        <source>Fetch</source>
+        <translation>获取</translation>
+    </message>
+    <message id="fetchToolsQuestion">
+        <source>Tarnwick needs a newer yt-dlp to download from most sites. Fetch it now?</source>
+        <translation>Tarnwick 需要更新版本的 yt-dlp 才能从大多数网站下载。现在获取吗？</translation>
+    </message>
     <message id="fileDoesNotExist">
         <source>File does not exist</source>
         <translation>文件不存在</translation>
@@ -210,6 +218,10 @@
     <message id="noRecentDownloads">
         <source>No recent downloads</source>
         <translation>暂无最近下载</translation>
+    </message>
+    <message id="notNow">
+        <source>Not now</source>
+        <translation>以后再说</translation>
     </message>
     <message id="nowPlaying">
         <source>Playing now</source>

@@ -135,6 +135,14 @@
         <source>Failed</source>
         <translation>失敗</translation>
     </message>
+    <message id="fetchTools">
+        <source>Fetch</source>
+        <translation>取得</translation>
+    </message>
+    <message id="fetchToolsQuestion">
+        <source>Tarnwick needs a newer yt-dlp to download from most sites. Fetch it now?</source>
+        <translation>Tarnwick 需要較新版本的 yt-dlp 才能從大多數網站下載。現在取得嗎？</translation>
+    </message>
     <message id="fileDoesNotExist">
         <source>File does not exist</source>
         <translation>檔案不存在</translation>
@@ -210,6 +218,10 @@
     <message id="noRecentDownloads">
         <source>No recent downloads</source>
         <translation>沒有最近的下載</translation>
+    </message>
+    <message id="notNow">
+        <source>Not now</source>
+        <translation>以後再說</translation>
     </message>
     <message id="nowPlaying">
         <source>Playing now</source>

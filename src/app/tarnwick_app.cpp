@@ -10,8 +10,15 @@
 #include "provider/download_provider.h"
 #include "provider/home_provider.h"
 #include "router.h"
+#include "screens/about/about_view_state.h"
+#include "screens/about/site_grid.h"
 #include "screens/home_page/main_window_state.h"
+#include "screens/home_page/update_prompt.h"
 #include "screens/setting_page/settings_view_state.h"
+#include "screens/splash/tool_screen_state.h"
+#include "shell/tool_installer.h"
+#include "shell/tool_lookup.h"
+#include "shell/update_check.h"
 #include "theme/app_theme.h"
 #include "theme/system_color_scheme.h"
 #include "tray_app/tray_manager_service.h"
@@ -35,6 +42,11 @@ TarnwickApp::TarnwickApp(Options options, QObject *parent) : QObject(parent), m_
 
 TarnwickApp::~TarnwickApp() {
     m_mainWindow.reset();
+    m_toolScreen.reset();
+    m_about.reset();
+    m_updatePrompt.reset();
+    m_toolInstaller.reset();
+    m_updateCheck.reset();
     ServiceRegistry::instance().clear();
     // Runners left in the registry are deleted from the event loop; deleting them now stops
     // any tool still running, so quitting never leaves one behind.
@@ -141,6 +153,7 @@ void TarnwickApp::makeRoot() {
     m_settingsView = std::make_unique<SettingsViewState>(m_settings.get(), m_theme.get(),
                                                          m_tray.get(), m_translations.get());
     connect(m_tray.get(), &TrayManagerService::exitRequested, this, &TarnwickApp::quit);
+    makeUpdates();
     m_mainWindow->start();
     m_mainWindow->rebuild();
     reportStartupProblems();
@@ -182,6 +195,19 @@ void TarnwickApp::openLink(const QString &link) {
         emit showWindowRequested();
 }
 
+void TarnwickApp::makeUpdates() {
+    m_updateCheck = std::make_unique<UpdateCheck>(m_settings.get(), m_home.get());
+    m_toolInstaller = std::make_unique<ToolInstaller>(m_settings.get());
+    m_toolInstaller->downloadsRunning = [queue = m_queue] { return queue->runningCount() > 0; };
+    m_toolScreen =
+        std::make_unique<ToolScreenState>(m_home.get(), m_updateCheck.get(), m_toolInstaller.get());
+    m_about = std::make_unique<AboutViewState>(m_updateCheck.get());
+    m_siteGrid = std::make_unique<SiteGrid>(m_home.get(), m_router.get());
+    m_updatePrompt = std::make_unique<UpdatePrompt>(m_updateCheck.get(), m_home.get());
+    connect(m_mainWindow.get(), &MainWindowState::updateCheckRequested, m_updateCheck.get(),
+            [this] { m_updateCheck->run(UpdateCheck::Caller::mainWindow); });
+}
+
 void TarnwickApp::watchClipboard() {
     QClipboard *clipboard = QGuiApplication::clipboard();
     connect(clipboard, &QClipboard::dataChanged, this, [this, clipboard] {
@@ -207,9 +233,16 @@ void TarnwickApp::registerQmlTypes(QQmlEngine &engine) {
     qmlRegisterSingletonInstance("Tarnwick", 1, 0, "MainWindow", m_mainWindow.get());
     qmlRegisterSingletonInstance("Tarnwick", 1, 0, "SettingsView", m_settingsView.get());
     qmlRegisterSingletonInstance("Tarnwick", 1, 0, "Tray", m_tray.get());
+    qmlRegisterSingletonInstance("Tarnwick", 1, 0, "ToolScreen", m_toolScreen.get());
+    qmlRegisterSingletonInstance("Tarnwick", 1, 0, "About", m_about.get());
+    qmlRegisterSingletonInstance("Tarnwick", 1, 0, "SiteGrid", m_siteGrid.get());
+    qmlRegisterSingletonInstance("Tarnwick", 1, 0, "Updates", m_updatePrompt.get());
 }
 
 void TarnwickApp::firstFrameShown() {
+    // Asked once the window is up, so the tools' answers do not hold up the first frame; the
+    // first download then finds its tools at once.
+    ToolLookup::instance().warmUp();
     if (qEnvironmentVariableIsSet("TARNWICK_REPORT_FIRST_FRAME")) {
         std::printf("FIRST_FRAME\n");
         std::fflush(stdout);

@@ -5,6 +5,7 @@
 
 #include <memory>
 
+class AboutViewState;
 class AppTheme;
 class DownloadProvider;
 class HomeProvider;
@@ -15,10 +16,15 @@ class QQmlEngine;
 class QueueDownloadServices;
 class Router;
 class SettingsViewState;
+class SiteGrid;
 class StorageService;
 class SystemColorScheme;
+class ToolInstaller;
+class ToolScreenState;
 class TranslationManager;
 class TrayManagerService;
+class UpdateCheck;
+class UpdatePrompt;
 
 // Everything start-up makes, in its fixed order, held for the whole run: the library, the
 // settings, the download queue, the tray, the shared states and the application root.
@@ -65,6 +71,13 @@ public:
     StorageService *settings() const { return m_settings.get(); }
     TrayManagerService *tray() const { return m_tray.get(); }
 
+    UpdateCheck *updateCheck() const { return m_updateCheck.get(); }
+    ToolInstaller *toolInstaller() const { return m_toolInstaller.get(); }
+    ToolScreenState *toolScreen() const { return m_toolScreen.get(); }
+    AboutViewState *about() const { return m_about.get(); }
+    SiteGrid *siteGrid() const { return m_siteGrid.get(); }
+    UpdatePrompt *updatePrompt() const { return m_updatePrompt.get(); }
+
 signals:
     // The program is to end; main() ends the event loop.
     void quitRequested();
@@ -79,6 +92,7 @@ private:
     void makeRoot();
     void watchClipboard();
     void reportStartupProblems();
+    void makeUpdates();
 
     Options m_options;
     QString m_startupError;
@@ -97,4 +111,10 @@ private:
     std::unique_ptr<MainWindowState> m_mainWindow;
     std::unique_ptr<SettingsViewState> m_settingsView;
     std::unique_ptr<LibraryView> m_library;
+    std::unique_ptr<UpdateCheck> m_updateCheck;
+    std::unique_ptr<ToolInstaller> m_toolInstaller;
+    std::unique_ptr<ToolScreenState> m_toolScreen;
+    std::unique_ptr<AboutViewState> m_about;
+    std::unique_ptr<SiteGrid> m_siteGrid;
+    std::unique_ptr<UpdatePrompt> m_updatePrompt;
 };

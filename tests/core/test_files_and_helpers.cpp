@@ -333,7 +333,7 @@ void TestFilesAndHelpers::toolPaths_preferTheToolFolder() {
         QCOMPARE(files.ytDlpWinexe(), bundled);
     else
         QCOMPARE(files.ytDlpWinexe(), onPath);
-    touch(bundled, "#!/bin/sh\n");
+    touch(bundled, "#!/bin/sh\necho 2024.01.01\n"); // a copy is used when it answers
     QFile::setPermissions(bundled, QFile::permissions(bundled) | QFile::ExeOwner);
     QCOMPARE(files.ytDlpWinexe(), bundled);
     QVERIFY(files.ffmpegPathWinexe().endsWith(QLatin1String("ffmpeg")));

@@ -281,7 +281,8 @@ void TestRouterThemeLocales::rootFolderTitles_followTheLanguage() {
     for (const QString &table : tableLanguages() + QStringList{"zh_CN", "zh_TW"}) {
         translations.apply(LocaleCode::parse(table));
         for (const char *key :
-             {"about", "myFiles", "system", "downloadNow", "minimizeToTrayOnClose", "viewAll"})
+             {"about", "myFiles", "system", "downloadNow", "minimizeToTrayOnClose", "viewAll",
+              "fetchToolsQuestion", "fetchTools", "notNow"})
             QVERIFY2(qtTrId(key) != QLatin1String(key),
                      qPrintable(table + QLatin1Char(' ') + QLatin1String(key)));
     }

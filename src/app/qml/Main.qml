@@ -72,6 +72,24 @@ ApplicationWindow {
         root.requestActivate()
     }
 
+    // What an update check may ask: a new application version, or the first tool fetch.
+    NewAppDialog {
+        id: newAppDialog
+        onUpdateOpened: Qt.quit()
+    }
+    FirstFetchDialog {
+        id: firstFetchDialog
+    }
+    Connections {
+        target: Startup.startupError === "" ? Updates : null
+        function onNewApplicationFound() {
+            newAppDialog.open()
+        }
+        function onFirstFetchQuestion() {
+            firstFetchDialog.open()
+        }
+    }
+
     Connections {
         target: Startup
         function onShowWindowRequested() {

@@ -16,6 +16,8 @@ const char *const kCreateSubFolder = "isCeateSubFolder";
 const char *const kHomepageUrl = "homepageUrl";
 const char *const kYtdlpVersion = "ytdlpVersion";
 const char *const kFfmpegVersion = "ffmpegVersion";
+const char *const kToolFetchConsent = "toolFetchConsent";
+const char *const kLastToolCheck = "lastToolCheck";
 } // namespace
 
 StorageService::StorageService(QString directory, QObject *parent)
@@ -162,4 +164,18 @@ QString StorageService::ffmpegVersion() const {
 }
 void StorageService::ffmpegVersion(const QString &version) {
     _write(QLatin1String(kFfmpegVersion), version);
+}
+
+QString StorageService::toolFetchConsent() const {
+    return text(kToolFetchConsent, QString());
+}
+void StorageService::toolFetchConsent(const QString &answer) {
+    _write(QLatin1String(kToolFetchConsent), answer);
+}
+
+QDateTime StorageService::lastToolCheck() const {
+    return QDateTime::fromString(text(kLastToolCheck, QString()), Qt::ISODate);
+}
+void StorageService::lastToolCheck(const QDateTime &at) {
+    _write(QLatin1String(kLastToolCheck), at.toUTC().toString(Qt::ISODate));
 }

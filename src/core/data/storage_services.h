@@ -3,6 +3,7 @@
 #include "utils/locale_code.h"
 #include "utils/result.h"
 
+#include <QDateTime>
 #include <QObject>
 #include <QSettings>
 #include <QVariant>
@@ -42,6 +43,13 @@ public:
     void ytdlpVersion(const QString &version);
     QString ffmpegVersion() const;
     void ffmpegVersion(const QString &version);
+    // Whether the user let Tarnwick fetch tools from their own releases: "" never asked,
+    // "yes" or "no".
+    QString toolFetchConsent() const;
+    void toolFetchConsent(const QString &answer);
+    // When the tools' own releases were last looked at (UTC), invalid when never.
+    QDateTime lastToolCheck() const;
+    void lastToolCheck(const QDateTime &at);
 
     // The one writing primitive of all setters. A value the file could not take stays in force
     // for this run only; `writeFailed` tells so.

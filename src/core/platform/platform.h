@@ -1,5 +1,7 @@
 #pragma once
 
+#include "utils/result.h"
+
 #include <QString>
 
 // Everything that differs between Windows and the other desktops lives behind these calls.
@@ -25,5 +27,9 @@ void killProcessTree(qint64 pid);
 // The address a local server named `baseName` listens on: a socket in the user's own runtime
 // folder (which only the user can enter), or a named pipe on Windows.
 QString localServerName(const QString &baseName);
+
+// Puts `from` in the place of `to` in one step: `to` is either the old file or the new one,
+// never missing or half-written. Both must be in the same folder.
+Status replaceFile(const QString &from, const QString &to);
 
 } // namespace platform

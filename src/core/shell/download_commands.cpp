@@ -3,6 +3,7 @@
 #include "domain/services/files_services.h"
 #include "platform/platform.h"
 #include "shell/command_line.h"
+#include "shell/tool_lookup.h"
 #include "shell/work_directory.h"
 #include "utils/convert_time.h"
 #include "utils/cookie_utils.h"
@@ -22,6 +23,12 @@ QString bare(const QString &text) {
 QString quoted(const QString &text) {
     return argument(text, true);
 }
+
+// The JavaScript runtime that yt-dlp needs for some sites, when the yt-dlp in use takes it.
+QString jsRuntimeArguments() {
+    return command_line::joinArguments(ToolLookup::instance().ytDlpRuntimeArguments());
+}
+
 } // namespace
 
 DownloadCommands::DownloadCommands(qint64 fileId, SettingDownloadMapper config, QString url)
@@ -73,7 +80,7 @@ QString DownloadCommands::buildCommandInfo() const {
            bare(QStringLiteral("--write-info-json")) + cookieArguments() + quoted(encodedUrl()) +
            bare(QStringLiteral("-o")) +
            quoted(QString::number(m_fileId) + sep + QStringLiteral("meta.%(ext)s")) +
-           bare(QStringLiteral("--no-playlist"));
+           bare(QStringLiteral("--no-playlist")) + jsRuntimeArguments();
 }
 
 QString DownloadCommands::buildCommandDowload() const {
@@ -95,7 +102,7 @@ QString DownloadCommands::buildCommandDowload() const {
            quoted(WorkDirectory(m_fileId).filePath(QStringLiteral("input.%(ext)s"))) +
            bare(QStringLiteral("--ffmpeg-location")) +
            quoted(FileService::instance().ffmpegPathWinexe()) + quoted(encodedUrl()) +
-           bare(QStringLiteral("--no-playlist"));
+           bare(QStringLiteral("--no-playlist")) + jsRuntimeArguments();
 }
 
 std::optional<CutRange> DownloadCommands::wantedRange(qint64 duration) const {

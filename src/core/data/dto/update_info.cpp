@@ -37,11 +37,14 @@ Result<UpdateInfo> UpdateInfo::fromJson(const QJsonObject &json) {
             break;
     }
     info.latestVersion = *version;
-    const Result<QString> url = text(json, "download_url"), notes = text(json, "release_notes");
-    if (!url || !notes)
-        return R::failure(url ? notes.error() : url.error());
-    info.downloadUrl = *url;
-    info.releaseNotes = *notes;
+    for (const auto &[key, field] :
+         {std::pair{"download_url", &info.downloadUrl},
+          std::pair{"release_notes", &info.releaseNotes}, std::pair{"sha256", &info.sha256}}) {
+        const Result<QString> value = text(json, key);
+        if (!value)
+            return R::failure(value.error());
+        *field = *value;
+    }
 
     for (const auto &[key, field] :
          {std::pair{"ytdlp", &info.ytdlp}, std::pair{"ffmpeg", &info.ffmpeg}}) {

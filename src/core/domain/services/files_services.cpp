@@ -4,6 +4,7 @@
 #include "data/store.h"
 #include "domain/model/yt_dlp_config_enums.h"
 #include "platform/platform.h"
+#include "shell/tool_lookup.h"
 #include "shell/work_directory.h"
 #include "utils/resource_paths.h"
 
@@ -63,16 +64,7 @@ QString FileService::toolDirectory() {
 }
 
 QString FileService::toolPath(const QString &baseName) const {
-    const QString name = platform::executableName(baseName);
-    const QString bundled = toolDirectory() + platform::pathSeparator() + name;
-#ifndef Q_OS_WIN
-    if (!QFileInfo(bundled).isExecutable()) {
-        const QString onPath = QStandardPaths::findExecutable(name);
-        if (!onPath.isEmpty())
-            return onPath;
-    }
-#endif
-    return bundled;
+    return ToolLookup::instance().find(baseName).path;
 }
 
 QString FileService::ffmpegPathWinexe() const {

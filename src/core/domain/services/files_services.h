@@ -27,8 +27,8 @@ public:
     // The download folder used when the user chose none: Documents/Morvane.
     static QString defaultDownloadDirectory();
 
-    // The two tools: the copies in the resource folder's "executable" folder when they are
-    // there; elsewhere than on Windows the ones on PATH otherwise.
+    // The two tools, as ToolLookup finds them: the copies in the resource folder's "executable"
+    // folder when they run, else the ones on PATH (the tool folder's path when missing).
     QString ffmpegPathWinexe() const;
     QString ytDlpWinexe() const;
     static QString toolDirectory();

@@ -1,8 +1,16 @@
 #include "domain/services/queue_download_services.h"
 
+#include "shell/tool_activity.h"
+
 #include <QPointer>
 
 #include <memory>
+
+QueueDownloadServices::QueueDownloadServices(QObject *parent) : QObject(parent) {
+    // Waiting downloads start once the tools have been replaced.
+    connect(&ToolActivity::instance(), &ToolActivity::changed, this,
+            &QueueDownloadServices::startWaiting);
+}
 
 void QueueDownloadServices::enqueueRequest(Task task, Done completed) {
     m_waiting.push_back({std::move(task), std::move(completed)});
@@ -18,7 +26,8 @@ void QueueDownloadServices::startWaiting() {
     if (m_starting) // a task that ended at once re-enters here; the loop below picks up its slot
         return;
     m_starting = true;
-    while (m_running < limit && !m_waiting.empty()) {
+    while (m_running < limit && !m_waiting.empty() &&
+           !ToolActivity::instance().isReplacingTools()) {
         Entry entry = std::move(m_waiting.front());
         m_waiting.pop_front();
         setRunning(m_running + 1);

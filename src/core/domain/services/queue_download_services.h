@@ -7,9 +7,10 @@
 #include <deque>
 #include <functional>
 
-// New downloads wait here and run at most three at a time, first in first out. The number of
-// running tasks is observable: the browser's busy ring, the tool update takeover and the
-// recent-downloads panel watch it.
+// New downloads wait here and run at most three at a time, first in first out; none starts
+// while the tools are being replaced (ToolActivity). The number of running tasks is
+// observable: the browser's busy ring, the tool update takeover and the recent-downloads
+// panel watch it.
 class QueueDownloadServices final : public QObject {
     Q_OBJECT
     Q_PROPERTY(int runningCount READ runningCount NOTIFY runningCountChanged)
@@ -20,7 +21,7 @@ public:
     using Done = std::function<void(const Status &)>;
     using Task = std::function<void(Done done)>;
 
-    explicit QueueDownloadServices(QObject *parent = nullptr) : QObject(parent) {}
+    explicit QueueDownloadServices(QObject *parent = nullptr);
 
     // Queues `task`; `completed` (optional) hears the task's outcome once it has run.
     void enqueueRequest(Task task, Done completed = {});
