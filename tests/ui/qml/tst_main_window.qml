@@ -141,12 +141,12 @@ TestCase {
         compare(list.itemAtIndex(1), row, "the same row, with its hover state")
     }
 
+    // With nothing to fetch the tool screen gives the window back at once.
     function test_toolScreenTakesTheWindowWhileNoDownloadRuns() {
         HomeProvider.needUpdate = true
-        tryVerify(() => content("toolDownloadScreen") !== null)
-        compare(content("mainContent"), null)
-        HomeProvider.needUpdate = false
-        tryVerify(() => content("mainContent") !== null)
+        verify(MainWindow.showToolScreen)
+        tryVerify(() => !HomeProvider.needUpdate && content("mainContent") !== null)
+        compare(content("toolDownloadScreen"), null)
     }
 
     function test_themeSwitch() {

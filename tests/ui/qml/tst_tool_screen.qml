@@ -35,7 +35,7 @@ Item {
             HomeProvider.needUpdate = true
             const shown = createTemporaryObject(screen, root)
             verify(shown)
-            compare(HomeProvider.needUpdate, false)
+            tryCompare(HomeProvider, "needUpdate", false)
             compare(ToolScreen.phase, ToolScreen.Idle)
             compare(find(shown, "toolScreenHeadline").text, "Morvane is downloading resources...")
             verify(!find(shown, "toolScreenRetry").visible)

@@ -34,7 +34,8 @@ void ToolScreenState::start() {
     qDebug().noquote() << "total: " + QString::number(m_updates->plan().size());
     m_plan = m_updates->plan();
     if (m_plan.isEmpty()) {
-        giveWindowBack();
+        // Not while the screen that called this is still being made.
+        QMetaObject::invokeMethod(this, &ToolScreenState::giveWindowBack, Qt::QueuedConnection);
         return;
     }
     begin();
