@@ -12,6 +12,7 @@
 #include "provider/home_provider.h"
 #include "shell/download_commands.h"
 #include "shell/https_fetch.h"
+#include "shell/shell_runner.h"
 #include "shell/tool_activity.h"
 #include "shell/tool_installer.h"
 #include "shell/tool_lookup.h"
@@ -741,9 +742,16 @@ void TestToolUpdates::noDownloadStartsWhileToolsAreReplaced() {
     });
     QCOMPARE(started, 0);
     QCOMPARE(queue.waitingCount(), 1);
+    // A resumed item runs beside the queue, and waits for the tools all the same.
+    ShellRunner resumed(41, SettingDownloadMapper(), QStringLiteral("https://example.org/a"),
+                        m_dirs->path(QStringLiteral("downloads")));
+    bool resumedDone = false;
+    resumed.resume([](const ZirFile &) {}, [&resumedDone] { resumedDone = true; });
+    QVERIFY(resumed.isRunning() && !resumed.shell());
     QVERIFY(installed.wait(30000));
     QCOMPARE(installed.first().at(0).toString(), QString());
     QCOMPARE(started, 1); // it started once the tools were in place
+    QVERIFY(resumedDone); // and so did the resumed run (it ends: this test has no library)
     QCOMPARE(versionOf(toolPath("yt-dlp"), "yt-dlp"), QStringLiteral("2099.01.01"));
 }
 

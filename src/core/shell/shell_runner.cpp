@@ -6,6 +6,7 @@
 #include "platform/platform.h"
 #include "shell/command_line.h"
 #include "shell/result_name.h"
+#include "shell/tool_activity.h"
 #include "shell/work_directory.h"
 #include "utils/convert_time.h"
 #include "utils/cookie_utils.h"
@@ -126,8 +127,21 @@ void ShellRunner::start(OnUpdate onUpdate, OnError onError, OnDone onDone, bool 
     m_onUpdate = std::move(onUpdate);
     m_onError = std::move(onError);
     m_onDone = std::move(onDone);
-    LiveProgress::instance().forget(fileId);
+    // No tool starts while the tools are being replaced; the run begins once they are in place.
+    if (ToolActivity::instance().isReplacingTools()) {
+        m_waitForTools = connect(&ToolActivity::instance(), &ToolActivity::changed, this, [this] {
+            if (ToolActivity::instance().isReplacingTools())
+                return;
+            disconnect(m_waitForTools);
+            begin();
+        });
+        return;
+    }
+    begin();
+}
 
+void ShellRunner::begin() {
+    LiveProgress::instance().forget(fileId);
     initShell();
     if (!report({.status = enumCode(DownloadStatus::fetching)}))
         return;
@@ -152,6 +166,8 @@ void ShellRunner::close() {
     m_stopRequested = true;
     if (m_shell)
         m_shell->stop(); // ends the running step at once; it then finishes the run quietly
+    else if (disconnect(m_waitForTools))
+        finish(); // it was still waiting for the tools
 }
 
 void ShellRunner::runTool(Step step, const QString &toolPath, const QString &arguments,

@@ -64,6 +64,7 @@ private:
     enum class WorkFolder { keep, remove };
 
     void start(OnUpdate onUpdate, OnError onError, OnDone onDone, bool resuming);
+    void begin();
     QString tag() const { return QString::number(fileId); }
     bool report(const ZirFile::Changes &changes);
     // The item's stored command line, or a freshly built one that is stored first: for a new
@@ -92,6 +93,7 @@ private:
     OnDone m_onDone;
     Step m_step = Step::idle;
     CutRange m_range;
+    QMetaObject::Connection m_waitForTools;
     bool m_started = false;
     bool m_resuming = false;
     bool m_running = false;

@@ -2,6 +2,7 @@
 
 #include "domain/services/files_services.h"
 #include "shell/process_runner.h"
+#include "shell/tool_lookup.h"
 #include "shell/work_directory.h"
 
 #include <QDebug>
@@ -54,15 +55,15 @@ ProcessRunner *fetchPlaylist(const QString &url, QObject *owner,
     // For a link that names a single item the tool writes the item's description under the
     // whole template name instead.
     const QString singleItem = folder + QStringLiteral("/playlist.json.info.json");
-    const QStringList arguments{
-        QStringLiteral("--ignore-config"),
-        QString::fromUtf8(QUrl(url.trimmed(), QUrl::TolerantMode).toEncoded()),
-        QStringLiteral("--flat-playlist"),
-        QStringLiteral("--no-clean-info"),
-        QStringLiteral("--write-info"),
-        QStringLiteral("--skip-download"),
-        QStringLiteral("-o"),
-        folder + QStringLiteral("/playlist.json")};
+    QStringList arguments{QStringLiteral("--ignore-config"),
+                          QString::fromUtf8(QUrl(url.trimmed(), QUrl::TolerantMode).toEncoded()),
+                          QStringLiteral("--flat-playlist"),
+                          QStringLiteral("--no-clean-info"),
+                          QStringLiteral("--write-info"),
+                          QStringLiteral("--skip-download"),
+                          QStringLiteral("-o"),
+                          folder + QStringLiteral("/playlist.json")};
+    arguments += ToolLookup::instance().ytDlpRuntimeArguments();
     runner->run(
         FileService::instance().ytDlpWinexe(), arguments,
         [runner, folder, description, singleItem, done = std::move(done)](const RunResult &result) {
