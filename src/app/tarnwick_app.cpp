@@ -3,7 +3,9 @@
 #include "data/library_startup.h"
 #include "data/storage_services.h"
 #include "data/store.h"
+#include "domain/services/download_requests.h"
 #include "domain/services/files_services.h"
+#include "domain/services/live_progress.h"
 #include "domain/services/queue_download_services.h"
 #include "l10n/translation_manager.h"
 #include "library_view.h"
@@ -12,6 +14,9 @@
 #include "router.h"
 #include "screens/about/about_view_state.h"
 #include "screens/about/site_grid.h"
+#include "screens/explorer_page/explorer_page_state.h"
+#include "screens/explorer_page/file_list_model.h"
+#include "screens/explorer_page/file_opener.h"
 #include "screens/home_page/main_window_state.h"
 #include "screens/home_page/update_prompt.h"
 #include "screens/setting_page/settings_view_state.h"
@@ -41,6 +46,8 @@
 TarnwickApp::TarnwickApp(Options options, QObject *parent) : QObject(parent), m_options(options) {}
 
 TarnwickApp::~TarnwickApp() {
+    m_explorerPage.reset();
+    m_requests.reset();
     m_mainWindow.reset();
     m_toolScreen.reset();
     m_about.reset();
@@ -152,6 +159,11 @@ void TarnwickApp::makeRoot() {
                                   m_router.get(), m_tray.get(), m_theme.get()});
     m_settingsView = std::make_unique<SettingsViewState>(m_settings.get(), m_theme.get(),
                                                          m_tray.get(), m_translations.get());
+    m_requests = std::make_unique<DownloadRequests>(m_queue.get(), m_settings.get());
+    m_fileOpener = std::make_unique<FileOpener>(m_settings.get());
+    m_explorerPage = std::make_unique<ExplorerPageState>(
+        ExplorerPageState::Services{objectbox(), m_requests.get(), m_downloads.get(), m_home.get(),
+                                    m_router.get(), m_fileOpener.get(), &LiveProgress::instance()});
     connect(m_tray.get(), &TrayManagerService::exitRequested, this, &TarnwickApp::quit);
     makeUpdates();
     m_mainWindow->start();
@@ -237,6 +249,9 @@ void TarnwickApp::registerQmlTypes(QQmlEngine &engine) {
     qmlRegisterSingletonInstance("Tarnwick", 1, 0, "About", m_about.get());
     qmlRegisterSingletonInstance("Tarnwick", 1, 0, "SiteGrid", m_siteGrid.get());
     qmlRegisterSingletonInstance("Tarnwick", 1, 0, "Updates", m_updatePrompt.get());
+    qmlRegisterSingletonInstance("Tarnwick", 1, 0, "ExplorerPage", m_explorerPage.get());
+    qmlRegisterUncreatableType<FileListModel>("Tarnwick", 1, 0, "FileListModel",
+                                              QStringLiteral("the page's own list"));
 }
 
 void TarnwickApp::firstFrameShown() {

@@ -8,6 +8,9 @@
 class AboutViewState;
 class AppTheme;
 class DownloadProvider;
+class DownloadRequests;
+class ExplorerPageState;
+class FileOpener;
 class HomeProvider;
 class LibraryView;
 class MainWindowState;
@@ -77,6 +80,9 @@ public:
     AboutViewState *about() const { return m_about.get(); }
     SiteGrid *siteGrid() const { return m_siteGrid.get(); }
     UpdatePrompt *updatePrompt() const { return m_updatePrompt.get(); }
+    DownloadRequests *requests() const { return m_requests.get(); }
+    ExplorerPageState *explorerPage() const { return m_explorerPage.get(); }
+    FileOpener *fileOpener() const { return m_fileOpener.get(); }
 
 signals:
     // The program is to end; main() ends the event loop.
@@ -104,6 +110,9 @@ private:
     std::shared_ptr<TrayManagerService> m_tray;
     std::shared_ptr<HomeProvider> m_home;
     std::shared_ptr<DownloadProvider> m_downloads;
+    std::unique_ptr<DownloadRequests> m_requests;
+    std::unique_ptr<FileOpener> m_fileOpener;
+    std::unique_ptr<ExplorerPageState> m_explorerPage;
     std::unique_ptr<SystemColorScheme> m_systemScheme;
     std::unique_ptr<AppTheme> m_theme;
     std::unique_ptr<Router> m_router;
