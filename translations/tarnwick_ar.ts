@@ -71,6 +71,10 @@
         <source>Copy Url</source>
         <translation>نسخ الرابط</translation>
     </message>
+    <message id="createFolder">
+        <source>create</source>
+        <translation>إنشاء</translation>
+    </message>
     <message id="dark">
         <source>Dark</source>
         <translation>داكن</translation>
@@ -223,6 +227,10 @@
         <source>Not now</source>
         <translation>ليس الآن</translation>
     </message>
+    <message id="notValidLink">
+        <source>not a valid link</source>
+        <translation>ليس رابطًا صالحًا</translation>
+    </message>
     <message id="nowPlaying">
         <source>Playing now</source>
         <translation>قيد التشغيل الآن</translation>
@@ -259,6 +267,10 @@
         <source>Processing</source>
         <translation>جارٍ المعالجة</translation>
     </message>
+    <message id="queued">
+        <source>Queued</source>
+        <translation>في الانتظار</translation>
+    </message>
     <message id="recentDownloaded">
         <source>Recent downloaded</source>
         <translation>نُزّلت مؤخرًا</translation>
@@ -266,6 +278,10 @@
     <message id="recentDownloads">
         <source>Recent Downloads</source>
         <translation>التنزيلات الأخيرة</translation>
+    </message>
+    <message id="retry">
+        <source>Retry</source>
+        <translation>إعادة المحاولة</translation>
     </message>
     <message id="search">
         <source>Search</source>
@@ -295,6 +311,10 @@
         <source>Show popup</source>
         <translation>إظهار النافذة المنبثقة</translation>
     </message>
+    <message id="startAfterEnd">
+        <source>The start must be before the end</source>
+        <translation>يجب أن تكون البداية قبل النهاية</translation>
+    </message>
     <message id="startOfVideo">
         <source>Start of video</source>
         <translation>بداية الفيديو</translation>
@@ -310,6 +330,10 @@
     <message id="textConfirmCloseWindow">
         <source>Would you like to close this window?</source>
         <translation>هل تريد إغلاق هذه النافذة؟</translation>
+    </message>
+    <message id="timeLeft">
+        <source>%1 left</source>
+        <translation>متبقٍ %1</translation>
     </message>
     <message id="total">
         <source>Total</source>

@@ -71,6 +71,10 @@
         <source>Copy Url</source>
         <translation>URL কপি করুন</translation>
     </message>
+    <message id="createFolder">
+        <source>create</source>
+        <translation>তৈরি করুন</translation>
+    </message>
     <message id="dark">
         <source>Dark</source>
         <translation>গাঢ়</translation>
@@ -223,6 +227,10 @@
         <source>Not now</source>
         <translation>এখন নয়</translation>
     </message>
+    <message id="notValidLink">
+        <source>not a valid link</source>
+        <translation>সঠিক লিংক নয়</translation>
+    </message>
     <message id="nowPlaying">
         <source>Playing now</source>
         <translation>এখন চলছে</translation>
@@ -259,6 +267,10 @@
         <source>Processing</source>
         <translation>প্রক্রিয়া চলছে</translation>
     </message>
+    <message id="queued">
+        <source>Queued</source>
+        <translation>অপেক্ষমাণ</translation>
+    </message>
     <message id="recentDownloaded">
         <source>Recent downloaded</source>
         <translation>সম্প্রতি ডাউনলোড করা</translation>
@@ -266,6 +278,10 @@
     <message id="recentDownloads">
         <source>Recent Downloads</source>
         <translation>সাম্প্রতিক ডাউনলোড</translation>
+    </message>
+    <message id="retry">
+        <source>Retry</source>
+        <translation>আবার চেষ্টা করুন</translation>
     </message>
     <message id="search">
         <source>Search</source>
@@ -295,6 +311,10 @@
         <source>Show popup</source>
         <translation>পপআপ দেখান</translation>
     </message>
+    <message id="startAfterEnd">
+        <source>The start must be before the end</source>
+        <translation>শুরু অবশ্যই শেষের আগে হতে হবে</translation>
+    </message>
     <message id="startOfVideo">
         <source>Start of video</source>
         <translation>ভিডিওর শুরু</translation>
@@ -310,6 +330,10 @@
     <message id="textConfirmCloseWindow">
         <source>Would you like to close this window?</source>
         <translation>আপনি কি এই উইন্ডোটি বন্ধ করতে চান?</translation>
+    </message>
+    <message id="timeLeft">
+        <source>%1 left</source>
+        <translation>%1 বাকি</translation>
     </message>
     <message id="total">
         <source>Total</source>

@@ -71,6 +71,10 @@
         <source>Copy Url</source>
         <translation>URL kopieren</translation>
     </message>
+    <message id="createFolder">
+        <source>create</source>
+        <translation>Erstellen</translation>
+    </message>
     <message id="dark">
         <source>Dark</source>
         <translation>Dunkel</translation>
@@ -223,6 +227,10 @@
         <source>Not now</source>
         <translation>Nicht jetzt</translation>
     </message>
+    <message id="notValidLink">
+        <source>not a valid link</source>
+        <translation>kein gültiger Link</translation>
+    </message>
     <message id="nowPlaying">
         <source>Playing now</source>
         <translation>Läuft gerade</translation>
@@ -259,6 +267,10 @@
         <source>Processing</source>
         <translation>Verarbeitung</translation>
     </message>
+    <message id="queued">
+        <source>Queued</source>
+        <translation>Wartet</translation>
+    </message>
     <message id="recentDownloaded">
         <source>Recent downloaded</source>
         <translation>Zuletzt heruntergeladen</translation>
@@ -266,6 +278,10 @@
     <message id="recentDownloads">
         <source>Recent Downloads</source>
         <translation>Letzte Downloads</translation>
+    </message>
+    <message id="retry">
+        <source>Retry</source>
+        <translation>Erneut versuchen</translation>
     </message>
     <message id="search">
         <source>Search</source>
@@ -295,6 +311,10 @@
         <source>Show popup</source>
         <translation>Pop-up anzeigen</translation>
     </message>
+    <message id="startAfterEnd">
+        <source>The start must be before the end</source>
+        <translation>Der Anfang muss vor dem Ende liegen</translation>
+    </message>
     <message id="startOfVideo">
         <source>Start of video</source>
         <translation>Anfang des Videos</translation>
@@ -310,6 +330,10 @@
     <message id="textConfirmCloseWindow">
         <source>Would you like to close this window?</source>
         <translation>Möchten Sie dieses Fenster schließen?</translation>
+    </message>
+    <message id="timeLeft">
+        <source>%1 left</source>
+        <translation>noch %1</translation>
     </message>
     <message id="total">
         <source>Total</source>

@@ -71,6 +71,10 @@
         <source>Copy Url</source>
         <translation>Copy Url</translation>
     </message>
+    <message id="createFolder">
+        <source>create</source>
+        <translation>create</translation>
+    </message>
     <message id="dark">
         <source>Dark</source>
         <translation>Dark</translation>
@@ -223,6 +227,10 @@
         <source>Not now</source>
         <translation>Not now</translation>
     </message>
+    <message id="notValidLink">
+        <source>not a valid link</source>
+        <translation>not a valid link</translation>
+    </message>
     <message id="nowPlaying">
         <source>Playing now</source>
         <translation>Playing now</translation>
@@ -259,6 +267,10 @@
         <source>Processing</source>
         <translation>Processing</translation>
     </message>
+    <message id="queued">
+        <source>Queued</source>
+        <translation>Queued</translation>
+    </message>
     <message id="recentDownloaded">
         <source>Recent downloaded</source>
         <translation>Recent downloaded</translation>
@@ -266,6 +278,10 @@
     <message id="recentDownloads">
         <source>Recent Downloads</source>
         <translation>Recent Downloads</translation>
+    </message>
+    <message id="retry">
+        <source>Retry</source>
+        <translation>Retry</translation>
     </message>
     <message id="search">
         <source>Search</source>
@@ -295,6 +311,10 @@
         <source>Show popup</source>
         <translation>Show popup</translation>
     </message>
+    <message id="startAfterEnd">
+        <source>The start must be before the end</source>
+        <translation>The start must be before the end</translation>
+    </message>
     <message id="startOfVideo">
         <source>Start of video</source>
         <translation>Start of video</translation>
@@ -310,6 +330,10 @@
     <message id="textConfirmCloseWindow">
         <source>Would you like to close this window?</source>
         <translation>Would you like to close this window?</translation>
+    </message>
+    <message id="timeLeft">
+        <source>%1 left</source>
+        <translation>%1 left</translation>
     </message>
     <message id="total">
         <source>Total</source>

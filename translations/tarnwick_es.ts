@@ -71,6 +71,10 @@
         <source>Copy Url</source>
         <translation>Copiar URL</translation>
     </message>
+    <message id="createFolder">
+        <source>create</source>
+        <translation>Crear</translation>
+    </message>
     <message id="dark">
         <source>Dark</source>
         <translation>Oscuro</translation>
@@ -223,6 +227,10 @@
         <source>Not now</source>
         <translation>Ahora no</translation>
     </message>
+    <message id="notValidLink">
+        <source>not a valid link</source>
+        <translation>no es un enlace válido</translation>
+    </message>
     <message id="nowPlaying">
         <source>Playing now</source>
         <translation>Reproduciendo ahora</translation>
@@ -259,6 +267,10 @@
         <source>Processing</source>
         <translation>Procesando</translation>
     </message>
+    <message id="queued">
+        <source>Queued</source>
+        <translation>En cola</translation>
+    </message>
     <message id="recentDownloaded">
         <source>Recent downloaded</source>
         <translation>Descargados recientemente</translation>
@@ -266,6 +278,10 @@
     <message id="recentDownloads">
         <source>Recent Downloads</source>
         <translation>Descargas recientes</translation>
+    </message>
+    <message id="retry">
+        <source>Retry</source>
+        <translation>Reintentar</translation>
     </message>
     <message id="search">
         <source>Search</source>
@@ -295,6 +311,10 @@
         <source>Show popup</source>
         <translation>Mostrar ventana emergente</translation>
     </message>
+    <message id="startAfterEnd">
+        <source>The start must be before the end</source>
+        <translation>El inicio debe ser anterior al final</translation>
+    </message>
     <message id="startOfVideo">
         <source>Start of video</source>
         <translation>Inicio del video</translation>
@@ -310,6 +330,10 @@
     <message id="textConfirmCloseWindow">
         <source>Would you like to close this window?</source>
         <translation>¿Quieres cerrar esta ventana?</translation>
+    </message>
+    <message id="timeLeft">
+        <source>%1 left</source>
+        <translation>quedan %1</translation>
     </message>
     <message id="total">
         <source>Total</source>

@@ -71,6 +71,10 @@
         <source>Copy Url</source>
         <translation>Copier l'URL</translation>
     </message>
+    <message id="createFolder">
+        <source>create</source>
+        <translation>Créer</translation>
+    </message>
     <message id="dark">
         <source>Dark</source>
         <translation>Sombre</translation>
@@ -223,6 +227,10 @@
         <source>Not now</source>
         <translation>Pas maintenant</translation>
     </message>
+    <message id="notValidLink">
+        <source>not a valid link</source>
+        <translation>lien non valide</translation>
+    </message>
     <message id="nowPlaying">
         <source>Playing now</source>
         <translation>En cours de lecture</translation>
@@ -259,6 +267,10 @@
         <source>Processing</source>
         <translation>Traitement</translation>
     </message>
+    <message id="queued">
+        <source>Queued</source>
+        <translation>En attente</translation>
+    </message>
     <message id="recentDownloaded">
         <source>Recent downloaded</source>
         <translation>Téléchargés récemment</translation>
@@ -266,6 +278,10 @@
     <message id="recentDownloads">
         <source>Recent Downloads</source>
         <translation>Téléchargements récents</translation>
+    </message>
+    <message id="retry">
+        <source>Retry</source>
+        <translation>Réessayer</translation>
     </message>
     <message id="search">
         <source>Search</source>
@@ -295,6 +311,10 @@
         <source>Show popup</source>
         <translation>Afficher la fenêtre contextuelle</translation>
     </message>
+    <message id="startAfterEnd">
+        <source>The start must be before the end</source>
+        <translation>Le début doit précéder la fin</translation>
+    </message>
     <message id="startOfVideo">
         <source>Start of video</source>
         <translation>Début de la vidéo</translation>
@@ -310,6 +330,10 @@
     <message id="textConfirmCloseWindow">
         <source>Would you like to close this window?</source>
         <translation>Voulez-vous fermer cette fenêtre ?</translation>
+    </message>
+    <message id="timeLeft">
+        <source>%1 left</source>
+        <translation>%1 restant</translation>
     </message>
     <message id="total">
         <source>Total</source>

@@ -71,6 +71,10 @@
         <source>Copy Url</source>
         <translation>URL कॉपी करें</translation>
     </message>
+    <message id="createFolder">
+        <source>create</source>
+        <translation>बनाएँ</translation>
+    </message>
     <message id="dark">
         <source>Dark</source>
         <translation>गहरा</translation>
@@ -223,6 +227,10 @@
         <source>Not now</source>
         <translation>अभी नहीं</translation>
     </message>
+    <message id="notValidLink">
+        <source>not a valid link</source>
+        <translation>मान्य लिंक नहीं है</translation>
+    </message>
     <message id="nowPlaying">
         <source>Playing now</source>
         <translation>अभी चल रहा है</translation>
@@ -259,6 +267,10 @@
         <source>Processing</source>
         <translation>प्रोसेस हो रहा है</translation>
     </message>
+    <message id="queued">
+        <source>Queued</source>
+        <translation>कतार में</translation>
+    </message>
     <message id="recentDownloaded">
         <source>Recent downloaded</source>
         <translation>हाल ही में डाउनलोड किए गए</translation>
@@ -266,6 +278,10 @@
     <message id="recentDownloads">
         <source>Recent Downloads</source>
         <translation>हाल के डाउनलोड</translation>
+    </message>
+    <message id="retry">
+        <source>Retry</source>
+        <translation>फिर से कोशिश करें</translation>
     </message>
     <message id="search">
         <source>Search</source>
@@ -295,6 +311,10 @@
         <source>Show popup</source>
         <translation>पॉपअप दिखाएं</translation>
     </message>
+    <message id="startAfterEnd">
+        <source>The start must be before the end</source>
+        <translation>शुरुआत अंत से पहले होनी चाहिए</translation>
+    </message>
     <message id="startOfVideo">
         <source>Start of video</source>
         <translation>वीडियो की शुरुआत</translation>
@@ -310,6 +330,10 @@
     <message id="textConfirmCloseWindow">
         <source>Would you like to close this window?</source>
         <translation>क्या आप यह विंडो बंद करना चाहते हैं?</translation>
+    </message>
+    <message id="timeLeft">
+        <source>%1 left</source>
+        <translation>%1 शेष</translation>
     </message>
     <message id="total">
         <source>Total</source>

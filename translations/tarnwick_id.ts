@@ -71,6 +71,10 @@
         <source>Copy Url</source>
         <translation>Salin URL</translation>
     </message>
+    <message id="createFolder">
+        <source>create</source>
+        <translation>Buat</translation>
+    </message>
     <message id="dark">
         <source>Dark</source>
         <translation>Gelap</translation>
@@ -223,6 +227,10 @@
         <source>Not now</source>
         <translation>Nanti saja</translation>
     </message>
+    <message id="notValidLink">
+        <source>not a valid link</source>
+        <translation>bukan tautan yang valid</translation>
+    </message>
     <message id="nowPlaying">
         <source>Playing now</source>
         <translation>Sedang diputar</translation>
@@ -259,6 +267,10 @@
         <source>Processing</source>
         <translation>Memproses</translation>
     </message>
+    <message id="queued">
+        <source>Queued</source>
+        <translation>Dalam antrean</translation>
+    </message>
     <message id="recentDownloaded">
         <source>Recent downloaded</source>
         <translation>Baru diunduh</translation>
@@ -266,6 +278,10 @@
     <message id="recentDownloads">
         <source>Recent Downloads</source>
         <translation>Unduhan Terbaru</translation>
+    </message>
+    <message id="retry">
+        <source>Retry</source>
+        <translation>Coba lagi</translation>
     </message>
     <message id="search">
         <source>Search</source>
@@ -295,6 +311,10 @@
         <source>Show popup</source>
         <translation>Tampilkan popup</translation>
     </message>
+    <message id="startAfterEnd">
+        <source>The start must be before the end</source>
+        <translation>Awal harus sebelum akhir</translation>
+    </message>
     <message id="startOfVideo">
         <source>Start of video</source>
         <translation>Awal video</translation>
@@ -310,6 +330,10 @@
     <message id="textConfirmCloseWindow">
         <source>Would you like to close this window?</source>
         <translation>Apakah Anda ingin menutup jendela ini?</translation>
+    </message>
+    <message id="timeLeft">
+        <source>%1 left</source>
+        <translation>sisa %1</translation>
     </message>
     <message id="total">
         <source>Total</source>

@@ -71,6 +71,10 @@
         <source>Copy Url</source>
         <translation>Copia URL</translation>
     </message>
+    <message id="createFolder">
+        <source>create</source>
+        <translation>Crea</translation>
+    </message>
     <message id="dark">
         <source>Dark</source>
         <translation>Scuro</translation>
@@ -223,6 +227,10 @@
         <source>Not now</source>
         <translation>Non ora</translation>
     </message>
+    <message id="notValidLink">
+        <source>not a valid link</source>
+        <translation>non è un link valido</translation>
+    </message>
     <message id="nowPlaying">
         <source>Playing now</source>
         <translation>In riproduzione</translation>
@@ -259,6 +267,10 @@
         <source>Processing</source>
         <translation>Elaborazione</translation>
     </message>
+    <message id="queued">
+        <source>Queued</source>
+        <translation>In coda</translation>
+    </message>
     <message id="recentDownloaded">
         <source>Recent downloaded</source>
         <translation>Scaricati di recente</translation>
@@ -266,6 +278,10 @@
     <message id="recentDownloads">
         <source>Recent Downloads</source>
         <translation>Download recenti</translation>
+    </message>
+    <message id="retry">
+        <source>Retry</source>
+        <translation>Riprova</translation>
     </message>
     <message id="search">
         <source>Search</source>
@@ -295,6 +311,10 @@
         <source>Show popup</source>
         <translation>Mostra popup</translation>
     </message>
+    <message id="startAfterEnd">
+        <source>The start must be before the end</source>
+        <translation>L&apos;inizio deve precedere la fine</translation>
+    </message>
     <message id="startOfVideo">
         <source>Start of video</source>
         <translation>Inizio del video</translation>
@@ -310,6 +330,10 @@
     <message id="textConfirmCloseWindow">
         <source>Would you like to close this window?</source>
         <translation>Vuoi chiudere questa finestra?</translation>
+    </message>
+    <message id="timeLeft">
+        <source>%1 left</source>
+        <translation>%1 rimanenti</translation>
     </message>
     <message id="total">
         <source>Total</source>

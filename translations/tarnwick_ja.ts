@@ -71,6 +71,10 @@
         <source>Copy Url</source>
         <translation>URL をコピー</translation>
     </message>
+    <message id="createFolder">
+        <source>create</source>
+        <translation>作成</translation>
+    </message>
     <message id="dark">
         <source>Dark</source>
         <translation>ダーク</translation>
@@ -223,6 +227,10 @@
         <source>Not now</source>
         <translation>後で</translation>
     </message>
+    <message id="notValidLink">
+        <source>not a valid link</source>
+        <translation>有効なリンクではありません</translation>
+    </message>
     <message id="nowPlaying">
         <source>Playing now</source>
         <translation>再生中</translation>
@@ -259,6 +267,10 @@
         <source>Processing</source>
         <translation>処理中</translation>
     </message>
+    <message id="queued">
+        <source>Queued</source>
+        <translation>待機中</translation>
+    </message>
     <message id="recentDownloaded">
         <source>Recent downloaded</source>
         <translation>最近ダウンロードした項目</translation>
@@ -266,6 +278,10 @@
     <message id="recentDownloads">
         <source>Recent Downloads</source>
         <translation>最近のダウンロード</translation>
+    </message>
+    <message id="retry">
+        <source>Retry</source>
+        <translation>再試行</translation>
     </message>
     <message id="search">
         <source>Search</source>
@@ -295,6 +311,10 @@
         <source>Show popup</source>
         <translation>ポップアップを表示</translation>
     </message>
+    <message id="startAfterEnd">
+        <source>The start must be before the end</source>
+        <translation>開始は終了より前にしてください</translation>
+    </message>
     <message id="startOfVideo">
         <source>Start of video</source>
         <translation>動画の先頭</translation>
@@ -310,6 +330,10 @@
     <message id="textConfirmCloseWindow">
         <source>Would you like to close this window?</source>
         <translation>このウィンドウを閉じますか？</translation>
+    </message>
+    <message id="timeLeft">
+        <source>%1 left</source>
+        <translation>残り %1</translation>
     </message>
     <message id="total">
         <source>Total</source>

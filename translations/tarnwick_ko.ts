@@ -71,6 +71,10 @@
         <source>Copy Url</source>
         <translation>URL 복사</translation>
     </message>
+    <message id="createFolder">
+        <source>create</source>
+        <translation>만들기</translation>
+    </message>
     <message id="dark">
         <source>Dark</source>
         <translation>다크</translation>
@@ -223,6 +227,10 @@
         <source>Not now</source>
         <translation>나중에</translation>
     </message>
+    <message id="notValidLink">
+        <source>not a valid link</source>
+        <translation>올바른 링크가 아닙니다</translation>
+    </message>
     <message id="nowPlaying">
         <source>Playing now</source>
         <translation>지금 재생 중</translation>
@@ -259,6 +267,10 @@
         <source>Processing</source>
         <translation>처리 중</translation>
     </message>
+    <message id="queued">
+        <source>Queued</source>
+        <translation>대기 중</translation>
+    </message>
     <message id="recentDownloaded">
         <source>Recent downloaded</source>
         <translation>최근 다운로드한 항목</translation>
@@ -266,6 +278,10 @@
     <message id="recentDownloads">
         <source>Recent Downloads</source>
         <translation>최근 다운로드</translation>
+    </message>
+    <message id="retry">
+        <source>Retry</source>
+        <translation>다시 시도</translation>
     </message>
     <message id="search">
         <source>Search</source>
@@ -295,6 +311,10 @@
         <source>Show popup</source>
         <translation>팝업 표시</translation>
     </message>
+    <message id="startAfterEnd">
+        <source>The start must be before the end</source>
+        <translation>시작은 끝보다 앞서야 합니다</translation>
+    </message>
     <message id="startOfVideo">
         <source>Start of video</source>
         <translation>동영상 시작</translation>
@@ -310,6 +330,10 @@
     <message id="textConfirmCloseWindow">
         <source>Would you like to close this window?</source>
         <translation>이 창을 닫으시겠습니까?</translation>
+    </message>
+    <message id="timeLeft">
+        <source>%1 left</source>
+        <translation>%1 남음</translation>
     </message>
     <message id="total">
         <source>Total</source>

@@ -71,6 +71,10 @@
         <source>Copy Url</source>
         <translation>Salin URL</translation>
     </message>
+    <message id="createFolder">
+        <source>create</source>
+        <translation>Cipta</translation>
+    </message>
     <message id="dark">
         <source>Dark</source>
         <translation>Gelap</translation>
@@ -223,6 +227,10 @@
         <source>Not now</source>
         <translation>Bukan sekarang</translation>
     </message>
+    <message id="notValidLink">
+        <source>not a valid link</source>
+        <translation>bukan pautan yang sah</translation>
+    </message>
     <message id="nowPlaying">
         <source>Playing now</source>
         <translation>Sedang dimainkan</translation>
@@ -259,6 +267,10 @@
         <source>Processing</source>
         <translation>Memproses</translation>
     </message>
+    <message id="queued">
+        <source>Queued</source>
+        <translation>Dalam giliran</translation>
+    </message>
     <message id="recentDownloaded">
         <source>Recent downloaded</source>
         <translation>Dimuat turun baru-baru ini</translation>
@@ -266,6 +278,10 @@
     <message id="recentDownloads">
         <source>Recent Downloads</source>
         <translation>Muat Turun Terkini</translation>
+    </message>
+    <message id="retry">
+        <source>Retry</source>
+        <translation>Cuba lagi</translation>
     </message>
     <message id="search">
         <source>Search</source>
@@ -295,6 +311,10 @@
         <source>Show popup</source>
         <translation>Tunjukkan pop timbul</translation>
     </message>
+    <message id="startAfterEnd">
+        <source>The start must be before the end</source>
+        <translation>Permulaan mesti sebelum penghujung</translation>
+    </message>
     <message id="startOfVideo">
         <source>Start of video</source>
         <translation>Permulaan video</translation>
@@ -310,6 +330,10 @@
     <message id="textConfirmCloseWindow">
         <source>Would you like to close this window?</source>
         <translation>Adakah anda mahu menutup tetingkap ini?</translation>
+    </message>
+    <message id="timeLeft">
+        <source>%1 left</source>
+        <translation>%1 lagi</translation>
     </message>
     <message id="total">
         <source>Total</source>

@@ -71,6 +71,10 @@
         <source>Copy Url</source>
         <translation>URL ကူးယူရန်</translation>
     </message>
+    <message id="createFolder">
+        <source>create</source>
+        <translation>ဖန်တီးရန်</translation>
+    </message>
     <message id="dark">
         <source>Dark</source>
         <translation>အမှောင်</translation>
@@ -223,6 +227,10 @@
         <source>Not now</source>
         <translation>ယခု မဟုတ်ပါ</translation>
     </message>
+    <message id="notValidLink">
+        <source>not a valid link</source>
+        <translation>မှန်ကန်သော လင့်ခ် မဟုတ်ပါ</translation>
+    </message>
     <message id="nowPlaying">
         <source>Playing now</source>
         <translation>ယခု ဖွင့်နေသည်</translation>
@@ -259,6 +267,10 @@
         <source>Processing</source>
         <translation>လုပ်ဆောင်နေသည်</translation>
     </message>
+    <message id="queued">
+        <source>Queued</source>
+        <translation>စောင့်ဆိုင်းနေသည်</translation>
+    </message>
     <message id="recentDownloaded">
         <source>Recent downloaded</source>
         <translation>မကြာသေးမီက ဒေါင်းလုဒ်လုပ်ထားသည်များ</translation>
@@ -266,6 +278,10 @@
     <message id="recentDownloads">
         <source>Recent Downloads</source>
         <translation>မကြာသေးမီက ဒေါင်းလုဒ်များ</translation>
+    </message>
+    <message id="retry">
+        <source>Retry</source>
+        <translation>ထပ်ကြိုးစားပါ</translation>
     </message>
     <message id="search">
         <source>Search</source>
@@ -295,6 +311,10 @@
         <source>Show popup</source>
         <translation>ပေါ့ပ်အပ် ပြရန်</translation>
     </message>
+    <message id="startAfterEnd">
+        <source>The start must be before the end</source>
+        <translation>အစသည် အဆုံးမတိုင်မီ ဖြစ်ရမည်</translation>
+    </message>
     <message id="startOfVideo">
         <source>Start of video</source>
         <translation>ဗီဒီယို အစ</translation>
@@ -310,6 +330,10 @@
     <message id="textConfirmCloseWindow">
         <source>Would you like to close this window?</source>
         <translation>ဤဝင်းဒိုးကို ပိတ်လိုပါသလား?</translation>
+    </message>
+    <message id="timeLeft">
+        <source>%1 left</source>
+        <translation>%1 ကျန်</translation>
     </message>
     <message id="total">
         <source>Total</source>

@@ -71,6 +71,10 @@
         <source>Copy Url</source>
         <translation>Copiar URL</translation>
     </message>
+    <message id="createFolder">
+        <source>create</source>
+        <translation>Criar</translation>
+    </message>
     <message id="dark">
         <source>Dark</source>
         <translation>Escuro</translation>
@@ -223,6 +227,10 @@
         <source>Not now</source>
         <translation>Agora não</translation>
     </message>
+    <message id="notValidLink">
+        <source>not a valid link</source>
+        <translation>não é um link válido</translation>
+    </message>
     <message id="nowPlaying">
         <source>Playing now</source>
         <translation>Tocando agora</translation>
@@ -259,6 +267,10 @@
         <source>Processing</source>
         <translation>Processando</translation>
     </message>
+    <message id="queued">
+        <source>Queued</source>
+        <translation>Na fila</translation>
+    </message>
     <message id="recentDownloaded">
         <source>Recent downloaded</source>
         <translation>Baixados recentemente</translation>
@@ -266,6 +278,10 @@
     <message id="recentDownloads">
         <source>Recent Downloads</source>
         <translation>Downloads recentes</translation>
+    </message>
+    <message id="retry">
+        <source>Retry</source>
+        <translation>Tentar novamente</translation>
     </message>
     <message id="search">
         <source>Search</source>
@@ -295,6 +311,10 @@
         <source>Show popup</source>
         <translation>Mostrar pop-up</translation>
     </message>
+    <message id="startAfterEnd">
+        <source>The start must be before the end</source>
+        <translation>O início deve ser antes do fim</translation>
+    </message>
     <message id="startOfVideo">
         <source>Start of video</source>
         <translation>Início do vídeo</translation>
@@ -310,6 +330,10 @@
     <message id="textConfirmCloseWindow">
         <source>Would you like to close this window?</source>
         <translation>Deseja fechar esta janela?</translation>
+    </message>
+    <message id="timeLeft">
+        <source>%1 left</source>
+        <translation>faltam %1</translation>
     </message>
     <message id="total">
         <source>Total</source>

@@ -71,6 +71,10 @@
         <source>Copy Url</source>
         <translation>Копировать URL</translation>
     </message>
+    <message id="createFolder">
+        <source>create</source>
+        <translation>Создать</translation>
+    </message>
     <message id="dark">
         <source>Dark</source>
         <translation>Тёмная</translation>
@@ -223,6 +227,10 @@
         <source>Not now</source>
         <translation>Не сейчас</translation>
     </message>
+    <message id="notValidLink">
+        <source>not a valid link</source>
+        <translation>это не ссылка</translation>
+    </message>
     <message id="nowPlaying">
         <source>Playing now</source>
         <translation>Сейчас играет</translation>
@@ -259,6 +267,10 @@
         <source>Processing</source>
         <translation>Обработка</translation>
     </message>
+    <message id="queued">
+        <source>Queued</source>
+        <translation>В очереди</translation>
+    </message>
     <message id="recentDownloaded">
         <source>Recent downloaded</source>
         <translation>Недавно скачанные</translation>
@@ -266,6 +278,10 @@
     <message id="recentDownloads">
         <source>Recent Downloads</source>
         <translation>Недавние загрузки</translation>
+    </message>
+    <message id="retry">
+        <source>Retry</source>
+        <translation>Повторить</translation>
     </message>
     <message id="search">
         <source>Search</source>
@@ -295,6 +311,10 @@
         <source>Show popup</source>
         <translation>Показывать всплывающее окно</translation>
     </message>
+    <message id="startAfterEnd">
+        <source>The start must be before the end</source>
+        <translation>Начало должно быть раньше конца</translation>
+    </message>
     <message id="startOfVideo">
         <source>Start of video</source>
         <translation>Начало видео</translation>
@@ -310,6 +330,10 @@
     <message id="textConfirmCloseWindow">
         <source>Would you like to close this window?</source>
         <translation>Закрыть это окно?</translation>
+    </message>
+    <message id="timeLeft">
+        <source>%1 left</source>
+        <translation>осталось %1</translation>
     </message>
     <message id="total">
         <source>Total</source>

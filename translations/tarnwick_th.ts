@@ -71,6 +71,10 @@
         <source>Copy Url</source>
         <translation>คัดลอก URL</translation>
     </message>
+    <message id="createFolder">
+        <source>create</source>
+        <translation>สร้าง</translation>
+    </message>
     <message id="dark">
         <source>Dark</source>
         <translation>มืด</translation>
@@ -223,6 +227,10 @@
         <source>Not now</source>
         <translation>ไว้ทีหลัง</translation>
     </message>
+    <message id="notValidLink">
+        <source>not a valid link</source>
+        <translation>ไม่ใช่ลิงก์ที่ถูกต้อง</translation>
+    </message>
     <message id="nowPlaying">
         <source>Playing now</source>
         <translation>กำลังเล่น</translation>
@@ -259,6 +267,10 @@
         <source>Processing</source>
         <translation>กำลังประมวลผล</translation>
     </message>
+    <message id="queued">
+        <source>Queued</source>
+        <translation>อยู่ในคิว</translation>
+    </message>
     <message id="recentDownloaded">
         <source>Recent downloaded</source>
         <translation>ที่ดาวน์โหลดล่าสุด</translation>
@@ -266,6 +278,10 @@
     <message id="recentDownloads">
         <source>Recent Downloads</source>
         <translation>การดาวน์โหลดล่าสุด</translation>
+    </message>
+    <message id="retry">
+        <source>Retry</source>
+        <translation>ลองอีกครั้ง</translation>
     </message>
     <message id="search">
         <source>Search</source>
@@ -295,6 +311,10 @@
         <source>Show popup</source>
         <translation>แสดงป๊อปอัป</translation>
     </message>
+    <message id="startAfterEnd">
+        <source>The start must be before the end</source>
+        <translation>จุดเริ่มต้นต้องอยู่ก่อนจุดสิ้นสุด</translation>
+    </message>
     <message id="startOfVideo">
         <source>Start of video</source>
         <translation>ต้นวิดีโอ</translation>
@@ -310,6 +330,10 @@
     <message id="textConfirmCloseWindow">
         <source>Would you like to close this window?</source>
         <translation>คุณต้องการปิดหน้าต่างนี้หรือไม่</translation>
+    </message>
+    <message id="timeLeft">
+        <source>%1 left</source>
+        <translation>เหลือ %1</translation>
     </message>
     <message id="total">
         <source>Total</source>

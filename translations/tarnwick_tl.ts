@@ -71,6 +71,10 @@
         <source>Copy Url</source>
         <translation>Kopyahin ang URL</translation>
     </message>
+    <message id="createFolder">
+        <source>create</source>
+        <translation>Gumawa</translation>
+    </message>
     <message id="dark">
         <source>Dark</source>
         <translation>Madilim</translation>
@@ -223,6 +227,10 @@
         <source>Not now</source>
         <translation>Hindi muna</translation>
     </message>
+    <message id="notValidLink">
+        <source>not a valid link</source>
+        <translation>hindi wastong link</translation>
+    </message>
     <message id="nowPlaying">
         <source>Playing now</source>
         <translation>Tumutugtog ngayon</translation>
@@ -259,6 +267,10 @@
         <source>Processing</source>
         <translation>Pinoproseso</translation>
     </message>
+    <message id="queued">
+        <source>Queued</source>
+        <translation>Nakapila</translation>
+    </message>
     <message id="recentDownloaded">
         <source>Recent downloaded</source>
         <translation>Kamakailang na-download</translation>
@@ -266,6 +278,10 @@
     <message id="recentDownloads">
         <source>Recent Downloads</source>
         <translation>Mga Kamakailang Download</translation>
+    </message>
+    <message id="retry">
+        <source>Retry</source>
+        <translation>Subukan muli</translation>
     </message>
     <message id="search">
         <source>Search</source>
@@ -295,6 +311,10 @@
         <source>Show popup</source>
         <translation>Ipakita ang popup</translation>
     </message>
+    <message id="startAfterEnd">
+        <source>The start must be before the end</source>
+        <translation>Dapat nauuna ang simula sa dulo</translation>
+    </message>
     <message id="startOfVideo">
         <source>Start of video</source>
         <translation>Simula ng video</translation>
@@ -310,6 +330,10 @@
     <message id="textConfirmCloseWindow">
         <source>Would you like to close this window?</source>
         <translation>Gusto mo bang isara ang window na ito?</translation>
+    </message>
+    <message id="timeLeft">
+        <source>%1 left</source>
+        <translation>%1 na lang</translation>
     </message>
     <message id="total">
         <source>Total</source>

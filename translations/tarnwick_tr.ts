@@ -71,6 +71,10 @@
         <source>Copy Url</source>
         <translation>URL'yi kopyala</translation>
     </message>
+    <message id="createFolder">
+        <source>create</source>
+        <translation>Oluştur</translation>
+    </message>
     <message id="dark">
         <source>Dark</source>
         <translation>Koyu</translation>
@@ -223,6 +227,10 @@
         <source>Not now</source>
         <translation>Şimdi değil</translation>
     </message>
+    <message id="notValidLink">
+        <source>not a valid link</source>
+        <translation>geçerli bir bağlantı değil</translation>
+    </message>
     <message id="nowPlaying">
         <source>Playing now</source>
         <translation>Şimdi çalıyor</translation>
@@ -259,6 +267,10 @@
         <source>Processing</source>
         <translation>İşleniyor</translation>
     </message>
+    <message id="queued">
+        <source>Queued</source>
+        <translation>Sırada</translation>
+    </message>
     <message id="recentDownloaded">
         <source>Recent downloaded</source>
         <translation>Son indirilenler</translation>
@@ -266,6 +278,10 @@
     <message id="recentDownloads">
         <source>Recent Downloads</source>
         <translation>Son indirmeler</translation>
+    </message>
+    <message id="retry">
+        <source>Retry</source>
+        <translation>Yeniden dene</translation>
     </message>
     <message id="search">
         <source>Search</source>
@@ -295,6 +311,10 @@
         <source>Show popup</source>
         <translation>Açılır pencere göster</translation>
     </message>
+    <message id="startAfterEnd">
+        <source>The start must be before the end</source>
+        <translation>Başlangıç bitişten önce olmalı</translation>
+    </message>
     <message id="startOfVideo">
         <source>Start of video</source>
         <translation>Videonun başı</translation>
@@ -310,6 +330,10 @@
     <message id="textConfirmCloseWindow">
         <source>Would you like to close this window?</source>
         <translation>Bu pencereyi kapatmak istiyor musunuz?</translation>
+    </message>
+    <message id="timeLeft">
+        <source>%1 left</source>
+        <translation>%1 kaldı</translation>
     </message>
     <message id="total">
         <source>Total</source>

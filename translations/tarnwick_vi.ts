@@ -71,6 +71,10 @@
         <source>Copy Url</source>
         <translation>Sao chép URL</translation>
     </message>
+    <message id="createFolder">
+        <source>create</source>
+        <translation>Tạo</translation>
+    </message>
     <message id="dark">
         <source>Dark</source>
         <translation>Tối</translation>
@@ -223,6 +227,10 @@
         <source>Not now</source>
         <translation>Để sau</translation>
     </message>
+    <message id="notValidLink">
+        <source>not a valid link</source>
+        <translation>không phải liên kết hợp lệ</translation>
+    </message>
     <message id="nowPlaying">
         <source>Playing now</source>
         <translation>Đang phát</translation>
@@ -259,6 +267,10 @@
         <source>Processing</source>
         <translation>Đang xử lý</translation>
     </message>
+    <message id="queued">
+        <source>Queued</source>
+        <translation>Đang chờ</translation>
+    </message>
     <message id="recentDownloaded">
         <source>Recent downloaded</source>
         <translation>Đã tải gần đây</translation>
@@ -266,6 +278,10 @@
     <message id="recentDownloads">
         <source>Recent Downloads</source>
         <translation>Tải xuống gần đây</translation>
+    </message>
+    <message id="retry">
+        <source>Retry</source>
+        <translation>Thử lại</translation>
     </message>
     <message id="search">
         <source>Search</source>
@@ -295,6 +311,10 @@
         <source>Show popup</source>
         <translation>Hiện cửa sổ bật lên</translation>
     </message>
+    <message id="startAfterEnd">
+        <source>The start must be before the end</source>
+        <translation>Thời điểm bắt đầu phải trước thời điểm kết thúc</translation>
+    </message>
     <message id="startOfVideo">
         <source>Start of video</source>
         <translation>Đầu video</translation>
@@ -310,6 +330,10 @@
     <message id="textConfirmCloseWindow">
         <source>Would you like to close this window?</source>
         <translation>Bạn có muốn đóng cửa sổ này không?</translation>
+    </message>
+    <message id="timeLeft">
+        <source>%1 left</source>
+        <translation>còn %1</translation>
     </message>
     <message id="total">
         <source>Total</source>

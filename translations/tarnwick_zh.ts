@@ -71,6 +71,10 @@
         <source>Copy Url</source>
         <translation>复制链接</translation>
     </message>
+    <message id="createFolder">
+        <source>create</source>
+        <translation>创建</translation>
+    </message>
     <message id="dark">
         <source>Dark</source>
         <translation>深色</translation>
@@ -223,6 +227,10 @@
         <source>Not now</source>
         <translation>以后再说</translation>
     </message>
+    <message id="notValidLink">
+        <source>not a valid link</source>
+        <translation>不是有效的链接</translation>
+    </message>
     <message id="nowPlaying">
         <source>Playing now</source>
         <translation>正在播放</translation>
@@ -259,6 +267,10 @@
         <source>Processing</source>
         <translation>处理中</translation>
     </message>
+    <message id="queued">
+        <source>Queued</source>
+        <translation>排队中</translation>
+    </message>
     <message id="recentDownloaded">
         <source>Recent downloaded</source>
         <translation>最近已下载</translation>
@@ -266,6 +278,10 @@
     <message id="recentDownloads">
         <source>Recent Downloads</source>
         <translation>最近下载</translation>
+    </message>
+    <message id="retry">
+        <source>Retry</source>
+        <translation>重试</translation>
     </message>
     <message id="search">
         <source>Search</source>
@@ -295,6 +311,10 @@
         <source>Show popup</source>
         <translation>显示弹窗</translation>
     </message>
+    <message id="startAfterEnd">
+        <source>The start must be before the end</source>
+        <translation>开始时间必须早于结束时间</translation>
+    </message>
     <message id="startOfVideo">
         <source>Start of video</source>
         <translation>视频开头</translation>
@@ -310,6 +330,10 @@
     <message id="textConfirmCloseWindow">
         <source>Would you like to close this window?</source>
         <translation>确定要关闭此窗口吗？</translation>
+    </message>
+    <message id="timeLeft">
+        <source>%1 left</source>
+        <translation>剩余 %1</translation>
     </message>
     <message id="total">
         <source>Total</source>

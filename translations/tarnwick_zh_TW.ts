@@ -71,6 +71,10 @@
         <source>Copy Url</source>
         <translation>複製網址</translation>
     </message>
+    <message id="createFolder">
+        <source>create</source>
+        <translation>建立</translation>
+    </message>
     <message id="dark">
         <source>Dark</source>
         <translation>深色</translation>
@@ -223,6 +227,10 @@
         <source>Not now</source>
         <translation>以後再說</translation>
     </message>
+    <message id="notValidLink">
+        <source>not a valid link</source>
+        <translation>不是有效的連結</translation>
+    </message>
     <message id="nowPlaying">
         <source>Playing now</source>
         <translation>正在播放</translation>
@@ -259,6 +267,10 @@
         <source>Processing</source>
         <translation>處理中</translation>
     </message>
+    <message id="queued">
+        <source>Queued</source>
+        <translation>排隊中</translation>
+    </message>
     <message id="recentDownloaded">
         <source>Recent downloaded</source>
         <translation>最近已下載</translation>
@@ -266,6 +278,10 @@
     <message id="recentDownloads">
         <source>Recent Downloads</source>
         <translation>最近下載</translation>
+    </message>
+    <message id="retry">
+        <source>Retry</source>
+        <translation>重試</translation>
     </message>
     <message id="search">
         <source>Search</source>
@@ -295,6 +311,10 @@
         <source>Show popup</source>
         <translation>顯示彈出視窗</translation>
     </message>
+    <message id="startAfterEnd">
+        <source>The start must be before the end</source>
+        <translation>開始時間必須早於結束時間</translation>
+    </message>
     <message id="startOfVideo">
         <source>Start of video</source>
         <translation>影片開頭</translation>
@@ -310,6 +330,10 @@
     <message id="textConfirmCloseWindow">
         <source>Would you like to close this window?</source>
         <translation>確定要關閉此視窗嗎？</translation>
+    </message>
+    <message id="timeLeft">
+        <source>%1 left</source>
+        <translation>剩餘 %1</translation>
     </message>
     <message id="total">
         <source>Total</source>

@@ -197,9 +197,12 @@ QString ExplorerPageState::buidTitleName() const {
 QVariantList ExplorerPageState::foldersForView() const {
     QVariantList rows;
     for (const ZirFolder &folder : m_folderRows)
-        rows.append(QVariantMap{{QStringLiteral("folderId"), folder.id},
-                                {QStringLiteral("name"), folder.name},
-                                {QStringLiteral("imageUrl"), folder.imageUrl}});
+        rows.append(QVariantMap{
+            {QStringLiteral("folderId"), folder.id},
+            {QStringLiteral("name"), folder.name},
+            {QStringLiteral("imageUrl"), folder.imageUrl},
+            {QStringLiteral("fileCount"),
+             m_services.store ? m_services.store->numberOfItemsInFolder(folder.id) : 0}});
     return rows;
 }
 
@@ -529,6 +532,10 @@ void ExplorerPageState::openFolder(qint64 id) {
 void ExplorerPageState::goBack() {
     if (m_services.router)
         m_services.router->pop();
+}
+
+void ExplorerPageState::showFolderMenu(qint64 id, qreal x, qreal y) {
+    emit folderMenuRequested(id, x, y);
 }
 
 // ---- rows -----------------------------------------------------------------------------------

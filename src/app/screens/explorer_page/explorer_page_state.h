@@ -174,6 +174,8 @@ public:
     Q_INVOKABLE void handleAddFolder(const QString &name);
     Q_INVOKABLE void openFolder(qint64 id);
     Q_INVOKABLE void goBack();
+    // A folder row's menu (right click or its "more" button), at a screen position.
+    Q_INVOKABLE void showFolderMenu(qint64 id, qreal x, qreal y);
 
     // Rows, by the record's id
     Q_INVOKABLE void pause(qint64 id);
@@ -202,6 +204,7 @@ signals:
     void signInDialogRequested(qint64 fileId);
     void playlistListed(int count);
     void fileMenuRequested(qint64 fileId, qreal x, qreal y);
+    void folderMenuRequested(qint64 folderId, qreal x, qreal y);
     // The row's file is gone from disk ("File does not exist").
     void fileMissing(qint64 fileId);
     void deleteConfirmationRequested(qint64 fileId, const QString &title);

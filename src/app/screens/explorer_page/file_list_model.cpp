@@ -249,6 +249,8 @@ QVariant FileListModel::data(const QModelIndex &index, int role) const {
         return file.path;
     case FileExistsRole:
         return row.exists;
+    case MissingRole:
+        return file.status == enumCode(DownloadStatus::successful) && !row.exists;
     case SpeedRole: {
         const auto figures = live();
         return figures ? figures->speed : QString();
@@ -278,6 +280,7 @@ QHash<int, QByteArray> FileListModel::roleNames() const {
         {DateRole, "date"},
         {PathRole, "path"},
         {FileExistsRole, "fileExists"},
+        {MissingRole, "missing"},
         {SpeedRole, "speed"},
         {TimeLeftRole, "timeLeft"},
     };

@@ -33,6 +33,7 @@ public:
         DateRole,
         PathRole,
         FileExistsRole,
+        MissingRole, // finished, but its file is gone from disk
         SpeedRole,
         TimeLeftRole,
     };
