@@ -49,6 +49,16 @@ Item {
         }
     }
 
+    // A link dropped anywhere on the window goes into the link box.
+    DropArea {
+        anchors.fill: parent
+        keys: ["text/plain", "text/uri-list"]
+        onDropped: function (drop) {
+            MainWindow.onLinkDropped(drop.hasText ? drop.text : drop.urls.join(" "))
+            drop.accept()
+        }
+    }
+
     // The mini video and the track list float here.
     Item {
         objectName: "miniVideoSlot"

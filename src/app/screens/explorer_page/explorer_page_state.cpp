@@ -42,8 +42,6 @@ ExplorerPageState::ExplorerPageState(Services services, QObject *parent)
     m_searchTimer.setSingleShot(true);
     m_searchTimer.setInterval(searchDelayMs);
     connect(&m_searchTimer, &QTimer::timeout, this, &ExplorerPageState::applySearch);
-    m_downloadPause.setSingleShot(true);
-    m_downloadPause.setInterval(downloadPressPauseMs);
     connect(m_files, &FileListModel::totalCountChanged, this, &ExplorerPageState::totalChanged);
     if (ObjectBox *box = m_services.store) {
         for (auto signal :
@@ -256,9 +254,9 @@ void ExplorerPageState::onPaste(const QString &text) {
 }
 
 void ExplorerPageState::download() {
-    if (m_downloadPause.isActive())
+    if (m_lastDownloadPress.isValid() && m_lastDownloadPress.elapsed() < downloadPressPauseMs)
         return;
-    m_downloadPause.start();
+    m_lastDownloadPress.start();
     const QString box = m_services.downloads ? m_services.downloads->linkText() : QString();
     if (linksIn(box).isEmpty()) {
         // Nothing typed: a link in the clipboard fills the box; nothing starts yet.

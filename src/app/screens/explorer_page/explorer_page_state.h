@@ -6,6 +6,7 @@
 #include "screens/explorer_page/file_list_model.h"
 #include "screens/explorer_page/trim_range.h"
 
+#include <QElapsedTimer>
 #include <QObject>
 #include <QStringList>
 #include <QTimer>
@@ -232,7 +233,7 @@ private:
     QList<ZirFolder> m_folderRows;
     QString m_searchText;
     QTimer m_searchTimer;
-    QTimer m_downloadPause;
+    QElapsedTimer m_lastDownloadPress;
     bool m_linkRefused = false;
     TrimRange m_trimDraft;
     bool m_trimRefused = false;

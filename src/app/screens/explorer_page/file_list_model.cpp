@@ -115,7 +115,15 @@ bool FileListModel::canFetchMore(const QModelIndex &parent) const {
 }
 
 void FileListModel::fetchMore(const QModelIndex &parent) {
-    if (!canFetchMore(parent))
+    if (!canFetchMore(parent) || m_pageAsked)
+        return;
+    m_pageAsked = true;
+    QMetaObject::invokeMethod(this, &FileListModel::loadNextPage, Qt::QueuedConnection);
+}
+
+void FileListModel::loadNextPage() {
+    m_pageAsked = false;
+    if (!canFetchMore({}))
         return;
     const qsizetype from = m_rows.size();
     const qsizetype count = std::min<qsizetype>(pageSize, m_ids.size() - from);

@@ -61,6 +61,8 @@ public:
     QVariant data(const QModelIndex &index, int role) const override;
     QHash<int, QByteArray> roleNames() const override;
     bool canFetchMore(const QModelIndex &parent = {}) const override;
+    // Loads the next page from the event loop (a view asks for it while it lays out rows, and
+    // rows must not be inserted in the middle of that).
     void fetchMore(const QModelIndex &parent = {}) override;
     Q_INVOKABLE void loadMore() { fetchMore({}); }
 
@@ -79,11 +81,13 @@ private:
     // Where `id` is or would be in m_ids.
     qsizetype positionOf(qint64 id) const;
     void load(qsizetype count);
+    void loadNextPage();
 
     ObjectBox *m_store;
     LiveProgress *m_live;
     FileListQuery m_query;
     bool m_active = false;
+    bool m_pageAsked = false;
     QList<qint64> m_ids;
     QList<Row> m_rows; // the rows of m_ids[0 .. m_rows.size())
 };
