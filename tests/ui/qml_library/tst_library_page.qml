@@ -269,7 +269,10 @@ TestCase {
         const dialog = find(test.window, "deleteDialog")
         tryVerify(() => dialog.opened)
         compare(dialog.fileId, fileId)
+        // The buttons are placed at the dialog's first layout pass; a user sees them after it.
+        waitForItemPolished(dialog.footer.contentItem)
         mouseClick(find(dialog.footer, "deleteConfirm"))
+        tryVerify(() => !dialog.visible, 5000, "the dialog closes")
         tryVerify(() => ExplorerPage.files.totalCount === 1, 5000, "the row is gone")
         verify(idAt(0) !== fileId)
     }
