@@ -64,7 +64,7 @@ QString FileService::toolDirectory() {
 }
 
 QString FileService::toolPath(const QString &baseName) const {
-    return ToolLookup::instance().find(baseName).path;
+    return ToolLookup::instance().pathOf(baseName);
 }
 
 QString FileService::ffmpegPathWinexe() const {
