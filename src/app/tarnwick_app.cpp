@@ -6,11 +6,16 @@
 #include "domain/services/queue_download_services.h"
 #include "l10n/translation_manager.h"
 #include "library_view.h"
+#include "player/mpv_video_item.h"
+#include "player/players.h"
 #include "provider/download_provider.h"
 #include "provider/home_provider.h"
+#include "provider/music_player_provider.h"
+#include "provider/video_player_provider.h"
 #include "router.h"
 #include "screens/home_page/main_window_state.h"
 #include "screens/setting_page/settings_view_state.h"
+#include "screens/video_play/video_player_view.h"
 #include "theme/app_theme.h"
 #include "theme/system_color_scheme.h"
 #include "tray_app/tray_manager_service.h"
@@ -34,6 +39,8 @@ TarnwickApp::TarnwickApp(Options options, QObject *parent) : QObject(parent), m_
 
 TarnwickApp::~TarnwickApp() {
     m_mainWindow.reset();
+    if (m_players)
+        m_players->dispose();
     ServiceRegistry::instance().clear();
     // Runners left in the registry are deleted from the event loop; deleting them now stops
     // any tool still running, so quitting never leaves one behind.
@@ -95,6 +102,12 @@ void TarnwickApp::makeSharedStates() {
     registry.registerService(m_home);
     m_downloads = std::make_shared<DownloadProvider>(m_settings.get());
     registry.registerService(m_downloads);
+    // libmpv itself is loaded by the first file that plays.
+    m_players = std::make_unique<Players>(
+        objectbox(), nullptr,
+        Players::Options{.library = m_options.mpvLibrary, .nullAudio = m_options.silentPlayers});
+    registry.registerService(m_players->music());
+    registry.registerService(m_players->video());
 }
 
 void TarnwickApp::makeRoot() {
@@ -122,8 +135,25 @@ void TarnwickApp::makeRoot() {
     m_settingsView = std::make_unique<SettingsViewState>(m_settings.get(), m_theme.get(),
                                                          m_tray.get(), m_translations.get());
     connect(m_tray.get(), &TrayManagerService::exitRequested, qApp, &QCoreApplication::quit);
+    connectPlayers();
     m_mainWindow->start();
     watchClipboard();
+}
+
+void TarnwickApp::connectPlayers() {
+    m_players->setRouter(m_router.get());
+    VideoPlayerProvider *video = m_players->video().get();
+    MusicPlayerProvider *music = m_players->music().get();
+    m_mainWindow->stopPlayingVideo = [video] { video->stopPlayingVideo(); };
+    m_mainWindow->isPlayingFullSizeVideo = [video] {
+        return video->isPlayingVideo() && !video->isMiniSizePlayingVideo();
+    };
+    m_mainWindow->closeTrackList = [music] {
+        if (music->showTrackList())
+            music->toggleShowTrackList();
+    };
+    connect(m_players.get(), &Players::raiseRequested, m_mainWindow.get(),
+            &MainWindowState::showWindowRequested);
 }
 
 void TarnwickApp::watchClipboard() {
@@ -149,6 +179,11 @@ void TarnwickApp::registerQmlTypes(QQmlEngine &engine) {
     qmlRegisterSingletonInstance("Tarnwick", 1, 0, "MainWindow", m_mainWindow.get());
     qmlRegisterSingletonInstance("Tarnwick", 1, 0, "SettingsView", m_settingsView.get());
     qmlRegisterSingletonInstance("Tarnwick", 1, 0, "Tray", m_tray.get());
+    qmlRegisterSingletonInstance("Tarnwick", 1, 0, "Players", m_players.get());
+    qmlRegisterSingletonInstance("Tarnwick", 1, 0, "MusicPlayer", m_players->music().get());
+    qmlRegisterSingletonInstance("Tarnwick", 1, 0, "VideoPlayer", m_players->video().get());
+    qmlRegisterType<MpvVideoItem>("Tarnwick", 1, 0, "MpvVideo");
+    qmlRegisterType<VideoPlayerView>("Tarnwick", 1, 0, "VideoPlayerView");
 }
 
 void TarnwickApp::firstFrameShown() {

@@ -2,6 +2,7 @@ pragma ComponentBehavior: Bound
 import QtQuick
 import QtQuick.Layouts
 import Tarnwick
+import "player"
 
 // The frame of every page: the navigation pane, the routed page with the track bar under it,
 // and the floating mini video and track list above everything.
@@ -39,20 +40,22 @@ Item {
             }
 
             // The music track bar comes here while a track is chosen.
-            Item {
+            Loader {
                 objectName: "trackBarSlot"
                 Layout.fillWidth: true
-                Layout.preferredHeight: 0
+                Layout.preferredHeight: active ? 85 : 0
+                active: MusicPlayer.currentFileId !== 0
+                sourceComponent: CurrentTrack {}
             }
         }
     }
 
     // The mini video and the track list float here.
-    Item {
+    MiniSizeVideo {
         objectName: "miniVideoSlot"
         anchors.fill: parent
     }
-    Item {
+    ListTrack {
         objectName: "trackListSlot"
         anchors.fill: parent
     }
