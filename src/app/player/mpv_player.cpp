@@ -5,6 +5,7 @@
 #include <QFile>
 #include <QLoggingCategory>
 #include <QMutexLocker>
+#include <QScopeGuard>
 
 #include <clocale>
 
@@ -144,7 +145,7 @@ MpvPlayer::MpvPlayer(const MpvApi *api, mpv_handle *handle, bool drawsVideo)
         qCWarning(lcMpv) << "No window draws the video; playing without it";
         m_gaveUpWaiting = true;
         m_videoLost = true;
-        flushHeldCommands();
+        dispatch();
     });
 }
 
@@ -190,32 +191,35 @@ void MpvPlayer::setVideoOutputReady(bool ready) {
     }
     m_outputWait.stop();
     m_gaveUpWaiting = false;
-    flushHeldCommands();
+    dispatch();
     if (m_videoLost && !idle())
         command({"set", "vid", "auto"});
     m_videoLost = false;
-}
-
-void MpvPlayer::flushHeldCommands() {
-    for (const auto &[args, token] : std::exchange(m_held, {}))
-        send(args, token);
 }
 
 quint64 MpvPlayer::command(const QList<QByteArray> &args, qint64 loadsFileId) {
     const quint64 token = m_nextToken++;
     if (loadsFileId != 0)
         m_loadTokens.insert(token, loadsFileId);
-    if (m_drawsVideo && !m_outputReady && !m_gaveUpWaiting) {
-        if (m_held.isEmpty())
-            m_outputWait.start();
-        m_held.append({args, token});
-    } else {
-        send(args, token);
-    }
+    m_queue.append({args, token});
+    dispatch();
     return token;
 }
 
-void MpvPlayer::send(const QList<QByteArray> &args, quint64 token) {
+void MpvPlayer::dispatch() {
+    // mpv may reorder asynchronous commands: each one waits for the reply to the one before.
+    while (!m_awaitingReply && !m_queue.isEmpty()) {
+        if (m_drawsVideo && !m_outputReady && !m_gaveUpWaiting) {
+            if (!m_outputWait.isActive())
+                m_outputWait.start();
+            return;
+        }
+        const auto [args, token] = m_queue.takeFirst();
+        m_awaitingReply = send(args, token);
+    }
+}
+
+bool MpvPlayer::send(const QList<QByteArray> &args, quint64 token) {
     QList<const char *> argv;
     argv.reserve(args.size() + 1);
     for (const QByteArray &arg : args)
@@ -224,9 +228,10 @@ void MpvPlayer::send(const QList<QByteArray> &args, quint64 token) {
     if (const int error = m_api->command_async(m_handle, token, argv.data()); error < 0) {
         qCWarning(lcMpv) << "mpv refused" << args.first() << m_api->error_string(error);
         m_loadTokens.remove(token);
-        return;
+        return false;
     }
-    ++m_commandsInFlight;
+    m_commandNames.insert(token, args.join(' ').left(80));
+    return true;
 }
 
 int MpvPlayer::indexOfFile(qint64 fileId) const {
@@ -253,18 +258,14 @@ void MpvPlayer::open(const QList<PlayerEntry> &entries, qint64 startFileId) {
         if (entries[i].fileId == startFileId)
             start = i;
     }
-    // The start entry replaces what plays at once; the others follow, and one move puts the
-    // start entry back at its place in the list.
+    // The list is built while nothing plays, then its start entry is played: moving the entry
+    // mpv is about to start would make it start another one.
+    command({"stop"});
+    fileChanging();
     m_entries.clear();
-    appendEntry(entries[start], "replace");
-    for (int i = 0; i < entries.size(); ++i) {
-        if (i != start)
-            appendEntry(entries[i], "append");
-    }
-    if (start > 0) {
-        command({"playlist-move", "0", QByteArray::number(start + 1)});
-        m_entries.move(0, start);
-    }
+    for (const PlayerEntry &entry : entries)
+        appendEntry(entry, "append");
+    command({"playlist-play-index", QByteArray::number(start)});
     applyLoop();
 }
 
@@ -289,6 +290,7 @@ void MpvPlayer::setEntries(const QList<PlayerEntry> &entries, qint64 continueWit
         if (edit.kind != PlaylistEdit::Kind::append && playingLeaves && !continued) {
             // Before the playing entry goes, the chosen one plays; mpv would take the next.
             continued = true;
+            fileChanging();
             if (const int index = indexOfFile(continueWith); index >= 0 && continueWith != 0)
                 command({"playlist-play-index", QByteArray::number(index)});
         }
@@ -310,12 +312,20 @@ void MpvPlayer::setEntries(const QList<PlayerEntry> &entries, qint64 continueWit
 }
 
 void MpvPlayer::playEntry(qint64 fileId) {
-    if (const int index = indexOfFile(fileId); index >= 0)
+    if (const int index = indexOfFile(fileId); index >= 0) {
+        fileChanging();
         command({"playlist-play-index", QByteArray::number(index)});
+    }
+}
+
+void MpvPlayer::fileChanging() {
+    m_fileLoaded = false;
+    m_pendingSeek.reset();
 }
 
 void MpvPlayer::stop() {
     command({"stop"}); // also empties mpv's playlist
+    fileChanging();
     m_entries.clear();
     m_playingMpvId = 0;
     reportCurrentFile(0);
@@ -326,6 +336,12 @@ void MpvPlayer::setPaused(bool paused) {
 }
 
 void MpvPlayer::seek(double seconds, bool relative, bool exact) {
+    if (!m_fileLoaded) {
+        // mpv cannot seek in a file that is still opening: an absolute seek waits for it.
+        if (!relative)
+            m_pendingSeek = seconds;
+        return;
+    }
     const QByteArray mode = relative ? QByteArrayLiteral("relative")
                             : exact  ? QByteArrayLiteral("absolute+exact")
                                      : QByteArrayLiteral("absolute+keyframes");
@@ -411,10 +427,15 @@ void MpvPlayer::handleEvent(const mpv_event &event) {
         onStartFile(static_cast<const mpv_event_start_file *>(event.data)->playlist_entry_id);
         break;
     case MPV_EVENT_FILE_LOADED:
+        m_fileLoaded = true;
         if (const qint64 fileId = m_fileOfMpvId.value(m_playingMpvId); fileId != 0) {
-            emit fileLoaded(fileId);
-            if (const double start = startPosition ? startPosition(fileId) : 0; start > 0)
+            const double start = m_pendingSeek   ? *m_pendingSeek
+                                 : startPosition ? startPosition(fileId)
+                                                 : 0;
+            m_pendingSeek.reset();
+            if (start > 0)
                 seek(start, false);
+            emit fileLoaded(fileId);
         }
         break;
     case MPV_EVENT_END_FILE:
@@ -432,10 +453,12 @@ void MpvPlayer::handleEvent(const mpv_event &event) {
 }
 
 void MpvPlayer::onCommandReply(const mpv_event &event) {
-    --m_commandsInFlight;
+    m_awaitingReply = false;
+    const auto dispatchNext = qScopeGuard([this] { dispatch(); });
+    const QByteArray name = m_commandNames.take(event.reply_userdata);
     const auto fileIt = m_loadTokens.constFind(event.reply_userdata);
     if (event.error < 0) {
-        qCWarning(lcMpv) << "mpv command failed:" << m_api->error_string(event.error);
+        qCWarning(lcMpv) << "mpv command failed:" << name << m_api->error_string(event.error);
         if (fileIt != m_loadTokens.cend())
             m_loadTokens.erase(fileIt);
         return;
@@ -466,6 +489,7 @@ void MpvPlayer::onCommandReply(const mpv_event &event) {
 }
 
 void MpvPlayer::onStartFile(qint64 mpvId) {
+    m_fileLoaded = false;
     const qint64 fileId = m_fileOfMpvId.value(mpvId);
     if (fileId == 0) {
         m_unresolvedStart = mpvId; // its command's reply names it shortly
@@ -473,9 +497,12 @@ void MpvPlayer::onStartFile(qint64 mpvId) {
     }
     m_playingMpvId = mpvId;
     reportCurrentFile(fileId);
+    emit fileStarted(fileId);
 }
 
 void MpvPlayer::onEndFile(const mpv_event_end_file &end) {
+    if (end.playlist_entry_id == m_playingMpvId)
+        m_fileLoaded = false;
     const qint64 fileId = m_fileOfMpvId.value(end.playlist_entry_id);
     if (fileId == 0)
         return;
@@ -514,7 +541,7 @@ void MpvPlayer::onPropertyChange(const mpv_event &event) {
     case playlistPos: {
         m_playlistPos = present ? *static_cast<int64_t *>(property->data) : -1;
         // With no command under way, mpv's position must point at the mirrored entry it plays.
-        if (m_commandsInFlight == 0 && m_held.isEmpty() && m_playlistPos >= 0 &&
+        if (!m_awaitingReply && m_queue.isEmpty() && m_playlistPos >= 0 &&
             m_playlistPos < m_entries.size() && m_entries[m_playlistPos].mpvId != 0 &&
             m_playingMpvId != 0 && m_entries[m_playlistPos].mpvId != m_playingMpvId)
             qCWarning(lcMpv) << "The playlist is out of step at position" << m_playlistPos;

@@ -23,7 +23,8 @@ struct MpvPlayerOptions {
     QString library = MpvApi::defaultLibrary();
 };
 
-// A libmpv player. Commands go to mpv as argument arrays without waiting; mpv's events come back
+// A libmpv player. Commands go to mpv as argument arrays, one after the other and never blocking
+// the caller (each waits for the reply to the one before); mpv's events come back
 // to this object's thread through one queued drain per wake-up. The playlist is mirrored here,
 // entry by entry, so every event names a library file id.
 class MpvPlayer final : public MediaPlayer {
@@ -75,7 +76,8 @@ private:
     MpvPlayer(const MpvApi *api, mpv_handle *handle, bool drawsVideo);
     // Gives the command's token; `loadsFileId` names the file a loadfile adds.
     quint64 command(const QList<QByteArray> &args, qint64 loadsFileId = 0);
-    void send(const QList<QByteArray> &args, quint64 token);
+    void dispatch();
+    bool send(const QList<QByteArray> &args, quint64 token);
     void appendEntry(const PlayerEntry &entry, const char *mode);
     int indexOfFile(qint64 fileId) const;
     void applyLoop();
@@ -85,7 +87,7 @@ private:
     void onPropertyChange(const mpv_event &event);
     void onStartFile(qint64 mpvId);
     void onEndFile(const mpv_event_end_file &end);
-    void flushHeldCommands();
+    void fileChanging(); // a command that leaves the current file
 
     const MpvApi *m_api;
     mpv_handle *m_handle;
@@ -93,20 +95,24 @@ private:
     std::atomic_bool m_drainQueued{false};
 
     QList<Entry> m_entries;
-    QHash<quint64, qint64> m_loadTokens; // command token -> file id, until the reply
-    QHash<qint64, qint64> m_fileOfMpvId; // every entry made in this run
+    QHash<quint64, qint64> m_loadTokens;       // command token -> file id, until the reply
+    QHash<qint64, qint64> m_fileOfMpvId;       // every entry made in this run
+    QHash<quint64, QByteArray> m_commandNames; // for the log, until the reply
     quint64 m_nextToken = 1;
-    int m_commandsInFlight = 0;
     qint64 m_playingMpvId = 0;
     qint64 m_unresolvedStart = 0; // a start whose entry id was not known yet
     qint64 m_playlistPos = -1;
+    bool m_fileLoaded = false;
+    std::optional<double> m_pendingSeek;
     Loop m_loop = Loop::none;
     QByteArray m_sentLoopFile, m_sentLoopPlaylist;
 
     bool m_outputReady = false;
     bool m_gaveUpWaiting = false;
     bool m_videoLost = false;
-    QList<std::pair<QList<QByteArray>, quint64>> m_held;
+    // Commands not sent yet, in order; one is sent when the one before has its reply.
+    QList<std::pair<QList<QByteArray>, quint64>> m_queue;
+    bool m_awaitingReply = false;
     QTimer m_outputWait;
 
     QMutex m_outputsMutex;

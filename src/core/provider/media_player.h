@@ -64,6 +64,8 @@ signals:
     void volumeChanged();
     void mutedChanged();
     void currentFileChanged(qint64 fileId);
+    // Every start of an entry, also when the same file starts again.
+    void fileStarted(qint64 fileId);
     void fileLoaded(qint64 fileId);
     void fileEnded(qint64 fileId, MediaPlayer::EndReason reason, const QString &error);
 

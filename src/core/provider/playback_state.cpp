@@ -144,12 +144,12 @@ void PlaybackState::togglePause() {
 }
 
 void PlaybackState::seekBy(double seconds) {
-    if (m_player && !m_player->idle())
+    if (m_player)
         m_player->seek(seconds, true);
 }
 
 void PlaybackState::seekTo(double seconds) {
-    if (m_player && !m_player->idle())
+    if (m_player) // a file still opening starts there
         m_player->seek(qMax(0.0, seconds), false);
 }
 

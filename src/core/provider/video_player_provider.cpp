@@ -99,6 +99,7 @@ MediaPlayer *VideoPlayerProvider::ensurePlayer() {
     connect(m_player.get(), &MediaPlayer::pausedChanged, this, &VideoPlayerProvider::changed);
     connect(m_player.get(), &MediaPlayer::idleChanged, this, &VideoPlayerProvider::changed);
     connect(m_player.get(), &MediaPlayer::fileEnded, this, &VideoPlayerProvider::onFileEnded);
+    connect(m_player.get(), &MediaPlayer::fileStarted, this, [this] { m_jumpTarget = 0; });
     connect(m_player.get(), &MediaPlayer::fileLoaded, this, [this](qint64 fileId) {
         m_failuresInARow = 0;
         if (fileId == m_noticeFileId)
@@ -195,14 +196,20 @@ void VideoPlayerProvider::applyLoop() {
 
 void VideoPlayerProvider::jumpIndex(int index) {
     if (m_player && index >= 0 && index < videos().size()) {
-        m_player->playEntry(videos()[index].id);
+        m_jumpTarget = videos()[index].id;
+        m_player->playEntry(m_jumpTarget);
         m_player->setPaused(false);
     }
 }
 
+int VideoPlayerProvider::currentIndex() const {
+    // Presses that follow each other quickly go on from the video asked for last.
+    return indexOfFile(videos(), m_jumpTarget != 0 ? m_jumpTarget : playingFileId());
+}
+
 void VideoPlayerProvider::next() {
     const int n = int(videos().size());
-    const int i = indexOfFile(videos(), playingFileId());
+    const int i = currentIndex();
     if (i + 1 < n)
         jumpIndex(i + 1);
     else if (loopType() == 2 && n > 0)
@@ -211,7 +218,7 @@ void VideoPlayerProvider::next() {
 
 void VideoPlayerProvider::previous() {
     const int n = int(videos().size());
-    const int i = indexOfFile(videos(), playingFileId());
+    const int i = currentIndex();
     if (i - 1 >= 0)
         jumpIndex(i - 1);
     else if (loopType() == 2 && n > 0)

@@ -94,6 +94,7 @@ private:
     void refreshFromStore();
     void applyLoop();
     void onCurrentFileChanged(qint64 fileId);
+    int currentIndex() const;
     void onFileEnded(qint64 fileId, MediaPlayer::EndReason reason, const QString &error);
     void setNotice(const QString &text, qint64 fileId);
 
@@ -111,6 +112,7 @@ private:
     bool m_isMiniSizePlayingVideo = false;
     bool m_watchingFolder = false; // the folder subscription of the last start
     qint64 m_startFileId = 0;
+    qint64 m_jumpTarget = 0; // asked for and not started yet: next and previous go from it
     mutable std::optional<int> m_loopType;
     int m_failuresInARow = 0;
     QString m_notice;
