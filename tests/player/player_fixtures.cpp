@@ -67,6 +67,10 @@ Status makeTone(const QString &path, double seconds, int frequency) {
                   path);
 }
 
+Status makePicture(const QString &path, const QString &source) {
+    return ffmpeg({"-f", "lavfi", "-i", source, "-frames:v", "1"}, path);
+}
+
 Status makeDamaged(const QString &path) {
     QFile file(path);
     if (!file.open(QIODevice::WriteOnly))
@@ -80,8 +84,10 @@ Status makeDamaged(const QString &path) {
 
 ZirFile addFinishedFile(ObjectBox &store, qint64 folderId, const QString &path,
                         const QString &title, qint64 seconds, const QString &artist,
-                        DownloadStatus status) {
+                        DownloadStatus status, const QString &thumbnail) {
     QJsonObject info{{"id", "fixture"}, {"title", title}, {"duration", seconds}};
+    if (!thumbnail.isEmpty())
+        info.insert("thumbnail", thumbnail);
     if (!artist.isEmpty())
         info.insert("artists", QJsonArray{artist});
     ZirFile file;

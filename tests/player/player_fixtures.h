@@ -24,7 +24,10 @@ Status makeDamaged(const QString &path);
 // title (and artist); the record's title is the file's name, as the runner leaves it.
 ZirFile addFinishedFile(ObjectBox &store, qint64 folderId, const QString &path,
                         const QString &title, qint64 seconds, const QString &artist = {},
-                        DownloadStatus status = DownloadStatus::successful);
+                        DownloadStatus status = DownloadStatus::successful,
+                        const QString &thumbnail = {});
+// A still picture for a thumbnail.
+Status makePicture(const QString &path, const QString &source);
 
 // Titles as sites give them: long, non-Latin, with commas and "key=value" parts.
 const QStringList &titles();

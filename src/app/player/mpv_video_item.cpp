@@ -24,9 +24,7 @@ private:
     WindowVideoOutput *m_output = nullptr;
 };
 
-MpvVideoItem::MpvVideoItem(QQuickItem *parent) : QQuickFramebufferObject(parent) {
-    setMirrorVertically(true); // mpv draws top row first; the texture's rows start at the bottom
-}
+MpvVideoItem::MpvVideoItem(QQuickItem *parent) : QQuickFramebufferObject(parent) {}
 
 MpvVideoItem::~MpvVideoItem() {
     if (m_output)

@@ -45,7 +45,7 @@ Item {
                 Layout.fillWidth: true
                 Layout.preferredHeight: active ? 85 : 0
                 active: MusicPlayer.currentFileId !== 0
-                sourceComponent: CurrentTrack {}
+                source: active ? "player/CurrentTrack.qml" : ""
             }
         }
     }

@@ -131,29 +131,31 @@ Rectangle {
         boundsBehavior: Flickable.StopAtBounds
         ScrollBar.vertical: ScrollBar {}
 
-        header: Item {
-            width: list.width
-            height: root.videoFullHeight + folderLine.height + 16
-            Text {
-                id: folderLine
-                anchors.left: parent.left
-                anchors.right: parent.right
-                anchors.bottom: parent.bottom
-                anchors.bottomMargin: 6
-                text: "Video List in folder " + VideoPlayer.folderName
-                textFormat: Text.PlainText
-                elide: Text.ElideRight
-                font.pixelSize: 16
-                font.bold: true
-                color: AppTheme.primaryTextColor
-                HoverHandler { id: folderHover }
-                ToolTip.visible: folderHover.hovered && truncated
-                ToolTip.text: text
-            }
-        }
+        // The video and the folder's line stand above the rows and scroll away with them.
+        topMargin: root.videoFullHeight + folderLine.height + 16
         delegate: PlaylistRow {
             playerPlaying: VideoPlayer.isPlaying
             onActivated: view.onTapItem(index)
+        }
+    }
+
+    Item {
+        anchors.fill: list
+        clip: true
+        Text {
+            id: folderLine
+            x: 0
+            width: parent.width
+            y: -list.contentY - height - 6
+            text: "Video List in folder " + VideoPlayer.folderName
+            textFormat: Text.PlainText
+            elide: Text.ElideRight
+            font.pixelSize: 16
+            font.bold: true
+            color: AppTheme.primaryTextColor
+            HoverHandler { id: folderHover }
+            ToolTip.visible: folderHover.hovered && truncated
+            ToolTip.text: text
         }
     }
 
@@ -167,7 +169,7 @@ Rectangle {
         y: root.fullScreen ? 0 : header.height
         width: root.fullScreen ? parent.width : root.width - 32
         height: root.fullScreen ? parent.height
-                                : Math.max(0, root.videoFullHeight - Math.max(0, list.contentY - list.originY))
+                                : Math.max(0, root.videoFullHeight - Math.max(0, list.contentY + list.topMargin))
         visible: height > 1
         fullScreen: root.fullScreen
         cornerRadius: root.fullScreen ? 0 : 8

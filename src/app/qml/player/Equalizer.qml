@@ -16,7 +16,7 @@ Row {
             required property int index
             width: 3
             radius: 1
-            anchors.bottom: parent.bottom
+            y: root.height - height
             color: root.color
             height: root.height * 0.4
             SequentialAnimation on height {

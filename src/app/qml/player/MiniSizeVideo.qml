@@ -28,43 +28,43 @@ Item {
         color: AppTheme.pageBackground
         clip: true
 
-        Loader {
+        Item {
             id: videoArea
             x: 1
             y: 1
             width: parent.width - 2
             height: 250
-            active: VideoPlayer.isMiniSizePlayingVideo
-            sourceComponent: VideoSurface {
-                compact: true
-                cornerRadius: 0
+            HoverHandler {
                 onHoveredChanged: root.isHovering = hovered
             }
-        }
 
-        IconButton {
-            objectName: "miniClose"
-            visible: root.isHovering
-            anchors.top: videoArea.top
-            anchors.right: videoArea.right
-            anchors.margins: 6
-            path: "assets/svg/ic_close_track.svg"
-            iconColor: "white"
-            iconSize: 20
-            onClicked: VideoPlayer.stopPlayingVideo()
-            HoverHandler { onHoveredChanged: if (hovered) root.isHovering = true }
-        }
-        IconButton {
-            objectName: "miniExpand"
-            visible: root.isHovering
-            anchors.top: videoArea.top
-            anchors.left: videoArea.left
-            anchors.margins: 6
-            path: "assets/svg/ic_expand_video.svg"
-            iconColor: "white"
-            iconSize: 16
-            onClicked: Players.expandMiniVideo()
-            HoverHandler { onHoveredChanged: if (hovered) root.isHovering = true }
+            VideoSurface {
+                anchors.fill: parent
+                compact: true
+                cornerRadius: 0
+            }
+            IconButton {
+                objectName: "miniClose"
+                visible: root.isHovering
+                anchors.top: parent.top
+                anchors.right: parent.right
+                anchors.margins: 6
+                path: "assets/svg/ic_close_track.svg"
+                iconColor: "white"
+                iconSize: 20
+                onClicked: VideoPlayer.stopPlayingVideo()
+            }
+            IconButton {
+                objectName: "miniExpand"
+                visible: root.isHovering
+                anchors.top: parent.top
+                anchors.left: parent.left
+                anchors.margins: 6
+                path: "assets/svg/ic_expand_video.svg"
+                iconColor: "white"
+                iconSize: 16
+                onClicked: Players.expandMiniVideo()
+            }
         }
 
         Item {
