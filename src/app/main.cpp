@@ -1,4 +1,5 @@
 // Tarnwick: downloads video and audio and keeps them in a small library.
+#include "platform/memory.h"
 #include "tarnwick_app.h"
 
 #include <QApplication>
@@ -8,6 +9,7 @@
 #include <QtWebEngineQuick/qtwebenginequickglobal.h>
 
 int main(int argc, char **argv) {
+    platform::limitAllocatorPools(); // before any other thread exists
     // The web engine and the video player both need OpenGL, set before the first window.
     QtWebEngineQuick::initialize();
     QQuickWindow::setGraphicsApi(QSGRendererInterface::OpenGL);

@@ -3,6 +3,7 @@
 #include <QHash>
 #include <QLibrary>
 #include <QMutex>
+#include <QThreadPool>
 
 #include <memory>
 
@@ -73,4 +74,8 @@ Result<const MpvApi *> MpvApi::load(const QString &library) {
     if (!entry->error.isEmpty())
         return Result<const MpvApi *>::failure(entry->error);
     return &entry->api;
+}
+
+void MpvApi::loadInBackground(const QString &library) {
+    QThreadPool::globalInstance()->start([library] { (void)load(library); });
 }

@@ -36,5 +36,8 @@ struct MpvApi {
     // Loads the library once; later calls give the same table (or the same error). Another
     // library name is for tests only.
     static Result<const MpvApi *> load(const QString &library = defaultLibrary());
+    // Starts loading the library on a worker thread, so that a page being built meanwhile
+    // does not wait for it; load() then finds it done or waits for the rest.
+    static void loadInBackground(const QString &library = defaultLibrary());
     static QString defaultLibrary() { return QStringLiteral("libmpv.so.2"); }
 };

@@ -1,5 +1,6 @@
 #include "player/mpv_player.h"
 
+#include "platform/memory.h"
 #include "provider/playlist_edits.h"
 
 #include <QFile>
@@ -139,6 +140,9 @@ Result<std::unique_ptr<MpvPlayer>> MpvPlayer::create(const MpvPlayerOptions &opt
 
 MpvPlayer::MpvPlayer(const MpvApi *api, mpv_handle *handle, bool drawsVideo)
     : m_api(api), m_handle(handle), m_drawsVideo(drawsVideo) {
+    m_returnMemory.setSingleShot(true);
+    m_returnMemory.setInterval(1000);
+    connect(&m_returnMemory, &QTimer::timeout, this, [] { platform::returnFreedMemory(); });
     m_outputWait.setSingleShot(true);
     m_outputWait.setInterval(videoOutputWaitMs);
     connect(&m_outputWait, &QTimer::timeout, this, [this] {
@@ -530,6 +534,11 @@ void MpvPlayer::onPropertyChange(const mpv_event &event) {
         break;
     case idleActive:
         reportIdle(asFlag());
+        // Once nothing plays, what the decoders freed goes back to the system.
+        if (idle())
+            m_returnMemory.start();
+        else
+            m_returnMemory.stop();
         break;
     case volume:
         if (present)

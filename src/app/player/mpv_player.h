@@ -114,6 +114,7 @@ private:
     QList<std::pair<QList<QByteArray>, quint64>> m_queue;
     bool m_awaitingReply = false;
     QTimer m_outputWait;
+    QTimer m_returnMemory;
 
     QMutex m_outputsMutex;
     QMap<int, std::function<bool()>> m_outputs;

@@ -4,35 +4,72 @@
 #include "player/window_video_output.h"
 
 #include <QOpenGLFramebufferObject>
+#include <QQuickOpenGLUtils>
 #include <QQuickWindow>
+#include <QSGSimpleTextureNode>
 
-// Lives on the render thread; it reads the view only while the GUI thread waits.
-class MpvVideoRenderer final : public QQuickFramebufferObject::Renderer {
+#include <memory>
+
+namespace {
+
+// The view's node. It lives on the render thread; its framebuffer object is made, drawn into
+// and deleted there, with the window's OpenGL context current.
+class VideoNode final : public QObject, public QSGSimpleTextureNode {
 public:
-    void synchronize(QQuickFramebufferObject *item) override {
-        auto *view = static_cast<MpvVideoItem *>(item);
-        m_output = view->m_output.data();
-        if (m_output)
-            m_output->setPlayer(view->m_player.data());
+    explicit VideoNode(QQuickWindow *window) : m_window(window) {
+        setOwnsTexture(true);
+        setFiltering(QSGTexture::Linear);
+        connect(window, &QQuickWindow::beforeRendering, this, &VideoNode::draw,
+                Qt::DirectConnection);
     }
-    void render() override {
+
+    // While the GUI thread waits: takes the view's state and asks for a new picture.
+    void synchronize(WindowVideoOutput *output, MpvPlayer *player, const QSizeF &size) {
+        m_output = output;
         if (m_output)
-            m_output->render(framebufferObject()->handle(), framebufferObject()->size(), false);
+            m_output->setPlayer(player);
+        const QSize pixels = (size * m_window->effectiveDevicePixelRatio()).toSize();
+        if (!m_fbo || m_fbo->size() != pixels) {
+            auto fbo = std::make_unique<QOpenGLFramebufferObject>(pixels);
+            // The node owns its texture: setting the new one deletes the old wrapper.
+            setTexture(QNativeInterface::QSGOpenGLTexture::fromNative(
+                fbo->texture(), m_window, pixels, QQuickWindow::TextureIsOpaque));
+            m_fbo = std::move(fbo);
+        }
+        setRect(0, 0, size.width(), size.height());
+        m_drawPending = true;
     }
 
 private:
+    void draw() {
+        if (!m_drawPending || !m_fbo)
+            return;
+        m_drawPending = false;
+        m_window->beginExternalCommands();
+        QQuickOpenGLUtils::resetOpenGLState();
+        if (m_output)
+            m_output->render(m_fbo->handle(), m_fbo->size(), false);
+        QQuickOpenGLUtils::resetOpenGLState();
+        m_window->endExternalCommands();
+        // No markDirty here: the texture is the same object, and a change of the scene graph
+        // outside the synchronisation would make Qt Quick draw the whole window once more.
+    }
+
+    QQuickWindow *m_window;
     WindowVideoOutput *m_output = nullptr;
+    std::unique_ptr<QOpenGLFramebufferObject> m_fbo;
+    bool m_drawPending = false;
 };
 
-MpvVideoItem::MpvVideoItem(QQuickItem *parent) : QQuickFramebufferObject(parent) {}
+} // namespace
+
+MpvVideoItem::MpvVideoItem(QQuickItem *parent) : QQuickItem(parent) {
+    setFlag(ItemHasContents);
+}
 
 MpvVideoItem::~MpvVideoItem() {
     if (m_output)
         m_output->removeView(this);
-}
-
-QQuickFramebufferObject::Renderer *MpvVideoItem::createRenderer() const {
-    return new MpvVideoRenderer;
 }
 
 QObject *MpvVideoItem::player() const {
@@ -52,10 +89,30 @@ quint64 MpvVideoItem::framesDrawn() const {
     return m_output ? m_output->videoFramesDrawn() : 0;
 }
 
+QSGNode *MpvVideoItem::updatePaintNode(QSGNode *old, UpdatePaintNodeData *) {
+    if (width() <= 0 || height() <= 0 || !window()) {
+        delete old;
+        return nullptr;
+    }
+    auto *node = static_cast<VideoNode *>(old);
+    if (!node)
+        node = new VideoNode(window());
+    node->synchronize(m_output.data(), m_player.data(), size());
+    return node;
+}
+
+void MpvVideoItem::geometryChange(const QRectF &newGeometry, const QRectF &oldGeometry) {
+    QQuickItem::geometryChange(newGeometry, oldGeometry);
+    if (newGeometry.size() != oldGeometry.size())
+        update();
+}
+
 void MpvVideoItem::itemChange(ItemChange change, const ItemChangeData &value) {
-    QQuickFramebufferObject::itemChange(change, value);
+    QQuickItem::itemChange(change, value);
     if (change == ItemSceneChange)
         attachToWindow(value.window);
+    else if (change == ItemVisibleHasChanged && value.boolValue)
+        update(); // the picture may have moved on while hidden
 }
 
 void MpvVideoItem::attachToWindow(QQuickWindow *window) {

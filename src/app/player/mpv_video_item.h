@@ -1,16 +1,21 @@
 #pragma once
 
 #include <QPointer>
-#include <QQuickFramebufferObject>
+#include <QQuickItem>
 
 class MpvPlayer;
 class WindowVideoOutput;
 
-// A view of the video player's picture (the video page and the mini frame). It draws through
-// its window's shared render context and holds nothing of mpv itself, so views come and go
-// while the video plays on.
+// A view of the video player's picture (the video page and the mini frame). mpv draws into a
+// framebuffer object of the view's size through its window's shared render context, just
+// before Qt Quick draws the frame, and the view shows it as a texture. It holds nothing of mpv
+// itself, so views come and go while the video plays on.
+//
+// (A QQuickFramebufferObject asks for a second frame after every one it draws in; with a video
+// that doubles the work of drawing the window.)
+//
 // Not final: QML derives from the types it creates.
-class MpvVideoItem : public QQuickFramebufferObject {
+class MpvVideoItem : public QQuickItem {
     Q_OBJECT
     Q_PROPERTY(QObject *player READ player WRITE setPlayer NOTIFY playerChanged)
     Q_PROPERTY(quint64 framesDrawn READ framesDrawn NOTIFY framesDrawnChanged)
@@ -18,7 +23,6 @@ public:
     explicit MpvVideoItem(QQuickItem *parent = nullptr);
     ~MpvVideoItem() override;
 
-    Renderer *createRenderer() const override;
     QObject *player() const;
     void setPlayer(QObject *player);
     // Frames with a new picture drawn in this view's window.
@@ -29,10 +33,11 @@ signals:
     void framesDrawnChanged();
 
 protected:
+    QSGNode *updatePaintNode(QSGNode *node, UpdatePaintNodeData *) override;
     void itemChange(ItemChange change, const ItemChangeData &value) override;
+    void geometryChange(const QRectF &newGeometry, const QRectF &oldGeometry) override;
 
 private:
-    friend class MpvVideoRenderer;
     void attachToWindow(QQuickWindow *window);
     QPointer<MpvPlayer> m_player;
     QPointer<WindowVideoOutput> m_output;

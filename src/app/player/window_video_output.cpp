@@ -188,8 +188,9 @@ bool WindowVideoOutput::freeFromGuiThread() {
 }
 
 void WindowVideoOutput::onUpdate() {
+    // A hidden view (the mini frame while the page shows) is not drawn into at all.
     for (const QPointer<QQuickItem> &view : std::as_const(m_views)) {
-        if (view)
+        if (view && view->isVisible())
             view->update();
     }
 }

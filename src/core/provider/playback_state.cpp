@@ -26,12 +26,30 @@ double progressValue(std::optional<double> position, std::optional<double> durat
 }
 
 PlaybackState::PlaybackState(QString name, PlayerMemory *memory, QObject *parent)
-    : QObject(parent), m_name(std::move(name)), m_memory(memory) {}
+    : QObject(parent), m_name(std::move(name)), m_memory(memory) {
+    m_positionTick.setInterval(positionIntervalMs);
+    m_positionTick.setSingleShot(true);
+    connect(&m_positionTick, &QTimer::timeout, this, [this] {
+        if (std::exchange(m_positionPending, false)) {
+            emit positionChanged();
+            m_positionTick.start();
+        }
+    });
+}
+
+void PlaybackState::tellPosition() {
+    if (m_positionTick.isActive()) {
+        m_positionPending = true;
+        return;
+    }
+    emit positionChanged();
+    m_positionTick.start();
+}
 
 void PlaybackState::attach(MediaPlayer *player) {
     m_player = player;
     if (player) {
-        connect(player, &MediaPlayer::timePosChanged, this, &PlaybackState::positionChanged);
+        connect(player, &MediaPlayer::timePosChanged, this, &PlaybackState::tellPosition);
         connect(player, &MediaPlayer::durationChanged, this, &PlaybackState::durationChanged);
         connect(player, &MediaPlayer::durationChanged, this, &PlaybackState::positionChanged);
         connect(player, &MediaPlayer::pausedChanged, this, &PlaybackState::stateChanged);

@@ -3,6 +3,7 @@
 #include <QObject>
 #include <QPointer>
 #include <QString>
+#include <QTimer>
 
 #include <functional>
 #include <optional>
@@ -38,6 +39,8 @@ class PlaybackState final : public QObject {
 public:
     // `name` keys the player's volume in `memory`.
     PlaybackState(QString name, PlayerMemory *memory, QObject *parent = nullptr);
+
+    static constexpr int positionIntervalMs = 250;
 
     void attach(MediaPlayer *player);
     bool hasPlayer() const { return m_player; }
@@ -85,6 +88,7 @@ signals:
     void seekingChanged();
 
 private:
+    void tellPosition();
     QString m_name;
     PlayerMemory *m_memory;
     QPointer<MediaPlayer> m_player;
@@ -94,4 +98,8 @@ private:
     bool m_seeking = false;
     bool m_pausedBeforeSeek = false;
     std::optional<double> m_seekTarget;
+    // The position is told a few times a second: each change redraws the window, and mpv
+    // reports it more often than the video has frames.
+    QTimer m_positionTick;
+    bool m_positionPending = false;
 };

@@ -134,7 +134,7 @@ Rectangle {
         // The video and the folder's line stand above the rows and scroll away with them.
         topMargin: root.videoFullHeight + folderLine.height + 16
         delegate: PlaylistRow {
-            playerPlaying: VideoPlayer.isPlaying
+            position: VideoPlayer.playback.position
             onActivated: view.onTapItem(index)
         }
     }

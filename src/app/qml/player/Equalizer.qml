@@ -1,30 +1,26 @@
 import QtQuick
 import Tarnwick
 
-// Three bars that move while something plays: the mark of the row that plays.
+// Three bars that move while something plays: the mark of the row that plays. They step with
+// the playing position, so they change in the frames the position redraws anyway.
 Row {
     id: root
-    property bool running: false
+    property real position: 0 // seconds
     property color color: AppTheme.accent
+    readonly property int step: Math.floor(position * 4)
     spacing: 2
     height: 14
 
     Repeater {
         model: 3
         Rectangle {
-            id: bar
             required property int index
+            readonly property var heights: [0.35, 0.9, 0.55, 1.0, 0.45, 0.75]
             width: 3
             radius: 1
             y: root.height - height
             color: root.color
-            height: root.height * 0.4
-            SequentialAnimation on height {
-                running: root.running
-                loops: Animation.Infinite
-                NumberAnimation { to: root.height; duration: 260 + bar.index * 90 }
-                NumberAnimation { to: root.height * 0.3; duration: 300 + bar.index * 70 }
-            }
+            height: root.height * heights[(root.step + index * 2) % heights.length]
         }
     }
 }

@@ -75,7 +75,7 @@ Item {
             ScrollBar.vertical: ScrollBar {}
             delegate: PlaylistRow {
                 thumbScale: 0.8
-                playerPlaying: MusicPlayer.playback.playing
+                position: MusicPlayer.playback.position
                 onActivated: Players.openFinishedFile(fileId, MusicPlayer.folderId)
             }
         }

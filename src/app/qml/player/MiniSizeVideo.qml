@@ -120,7 +120,7 @@ Item {
             model: frame.visible ? VideoPlayer.videos : null
             delegate: PlaylistRow {
                 thumbScale: 0.8
-                playerPlaying: VideoPlayer.isPlaying
+                position: VideoPlayer.playback.position
                 onActivated: Players.openFinishedFile(fileId, VideoPlayer.folderId)
             }
         }

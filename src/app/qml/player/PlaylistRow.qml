@@ -16,7 +16,7 @@ Item {
     required property string format
     required property bool isVideo
     required property bool playing
-    property bool playerPlaying: false // the player plays (the mark moves)
+    property real position: 0 // where the player stands (the mark moves with it)
     property real thumbScale: 1.0
     signal activated()
 
@@ -55,7 +55,7 @@ Item {
             Equalizer {
                 anchors.centerIn: parent
                 visible: root.playing
-                running: root.playerPlaying
+                position: root.playing ? root.position : 0
             }
         }
 

@@ -10,16 +10,28 @@ Rectangle {
     property int cornerRadius: 8
     property color surroundColor: AppTheme.pageBackground
     property bool awake: true
-    readonly property bool hovered: pointer.containsMouse
-    readonly property bool controlsShown: !VideoPlayer.playback.playing
-                                          || (awake && (fullScreen || pointer.containsMouse || controls.hovered))
+    readonly property bool hovered: surfaceHover.hovered
+    // Shown while paused, while the pointer rests on them, and for a moment after the pointer
+    // moved over the picture (in full screen, anywhere).
+    readonly property bool controlsShown: !VideoPlayer.playback.playing || controlsHover.hovered
+                                          || (awake && (fullScreen || surfaceHover.hovered))
     signal fullScreenToggled()
 
     color: "black"
 
+    property point lastPointer: Qt.point(-1, -1)
+
     function wake() {
         awake = true
         idle.restart()
+    }
+    // Only a real movement wakes the controls: hiding the pointer may report the pointer again
+    // at the same place.
+    function pointerAt(x, y) {
+        if (x === lastPointer.x && y === lastPointer.y)
+            return
+        lastPointer = Qt.point(x, y)
+        wake()
     }
 
     MpvVideo {
@@ -41,12 +53,13 @@ Rectangle {
         border.color: root.surroundColor
     }
 
-    MouseArea {
-        id: pointer
-        anchors.fill: parent
-        hoverEnabled: true
+    HoverHandler {
+        id: surfaceHover
         cursorShape: root.controlsShown ? Qt.ArrowCursor : Qt.BlankCursor
-        onPositionChanged: root.wake()
+        onPointChanged: root.pointerAt(point.position.x, point.position.y)
+    }
+    MouseArea {
+        anchors.fill: parent
         onPressed: root.wake()
         onDoubleClicked: root.fullScreenToggled()
     }
@@ -59,7 +72,6 @@ Rectangle {
 
     PlayerControls {
         id: controls
-        property bool hovered: controlsHover.hovered
         anchors.left: parent.left
         anchors.right: parent.right
         anchors.bottom: parent.bottom
@@ -71,7 +83,6 @@ Rectangle {
         onFullScreenToggled: root.fullScreenToggled()
         HoverHandler {
             id: controlsHover
-            onHoveredChanged: root.wake()
         }
     }
 

@@ -1,5 +1,6 @@
 #include "screens/video_play/video_player_view.h"
 
+#include "player/mpv_api.h"
 #include "provider/video_player_provider.h"
 #include "utils/service_registry.h"
 
@@ -9,6 +10,16 @@
 VideoPlayerView::VideoPlayerView(QObject *parent)
     : QObject(parent),
       _videoPlayerProvider(ServiceRegistry::instance().find<VideoPlayerProvider>().get()) {}
+
+void VideoPlayerView::setFileId(qint64 fileId) {
+    if (fileId == m_fileId)
+        return;
+    m_fileId = fileId;
+    // The page is about to play: the player's library loads while the rest of it is built.
+    if (fileId != 0 && _videoPlayerProvider && !_videoPlayerProvider->player())
+        MpvApi::loadInBackground();
+    emit idsChanged();
+}
 
 VideoPlayerView::~VideoPlayerView() {
     qDebug() << "Dispose VideoPlayerView";

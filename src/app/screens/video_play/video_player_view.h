@@ -11,13 +11,15 @@ class VideoPlayerProvider;
 // Not final: QML derives from the types it creates.
 class VideoPlayerView : public QObject {
     Q_OBJECT
-    Q_PROPERTY(qint64 fileId MEMBER m_fileId NOTIFY idsChanged)
+    Q_PROPERTY(qint64 fileId READ fileId WRITE setFileId NOTIFY idsChanged)
     Q_PROPERTY(qint64 folderId MEMBER m_folderId NOTIFY idsChanged)
 public:
     // The shared video state comes from the service registry.
     explicit VideoPlayerView(QObject *parent = nullptr);
     ~VideoPlayerView() override;
 
+    qint64 fileId() const { return m_fileId; }
+    void setFileId(qint64 fileId);
     Q_INVOKABLE void start();
     Q_INVOKABLE void onTapItem(int index);
     Q_INVOKABLE void handleRemove(int index);
