@@ -30,6 +30,7 @@
 #include <QTest>
 
 #include <cstdio>
+#include <cstdlib>
 #include <sys/resource.h>
 #include <unistd.h>
 
@@ -69,6 +70,14 @@ double processCpuSeconds(qint64 pid) {
 
 void settle(int ms) {
     QTest::qWait(ms);
+}
+
+// Waits for a step of the run; a step that never comes makes every figure meaningless.
+template <typename Condition> void await(Condition condition, const char *step, int ms = 15000) {
+    if (!QTest::qWaitFor(condition, ms)) {
+        std::fprintf(stderr, "playback_bench: %s did not happen\n", step);
+        std::exit(1);
+    }
 }
 
 struct Figures {
@@ -142,7 +151,7 @@ Figures measureReference(const QString &file, QSize size) {
         return {};
     }
     const auto get = [&mpv](const char *name) { return mpv.get(QString::fromLatin1(name)); };
-    QTest::qWaitFor([&] { return get("time-pos").toDouble() > 3; }, 20000);
+    await([&] { return get("time-pos").toDouble() > 3; }, "mpv playing", 20000);
     const double cpu0 = processCpuSeconds(mpv.pid()), pos0 = get("time-pos").toDouble();
     const qint64 frames0 = get("estimated-frame-number").toLongLong(), dropped0 = dropCount(get);
     settle(measuredSeconds * 1000);
@@ -221,12 +230,12 @@ int main(int argc, char **argv) {
     clock.start();
     app.router()->push(videoRoute(harness, files[0].id));
     QQuickItem *view = nullptr;
-    QTest::qWaitFor(
+    await(
         [&] {
             view = harness.find(QStringLiteral("videoOutput"));
             return view && view->property("framesDrawn").toULongLong() > 0;
         },
-        20000);
+        "the first frame", 20000);
     const double firstFrameMs = clock.nsecsElapsed() / 1e6;
     const QSize videoArea = AppHarness::sceneRect(view).size();
 
@@ -237,7 +246,7 @@ int main(int argc, char **argv) {
             return *value;
         return 0;
     };
-    QTest::qWaitFor([&] { return video->playback()->position() > 3; }, 20000);
+    await([&] { return video->playback()->position() > 3; }, "Tarnwick playing", 20000);
     const quint64 pictures0 = view->property("framesDrawn").toULongLong();
     const double cpu0 = ownCpuSeconds(), pos0 = video->playback()->position();
     const qint64 frames0 = get("estimated-frame-number").toLongLong(), dropped0 = dropCount(get);
@@ -260,14 +269,16 @@ int main(int argc, char **argv) {
     // Memory growth over 10 page <-> mini switches (after one to warm up).
     const auto pageToMiniAndBack = [&] {
         harness.click(harness.find(QStringLiteral("videoBack")));
-        QTest::qWaitFor([&] { return harness.find(QStringLiteral("miniVideo")) != nullptr; });
+        await([&] { return harness.find(QStringLiteral("miniVideo")) != nullptr; },
+              "the mini frame");
         settle(300);
         app.players()->expandMiniVideo();
-        QTest::qWaitFor([&] { return harness.find(QStringLiteral("videoPage")) != nullptr; });
+        await([&] { return harness.find(QStringLiteral("videoPage")) != nullptr; },
+              "the page again");
         settle(300);
     };
     app.router()->push(videoRoute(harness, files[0].id));
-    QTest::qWaitFor([&] { return video->playback()->position() > 1; }, 20000);
+    await([&] { return video->playback()->position() > 1; }, "playing again", 20000);
     pageToMiniAndBack();
     settle(1000);
     const double beforeSwitches = residentMb();
@@ -279,13 +290,15 @@ int main(int argc, char **argv) {
     // Memory growth over 50 track changes.
     for (int i = 0; i < 3; ++i) { // warm-up
         video->jumpIndex(i % 3);
-        QTest::qWaitFor([&] { return video->playingFileId() == video->videos()[i % 3].id; });
+        await([&] { return video->playingFileId() == video->videos()[i % 3].id; },
+              "a track change");
     }
     settle(1000);
     const double beforeChanges = residentMb();
     for (int i = 0; i < 50; ++i) {
         video->jumpIndex(i % 3);
-        QTest::qWaitFor([&] { return video->playingFileId() == video->videos()[i % 3].id; });
+        await([&] { return video->playingFileId() == video->videos()[i % 3].id; },
+              "a track change");
         settle(150);
     }
     settle(1000);

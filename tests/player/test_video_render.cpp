@@ -10,8 +10,12 @@
 #include "router.h"
 #include "tarnwick_app.h"
 
+#include "provider/music_player_provider.h"
+
 #include <QElapsedTimer>
 #include <QFile>
+#include <QQmlComponent>
+#include <QQmlEngine>
 #include <QQuickItem>
 #include <QQuickWindow>
 #include <QTest>
@@ -81,6 +85,8 @@ private slots:
     void videoPage_drawsTheMovingPictureUpright();
     void miniFrame_goesOnWithTheSamePicture();
     void expand_bringsThePageBackOnTheSamePicture();
+    void videoPage_keysAndFullScreen();
+    void trackBar_spaceAndFocus();
 
 private:
     void checkView(QQuickItem *view, const char *where);
@@ -180,6 +186,90 @@ void TestVideoRender::expand_bringsThePageBackOnTheSamePicture() {
     QCOMPARE(video->playingFileId(), m_file.id);
     QCOMPARE(m_starts, m_startsBefore);
     QVERIFY(video->playback()->position() > before);
+}
+
+void TestVideoRender::videoPage_keysAndFullScreen() {
+    VideoPlayerProvider *video = m_harness->app().players()->video().get();
+    PlaybackState *playback = video->playback();
+    QQuickWindow *window = m_harness->window();
+    QTRY_VERIFY(playback->playing());
+    const auto key = [window](Qt::Key k) { QTest::keyClick(window, k); };
+
+    key(Qt::Key_Space);
+    QTRY_VERIFY(playback->paused());
+    key(Qt::Key_Space);
+    QTRY_VERIFY(playback->playing());
+    QTRY_VERIFY(playback->position() > 3);
+    double before = playback->position();
+    key(Qt::Key_Right);
+    QTRY_VERIFY(playback->position() > before + 3.5);
+    before = playback->position();
+    key(Qt::Key_Left);
+    QTRY_VERIFY(playback->position() < before - 3.5);
+    const double volume = playback->volume();
+    key(Qt::Key_Down);
+    QTRY_COMPARE(qRound(playback->volume() * 100), qRound(volume * 100) - 5);
+    key(Qt::Key_Up);
+    QTRY_COMPARE(qRound(playback->volume() * 100), qRound(volume * 100));
+    key(Qt::Key_M);
+    QTRY_VERIFY(playback->muted());
+    key(Qt::Key_M);
+    QTRY_VERIFY(!playback->muted());
+
+    // Full screen: the picture covers the window; the controls and the pointer go after a
+    // moment without a movement.
+    key(Qt::Key_F);
+    QTRY_COMPARE(window->visibility(), QWindow::FullScreen);
+    QQuickItem *surface = m_harness->find(QStringLiteral("videoSurface"));
+    QVERIFY(surface);
+    QTRY_COMPARE(AppHarness::sceneRect(surface), QRect(QPoint(0, 0), window->size()));
+    QTRY_VERIFY_WITH_TIMEOUT(!m_harness->find(QStringLiteral("playerControls")), 6000);
+    QTest::mouseMove(window, QPoint(window->width() / 2, window->height() / 3));
+    QTRY_VERIFY(m_harness->find(QStringLiteral("playerControls")));
+    key(Qt::Key_Escape);
+    QTRY_VERIFY(window->visibility() != QWindow::FullScreen);
+    QTRY_VERIFY(AppHarness::sceneRect(surface).width() < window->width());
+}
+
+void TestVideoRender::trackBar_spaceAndFocus() {
+    const QString path = m_harness->documents() + QStringLiteral("/tone, vid=1.m4a");
+    QVERIFY(fixtures::makeTone(path, 60, 440).ok());
+    const ZirFile track = m_harness->addFile(path, fixtures::titles()[2], 60,
+                                             QStringLiteral("audio"), QStringLiteral("Aoi"));
+    Players *players = m_harness->app().players();
+    players->openFinishedFile(track.id, m_harness->rootFolderId(QStringLiteral("audio")));
+    QVERIFY(!players->video()->isPlayingVideo()); // the video stopped for the music
+    MusicPlayerProvider *music = players->music().get();
+    QTRY_VERIFY(music->playback()->playing());
+    QTRY_VERIFY(m_harness->find(QStringLiteral("currentTrack")));
+    QQuickItem *bar = m_harness->find(QStringLiteral("currentTrack"));
+    QQuickWindow *window = m_harness->window();
+
+    // A text field keeps the keys when the pointer passes over the bar.
+    QQmlComponent component(qmlEngine(bar));
+    component.setData("import QtQuick\nTextInput { width: 200; height: 24 }", QUrl());
+    std::unique_ptr<QObject> made(component.create());
+    auto *field = qobject_cast<QQuickItem *>(made.get());
+    QVERIFY(field);
+    field->setParentItem(window->contentItem());
+    field->forceActiveFocus();
+    QVERIFY(field->hasActiveFocus());
+    m_harness->hover(bar);
+    QTest::qWait(200);
+    QVERIFY2(field->hasActiveFocus(), "hovering the track bar took the keys from a text field");
+    made.reset();
+
+    // Without a text field, the bar takes the keys on hover; releasing space plays or pauses.
+    QTest::mouseMove(window, QPoint(5, 5));
+    m_harness->hover(bar);
+    QTRY_VERIFY(bar->hasActiveFocus());
+    QTest::keyPress(window, Qt::Key_Space);
+    QTest::qWait(300);
+    QVERIFY(music->playback()->playing()); // pressing alone does nothing
+    QTest::keyRelease(window, Qt::Key_Space);
+    QTRY_VERIFY(music->playback()->paused());
+    QTest::keyClick(window, Qt::Key_Space);
+    QTRY_VERIFY(music->playback()->playing());
 }
 
 QTEST_MAIN(TestVideoRender)

@@ -346,9 +346,9 @@ void MpvPlayer::seek(double seconds, bool relative, bool exact) {
             m_pendingSeek = seconds;
         return;
     }
-    const QByteArray mode = relative ? QByteArrayLiteral("relative")
-                            : exact  ? QByteArrayLiteral("absolute+exact")
-                                     : QByteArrayLiteral("absolute+keyframes");
+    const QByteArray mode =
+        (relative ? QByteArrayLiteral("relative") : QByteArrayLiteral("absolute")) +
+        (exact ? QByteArrayLiteral("+exact") : QByteArrayLiteral("+keyframes"));
     command({"seek", number(seconds), mode});
 }
 

@@ -90,7 +90,10 @@ quint64 MpvVideoItem::framesDrawn() const {
 }
 
 QSGNode *MpvVideoItem::updatePaintNode(QSGNode *old, UpdatePaintNodeData *) {
-    if (width() <= 0 || height() <= 0 || !window()) {
+    // Only an OpenGL scene graph can show the picture (Qt Quick's software one draws nothing).
+    const QSGRendererInterface *renderer = window() ? window()->rendererInterface() : nullptr;
+    if (width() <= 0 || height() <= 0 || !renderer ||
+        renderer->graphicsApi() != QSGRendererInterface::OpenGL) {
         delete old;
         return nullptr;
     }
