@@ -101,7 +101,6 @@ MediaPlayer *VideoPlayerProvider::ensurePlayer() {
     connect(m_player.get(), &MediaPlayer::fileEnded, this, &VideoPlayerProvider::onFileEnded);
     connect(m_player.get(), &MediaPlayer::fileStarted, this, [this] { m_jumpTarget = 0; });
     connect(m_player.get(), &MediaPlayer::fileLoaded, this, [this](qint64 fileId) {
-        m_failuresInARow = 0;
         if (fileId == m_noticeFileId)
             clearNotice();
     });
@@ -146,7 +145,6 @@ void VideoPlayerProvider::setPlayList() {
     MediaPlayer *player = ensurePlayer();
     if (!player)
         return;
-    m_failuresInARow = 0;
     applyLoop();
     if (m_playlist.medias.isEmpty()) {
         player->stop();
@@ -289,10 +287,7 @@ void VideoPlayerProvider::onFileEnded(qint64 fileId, MediaPlayer::EndReason reas
     setNotice(
         qtTrId("cannotPlayFile").arg(name.isEmpty() && index >= 0 ? videos()[index].title : name),
         fileId);
-    // The player moves on to the next video by itself; when every one fails, it stops instead
-    // of going round the list for ever.
-    if (++m_failuresInARow >= qMax(qsizetype(1), videos().size()) && m_player)
-        m_player->stop();
+    // mpv goes on with the next video by itself, and stops once every one has failed.
 }
 
 void VideoPlayerProvider::setNotice(const QString &text, qint64 fileId) {

@@ -114,7 +114,6 @@ private:
     qint64 m_startFileId = 0;
     qint64 m_jumpTarget = 0; // asked for and not started yet: next and previous go from it
     mutable std::optional<int> m_loopType;
-    int m_failuresInARow = 0;
     QString m_notice;
     qint64 m_noticeFileId = 0;
     QTimer m_refresh; // store changes, gathered into one rebuild of the list
