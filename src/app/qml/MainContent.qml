@@ -50,13 +50,22 @@ Item {
         }
     }
 
-    // The mini video and the track list float here.
-    MiniSizeVideo {
+    // The mini video and the track list float here, made when they are first needed.
+    Loader {
+        id: miniVideoSlot
         objectName: "miniVideoSlot"
         anchors.fill: parent
+        // The mini frame's own state, kept for as long as the window lives.
+        property bool isHovering: false
+        property bool isListExpanded: false
+        active: VideoPlayer.isMiniSizePlayingVideo
+        source: active ? "player/MiniSizeVideo.qml" : ""
+        onLoaded: item.memory = miniVideoSlot
     }
-    ListTrack {
+    Loader {
         objectName: "trackListSlot"
         anchors.fill: parent
+        active: MusicPlayer.currentFileId !== 0 || MusicPlayer.showTrackList
+        source: active ? "player/ListTrack.qml" : ""
     }
 }

@@ -8,9 +8,11 @@ import ".."
 // page was left, its title and the folder's videos, with close and expand.
 Item {
     id: root
-    // These live as long as the main window.
-    property bool isHovering: false
-    property bool isListExpanded: false
+    // Where isHovering and isListExpanded are kept: they live as long as the main window.
+    property QtObject memory: QtObject {
+        property bool isHovering: false
+        property bool isListExpanded: false
+    }
 
     Rectangle {
         id: frame
@@ -20,7 +22,7 @@ Item {
         anchors.bottom: parent.bottom
         anchors.margins: 10
         width: 420
-        height: root.isListExpanded ? root.height - 135 - 70 : 302
+        height: root.memory.isListExpanded ? root.height - 135 - 70 : 302
         Behavior on height { NumberAnimation { duration: 250 } }
         radius: 10
         border.width: 1
@@ -35,7 +37,7 @@ Item {
             width: parent.width - 2
             height: 250
             HoverHandler {
-                onHoveredChanged: root.isHovering = hovered
+                onHoveredChanged: root.memory.isHovering = hovered
             }
 
             VideoSurface {
@@ -45,7 +47,7 @@ Item {
             }
             IconButton {
                 objectName: "miniClose"
-                visible: root.isHovering
+                visible: root.memory.isHovering
                 anchors.top: parent.top
                 anchors.right: parent.right
                 anchors.margins: 6
@@ -56,7 +58,7 @@ Item {
             }
             IconButton {
                 objectName: "miniExpand"
-                visible: root.isHovering
+                visible: root.memory.isHovering
                 anchors.top: parent.top
                 anchors.left: parent.left
                 anchors.margins: 6
@@ -105,8 +107,8 @@ Item {
                 anchors.verticalCenter: parent.verticalCenter
                 implicitWidth: 30
                 implicitHeight: 30
-                path: root.isListExpanded ? "assets/svg/ic_expand_list.svg" : "assets/svg/ic_closep_list.svg"
-                onClicked: root.isListExpanded = !root.isListExpanded
+                path: root.memory.isListExpanded ? "assets/svg/ic_expand_list.svg" : "assets/svg/ic_closep_list.svg"
+                onClicked: root.memory.isListExpanded = !root.memory.isListExpanded
             }
         }
 
