@@ -68,6 +68,7 @@ bool shoot(const QString &out, int themeMode, const QString &suffix) {
                            .arg(videos[1].id));
     if (!waitFor([&] { return video->playback()->position() > 2; }))
         return false;
+    harness.hover(harness.find(QStringLiteral("videoOutput"))); // shows the controls
     QTest::qWait(500);
     if (!save(harness, out, QStringLiteral("video-page") + suffix))
         return false;
