@@ -104,7 +104,7 @@ void TarnwickApp::makeSharedStates() {
     registry.registerService(m_downloads);
     // libmpv itself is loaded by the first file that plays.
     m_players = std::make_unique<Players>(
-        objectbox(), nullptr,
+        objectbox(), m_settings.get(), nullptr,
         Players::Options{.library = m_options.mpvLibrary, .nullAudio = m_options.silentPlayers});
     registry.registerService(m_players->music());
     registry.registerService(m_players->video());

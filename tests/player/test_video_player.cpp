@@ -1,6 +1,7 @@
 // The video player with a real libmpv (no picture, no sound): the playlist of a folder, kept
 // equal to the listed videos while the folder changes, loop modes, failing files, remembered
 // positions, a missing libmpv, and the page handing the picture to the mini frame.
+#include "data/storage_services.h"
 #include "l10n/translation_manager.h"
 #include "player/players.h"
 #include "player_fixtures.h"
@@ -83,6 +84,7 @@ private slots:
     void failingFiles_areReportedWithoutGoingRound();
     void position_isRememberedPerFile();
     void missingLibrary_noticeAndTheExternalPlayer();
+    void externalPlayerSetting_opensTheFileAsItIs();
     void leavingThePage_handsThePictureToTheMiniFrame_data();
     void leavingThePage_handsThePictureToTheMiniFrame();
 };
@@ -354,7 +356,7 @@ void TestVideoPlayer::missingLibrary_noticeAndTheExternalPlayer() {
     PlayerTestLibrary library;
     const ZirFile file = fixtures::addFinishedFile(*objectbox(), library.folder.id, video(0),
                                                    QStringLiteral("a"), 30);
-    Players players(objectbox(), nullptr, {QStringLiteral("libmpv-missing.so.9"), true});
+    Players players(objectbox(), nullptr, nullptr, {QStringLiteral("libmpv-missing.so.9"), true});
     QList<QUrl> opened;
     players.openUrl = [&opened](const QUrl &url) {
         opened.append(url);
@@ -370,6 +372,27 @@ void TestVideoPlayer::missingLibrary_noticeAndTheExternalPlayer() {
     QVERIFY(players.openExternally(video.noticeFileId()));
     QCOMPARE(opened, QList<QUrl>{QUrl::fromLocalFile(file.path)});
     QVERIFY(!players.openExternally(12345));
+}
+
+void TestVideoPlayer::externalPlayerSetting_opensTheFileAsItIs() {
+    PlayerTestLibrary library;
+    const ZirFile file = fixtures::addFinishedFile(*objectbox(), library.folder.id, video(1),
+                                                   QStringLiteral("a"), 30);
+    StorageService settings;
+    QVERIFY(settings.init());
+    settings.isUseExternalPlayer(true);
+    Players players(objectbox(), &settings, nullptr, {{}, true});
+    QList<QUrl> opened;
+    players.openUrl = [&opened](const QUrl &url) {
+        opened.append(url);
+        return true;
+    };
+    players.openFinishedFile(file.id, library.folder.id);
+    // The path holds "(1)": it reaches the desktop unchanged, and nothing plays here.
+    QCOMPARE(opened, QList<QUrl>{QUrl::fromLocalFile(file.path)});
+    QVERIFY(opened.first().toLocalFile().endsWith(QStringLiteral("(1).mp4")));
+    QVERIFY(!players.video()->player());
+    QVERIFY(!players.video()->isPlayingVideo());
 }
 
 void TestVideoPlayer::leavingThePage_handsThePictureToTheMiniFrame_data() {

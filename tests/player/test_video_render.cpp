@@ -4,10 +4,12 @@
 #include "app_harness.h"
 #include "player/mpv_video_item.h"
 #include "player/players.h"
+#include "player/window_video_output.h"
 #include "player_fixtures.h"
 #include "provider/playback_state.h"
 #include "provider/video_player_provider.h"
 #include "router.h"
+#include "screens/home_page/main_window_state.h"
 #include "tarnwick_app.h"
 
 #include "provider/music_player_provider.h"
@@ -87,6 +89,7 @@ private slots:
     void expand_bringsThePageBackOnTheSamePicture();
     void videoPage_keysAndFullScreen();
     void trackBar_spaceAndFocus();
+    void endingThePlayer_withTheWindowOpen_freesTheRenderContextFirst();
 
 private:
     void checkView(QQuickItem *view, const char *where);
@@ -150,6 +153,8 @@ void TestVideoRender::videoPage_drawsTheMovingPictureUpright() {
     connect(video->player(), &MediaPlayer::fileStarted, this, [this] { ++m_starts; });
     QTRY_COMPARE_WITH_TIMEOUT(video->playingFileId(), m_file.id, 10000);
     QVERIFY2(libmpvMapped(), "libmpv is loaded once a video plays");
+    MainWindowState *mainWindow = m_harness->app().mainWindow();
+    QVERIFY(mainWindow->isPlayingFullSizeVideo && mainWindow->isPlayingFullSizeVideo());
     checkView(m_harness->find(QStringLiteral("videoOutput"),
                               m_harness->find(QStringLiteral("videoPage"))),
               "video page");
@@ -162,6 +167,7 @@ void TestVideoRender::miniFrame_goesOnWithTheSamePicture() {
     m_harness->click(m_harness->find(QStringLiteral("videoBack")));
     QTRY_VERIFY(video->isMiniSizePlayingVideo());
     QTRY_VERIFY(!m_harness->find(QStringLiteral("videoPage")));
+    QVERIFY(!m_harness->app().mainWindow()->isPlayingFullSizeVideo());
     QQuickItem *mini = m_harness->find(QStringLiteral("miniVideo"));
     QVERIFY(mini);
     checkView(m_harness->find(QStringLiteral("videoOutput"), mini), "mini frame");
@@ -270,6 +276,17 @@ void TestVideoRender::trackBar_spaceAndFocus() {
     QTRY_VERIFY(music->playback()->paused());
     QTest::keyClick(window, Qt::Key_Space);
     QTRY_VERIFY(music->playback()->playing());
+}
+
+void TestVideoRender::endingThePlayer_withTheWindowOpen_freesTheRenderContextFirst() {
+    WindowVideoOutput *output = WindowVideoOutput::of(m_harness->window());
+    QVERIFY(output->hasRenderContext()); // kept by the window while the page came and went
+    m_harness->app().players()->video()->dispose();
+    QVERIFY(!output->hasRenderContext());
+    // The window goes on drawing.
+    m_harness->app().router()->go(QStringLiteral("/zir/settings"));
+    QTRY_VERIFY(m_harness->find(QStringLiteral("settingsPage")));
+    QVERIFY(!m_harness->grab().isNull());
 }
 
 QTEST_MAIN(TestVideoRender)

@@ -3,7 +3,6 @@
 #include "platform/memory.h"
 #include "provider/playlist_edits.h"
 
-#include <QFile>
 #include <QLoggingCategory>
 #include <QMutexLocker>
 #include <QScopeGuard>
@@ -248,7 +247,7 @@ int MpvPlayer::indexOfFile(qint64 fileId) const {
 
 void MpvPlayer::appendEntry(const PlayerEntry &entry, const char *mode) {
     // The path is one argument of its own: no text of it is ever read as a command or option.
-    const quint64 token = command({"loadfile", QFile::encodeName(entry.path), mode}, entry.fileId);
+    const quint64 token = command({"loadfile", entry.path.toUtf8(), mode}, entry.fileId);
     m_entries.append({entry.fileId, entry.path, token, 0});
 }
 

@@ -1,5 +1,6 @@
 #include "player/players.h"
 
+#include "data/storage_services.h"
 #include "data/store.h"
 #include "player/mpris_service.h"
 #include "player/mpv_player.h"
@@ -25,8 +26,9 @@ MediaPlayerFactory factory(MpvPlayerOptions options) {
 
 } // namespace
 
-Players::Players(ObjectBox *store, Router *router, Options options, QObject *parent)
-    : QObject(parent), m_store(store), m_router(router),
+Players::Players(ObjectBox *store, StorageService *settings, Router *router, Options options,
+                 QObject *parent)
+    : QObject(parent), m_store(store), m_settings(settings), m_router(router),
       m_memory(std::make_unique<PlayerMemory>()) {
     openUrl = [](const QUrl &url) { return QDesktopServices::openUrl(url); };
     MpvPlayerOptions base;
@@ -66,6 +68,11 @@ void Players::openFinishedFile(qint64 fileId, qint64 folderId) {
     const std::optional<ZirFile> file = m_store ? m_store->getFileRow(fileId) : std::nullopt;
     if (!file)
         return;
+    if (m_settings && m_settings->isUseExternalPlayer()) {
+        // The path goes to the desktop as it is; no shell sees it.
+        openUrl(QUrl::fromLocalFile(file->path));
+        return;
+    }
     if (enumFromValue<AudioFormat>(file->format)) {
         m_video->stopPlayingVideo();
         m_music->play(fileId, folderId);

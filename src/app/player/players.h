@@ -12,6 +12,7 @@ class MusicPlayerProvider;
 class ObjectBox;
 class PlayerMemory;
 class Router;
+class StorageService;
 class VideoPlayerProvider;
 
 // The application's two players. They are made at start-up but load libmpv only when the first
@@ -23,13 +24,16 @@ public:
         QString library;        // libmpv's file name; another one is for tests
         bool nullAudio = false; // no sound device (tests, benchmarks)
     };
-    Players(ObjectBox *store, Router *router, Options options, QObject *parent = nullptr);
+    // `settings` gives "isUseExternalPlayer" (none: the built-in players).
+    Players(ObjectBox *store, StorageService *settings, Router *router, Options options,
+            QObject *parent = nullptr);
     ~Players() override;
 
     std::shared_ptr<MusicPlayerProvider> music() const { return m_music; }
     std::shared_ptr<VideoPlayerProvider> video() const { return m_video; }
 
-    // A finished file opened from a list: audio plays in the music player (the video stops); a
+    // A finished file opened from a list: with the external-player setting on, the desktop's
+    // own player opens it; otherwise audio plays in the music player (the video stops), and a
     // video opens the video page on the folder's videos, or plays in the mini frame while that
     // shows.
     Q_INVOKABLE void openFinishedFile(qint64 fileId, qint64 folderId);
@@ -54,6 +58,7 @@ signals:
 private:
     void startMpris();
     ObjectBox *m_store;
+    StorageService *m_settings;
     Router *m_router;
     std::unique_ptr<PlayerMemory> m_memory;
     std::shared_ptr<MusicPlayerProvider> m_music;
