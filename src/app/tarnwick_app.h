@@ -11,6 +11,7 @@ class DownloadProvider;
 class HomeProvider;
 class LibraryView;
 class MainWindowState;
+class Players;
 class QQmlApplicationEngine;
 class QQmlEngine;
 class QueueDownloadServices;
@@ -33,7 +34,9 @@ class TarnwickApp final : public QObject {
     Q_PROPERTY(QString startupError READ startupError CONSTANT)
 public:
     struct Options {
-        bool webEngine = true; // the built-in browser's environment (off in tests)
+        bool webEngine = true;      // the built-in browser's environment (off in tests)
+        QString mpvLibrary;         // another libmpv file name (tests of a missing library)
+        bool silentPlayers = false; // players without a sound device (tests, benchmarks)
     };
     explicit TarnwickApp(Options options, QObject *parent = nullptr);
     ~TarnwickApp() override;
@@ -68,6 +71,7 @@ public:
     MainWindowState *mainWindow() const { return m_mainWindow.get(); }
     SettingsViewState *settingsView() const { return m_settingsView.get(); }
     TranslationManager *translations() const { return m_translations.get(); }
+    Players *players() const { return m_players.get(); }
     StorageService *settings() const { return m_settings.get(); }
     TrayManagerService *tray() const { return m_tray.get(); }
 
@@ -90,6 +94,7 @@ private:
     void openDownloadFolder();
     void makeSharedStates();
     void makeRoot();
+    void connectPlayers();
     void watchClipboard();
     void reportStartupProblems();
     void makeUpdates();
@@ -104,6 +109,7 @@ private:
     std::shared_ptr<TrayManagerService> m_tray;
     std::shared_ptr<HomeProvider> m_home;
     std::shared_ptr<DownloadProvider> m_downloads;
+    std::unique_ptr<Players> m_players;
     std::unique_ptr<SystemColorScheme> m_systemScheme;
     std::unique_ptr<AppTheme> m_theme;
     std::unique_ptr<Router> m_router;
