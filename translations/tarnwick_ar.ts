@@ -39,6 +39,10 @@
         <source>Cancel</source>
         <translation>إلغاء</translation>
     </message>
+    <message id="cannotPlayFile">
+        <source>This file cannot be played: %1</source>
+        <translation>لا يمكن تشغيل هذا الملف: %1</translation>
+    </message>
     <message id="cantResloveMediaSource">
         <source>Can't resolve media source</source>
         <translation>تعذّر تحديد مصدر الوسائط</translation>
@@ -235,6 +239,10 @@
         <source>Playing now</source>
         <translation>قيد التشغيل الآن</translation>
     </message>
+    <message id="openInExternalPlayer">
+        <source>Open in external player</source>
+        <translation>فتح في مشغل خارجي</translation>
+    </message>
     <message id="paste">
         <source>Paste</source>
         <translation>لصق</translation>
@@ -246,6 +254,10 @@
     <message id="placeHolderDownload">
         <source>Paste the video URL and choose the format to convert</source>
         <translation>الصق رابط الفيديو واختر الصيغة المراد التحويل إليها</translation>
+    </message>
+    <message id="playerUnavailable">
+        <source>The built-in player cannot start: %1</source>
+        <translation>لا يمكن تشغيل المشغل المدمج: %1</translation>
     </message>
     <message id="playingList">
         <source>Playing list</source>

@@ -39,6 +39,10 @@
         <source>Cancel</source>
         <translation>বাতিল</translation>
     </message>
+    <message id="cannotPlayFile">
+        <source>This file cannot be played: %1</source>
+        <translation>এই ফাইলটি চালানো যাচ্ছে না: %1</translation>
+    </message>
     <message id="cantResloveMediaSource">
         <source>Can't resolve media source</source>
         <translation>মিডিয়ার উৎস শনাক্ত করা যাচ্ছে না</translation>
@@ -235,6 +239,10 @@
         <source>Playing now</source>
         <translation>এখন চলছে</translation>
     </message>
+    <message id="openInExternalPlayer">
+        <source>Open in external player</source>
+        <translation>বাহ্যিক প্লেয়ারে খুলুন</translation>
+    </message>
     <message id="paste">
         <source>Paste</source>
         <translation>পেস্ট করুন</translation>
@@ -246,6 +254,10 @@
     <message id="placeHolderDownload">
         <source>Paste the video URL and choose the format to convert</source>
         <translation>ভিডিওর URL পেস্ট করুন এবং রূপান্তরের ফরম্যাট বেছে নিন</translation>
+    </message>
+    <message id="playerUnavailable">
+        <source>The built-in player cannot start: %1</source>
+        <translation>অন্তর্নির্মিত প্লেয়ার চালু হতে পারছে না: %1</translation>
     </message>
     <message id="playingList">
         <source>Playing list</source>

@@ -39,6 +39,10 @@
         <source>Cancel</source>
         <translation>Abbrechen</translation>
     </message>
+    <message id="cannotPlayFile">
+        <source>This file cannot be played: %1</source>
+        <translation>Diese Datei kann nicht abgespielt werden: %1</translation>
+    </message>
     <message id="cantResloveMediaSource">
         <source>Can't resolve media source</source>
         <translation>Medienquelle kann nicht aufgelöst werden</translation>
@@ -235,6 +239,10 @@
         <source>Playing now</source>
         <translation>Läuft gerade</translation>
     </message>
+    <message id="openInExternalPlayer">
+        <source>Open in external player</source>
+        <translation>Im externen Player öffnen</translation>
+    </message>
     <message id="paste">
         <source>Paste</source>
         <translation>Einfügen</translation>
@@ -246,6 +254,10 @@
     <message id="placeHolderDownload">
         <source>Paste the video URL and choose the format to convert</source>
         <translation>Video-URL einfügen und Zielformat für die Konvertierung wählen</translation>
+    </message>
+    <message id="playerUnavailable">
+        <source>The built-in player cannot start: %1</source>
+        <translation>Der eingebaute Player kann nicht starten: %1</translation>
     </message>
     <message id="playingList">
         <source>Playing list</source>

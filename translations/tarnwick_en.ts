@@ -39,6 +39,10 @@
         <source>Cancel</source>
         <translation>Cancel</translation>
     </message>
+    <message id="cannotPlayFile">
+        <source>This file cannot be played: %1</source>
+        <translation>This file cannot be played: %1</translation>
+    </message>
     <message id="cantResloveMediaSource">
         <source>Can't resolve media source</source>
         <translation>Can't resolve media source</translation>
@@ -235,6 +239,10 @@
         <source>Playing now</source>
         <translation>Playing now</translation>
     </message>
+    <message id="openInExternalPlayer">
+        <source>Open in external player</source>
+        <translation>Open in external player</translation>
+    </message>
     <message id="paste">
         <source>Paste</source>
         <translation>Paste</translation>
@@ -246,6 +254,10 @@
     <message id="placeHolderDownload">
         <source>Paste the video URL and choose the format to convert</source>
         <translation>Paste the video URL and choose the format to convert</translation>
+    </message>
+    <message id="playerUnavailable">
+        <source>The built-in player cannot start: %1</source>
+        <translation>The built-in player cannot start: %1</translation>
     </message>
     <message id="playingList">
         <source>Playing list</source>

@@ -39,6 +39,10 @@
         <source>Cancel</source>
         <translation>Cancelar</translation>
     </message>
+    <message id="cannotPlayFile">
+        <source>This file cannot be played: %1</source>
+        <translation>No se puede reproducir este archivo: %1</translation>
+    </message>
     <message id="cantResloveMediaSource">
         <source>Can't resolve media source</source>
         <translation>No se puede resolver la fuente multimedia</translation>
@@ -235,6 +239,10 @@
         <source>Playing now</source>
         <translation>Reproduciendo ahora</translation>
     </message>
+    <message id="openInExternalPlayer">
+        <source>Open in external player</source>
+        <translation>Abrir en un reproductor externo</translation>
+    </message>
     <message id="paste">
         <source>Paste</source>
         <translation>Pegar</translation>
@@ -246,6 +254,10 @@
     <message id="placeHolderDownload">
         <source>Paste the video URL and choose the format to convert</source>
         <translation>Pega la URL del video y elige el formato de conversión</translation>
+    </message>
+    <message id="playerUnavailable">
+        <source>The built-in player cannot start: %1</source>
+        <translation>El reproductor integrado no puede iniciarse: %1</translation>
     </message>
     <message id="playingList">
         <source>Playing list</source>

@@ -39,6 +39,10 @@
         <source>Cancel</source>
         <translation>Annuler</translation>
     </message>
+    <message id="cannotPlayFile">
+        <source>This file cannot be played: %1</source>
+        <translation>Impossible de lire ce fichier : %1</translation>
+    </message>
     <message id="cantResloveMediaSource">
         <source>Can't resolve media source</source>
         <translation>Impossible de résoudre la source média</translation>
@@ -235,6 +239,10 @@
         <source>Playing now</source>
         <translation>En cours de lecture</translation>
     </message>
+    <message id="openInExternalPlayer">
+        <source>Open in external player</source>
+        <translation>Ouvrir dans un lecteur externe</translation>
+    </message>
     <message id="paste">
         <source>Paste</source>
         <translation>Coller</translation>
@@ -246,6 +254,10 @@
     <message id="placeHolderDownload">
         <source>Paste the video URL and choose the format to convert</source>
         <translation>Collez l'URL de la vidéo et choisissez le format de conversion</translation>
+    </message>
+    <message id="playerUnavailable">
+        <source>The built-in player cannot start: %1</source>
+        <translation>Le lecteur intégré ne peut pas démarrer : %1</translation>
     </message>
     <message id="playingList">
         <source>Playing list</source>

@@ -39,6 +39,10 @@
         <source>Cancel</source>
         <translation>रद्द करें</translation>
     </message>
+    <message id="cannotPlayFile">
+        <source>This file cannot be played: %1</source>
+        <translation>यह फ़ाइल चलाई नहीं जा सकती: %1</translation>
+    </message>
     <message id="cantResloveMediaSource">
         <source>Can't resolve media source</source>
         <translation>मीडिया स्रोत का पता नहीं चल सका</translation>
@@ -235,6 +239,10 @@
         <source>Playing now</source>
         <translation>अभी चल रहा है</translation>
     </message>
+    <message id="openInExternalPlayer">
+        <source>Open in external player</source>
+        <translation>बाहरी प्लेयर में खोलें</translation>
+    </message>
     <message id="paste">
         <source>Paste</source>
         <translation>चिपकाएं</translation>
@@ -246,6 +254,10 @@
     <message id="placeHolderDownload">
         <source>Paste the video URL and choose the format to convert</source>
         <translation>वीडियो का URL चिपकाएं और कन्वर्ट करने के लिए फ़ॉर्मैट चुनें</translation>
+    </message>
+    <message id="playerUnavailable">
+        <source>The built-in player cannot start: %1</source>
+        <translation>अंतर्निहित प्लेयर शुरू नहीं हो सकता: %1</translation>
     </message>
     <message id="playingList">
         <source>Playing list</source>

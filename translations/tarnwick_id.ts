@@ -39,6 +39,10 @@
         <source>Cancel</source>
         <translation>Batal</translation>
     </message>
+    <message id="cannotPlayFile">
+        <source>This file cannot be played: %1</source>
+        <translation>File ini tidak dapat diputar: %1</translation>
+    </message>
     <message id="cantResloveMediaSource">
         <source>Can't resolve media source</source>
         <translation>Tidak dapat menemukan sumber media</translation>
@@ -235,6 +239,10 @@
         <source>Playing now</source>
         <translation>Sedang diputar</translation>
     </message>
+    <message id="openInExternalPlayer">
+        <source>Open in external player</source>
+        <translation>Buka di pemutar eksternal</translation>
+    </message>
     <message id="paste">
         <source>Paste</source>
         <translation>Tempel</translation>
@@ -246,6 +254,10 @@
     <message id="placeHolderDownload">
         <source>Paste the video URL and choose the format to convert</source>
         <translation>Tempel URL video dan pilih format untuk dikonversi</translation>
+    </message>
+    <message id="playerUnavailable">
+        <source>The built-in player cannot start: %1</source>
+        <translation>Pemutar bawaan tidak dapat dimulai: %1</translation>
     </message>
     <message id="playingList">
         <source>Playing list</source>

@@ -39,6 +39,10 @@
         <source>Cancel</source>
         <translation>Annulla</translation>
     </message>
+    <message id="cannotPlayFile">
+        <source>This file cannot be played: %1</source>
+        <translation>Impossibile riprodurre questo file: %1</translation>
+    </message>
     <message id="cantResloveMediaSource">
         <source>Can't resolve media source</source>
         <translation>Impossibile risolvere la sorgente multimediale</translation>
@@ -235,6 +239,10 @@
         <source>Playing now</source>
         <translation>In riproduzione</translation>
     </message>
+    <message id="openInExternalPlayer">
+        <source>Open in external player</source>
+        <translation>Apri in un lettore esterno</translation>
+    </message>
     <message id="paste">
         <source>Paste</source>
         <translation>Incolla</translation>
@@ -246,6 +254,10 @@
     <message id="placeHolderDownload">
         <source>Paste the video URL and choose the format to convert</source>
         <translation>Incolla l'URL del video e scegli il formato di conversione</translation>
+    </message>
+    <message id="playerUnavailable">
+        <source>The built-in player cannot start: %1</source>
+        <translation>Il lettore integrato non può avviarsi: %1</translation>
     </message>
     <message id="playingList">
         <source>Playing list</source>

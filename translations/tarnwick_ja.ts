@@ -39,6 +39,10 @@
         <source>Cancel</source>
         <translation>キャンセル</translation>
     </message>
+    <message id="cannotPlayFile">
+        <source>This file cannot be played: %1</source>
+        <translation>このファイルは再生できません: %1</translation>
+    </message>
     <message id="cantResloveMediaSource">
         <source>Can't resolve media source</source>
         <translation>メディアソースを解決できません</translation>
@@ -235,6 +239,10 @@
         <source>Playing now</source>
         <translation>再生中</translation>
     </message>
+    <message id="openInExternalPlayer">
+        <source>Open in external player</source>
+        <translation>外部プレーヤーで開く</translation>
+    </message>
     <message id="paste">
         <source>Paste</source>
         <translation>貼り付け</translation>
@@ -246,6 +254,10 @@
     <message id="placeHolderDownload">
         <source>Paste the video URL and choose the format to convert</source>
         <translation>動画の URL を貼り付けて、変換する形式を選択してください</translation>
+    </message>
+    <message id="playerUnavailable">
+        <source>The built-in player cannot start: %1</source>
+        <translation>内蔵プレーヤーを起動できません: %1</translation>
     </message>
     <message id="playingList">
         <source>Playing list</source>

@@ -39,6 +39,10 @@
         <source>Cancel</source>
         <translation>취소</translation>
     </message>
+    <message id="cannotPlayFile">
+        <source>This file cannot be played: %1</source>
+        <translation>이 파일을 재생할 수 없습니다: %1</translation>
+    </message>
     <message id="cantResloveMediaSource">
         <source>Can't resolve media source</source>
         <translation>미디어 소스를 확인할 수 없습니다</translation>
@@ -235,6 +239,10 @@
         <source>Playing now</source>
         <translation>지금 재생 중</translation>
     </message>
+    <message id="openInExternalPlayer">
+        <source>Open in external player</source>
+        <translation>외부 플레이어에서 열기</translation>
+    </message>
     <message id="paste">
         <source>Paste</source>
         <translation>붙여넣기</translation>
@@ -246,6 +254,10 @@
     <message id="placeHolderDownload">
         <source>Paste the video URL and choose the format to convert</source>
         <translation>동영상 URL을 붙여넣고 변환할 형식을 선택하세요</translation>
+    </message>
+    <message id="playerUnavailable">
+        <source>The built-in player cannot start: %1</source>
+        <translation>내장 플레이어를 시작할 수 없습니다: %1</translation>
     </message>
     <message id="playingList">
         <source>Playing list</source>

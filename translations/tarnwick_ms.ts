@@ -39,6 +39,10 @@
         <source>Cancel</source>
         <translation>Batal</translation>
     </message>
+    <message id="cannotPlayFile">
+        <source>This file cannot be played: %1</source>
+        <translation>Fail ini tidak dapat dimainkan: %1</translation>
+    </message>
     <message id="cantResloveMediaSource">
         <source>Can't resolve media source</source>
         <translation>Tidak dapat menentukan sumber media</translation>
@@ -235,6 +239,10 @@
         <source>Playing now</source>
         <translation>Sedang dimainkan</translation>
     </message>
+    <message id="openInExternalPlayer">
+        <source>Open in external player</source>
+        <translation>Buka dalam pemain luaran</translation>
+    </message>
     <message id="paste">
         <source>Paste</source>
         <translation>Tampal</translation>
@@ -246,6 +254,10 @@
     <message id="placeHolderDownload">
         <source>Paste the video URL and choose the format to convert</source>
         <translation>Tampal URL video dan pilih format untuk ditukar</translation>
+    </message>
+    <message id="playerUnavailable">
+        <source>The built-in player cannot start: %1</source>
+        <translation>Pemain terbina dalam tidak dapat dimulakan: %1</translation>
     </message>
     <message id="playingList">
         <source>Playing list</source>

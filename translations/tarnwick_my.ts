@@ -39,6 +39,10 @@
         <source>Cancel</source>
         <translation>မလုပ်တော့ပါ</translation>
     </message>
+    <message id="cannotPlayFile">
+        <source>This file cannot be played: %1</source>
+        <translation>ဤဖိုင်ကို ဖွင့်၍မရပါ: %1</translation>
+    </message>
     <message id="cantResloveMediaSource">
         <source>Can't resolve media source</source>
         <translation>မီဒီယာရင်းမြစ်ကို ဖော်ထုတ်၍ မရပါ</translation>
@@ -235,6 +239,10 @@
         <source>Playing now</source>
         <translation>ယခု ဖွင့်နေသည်</translation>
     </message>
+    <message id="openInExternalPlayer">
+        <source>Open in external player</source>
+        <translation>ပြင်ပ ပလေယာတွင် ဖွင့်ပါ</translation>
+    </message>
     <message id="paste">
         <source>Paste</source>
         <translation>ကူးထည့်ရန်</translation>
@@ -246,6 +254,10 @@
     <message id="placeHolderDownload">
         <source>Paste the video URL and choose the format to convert</source>
         <translation>ဗီဒီယို URL ကို ကူးထည့်ပြီး ပြောင်းလဲမည့် ဖော်မက်ကို ရွေးပါ</translation>
+    </message>
+    <message id="playerUnavailable">
+        <source>The built-in player cannot start: %1</source>
+        <translation>အတွင်းပါ ပလေယာကို စတင်၍မရပါ: %1</translation>
     </message>
     <message id="playingList">
         <source>Playing list</source>

@@ -39,6 +39,10 @@
         <source>Cancel</source>
         <translation>Cancelar</translation>
     </message>
+    <message id="cannotPlayFile">
+        <source>This file cannot be played: %1</source>
+        <translation>Não é possível reproduzir este arquivo: %1</translation>
+    </message>
     <message id="cantResloveMediaSource">
         <source>Can't resolve media source</source>
         <translation>Não foi possível resolver a fonte de mídia</translation>
@@ -235,6 +239,10 @@
         <source>Playing now</source>
         <translation>Tocando agora</translation>
     </message>
+    <message id="openInExternalPlayer">
+        <source>Open in external player</source>
+        <translation>Abrir em um reprodutor externo</translation>
+    </message>
     <message id="paste">
         <source>Paste</source>
         <translation>Colar</translation>
@@ -246,6 +254,10 @@
     <message id="placeHolderDownload">
         <source>Paste the video URL and choose the format to convert</source>
         <translation>Cole a URL do vídeo e escolha o formato para converter</translation>
+    </message>
+    <message id="playerUnavailable">
+        <source>The built-in player cannot start: %1</source>
+        <translation>O reprodutor integrado não pode iniciar: %1</translation>
     </message>
     <message id="playingList">
         <source>Playing list</source>

@@ -39,6 +39,10 @@
         <source>Cancel</source>
         <translation>Отмена</translation>
     </message>
+    <message id="cannotPlayFile">
+        <source>This file cannot be played: %1</source>
+        <translation>Не удаётся воспроизвести этот файл: %1</translation>
+    </message>
     <message id="cantResloveMediaSource">
         <source>Can't resolve media source</source>
         <translation>Не удаётся определить источник медиа</translation>
@@ -235,6 +239,10 @@
         <source>Playing now</source>
         <translation>Сейчас играет</translation>
     </message>
+    <message id="openInExternalPlayer">
+        <source>Open in external player</source>
+        <translation>Открыть во внешнем проигрывателе</translation>
+    </message>
     <message id="paste">
         <source>Paste</source>
         <translation>Вставить</translation>
@@ -246,6 +254,10 @@
     <message id="placeHolderDownload">
         <source>Paste the video URL and choose the format to convert</source>
         <translation>Вставьте URL видео и выберите формат для конвертации</translation>
+    </message>
+    <message id="playerUnavailable">
+        <source>The built-in player cannot start: %1</source>
+        <translation>Встроенный проигрыватель не запускается: %1</translation>
     </message>
     <message id="playingList">
         <source>Playing list</source>

@@ -39,6 +39,10 @@
         <source>Cancel</source>
         <translation>ยกเลิก</translation>
     </message>
+    <message id="cannotPlayFile">
+        <source>This file cannot be played: %1</source>
+        <translation>ไม่สามารถเล่นไฟล์นี้ได้: %1</translation>
+    </message>
     <message id="cantResloveMediaSource">
         <source>Can't resolve media source</source>
         <translation>ไม่สามารถระบุแหล่งที่มาของสื่อได้</translation>
@@ -235,6 +239,10 @@
         <source>Playing now</source>
         <translation>กำลังเล่น</translation>
     </message>
+    <message id="openInExternalPlayer">
+        <source>Open in external player</source>
+        <translation>เปิดในเครื่องเล่นภายนอก</translation>
+    </message>
     <message id="paste">
         <source>Paste</source>
         <translation>วาง</translation>
@@ -246,6 +254,10 @@
     <message id="placeHolderDownload">
         <source>Paste the video URL and choose the format to convert</source>
         <translation>วาง URL ของวิดีโอแล้วเลือกรูปแบบที่จะแปลง</translation>
+    </message>
+    <message id="playerUnavailable">
+        <source>The built-in player cannot start: %1</source>
+        <translation>ไม่สามารถเริ่มเครื่องเล่นในตัวได้: %1</translation>
     </message>
     <message id="playingList">
         <source>Playing list</source>

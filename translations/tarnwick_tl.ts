@@ -39,6 +39,10 @@
         <source>Cancel</source>
         <translation>Kanselahin</translation>
     </message>
+    <message id="cannotPlayFile">
+        <source>This file cannot be played: %1</source>
+        <translation>Hindi ma-play ang file na ito: %1</translation>
+    </message>
     <message id="cantResloveMediaSource">
         <source>Can't resolve media source</source>
         <translation>Hindi matukoy ang pinagmulan ng media</translation>
@@ -235,6 +239,10 @@
         <source>Playing now</source>
         <translation>Tumutugtog ngayon</translation>
     </message>
+    <message id="openInExternalPlayer">
+        <source>Open in external player</source>
+        <translation>Buksan sa panlabas na player</translation>
+    </message>
     <message id="paste">
         <source>Paste</source>
         <translation>I-paste</translation>
@@ -246,6 +254,10 @@
     <message id="placeHolderDownload">
         <source>Paste the video URL and choose the format to convert</source>
         <translation>I-paste ang URL ng video at piliin ang format na iko-convert</translation>
+    </message>
+    <message id="playerUnavailable">
+        <source>The built-in player cannot start: %1</source>
+        <translation>Hindi makapagsimula ang built-in na player: %1</translation>
     </message>
     <message id="playingList">
         <source>Playing list</source>

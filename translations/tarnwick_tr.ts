@@ -39,6 +39,10 @@
         <source>Cancel</source>
         <translation>İptal</translation>
     </message>
+    <message id="cannotPlayFile">
+        <source>This file cannot be played: %1</source>
+        <translation>Bu dosya oynatılamıyor: %1</translation>
+    </message>
     <message id="cantResloveMediaSource">
         <source>Can't resolve media source</source>
         <translation>Medya kaynağı çözümlenemiyor</translation>
@@ -235,6 +239,10 @@
         <source>Playing now</source>
         <translation>Şimdi çalıyor</translation>
     </message>
+    <message id="openInExternalPlayer">
+        <source>Open in external player</source>
+        <translation>Harici oynatıcıda aç</translation>
+    </message>
     <message id="paste">
         <source>Paste</source>
         <translation>Yapıştır</translation>
@@ -246,6 +254,10 @@
     <message id="placeHolderDownload">
         <source>Paste the video URL and choose the format to convert</source>
         <translation>Video URL'sini yapıştırın ve dönüştürülecek biçimi seçin</translation>
+    </message>
+    <message id="playerUnavailable">
+        <source>The built-in player cannot start: %1</source>
+        <translation>Yerleşik oynatıcı başlatılamıyor: %1</translation>
     </message>
     <message id="playingList">
         <source>Playing list</source>

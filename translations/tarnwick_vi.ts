@@ -39,6 +39,10 @@
         <source>Cancel</source>
         <translation>Hủy</translation>
     </message>
+    <message id="cannotPlayFile">
+        <source>This file cannot be played: %1</source>
+        <translation>Không thể phát tệp này: %1</translation>
+    </message>
     <message id="cantResloveMediaSource">
         <source>Can't resolve media source</source>
         <translation>Không thể xác định nguồn phương tiện</translation>
@@ -235,6 +239,10 @@
         <source>Playing now</source>
         <translation>Đang phát</translation>
     </message>
+    <message id="openInExternalPlayer">
+        <source>Open in external player</source>
+        <translation>Mở bằng trình phát bên ngoài</translation>
+    </message>
     <message id="paste">
         <source>Paste</source>
         <translation>Dán</translation>
@@ -246,6 +254,10 @@
     <message id="placeHolderDownload">
         <source>Paste the video URL and choose the format to convert</source>
         <translation>Dán URL video và chọn định dạng để chuyển đổi</translation>
+    </message>
+    <message id="playerUnavailable">
+        <source>The built-in player cannot start: %1</source>
+        <translation>Không thể khởi động trình phát tích hợp: %1</translation>
     </message>
     <message id="playingList">
         <source>Playing list</source>

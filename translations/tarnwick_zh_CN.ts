@@ -39,6 +39,10 @@
         <source>Cancel</source>
         <translation>取消</translation>
     </message>
+    <message id="cannotPlayFile">
+        <source>This file cannot be played: %1</source>
+        <translation>无法播放此文件：%1</translation>
+    </message>
     <message id="cantResloveMediaSource">
         <source>Can't resolve media source</source>
         <translation>无法解析媒体源</translation>
@@ -235,6 +239,10 @@
         <source>Playing now</source>
         <translation>正在播放</translation>
     </message>
+    <message id="openInExternalPlayer">
+        <source>Open in external player</source>
+        <translation>在外部播放器中打开</translation>
+    </message>
     <message id="paste">
         <source>Paste</source>
         <translation>粘贴</translation>
@@ -246,6 +254,10 @@
     <message id="placeHolderDownload">
         <source>Paste the video URL and choose the format to convert</source>
         <translation>粘贴视频链接并选择要转换的格式</translation>
+    </message>
+    <message id="playerUnavailable">
+        <source>The built-in player cannot start: %1</source>
+        <translation>内置播放器无法启动：%1</translation>
     </message>
     <message id="playingList">
         <source>Playing list</source>

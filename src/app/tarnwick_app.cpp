@@ -9,8 +9,12 @@
 #include "domain/services/queue_download_services.h"
 #include "l10n/translation_manager.h"
 #include "library_view.h"
+#include "player/mpv_video_item.h"
+#include "player/players.h"
 #include "provider/download_provider.h"
 #include "provider/home_provider.h"
+#include "provider/music_player_provider.h"
+#include "provider/video_player_provider.h"
 #include "router.h"
 #include "screens/about/about_view_state.h"
 #include "screens/about/site_grid.h"
@@ -24,6 +28,7 @@
 #include "shell/tool_installer.h"
 #include "shell/tool_lookup.h"
 #include "shell/update_check.h"
+#include "screens/video_play/video_player_view.h"
 #include "theme/app_theme.h"
 #include "theme/system_color_scheme.h"
 #include "tray_app/tray_manager_service.h"
@@ -49,6 +54,8 @@ TarnwickApp::~TarnwickApp() {
     m_explorerPage.reset();
     m_requests.reset();
     m_mainWindow.reset();
+    if (m_players)
+        m_players->dispose();
     m_toolScreen.reset();
     m_about.reset();
     m_updatePrompt.reset();
@@ -133,6 +140,12 @@ void TarnwickApp::makeSharedStates() {
     registry.registerService(m_home);
     m_downloads = std::make_shared<DownloadProvider>(m_settings.get());
     registry.registerService(m_downloads);
+    // libmpv itself is loaded by the first file that plays.
+    m_players = std::make_unique<Players>(
+        objectbox(), m_settings.get(), nullptr,
+        Players::Options{.library = m_options.mpvLibrary, .nullAudio = m_options.silentPlayers});
+    registry.registerService(m_players->music());
+    registry.registerService(m_players->video());
 }
 
 void TarnwickApp::makeRoot() {
@@ -166,6 +179,7 @@ void TarnwickApp::makeRoot() {
                                     m_router.get(), m_fileOpener.get(), &LiveProgress::instance()});
     connect(m_tray.get(), &TrayManagerService::exitRequested, this, &TarnwickApp::quit);
     makeUpdates();
+    connectPlayers();
     m_mainWindow->start();
     m_mainWindow->rebuild();
     reportStartupProblems();
@@ -220,6 +234,29 @@ void TarnwickApp::makeUpdates() {
             [this] { m_updateCheck->run(UpdateCheck::Caller::mainWindow); });
 }
 
+void TarnwickApp::connectPlayers() {
+    m_players->setRouter(m_router.get());
+    VideoPlayerProvider *video = m_players->video().get();
+    MusicPlayerProvider *music = m_players->music().get();
+    m_mainWindow->stopPlayingVideo = [video] { video->stopPlayingVideo(); };
+    m_mainWindow->isPlayingFullSizeVideo = [video] {
+        return video->isPlayingVideo() && !video->isMiniSizePlayingVideo();
+    };
+    m_mainWindow->closeTrackList = [music] {
+        if (music->showTrackList())
+            music->toggleShowTrackList();
+    };
+    connect(m_players.get(), &Players::raiseRequested, m_mainWindow.get(),
+            &MainWindowState::showWindowRequested);
+    // A finished row opens in Tarnwick's own players.
+    const auto play = [players = m_players.get()](const ZirFile &file, qint64 folderId) {
+        players->openFinishedFile(file.id, folderId);
+        return true;
+    };
+    m_fileOpener->playAudio = play;
+    m_fileOpener->playVideo = play;
+}
+
 void TarnwickApp::watchClipboard() {
     QClipboard *clipboard = QGuiApplication::clipboard();
     connect(clipboard, &QClipboard::dataChanged, this, [this, clipboard] {
@@ -252,6 +289,11 @@ void TarnwickApp::registerQmlTypes(QQmlEngine &engine) {
     qmlRegisterSingletonInstance("Tarnwick", 1, 0, "ExplorerPage", m_explorerPage.get());
     qmlRegisterUncreatableType<FileListModel>("Tarnwick", 1, 0, "FileListModel",
                                               QStringLiteral("the page's own list"));
+    qmlRegisterSingletonInstance("Tarnwick", 1, 0, "Players", m_players.get());
+    qmlRegisterSingletonInstance("Tarnwick", 1, 0, "MusicPlayer", m_players->music().get());
+    qmlRegisterSingletonInstance("Tarnwick", 1, 0, "VideoPlayer", m_players->video().get());
+    qmlRegisterType<MpvVideoItem>("Tarnwick", 1, 0, "MpvVideo");
+    qmlRegisterType<VideoPlayerView>("Tarnwick", 1, 0, "VideoPlayerView");
 }
 
 void TarnwickApp::firstFrameShown() {

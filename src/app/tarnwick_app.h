@@ -14,6 +14,7 @@ class FileOpener;
 class HomeProvider;
 class LibraryView;
 class MainWindowState;
+class Players;
 class QQmlApplicationEngine;
 class QQmlEngine;
 class QueueDownloadServices;
@@ -36,7 +37,9 @@ class TarnwickApp final : public QObject {
     Q_PROPERTY(QString startupError READ startupError CONSTANT)
 public:
     struct Options {
-        bool webEngine = true; // the built-in browser's environment (off in tests)
+        bool webEngine = true;      // the built-in browser's environment (off in tests)
+        QString mpvLibrary;         // another libmpv file name (tests of a missing library)
+        bool silentPlayers = false; // players without a sound device (tests, benchmarks)
     };
     explicit TarnwickApp(Options options, QObject *parent = nullptr);
     ~TarnwickApp() override;
@@ -71,6 +74,7 @@ public:
     MainWindowState *mainWindow() const { return m_mainWindow.get(); }
     SettingsViewState *settingsView() const { return m_settingsView.get(); }
     TranslationManager *translations() const { return m_translations.get(); }
+    Players *players() const { return m_players.get(); }
     StorageService *settings() const { return m_settings.get(); }
     TrayManagerService *tray() const { return m_tray.get(); }
 
@@ -96,6 +100,7 @@ private:
     void openDownloadFolder();
     void makeSharedStates();
     void makeRoot();
+    void connectPlayers();
     void watchClipboard();
     void reportStartupProblems();
     void makeUpdates();
@@ -113,6 +118,7 @@ private:
     std::unique_ptr<DownloadRequests> m_requests;
     std::unique_ptr<FileOpener> m_fileOpener;
     std::unique_ptr<ExplorerPageState> m_explorerPage;
+    std::unique_ptr<Players> m_players;
     std::unique_ptr<SystemColorScheme> m_systemScheme;
     std::unique_ptr<AppTheme> m_theme;
     std::unique_ptr<Router> m_router;

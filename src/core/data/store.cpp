@@ -933,6 +933,62 @@ Status ObjectBox::deleteFolder(qint64 id) {
     return s;
 }
 
+QList<qint64> ObjectBox::folderTree(qint64 id) const {
+    QList<qint64> ids;
+    auto rows = m_statements->run(
+        QStringLiteral(
+            "WITH RECURSIVE tree(id) AS (SELECT id FROM zir_folder WHERE id = ?"
+            " UNION SELECT f.id FROM zir_folder f JOIN tree t ON f.parentFolderId = t.id)"
+            " SELECT id FROM tree"),
+        {id});
+    while (rows && rows.value()->next())
+        ids.append(rows.value()->value(0).toLongLong());
+    if (rows)
+        rows.value()->finish();
+    return ids;
+}
+
+Result<QList<qint64>> ObjectBox::deleteFolderTree(qint64 id) {
+    const QList<qint64> ids = folderTree(id);
+    Status s = inTransaction([&]() -> Status {
+        for (qint64 folder : ids) {
+            for (const char *sql : {"DELETE FROM zir_folder WHERE id = ?",
+                                    "DELETE FROM zir_folder_files WHERE folder_id = ?",
+                                    "DELETE FROM zir_file_parent_folders WHERE folder_id = ?"}) {
+                if (Status d = statusOf(m_statements->run(QLatin1String(sql), {folder})); !d)
+                    return d;
+            }
+        }
+        return {};
+    });
+    if (!s)
+        return Result<QList<qint64>>::failure(s.error());
+    if (!ids.isEmpty()) {
+        emit foldersChanged();
+        emit filesChanged();
+    }
+    return ids;
+}
+
+Status ObjectBox::removeFileFromFolder(qint64 fileId, qint64 folderId) {
+    Status s = inTransaction([&]() -> Status {
+        if (Status a = statusOf(m_statements->run(
+                QStringLiteral(
+                    "DELETE FROM zir_file_parent_folders WHERE file_id = ? AND folder_id = ?"),
+                {fileId, folderId}));
+            !a)
+            return a;
+        return statusOf(m_statements->run(
+            QStringLiteral("DELETE FROM zir_folder_files WHERE folder_id = ? AND file_id = ?"),
+            {folderId, fileId}));
+    });
+    if (s) {
+        emit filesChanged();
+        emit foldersChanged();
+    }
+    return s;
+}
+
 QList<ZirFolder> ObjectBox::getAllFolders() const {
     return folderRows(QStringLiteral("ORDER BY id"), {});
 }

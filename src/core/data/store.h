@@ -84,6 +84,13 @@ public:
     // Folders
     Status addFolder(ZirFolder &folder);
     Status deleteFolder(qint64 id);
+    // The folder and every folder below it, in one transaction: their records and their lists
+    // of files go, the files and their other folders stay. Gives the ids of the folders removed.
+    Result<QList<qint64>> deleteFolderTree(qint64 id);
+    // `id` and the ids of every folder below it, at any depth.
+    QList<qint64> folderTree(qint64 id) const;
+    // Unlinks a file from one folder, both sides; the file and its other folders stay.
+    Status removeFileFromFolder(qint64 fileId, qint64 folderId);
     QList<ZirFolder> getAllFolders() const;
     std::optional<ZirFolder> getFolderById(qint64 id) const;
     QList<ZirFolder> getFoldersByParent(qint64 parentFolderId) const; // 0: the root folders

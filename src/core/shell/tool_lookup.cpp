@@ -6,9 +6,14 @@
 
 #include <QCoreApplication>
 #include <QDebug>
+#include <QDir>
+#include <QFile>
 #include <QFileInfo>
+#include <QJsonDocument>
+#include <QJsonObject>
 #include <QMetaObject>
 #include <QPointer>
+#include <QSaveFile>
 #include <QStandardPaths>
 #include <QThreadPool>
 
@@ -21,6 +26,11 @@ QString missingMessage(const QString &name) {
     return QStringLiteral("%1 was not found. Use \"Check update\" on the About page to fetch "
                           "it.")
         .arg(name);
+}
+
+QString answersFile() {
+    return QStandardPaths::writableLocation(QStandardPaths::CacheLocation) +
+           QStringLiteral("/tool-answers.json");
 }
 
 } // namespace
@@ -36,7 +46,50 @@ const QStringList &ToolLookup::toolNames() {
     return names;
 }
 
+void ToolLookup::loadAnswers() {
+    if (std::exchange(m_loaded, true))
+        return;
+    QFile file(answersFile());
+    if (!file.open(QIODevice::ReadOnly))
+        return;
+    const QJsonObject all = QJsonDocument::fromJson(file.readAll()).object();
+    for (auto it = all.begin(); it != all.end(); ++it) {
+        const QJsonObject a = it.value().toObject();
+        Answers answers{.size = qint64(a.value(QStringLiteral("size")).toDouble(-1)),
+                        .modified = QDateTime::fromMSecsSinceEpoch(
+                            qint64(a.value(QStringLiteral("modified")).toDouble())),
+                        .asked = true};
+        if (a.value(QStringLiteral("version")).isString())
+            answers.version = a.value(QStringLiteral("version")).toString();
+        if (a.value(QStringLiteral("jsRuntimes")).isBool())
+            answers.knowsJsRuntimes = a.value(QStringLiteral("jsRuntimes")).toBool();
+        m_answers.insert(it.key(), answers);
+    }
+}
+
+void ToolLookup::saveAnswers() const {
+    QJsonObject all;
+    for (auto it = m_answers.cbegin(); it != m_answers.cend(); ++it) {
+        if (!it->asked)
+            continue;
+        QJsonObject a{{QStringLiteral("size"), double(it->size)},
+                      {QStringLiteral("modified"), double(it->modified.toMSecsSinceEpoch())}};
+        if (it->version)
+            a.insert(QStringLiteral("version"), *it->version);
+        if (it->knowsJsRuntimes)
+            a.insert(QStringLiteral("jsRuntimes"), *it->knowsJsRuntimes);
+        all.insert(it.key(), a);
+    }
+    QDir().mkpath(QFileInfo(answersFile()).absolutePath());
+    QSaveFile file(answersFile());
+    if (file.open(QIODevice::WriteOnly)) {
+        file.write(QJsonDocument(all).toJson(QJsonDocument::Compact));
+        file.commit();
+    }
+}
+
 ToolLookup::Answers &ToolLookup::answersFor(const QString &path) {
+    loadAnswers();
     const QFileInfo info(path);
     Answers &answers = m_answers[path];
     if (answers.size != info.size() || answers.modified != info.lastModified())
@@ -54,21 +107,41 @@ std::optional<QString> ToolLookup::versionOf(const QString &path, const QString 
             answers.version = *version;
         else
             qDebug().noquote() << "Tool does not answer:" << version.error();
+        saveAnswers();
     }
     return answers.version;
+}
+
+std::optional<QString> ToolLookup::folderCopy(const QString &name, QString *version) {
+    const QString inFolder =
+        FileService::toolDirectory() + platform::pathSeparator() + platform::executableName(name);
+    if (!QFileInfo(inFolder).isExecutable())
+        return std::nullopt;
+    const std::optional<QString> answer = versionOf(inFolder, name);
+    if (!answer)
+        return std::nullopt;
+    if (version)
+        *version = *answer;
+    return inFolder;
+}
+
+QString ToolLookup::pathOf(const QString &name) {
+    if (std::optional<QString> inFolder = folderCopy(name))
+        return *inFolder;
+    const QString onPath = QStandardPaths::findExecutable(platform::executableName(name));
+    return !onPath.isEmpty() ? onPath
+                             : FileService::toolDirectory() + platform::pathSeparator() +
+                                   platform::executableName(name);
 }
 
 ToolStatus ToolLookup::find(const QString &name) {
     ToolStatus status{.name = name};
     const QString executable = platform::executableName(name);
     const QString inFolder = FileService::toolDirectory() + platform::pathSeparator() + executable;
-    if (QFileInfo(inFolder).isExecutable()) {
-        if (std::optional<QString> version = versionOf(inFolder, name)) {
-            status.path = inFolder;
-            status.version = *version;
-            status.source = ToolSource::toolFolder;
-            return status;
-        }
+    if (std::optional<QString> copy = folderCopy(name, &status.version)) {
+        status.path = *copy;
+        status.source = ToolSource::toolFolder;
+        return status;
     }
     const QString onPath = QStandardPaths::findExecutable(executable);
     if (!onPath.isEmpty()) {
@@ -110,22 +183,22 @@ void ToolLookup::warmUp() {
 }
 
 QStringList ToolLookup::ytDlpRuntimeArguments() {
-    const ToolStatus ytDlp = find(QStringLiteral("yt-dlp"));
-    const ToolStatus deno = find(QStringLiteral("deno"));
-    if (!ytDlp.found() || !deno.found())
+    const QString deno = pathOf(QStringLiteral("deno"));
+    const QString ytDlp = pathOf(QStringLiteral("yt-dlp"));
+    if (!QFileInfo(deno).isExecutable() || !QFileInfo(ytDlp).isExecutable())
         return {};
     QMutexLocker locker(&m_lock);
-    Answers &answers = answersFor(ytDlp.path);
+    Answers &answers = answersFor(ytDlp);
     if (!answers.knowsJsRuntimes) {
-        const Result<QByteArray> help =
-            tool_probe::run(ytDlp.path, {QStringLiteral("--help")}, 30000);
+        const Result<QByteArray> help = tool_probe::run(ytDlp, {QStringLiteral("--help")}, 30000);
         if (!help) {
             qDebug().noquote() << "Cannot read yt-dlp's options:" << help.error();
             return {};
         }
         answers.knowsJsRuntimes = help->contains("--js-runtimes");
+        saveAnswers();
     }
     if (!*answers.knowsJsRuntimes)
         return {};
-    return {QStringLiteral("--js-runtimes"), QStringLiteral("deno:") + deno.path};
+    return {QStringLiteral("--js-runtimes"), QStringLiteral("deno:") + deno};
 }

@@ -34,6 +34,9 @@ public:
     static const QStringList &toolNames(); // yt-dlp, ffmpeg, deno
 
     ToolStatus find(const QString &name);
+    // The program to start for `name`, as `find` chooses it, without asking a tool on PATH its
+    // version: what the engine needs before every run.
+    QString pathOf(const QString &name);
     // Runs `find` for each name on a worker thread; `done` runs on `context`'s thread.
     void findLater(QObject *context, const QStringList &names,
                    std::function<void(const QList<ToolStatus> &)> done);
@@ -55,7 +58,13 @@ private:
     };
     Answers &answersFor(const QString &path); // called with m_lock held
     std::optional<QString> versionOf(const QString &path, const QString &name);
+    std::optional<QString> folderCopy(const QString &name, QString *version = nullptr);
+    // The answers are kept in the user's cache folder too, so that each start of tarnwick-cli
+    // does not ask the tools again (python's start alone takes half a second).
+    void loadAnswers();
+    void saveAnswers() const;
 
     QMutex m_lock;
     QHash<QString, Answers> m_answers;
+    bool m_loaded = false;
 };

@@ -167,7 +167,8 @@ void DownloadRequests::onRemoveFile(qsizetype index) {
     stopRunner(file.id);
     WorkDirectory(file.id).remove();
     // The file is checked against the library before the record leaves it.
-    warnIfFailed(FileService::instance().deleteFileOfRecord(file));
+    if (const Result<QString> removed = FileService::instance().deleteFileOfRecord(file); !removed)
+        qWarning().noquote() << removed.error();
     if (box)
         warnIfFailed(box->deleteFile(file.id));
     m_files.removeAt(index);
