@@ -39,9 +39,17 @@
         <source>Cancel</source>
         <translation>إلغاء</translation>
     </message>
+    <message id="cannotOpenFile">
+        <source>No application opens this file</source>
+        <translation>لا يوجد تطبيق يفتح هذا الملف</translation>
+    </message>
     <message id="cannotPlayFile">
         <source>This file cannot be played: %1</source>
         <translation>لا يمكن تشغيل هذا الملف: %1</translation>
+    </message>
+    <message id="cannotShowFolder">
+        <source>The folder cannot be shown</source>
+        <translation>لا يمكن عرض المجلد</translation>
     </message>
     <message id="cantResloveMediaSource">
         <source>Can't resolve media source</source>
@@ -86,6 +94,22 @@
     <message id="delete">
         <source>Delete</source>
         <translation>حذف</translation>
+    </message>
+    <message id="deleted">
+        <source>Deleted</source>
+        <translation>تم الحذف</translation>
+    </message>
+    <message id="deleteFilesToo">
+        <source>Also delete its files (to the trash)</source>
+        <translation>احذف ملفاته أيضًا (إلى سلة المهملات)</translation>
+    </message>
+    <message id="deleteFolder">
+        <source>Delete Folder</source>
+        <translation>حذف المجلد</translation>
+    </message>
+    <message id="deleteFolderMessage">
+        <source>The folder and the folders inside it will be deleted. Its files stay in the library unless you tick the box below.</source>
+        <translation>سيُحذف المجلد والمجلدات التي بداخله. تبقى ملفاته في المكتبة ما لم تحدد المربع أدناه.</translation>
     </message>
     <message id="done">
         <source>Done</source>
@@ -155,6 +179,14 @@
         <source>File does not exist</source>
         <translation>الملف غير موجود</translation>
     </message>
+    <message id="folderDeleted">
+        <source>Folder deleted</source>
+        <translation>تم حذف المجلد</translation>
+    </message>
+    <message id="folderNeedsName">
+        <source>A folder needs a name</source>
+        <translation>يحتاج المجلد إلى اسم</translation>
+    </message>
     <message id="format">
         <source>Format</source>
         <translation>الصيغة</translation>
@@ -211,6 +243,10 @@
         <source>More Setting</source>
         <translation>المزيد من الإعدادات</translation>
     </message>
+    <message id="movedToTrash">
+        <source>Moved to the trash</source>
+        <translation>نُقل إلى سلة المهملات</translation>
+    </message>
     <message id="myFiles">
         <source>MY FILES</source>
         <translation>ملفاتي</translation>
@@ -238,6 +274,14 @@
     <message id="nowPlaying">
         <source>Playing now</source>
         <translation>قيد التشغيل الآن</translation>
+    </message>
+    <message id="open">
+        <source>Open</source>
+        <translation>فتح</translation>
+    </message>
+    <message id="openDownloadFolder">
+        <source>Open download folder</source>
+        <translation>فتح مجلد التنزيلات</translation>
     </message>
     <message id="openInExternalPlayer">
         <source>Open in external player</source>
@@ -291,6 +335,22 @@
         <source>Recent Downloads</source>
         <translation>التنزيلات الأخيرة</translation>
     </message>
+    <message id="removedFromFolder">
+        <source>Removed from the folder</source>
+        <translation>تمت الإزالة من المجلد</translation>
+    </message>
+    <message id="removeFromFolder">
+        <source>Remove from this folder</source>
+        <translation>إزالة من هذا المجلد</translation>
+    </message>
+    <message id="rename">
+        <source>Rename</source>
+        <translation>إعادة تسمية</translation>
+    </message>
+    <message id="restored">
+        <source>Restored</source>
+        <translation>تمت الاستعادة</translation>
+    </message>
     <message id="retry">
         <source>Retry</source>
         <translation>إعادة المحاولة</translation>
@@ -323,6 +383,10 @@
         <source>Show popup</source>
         <translation>إظهار النافذة المنبثقة</translation>
     </message>
+    <message id="signInComingSoon">
+        <source>Signing in inside Tarnwick comes with the built-in browser. Your current cookie file stays as it is.</source>
+        <translation>يأتي تسجيل الدخول داخل Tarnwick مع المتصفح المدمج. يبقى ملف ملفات تعريف الارتباط الحالي كما هو.</translation>
+    </message>
     <message id="startAfterEnd">
         <source>The start must be before the end</source>
         <translation>يجب أن تكون البداية قبل النهاية</translation>
@@ -354,6 +418,10 @@
     <message id="trimVideo">
         <source>Trim Video</source>
         <translation>قص الفيديو</translation>
+    </message>
+    <message id="undo">
+        <source>Undo</source>
+        <translation>تراجع</translation>
     </message>
     <message id="update">
         <source>Update</source>

@@ -39,9 +39,17 @@
         <source>Cancel</source>
         <translation>Abbrechen</translation>
     </message>
+    <message id="cannotOpenFile">
+        <source>No application opens this file</source>
+        <translation>Keine Anwendung öffnet diese Datei</translation>
+    </message>
     <message id="cannotPlayFile">
         <source>This file cannot be played: %1</source>
         <translation>Diese Datei kann nicht abgespielt werden: %1</translation>
+    </message>
+    <message id="cannotShowFolder">
+        <source>The folder cannot be shown</source>
+        <translation>Der Ordner kann nicht angezeigt werden</translation>
     </message>
     <message id="cantResloveMediaSource">
         <source>Can't resolve media source</source>
@@ -86,6 +94,22 @@
     <message id="delete">
         <source>Delete</source>
         <translation>Löschen</translation>
+    </message>
+    <message id="deleted">
+        <source>Deleted</source>
+        <translation>Gelöscht</translation>
+    </message>
+    <message id="deleteFilesToo">
+        <source>Also delete its files (to the trash)</source>
+        <translation>Auch seine Dateien löschen (in den Papierkorb)</translation>
+    </message>
+    <message id="deleteFolder">
+        <source>Delete Folder</source>
+        <translation>Ordner löschen</translation>
+    </message>
+    <message id="deleteFolderMessage">
+        <source>The folder and the folders inside it will be deleted. Its files stay in the library unless you tick the box below.</source>
+        <translation>Der Ordner und die Ordner darin werden gelöscht. Seine Dateien bleiben in der Bibliothek, außer Sie setzen unten das Häkchen.</translation>
     </message>
     <message id="done">
         <source>Done</source>
@@ -155,6 +179,14 @@
         <source>File does not exist</source>
         <translation>Datei existiert nicht</translation>
     </message>
+    <message id="folderDeleted">
+        <source>Folder deleted</source>
+        <translation>Ordner gelöscht</translation>
+    </message>
+    <message id="folderNeedsName">
+        <source>A folder needs a name</source>
+        <translation>Ein Ordner braucht einen Namen</translation>
+    </message>
     <message id="format">
         <source>Format</source>
         <translation>Format</translation>
@@ -211,6 +243,10 @@
         <source>More Setting</source>
         <translation>Weitere Einstellungen</translation>
     </message>
+    <message id="movedToTrash">
+        <source>Moved to the trash</source>
+        <translation>In den Papierkorb verschoben</translation>
+    </message>
     <message id="myFiles">
         <source>MY FILES</source>
         <translation>MEINE DATEIEN</translation>
@@ -238,6 +274,14 @@
     <message id="nowPlaying">
         <source>Playing now</source>
         <translation>Läuft gerade</translation>
+    </message>
+    <message id="open">
+        <source>Open</source>
+        <translation>Öffnen</translation>
+    </message>
+    <message id="openDownloadFolder">
+        <source>Open download folder</source>
+        <translation>Download-Ordner öffnen</translation>
     </message>
     <message id="openInExternalPlayer">
         <source>Open in external player</source>
@@ -291,6 +335,22 @@
         <source>Recent Downloads</source>
         <translation>Letzte Downloads</translation>
     </message>
+    <message id="removedFromFolder">
+        <source>Removed from the folder</source>
+        <translation>Aus dem Ordner entfernt</translation>
+    </message>
+    <message id="removeFromFolder">
+        <source>Remove from this folder</source>
+        <translation>Aus diesem Ordner entfernen</translation>
+    </message>
+    <message id="rename">
+        <source>Rename</source>
+        <translation>Umbenennen</translation>
+    </message>
+    <message id="restored">
+        <source>Restored</source>
+        <translation>Wiederhergestellt</translation>
+    </message>
     <message id="retry">
         <source>Retry</source>
         <translation>Erneut versuchen</translation>
@@ -323,6 +383,10 @@
         <source>Show popup</source>
         <translation>Pop-up anzeigen</translation>
     </message>
+    <message id="signInComingSoon">
+        <source>Signing in inside Tarnwick comes with the built-in browser. Your current cookie file stays as it is.</source>
+        <translation>Die Anmeldung in Tarnwick kommt mit dem eingebauten Browser. Ihre Cookie-Datei bleibt unverändert.</translation>
+    </message>
     <message id="startAfterEnd">
         <source>The start must be before the end</source>
         <translation>Der Anfang muss vor dem Ende liegen</translation>
@@ -354,6 +418,10 @@
     <message id="trimVideo">
         <source>Trim Video</source>
         <translation>Video kürzen</translation>
+    </message>
+    <message id="undo">
+        <source>Undo</source>
+        <translation>Rückgängig</translation>
     </message>
     <message id="update">
         <source>Update</source>

@@ -39,9 +39,17 @@
         <source>Cancel</source>
         <translation>Cancel</translation>
     </message>
+    <message id="cannotOpenFile">
+        <source>No application opens this file</source>
+        <translation>No application opens this file</translation>
+    </message>
     <message id="cannotPlayFile">
         <source>This file cannot be played: %1</source>
         <translation>This file cannot be played: %1</translation>
+    </message>
+    <message id="cannotShowFolder">
+        <source>The folder cannot be shown</source>
+        <translation>The folder cannot be shown</translation>
     </message>
     <message id="cantResloveMediaSource">
         <source>Can't resolve media source</source>
@@ -86,6 +94,22 @@
     <message id="delete">
         <source>Delete</source>
         <translation>Delete</translation>
+    </message>
+    <message id="deleted">
+        <source>Deleted</source>
+        <translation>Deleted</translation>
+    </message>
+    <message id="deleteFilesToo">
+        <source>Also delete its files (to the trash)</source>
+        <translation>Also delete its files (to the trash)</translation>
+    </message>
+    <message id="deleteFolder">
+        <source>Delete Folder</source>
+        <translation>Delete Folder</translation>
+    </message>
+    <message id="deleteFolderMessage">
+        <source>The folder and the folders inside it will be deleted. Its files stay in the library unless you tick the box below.</source>
+        <translation>The folder and the folders inside it will be deleted. Its files stay in the library unless you tick the box below.</translation>
     </message>
     <message id="done">
         <source>Done</source>
@@ -155,6 +179,14 @@
         <source>File does not exist</source>
         <translation>File does not exist</translation>
     </message>
+    <message id="folderDeleted">
+        <source>Folder deleted</source>
+        <translation>Folder deleted</translation>
+    </message>
+    <message id="folderNeedsName">
+        <source>A folder needs a name</source>
+        <translation>A folder needs a name</translation>
+    </message>
     <message id="format">
         <source>Format</source>
         <translation>Format</translation>
@@ -211,6 +243,10 @@
         <source>More Setting</source>
         <translation>More Setting</translation>
     </message>
+    <message id="movedToTrash">
+        <source>Moved to the trash</source>
+        <translation>Moved to the trash</translation>
+    </message>
     <message id="myFiles">
         <source>MY FILES</source>
         <translation>MY FILES</translation>
@@ -238,6 +274,14 @@
     <message id="nowPlaying">
         <source>Playing now</source>
         <translation>Playing now</translation>
+    </message>
+    <message id="open">
+        <source>Open</source>
+        <translation>Open</translation>
+    </message>
+    <message id="openDownloadFolder">
+        <source>Open download folder</source>
+        <translation>Open download folder</translation>
     </message>
     <message id="openInExternalPlayer">
         <source>Open in external player</source>
@@ -291,6 +335,22 @@
         <source>Recent Downloads</source>
         <translation>Recent Downloads</translation>
     </message>
+    <message id="removedFromFolder">
+        <source>Removed from the folder</source>
+        <translation>Removed from the folder</translation>
+    </message>
+    <message id="removeFromFolder">
+        <source>Remove from this folder</source>
+        <translation>Remove from this folder</translation>
+    </message>
+    <message id="rename">
+        <source>Rename</source>
+        <translation>Rename</translation>
+    </message>
+    <message id="restored">
+        <source>Restored</source>
+        <translation>Restored</translation>
+    </message>
     <message id="retry">
         <source>Retry</source>
         <translation>Retry</translation>
@@ -323,6 +383,10 @@
         <source>Show popup</source>
         <translation>Show popup</translation>
     </message>
+    <message id="signInComingSoon">
+        <source>Signing in inside Tarnwick comes with the built-in browser. Your current cookie file stays as it is.</source>
+        <translation>Signing in inside Tarnwick comes with the built-in browser. Your current cookie file stays as it is.</translation>
+    </message>
     <message id="startAfterEnd">
         <source>The start must be before the end</source>
         <translation>The start must be before the end</translation>
@@ -354,6 +418,10 @@
     <message id="trimVideo">
         <source>Trim Video</source>
         <translation>Trim Video</translation>
+    </message>
+    <message id="undo">
+        <source>Undo</source>
+        <translation>Undo</translation>
     </message>
     <message id="update">
         <source>Update</source>

@@ -21,14 +21,17 @@
 #include "screens/explorer_page/explorer_page_state.h"
 #include "screens/explorer_page/file_list_model.h"
 #include "screens/explorer_page/file_opener.h"
+#include "screens/explorer_page/library_menus.h"
+#include "screens/explorer_page/playlist_picker_model.h"
+#include "screens/explorer_page/recent_downloads.h"
 #include "screens/home_page/main_window_state.h"
 #include "screens/home_page/update_prompt.h"
 #include "screens/setting_page/settings_view_state.h"
 #include "screens/splash/tool_screen_state.h"
+#include "screens/video_play/video_player_view.h"
 #include "shell/tool_installer.h"
 #include "shell/tool_lookup.h"
 #include "shell/update_check.h"
-#include "screens/video_play/video_player_view.h"
 #include "theme/app_theme.h"
 #include "theme/system_color_scheme.h"
 #include "tray_app/tray_manager_service.h"
@@ -52,6 +55,8 @@ TarnwickApp::TarnwickApp(Options options, QObject *parent) : QObject(parent), m_
 
 TarnwickApp::~TarnwickApp() {
     m_explorerPage.reset();
+    m_libraryMenus.reset();
+    m_recentDownloads.reset();
     m_requests.reset();
     m_mainWindow.reset();
     if (m_players)
@@ -177,6 +182,9 @@ void TarnwickApp::makeRoot() {
     m_explorerPage = std::make_unique<ExplorerPageState>(
         ExplorerPageState::Services{objectbox(), m_requests.get(), m_downloads.get(), m_home.get(),
                                     m_router.get(), m_fileOpener.get(), &LiveProgress::instance()});
+    m_libraryMenus = std::make_unique<LibraryMenus>(objectbox());
+    m_recentDownloads = std::make_unique<RecentDownloads>(RecentDownloads::Services{
+        objectbox(), &LiveProgress::instance(), m_home.get(), m_router.get(), m_fileOpener.get()});
     connect(m_tray.get(), &TrayManagerService::exitRequested, this, &TarnwickApp::quit);
     makeUpdates();
     connectPlayers();
@@ -289,6 +297,10 @@ void TarnwickApp::registerQmlTypes(QQmlEngine &engine) {
     qmlRegisterSingletonInstance("Tarnwick", 1, 0, "ExplorerPage", m_explorerPage.get());
     qmlRegisterUncreatableType<FileListModel>("Tarnwick", 1, 0, "FileListModel",
                                               QStringLiteral("the page's own list"));
+    qmlRegisterUncreatableType<PlaylistPickerModel>("Tarnwick", 1, 0, "PlaylistPickerModel",
+                                                    QStringLiteral("the page's own list"));
+    qmlRegisterSingletonInstance("Tarnwick", 1, 0, "LibraryMenus", m_libraryMenus.get());
+    qmlRegisterSingletonInstance("Tarnwick", 1, 0, "RecentDownloads", m_recentDownloads.get());
     qmlRegisterSingletonInstance("Tarnwick", 1, 0, "Players", m_players.get());
     qmlRegisterSingletonInstance("Tarnwick", 1, 0, "MusicPlayer", m_players->music().get());
     qmlRegisterSingletonInstance("Tarnwick", 1, 0, "VideoPlayer", m_players->video().get());

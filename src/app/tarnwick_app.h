@@ -12,6 +12,8 @@ class DownloadRequests;
 class ExplorerPageState;
 class FileOpener;
 class HomeProvider;
+class LibraryMenus;
+class RecentDownloads;
 class LibraryView;
 class MainWindowState;
 class Players;
@@ -87,6 +89,7 @@ public:
     DownloadRequests *requests() const { return m_requests.get(); }
     ExplorerPageState *explorerPage() const { return m_explorerPage.get(); }
     FileOpener *fileOpener() const { return m_fileOpener.get(); }
+    LibraryMenus *libraryMenus() const { return m_libraryMenus.get(); }
 
 signals:
     // The program is to end; main() ends the event loop.
@@ -118,6 +121,8 @@ private:
     std::unique_ptr<DownloadRequests> m_requests;
     std::unique_ptr<FileOpener> m_fileOpener;
     std::unique_ptr<ExplorerPageState> m_explorerPage;
+    std::unique_ptr<LibraryMenus> m_libraryMenus;
+    std::unique_ptr<RecentDownloads> m_recentDownloads;
     std::unique_ptr<Players> m_players;
     std::unique_ptr<SystemColorScheme> m_systemScheme;
     std::unique_ptr<AppTheme> m_theme;

@@ -87,7 +87,7 @@ ListView {
         onOpenRequested: ExplorerPage.openFile(row.fileId)
         onPauseClicked: ExplorerPage.pause(row.fileId)
         onResumeClicked: ExplorerPage.resume(row.fileId)
-        onRemoveClicked: ExplorerPage.removeFile(row.fileId)
+        onRemoveClicked: ExplorerPage.askToDelete(row.fileId)
         onCopyErrorClicked: ExplorerPage.copyError(row.fileId)
         onMoreClicked: function (x, y) { ExplorerPage.showMore(row.fileId, x, y) }
     }

@@ -43,6 +43,13 @@ Item {
             visible: !ExplorerPage.showsBackArrow
             Layout.fillWidth: true
         }
+        IconButton {
+            objectName: "openDownloadFolder"
+            visible: ExplorerPage.isDownLoadFolder
+            iconPath: "assets/svg/ic_folder_path.svg"
+            tip: qsTrId("openDownloadFolder")
+            onClicked: LibraryMenus.openDownloadFolder()
+        }
         Text {
             objectName: "headerRight"
             text: ExplorerPage.isDownLoadFolder ? qsTrId("recentDownloaded") : qsTrId("total") + ": " + ExplorerPage.total

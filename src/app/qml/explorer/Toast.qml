@@ -1,30 +1,62 @@
 import QtQuick
 import QtQuick.Controls
+import QtQuick.Layouts
 import Tarnwick
+import ".."
 
-// A short notice at the foot of the page that goes away by itself.
+// A short notice at the foot of the page that goes away by itself. A notice that offers Undo
+// stays longer; a failure is drawn in red.
 Popup {
     id: root
     objectName: "toast"
     property string text
-    function show(text) {
+    property bool undoable: false
+    property bool failure: false
+    signal undoClicked()
+    function show(text, undoable) {
         root.text = text
+        root.undoable = undoable === true
+        root.failure = false
         root.open()
+        hide.interval = root.undoable ? 6000 : 2500
+        hide.restart()
+    }
+    function showFailure(text) {
+        root.text = text
+        root.undoable = false
+        root.failure = true
+        root.open()
+        hide.interval = 5000
         hide.restart()
     }
     closePolicy: Popup.NoAutoClose
     padding: 12
     background: Rectangle {
         radius: 8
-        color: AppTheme.dark ? "#2b3a2f" : "#dff3e4"
+        color: root.failure ? (AppTheme.dark ? "#3a2b2b" : "#f8e0e0")
+                            : (AppTheme.dark ? "#2b3a2f" : "#dff3e4")
         border.width: 1
-        border.color: "#2f9e44"
+        border.color: root.failure ? "#c92a2a" : "#2f9e44"
     }
-    contentItem: Text {
-        objectName: "toastText"
-        text: root.text
-        textFormat: Text.PlainText
-        color: AppTheme.primaryTextColor
+    contentItem: RowLayout {
+        spacing: 12
+        Text {
+            objectName: "toastText"
+            Layout.maximumWidth: 480
+            text: root.text
+            textFormat: Text.PlainText
+            wrapMode: Text.Wrap
+            color: AppTheme.primaryTextColor
+        }
+        TextButton {
+            objectName: "toastUndo"
+            visible: root.undoable
+            text: qsTrId("undo")
+            onClicked: {
+                root.close()
+                root.undoClicked()
+            }
+        }
     }
     Timer {
         id: hide

@@ -5,6 +5,7 @@ import QtQuick.Layouts
 import Tarnwick
 import ".."
 import "../explorer"
+import "../notices"
 
 // A library folder's page: the banner with the link box and download options, the search bar
 // (not on the Download folder), then one list: the site grid (Download folder), the header, a
@@ -75,25 +76,71 @@ Rectangle {
         }
     }
 
+    function askToDelete(fileId, title) {
+        if (deleteDialog.opened)
+            return // one question at a time
+        deleteDialog.fileId = fileId
+        deleteDialog.fileTitle = title
+        deleteDialog.open()
+    }
+
+    // The recent-downloads panel, opened by the browser's bar.
+    DownloadPopup {
+        id: recentPopup
+        x: root.width - width - 16
+        y: 16
+        onMoreClicked: function (fileId, x, y) { fileMenu.openFor(fileId, RecentDownloads.folderOf(fileId), x, y) }
+        onRemoveClicked: function (fileId) { root.askToDelete(fileId, LibraryMenus.fileTitle(fileId)) }
+        onFileMissing: missingDialog.open()
+    }
+
     DeleteDialog {
         id: deleteDialog
-        onConfirmed: function (fileId) { ExplorerPage.removeFile(fileId) }
+        onConfirmed: function (fileId) { LibraryMenus.deleteFile(fileId) }
     }
     FileMissingDialog {
         id: missingDialog
+    }
+    MenuDialog {
+        id: fileMenu
+        // The delete dialog opens once the menu has closed.
+        onDeleteRequested: function (fileId) { Qt.callLater(root.askToDelete, fileId, LibraryMenus.fileTitle(fileId)) }
+    }
+    FolderMenuDialog {
+        id: folderMenu
+        onRenameRequested: function (folderId) { Qt.callLater(renameDialog.openFor, folderId) }
+        onDeleteRequested: function (folderId) { Qt.callLater(deleteFolderDialog.openFor, folderId) }
+    }
+    RenameFolderDialog {
+        id: renameDialog
+    }
+    DeleteFolderDialog {
+        id: deleteFolderDialog
+    }
+    ListVideoInPlaylist {
+        id: picker
+    }
+    ContentDialogErrorPath {
+        id: errorNotice
+    }
+    ContentDialogLoginRequired {
+        id: loginNotice
+        onSignInRequested: signInPlaceholder.open()
+    }
+    SignInPlaceholder {
+        id: signInPlaceholder
     }
     Toast {
         id: toast
         x: (root.width - width) / 2
         y: root.height - height - 24
+        onUndoClicked: LibraryMenus.undo()
     }
 
     Connections {
         target: ExplorerPage
         function onDeleteConfirmationRequested(fileId, title) {
-            deleteDialog.fileId = fileId
-            deleteDialog.fileTitle = title
-            deleteDialog.open()
+            root.askToDelete(fileId, title)
         }
         function onFileMissing() {
             missingDialog.open()
@@ -103,6 +150,32 @@ Rectangle {
         }
         function onCopiedToClipboard() {
             toast.show(qsTrId("copiedToClipboard"))
+        }
+        function onFileMenuRequested(fileId, x, y) {
+            fileMenu.openFor(fileId, ExplorerPage.folderId, x, y)
+        }
+        function onFolderMenuRequested(folderId, x, y) {
+            folderMenu.openFor(folderId, x, y)
+        }
+        function onPlaylistListed(count) {
+            if (count > 0)
+                picker.open()
+        }
+        function onLinkErrorDialogRequested() {
+            errorNotice.open()
+        }
+        function onSignInDialogRequested(fileId) {
+            loginNotice.fileId = fileId
+            loginNotice.open()
+        }
+    }
+    Connections {
+        target: LibraryMenus
+        function onNotice(text, undoable) {
+            toast.show(text, undoable)
+        }
+        function onFailed(text) {
+            toast.showFailure(text)
         }
     }
 }

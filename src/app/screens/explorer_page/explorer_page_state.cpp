@@ -38,7 +38,8 @@ bool allLinks(const QStringList &links) {
 
 ExplorerPageState::ExplorerPageState(Services services, QObject *parent)
     : QObject(parent), m_services(services),
-      m_files(new FileListModel(services.store, services.live, this)) {
+      m_files(new FileListModel(services.store, services.live, this)),
+      m_playlist(new PlaylistPickerModel(this)) {
     m_searchTimer.setSingleShot(true);
     m_searchTimer.setInterval(searchDelayMs);
     connect(&m_searchTimer, &QTimer::timeout, this, &ExplorerPageState::applySearch);
@@ -65,7 +66,7 @@ ExplorerPageState::ExplorerPageState(Services services, QObject *parent)
                 &ExplorerPageState::busyChanged);
         connect(requests, &DownloadRequests::playlistListed, this,
                 [this](const QList<VideoInfo> &entries) {
-                    m_playlistEntries = entries;
+                    m_playlist->setEntries(entries);
                     emit playlistListed(int(entries.size()));
                 });
         connect(requests, &DownloadRequests::moveDownloadPane, this,
@@ -602,21 +603,12 @@ void ExplorerPageState::showMore(qint64 id, qreal x, qreal y) {
     emit fileMenuRequested(id, x, y);
 }
 
-QVariantList ExplorerPageState::playlistEntries() const {
-    QVariantList entries;
-    for (const VideoInfo &entry : m_playlistEntries)
-        entries.append(QVariantMap{{QStringLiteral("title"), entry.title.value_or(QString())},
-                                   {QStringLiteral("url"), entry.url.value_or(QString())}});
-    return entries;
+QString ExplorerPageState::playlistTitle() const {
+    return m_services.requests ? m_services.requests->playlistTitle() : QString();
 }
 
-void ExplorerPageState::onSelectedPlaylist(const QVariantList &indexes) {
-    QList<VideoInfo> picked;
-    for (const QVariant &index : indexes) {
-        const qsizetype i = index.toLongLong();
-        if (i >= 0 && i < m_playlistEntries.size())
-            picked.append(m_playlistEntries[i]);
-    }
+void ExplorerPageState::onSelectedPlaylist() {
+    const QList<VideoInfo> picked = m_playlist->picked();
     if (!picked.isEmpty() && m_services.requests)
         m_services.requests->onSelectedPlaylist(picked);
 }

@@ -4,6 +4,7 @@
 #include "domain/model/download_setting_mapper.h"
 #include "domain/model/metadata.h"
 #include "screens/explorer_page/file_list_model.h"
+#include "screens/explorer_page/playlist_picker_model.h"
 #include "screens/explorer_page/trim_range.h"
 
 #include <QElapsedTimer>
@@ -39,6 +40,8 @@ class ExplorerPageState final : public QObject {
     Q_PROPERTY(QString pathTitle READ buidTitleName NOTIFY folderChanged)
     Q_PROPERTY(bool namesPlaylist READ namesPlaylist NOTIFY folderChanged)
     Q_PROPERTY(FileListModel *files READ files CONSTANT)
+    Q_PROPERTY(PlaylistPickerModel *playlist READ playlist CONSTANT)
+    Q_PROPERTY(QString playlistTitle READ playlistTitle NOTIFY playlistListed)
     Q_PROPERTY(QVariantList folders READ foldersForView NOTIFY foldersChanged)
     Q_PROPERTY(int total READ total NOTIFY totalChanged)
     Q_PROPERTY(QString searchText READ searchText WRITE setSearchText NOTIFY searchTextChanged)
@@ -105,6 +108,8 @@ public:
     QString buidTitleName() const;
 
     FileListModel *files() const { return m_files; }
+    PlaylistPickerModel *playlist() const { return m_playlist; }
+    QString playlistTitle() const;
     const QList<ZirFolder> &folderRows() const { return m_folderRows; }
     QVariantList foldersForView() const;
     int total() const;
@@ -187,9 +192,9 @@ public:
     Q_INVOKABLE void askToDelete(qint64 id);
     Q_INVOKABLE void showMore(qint64 id, qreal x, qreal y);
 
-    // The playlist picker's hook: the entries listed last, and the user's choice among them.
-    Q_INVOKABLE QVariantList playlistEntries() const;
-    Q_INVOKABLE void onSelectedPlaylist(const QVariantList &indexes);
+    // The playlist picker's Download: the entries picked in `playlist` are requested, in the
+    // order they were picked. Nothing picked requests nothing.
+    Q_INVOKABLE void onSelectedPlaylist();
 
 signals:
     void folderChanged();
@@ -237,5 +242,5 @@ private:
     bool m_linkRefused = false;
     TrimRange m_trimDraft;
     bool m_trimRefused = false;
-    QList<VideoInfo> m_playlistEntries;
+    PlaylistPickerModel *m_playlist;
 };

@@ -1,0 +1,90 @@
+pragma ComponentBehavior: Bound
+import QtQuick
+import QtQuick.Controls
+import Tarnwick
+import ".."
+
+// A file row's menu, opened at the pointer or beside the row's "more" button. Every entry acts
+// on the file's id; showing and opening need the file on disk.
+Menu {
+    id: root
+    objectName: "fileMenu"
+    property var fileId: 0
+    property var folderId: 0
+    property bool hasFile: false
+    property bool canRemove: false
+    property var folders: []
+    signal deleteRequested(var fileId)
+
+    // `x`, `y`: a point on the screen.
+    function openFor(fileId, folderId, x, y) {
+        root.fileId = fileId
+        root.folderId = folderId
+        root.hasFile = LibraryMenus.hasFile(fileId)
+        root.canRemove = LibraryMenus.canRemoveFromFolder(fileId, folderId)
+        root.folders = LibraryMenus.folderChoices()
+        const at = root.parent.mapFromGlobal(x, y)
+        root.popup(at.x, at.y)
+    }
+
+    MenuItem {
+        objectName: "menuOpen"
+        text: qsTrId("open")
+        enabled: root.hasFile
+        onTriggered: LibraryMenus.openWithSystem(root.fileId)
+    }
+    MenuItem {
+        objectName: "menuShowFolder"
+        text: qsTrId("showFolder")
+        enabled: root.hasFile
+        onTriggered: LibraryMenus.showInFolder(root.fileId)
+    }
+    Menu {
+        id: addMenu
+        objectName: "menuAddToFolder"
+        title: qsTrId("addToFolder")
+        // The Collections and Playlist roots and every folder below them, children indented.
+        Instantiator {
+            model: root.folders
+            delegate: MenuItem {
+                required property var modelData
+                objectName: "addTo:" + modelData.folderId
+                text: modelData.name
+                leftPadding: 12 + 16 * modelData.depth
+                contentItem: Text {
+                    text: modelData.name
+                    textFormat: Text.PlainText
+                    elide: Text.ElideRight
+                    width: 150
+                    color: AppTheme.primaryTextColor
+                    verticalAlignment: Text.AlignVCenter
+                }
+                onTriggered: LibraryMenus.addToFolder(root.fileId, modelData.folderId)
+            }
+            onObjectAdded: function (index, object) { addMenu.insertItem(index, object) }
+            onObjectRemoved: function (index, object) { addMenu.removeItem(object) }
+        }
+    }
+    MenuItem {
+        objectName: "menuCopyUrl"
+        text: qsTrId("copyUrl")
+        onTriggered: LibraryMenus.copyUrl(root.fileId)
+    }
+    MenuItem {
+        objectName: "menuShare"
+        text: qsTrId("share")
+        onTriggered: LibraryMenus.share(root.fileId)
+    }
+    MenuItem {
+        objectName: "menuRemoveFromFolder"
+        text: qsTrId("removeFromFolder")
+        visible: root.canRemove
+        height: visible ? implicitHeight : 0
+        onTriggered: LibraryMenus.removeFromFolder(root.fileId, root.folderId)
+    }
+    MenuItem {
+        objectName: "menuDelete"
+        text: qsTrId("delete")
+        onTriggered: root.deleteRequested(root.fileId)
+    }
+}

@@ -1,0 +1,26 @@
+import QtQuick
+import QtQuick.Controls
+import Tarnwick
+import ".."
+
+// Stands where the sign-in window will open; it changes nothing (the cookie file stays).
+Dialog {
+    id: root
+    objectName: "signInPlaceholder"
+    modal: true
+    anchors.centerIn: Overlay.overlay
+    width: Math.min(368, parent ? parent.width - 40 : 368)
+    title: qsTrId("loginRequired")
+    contentItem: Text {
+        text: qsTrId("signInComingSoon")
+        wrapMode: Text.Wrap
+        color: AppTheme.primaryTextColor
+    }
+    footer: DialogButtonBox {
+        TextButton {
+            objectName: "signInPlaceholderOk"
+            text: "OK"
+            DialogButtonBox.buttonRole: DialogButtonBox.AcceptRole
+        }
+    }
+}
