@@ -24,6 +24,7 @@ private slots:
     void changes_nameTheRecordAndComeAfterCommit();
     void changes_ofARolledBackTransaction_areNeverAnnounced();
     void folderChanges_nameTheFolder();
+    void folderTreeAndUnlinking_nameEachRecordAfterCommit();
 
 private:
     qint64 add(const QString &title, DownloadStatus status, const QString &format,
@@ -303,6 +304,50 @@ void TestLibraryLists::folderChanges_nameTheFolder() {
     QVERIFY_OK(m_box->deleteFolder(folder.id));
     QCOMPARE(removed.count(), 1);
     QCOMPARE(removed.first().first().toLongLong(), folder.id);
+}
+
+// Deleting a folder tree and taking a file out of a folder name every folder and file they
+// touch, once the outer transaction has committed, so the pages that list them follow.
+void TestLibraryLists::folderTreeAndUnlinking_nameEachRecordAfterCommit() {
+    ZirFolder trips;
+    trips.name = QStringLiteral("Trips");
+    trips.parentFolderId = root_folder_id::collections;
+    QVERIFY_OK(m_box->addFolder(trips));
+    ZirFolder day;
+    day.name = QStringLiteral("Day 1");
+    day.parentFolderId = trips.id;
+    QVERIFY_OK(m_box->addFolder(day));
+    const qint64 a = add(QStringLiteral("a"), DownloadStatus::successful, QStringLiteral("mp4"),
+                         {root_folder_id::all, trips.id});
+    const qint64 b = add(QStringLiteral("b"), DownloadStatus::successful, QStringLiteral("mp4"),
+                         {day.id, trips.id});
+
+    auto other = ObjectBox::open(m_box->directory());
+    QVERIFY_OK(other);
+    QList<qint64> removedFolders, relinkedFiles;
+    bool committed = true;
+    connect(m_box.get(), &ObjectBox::folderRemoved, this, [&](qint64 id) {
+        removedFolders.append(id);
+        committed = committed && !other.value()->getFolderById(id);
+    });
+    connect(m_box.get(), &ObjectBox::fileFoldersChanged, this, [&](qint64 id) {
+        relinkedFiles.append(id);
+        const std::optional<ZirFile> seen = other.value()->getFile(id);
+        committed = committed && seen && !seen->parentFolders.contains(trips.id);
+    });
+
+    QVERIFY_OK(m_box->removeFileFromFolder(a, trips.id));
+    QCOMPARE(relinkedFiles, QList<qint64>{a});
+    QVERIFY_OK(m_box->inTransaction([&]() -> Status {
+        if (const auto deleted = m_box->deleteFolderTree(trips.id); !deleted)
+            return Status::failure(deleted.error());
+        return removedFolders.isEmpty() ? Status() : Status::failure(QStringLiteral("too early"));
+    }));
+    std::sort(removedFolders.begin(), removedFolders.end());
+    QCOMPARE(removedFolders, (QList<qint64>{trips.id, day.id}));
+    QCOMPARE(relinkedFiles, (QList<qint64>{a, b}));
+    QVERIFY(committed);
+    QVERIFY(m_box->getFileRow(a) && m_box->getFileRow(b));
 }
 
 QTEST_GUILESS_MAIN(TestLibraryLists)

@@ -951,22 +951,26 @@ QList<qint64> ObjectBox::folderTree(qint64 id) const {
 Result<QList<qint64>> ObjectBox::deleteFolderTree(qint64 id) {
     const QList<qint64> ids = folderTree(id);
     Status s = inTransaction([&]() -> Status {
+        QList<qint64> files; // their folder lists change: the pages that list them follow
         for (qint64 folder : ids) {
+            for (const ZirFile &file : getAllFileInParentFolder(folder)) {
+                if (!files.contains(file.id))
+                    files.append(file.id);
+            }
             for (const char *sql : {"DELETE FROM zir_folder WHERE id = ?",
                                     "DELETE FROM zir_folder_files WHERE folder_id = ?",
                                     "DELETE FROM zir_file_parent_folders WHERE folder_id = ?"}) {
                 if (Status d = statusOf(m_statements->run(QLatin1String(sql), {folder})); !d)
                     return d;
             }
+            announce(Change::folderRemoved, folder);
         }
+        for (qint64 file : files)
+            announce(Change::fileFolders, file);
         return {};
     });
     if (!s)
         return Result<QList<qint64>>::failure(s.error());
-    if (!ids.isEmpty()) {
-        emit foldersChanged();
-        emit filesChanged();
-    }
     return ids;
 }
 
@@ -978,14 +982,14 @@ Status ObjectBox::removeFileFromFolder(qint64 fileId, qint64 folderId) {
                 {fileId, folderId}));
             !a)
             return a;
-        return statusOf(m_statements->run(
+        Status b = statusOf(m_statements->run(
             QStringLiteral("DELETE FROM zir_folder_files WHERE folder_id = ? AND file_id = ?"),
             {folderId, fileId}));
+        if (!b)
+            return b;
+        announce(Change::fileFolders, fileId);
+        return {};
     });
-    if (s) {
-        emit filesChanged();
-        emit foldersChanged();
-    }
     return s;
 }
 

@@ -276,4 +276,259 @@ TestCase {
         tryVerify(() => ExplorerPage.files.totalCount === 1, 5000, "the row is gone")
         verify(idAt(0) !== fileId)
     }
+
+    // ---- menus, notices, the playlist picker and the recent-downloads panel ----------------
+
+    function openFileMenu(fileId) {
+        const row = rowOf(fileId)
+        verify(row, "row " + fileId)
+        bringIntoView(row)
+        mouseClick(row, row.width / 2, row.height / 2, Qt.RightButton)
+        const menu = content("fileMenu")
+        tryVerify(() => menu.opened)
+        return menu
+    }
+
+    function menuEntry(menu, name) {
+        for (let i = 0; i < menu.count; ++i) {
+            const item = menu.itemAt(i)
+            if (item && (item.objectName === name || (item.subMenu && item.subMenu.objectName === name)))
+                return item
+        }
+        return null
+    }
+
+    function clickEntry(menu, name) {
+        const item = menuEntry(menu, name)
+        verify(item, name)
+        verify(item.enabled, name + " is enabled")
+        waitForItemPolished(menu.contentItem)
+        mouseClick(item)
+    }
+
+    function tripsId() {
+        const folders = LibraryMenus.folderChoices().filter(f => f.name === "<b>Trips</b>")
+        compare(folders.length, 1)
+        return folders[0].folderId
+    }
+
+    function test_h_fileMenuAddsToAFolderAndTakesItOutAgain() {
+        const fileId = idAt(0)
+        const trips = tripsId()
+        let menu = openFileMenu(fileId)
+        verify(menuEntry(menu, "menuShowFolder").enabled)
+        verify(menuEntry(menu, "menuOpen").enabled)
+        verify(!menuEntry(menu, "menuRemoveFromFolder").enabled) // the Download root keeps it
+        clickEntry(menu, "menuAddToFolder")
+        const sub = menuEntry(menu, "menuAddToFolder").subMenu
+        tryVerify(() => sub.opened)
+        // The Playlist and Collections roots with the folders below them; names as plain text.
+        const target = menuEntry(sub, "addTo:" + trips)
+        verify(target)
+        compare(target.contentItem.text, "<b>Trips</b>")
+        compare(target.contentItem.textFormat, Text.PlainText)
+        verify(menuEntry(sub, "addTo:4") && menuEntry(sub, "addTo:5"))
+        clickEntry(sub, "addTo:" + trips)
+        tryVerify(() => !menu.visible)
+        const toast = content("toast")
+        tryVerify(() => toast.opened)
+        compare(find(toast, "toastText").text, "Add to Folder")
+        // The finished row is linked as it is.
+        Router.go("/zir/list/" + trips)
+        tryVerify(() => ExplorerPage.folderId === trips)
+        tryCompare(ExplorerPage.files, "totalCount", 1, 3000)
+        compare(idAt(0), fileId)
+        tryVerify(() => rowOf(fileId) !== null)
+        compare(rowOf(fileId).status, 3)
+
+        menu = openFileMenu(fileId)
+        verify(menuEntry(menu, "menuRemoveFromFolder").enabled)
+        clickEntry(menu, "menuRemoveFromFolder")
+        tryCompare(ExplorerPage.files, "totalCount", 0, 3000)
+        // Still in the library, with its file.
+        Router.go("/zir/sidebar/" + HomeProvider.downloadFolderId)
+        tryVerify(() => ExplorerPage.isDownLoadFolder)
+        compare(idAt(0), fileId)
+        verify(LibraryMenus.hasFile(fileId))
+    }
+
+    function test_i_folderMenuRenamesAndDeletesKeepingTheFiles() {
+        const fileId = idAt(0)
+        const trips = tripsId()
+        LibraryMenus.addToFolder(fileId, trips)
+        Router.go("/zir/sidebar/5")
+        tryVerify(() => ExplorerPage.folderId === 5)
+        let folderRow = content("folderRow:" + trips)
+        verify(folderRow)
+        // The folder rows follow the (empty) file rows: from the list's top they are in sight.
+        content("fileList").positionViewAtBeginning()
+        wait(50)
+        mouseClick(folderRow, folderRow.width / 2, folderRow.height / 2, Qt.RightButton)
+        let menu = content("folderMenu")
+        tryVerify(() => menu.opened)
+        clickEntry(menu, "folderMenuRename")
+        const rename = content("renameFolderDialog")
+        tryVerify(() => rename.opened)
+        const field = find(rename.contentItem, "renameField")
+        tryVerify(() => field.activeFocus)
+        field.selectAll()
+        typeText("   ")
+        keyClick(Qt.Key_Return)
+        // A blank name is refused and said so; the folder keeps its name.
+        verify(rename.opened)
+        verify(find(rename.contentItem, "renameProblem").visible)
+        compare(LibraryMenus.folderName(trips), "<b>Trips</b>")
+        field.selectAll()
+        typeText("Trips 2")
+        keyClick(Qt.Key_Return)
+        tryVerify(() => !rename.visible)
+        tryCompare(find(content("folderRow:" + trips), "folderRowName"), "text", "Trips 2")
+
+        folderRow = content("folderRow:" + trips)
+        mouseClick(folderRow, folderRow.width / 2, folderRow.height / 2, Qt.RightButton)
+        tryVerify(() => menu.opened)
+        clickEntry(menu, "folderMenuDelete")
+        const dialog = content("deleteFolderDialog")
+        tryVerify(() => dialog.opened)
+        // Keeping the files is the default.
+        verify(!find(dialog.contentItem, "deleteFolderWithFiles").checked)
+        waitForItemPolished(dialog.footer.contentItem)
+        mouseClick(find(dialog.footer, "deleteFolderConfirm"))
+        tryVerify(() => !dialog.visible)
+        tryVerify(() => ExplorerPage.folders.length === 0, 3000)
+        verify(LibraryMenus.hasFile(fileId))
+        // Undo brings the folder back with its file.
+        const toast = content("toast")
+        tryVerify(() => toast.opened)
+        const undo = find(toast, "toastUndo")
+        verify(undo.visible)
+        mouseClick(undo)
+        tryVerify(() => ExplorerPage.folders.length === 1, 3000)
+        compare(ExplorerPage.folders[0].fileCount, 1)
+    }
+
+    function test_j_aFailedLinkShowsTheErrorNotice() {
+        const before = ExplorerPage.files.totalCount
+        DownloadProvider.linkText = Fixtures.url("/missing.mp4")
+        mouseClick(content("downloadButton"))
+        const notice = content("errorPathNotice")
+        tryVerify(() => notice.opened, 60000, "the error notice opens")
+        compare(find(notice.header, "noticeTitle").text, "Morvane Downloader - ERROR")
+        compare(find(notice.contentItem, "noticeMessage").text, "An error has occurred")
+        compare(find(notice.contentItem, "noticeDetail").text, "Can't resolve media source")
+        mouseClick(find(notice.header, "noticeCross"))
+        tryVerify(() => !notice.visible)
+        tryCompare(ExplorerPage.files, "totalCount", before, 5000)
+    }
+
+    function test_k_signInNoticeLeadsToTheSignInAndChangesNothing() {
+        const notice = content("loginRequiredNotice")
+        notice.open()
+        tryVerify(() => notice.opened)
+        compare(find(notice.header, "noticeTitle").text, "Tarnwick Downloader - LOGIN REQUIRED")
+        compare(find(notice.footer, "noticeButton").text, "LOG IN NOW")
+        mouseClick(find(notice.footer, "noticeButton"))
+        tryVerify(() => !notice.visible)
+        const placeholder = content("signInPlaceholder")
+        tryVerify(() => placeholder.opened)
+        placeholder.close()
+        // The success notice runs its action after closing, by its cross as by its button.
+        const success = Qt.createComponent("qrc:/qml/notices/ContentDialogLoginSuccess.qml")
+        compare(success.status, Component.Ready, success.errorString())
+        let ran = 0
+        const dialog = success.createObject(content("folderPage"), { action: () => ++ran })
+        dialog.open()
+        tryVerify(() => dialog.opened)
+        mouseClick(find(dialog.header, "noticeCross"))
+        tryVerify(() => !dialog.visible)
+        compare(ran, 1)
+        dialog.open()
+        tryVerify(() => dialog.opened)
+        mouseClick(find(dialog.footer, "noticeButton"))
+        compare(ran, 2)
+        dialog.destroy()
+    }
+
+    function test_l_playlistPickerPicksARangeAndDownloadsIt() {
+        const before = ExplorerPage.files.totalCount
+        DownloadProvider.linkText = Fixtures.url("/feed.xml?list=picker")
+        mouseClick(content("downloadButton"))
+        const picker = content("playlistPicker")
+        tryVerify(() => picker.opened, 60000, "the picker opens with the listing")
+        const count = find(picker.contentItem, "pickerCount")
+        compare(count.text, "Select all (0/3)")
+        const download = find(picker.contentItem, "pickerDownload")
+        verify(!download.enabled)
+        const list = find(picker.contentItem, "pickerList")
+        waitForItemPolished(list)
+        const rowAt = i => find(list.contentItem, "pickerRow:" + i)
+        compare(find(rowAt(0), "pickerTitle").text, "Entry One")
+        // Row 3, then a shift-click on row 1: the range, from row 3 up.
+        mouseClick(rowAt(2))
+        mouseClick(rowAt(0), 10, 10, Qt.LeftButton, Qt.ShiftModifier)
+        compare(count.text, "Select all (3/3)")
+        compare(ExplorerPage.playlist.pickedRows(), [2, 1, 0])
+        verify(find(picker.contentItem, "pickerSelectAll").checked)
+        mouseClick(find(picker.contentItem, "pickerSelectAll"))
+        compare(count.text, "Select all (0/3)")
+        verify(!download.enabled)
+        mouseClick(rowAt(1))
+        compare(count.text, "Select all (1/3)")
+        verify(download.enabled)
+        mouseClick(download)
+        tryVerify(() => !picker.visible)
+        tryVerify(() => ExplorerPage.files.totalCount === before + 1, 10000, "one download for the pick")
+        tryVerify(() => rowOf(idAt(0)) !== null && rowOf(idAt(0)).status === 3, 120000)
+        verify(find(rowOf(idAt(0)), "rowTitle").text.toLowerCase().indexOf("two") >= 0,
+               find(rowOf(idAt(0)), "rowTitle").text)
+    }
+
+    function test_m_trashButtonAsksFirst() {
+        const link = Fixtures.url("/slow/long.mp4?rate=250000&copy=trash")
+        DownloadProvider.linkText = link
+        const seen = startAndWatch(() => mouseClick(content("downloadButton")))
+        const row = seen.row
+        tryVerify(() => row.status === 1 && row.percent >= 2, 60000, "it downloads")
+        bringIntoView(row)
+        mouseClick(find(row, "pauseButton"))
+        tryCompare(row, "status", 2, 10000)
+        const before = ExplorerPage.files.totalCount
+        mouseClick(find(row, "trashButton"))
+        const dialog = find(test.window, "deleteDialog")
+        tryVerify(() => dialog.opened)
+        compare(dialog.fileId, seen.fileId)
+        compare(ExplorerPage.files.totalCount, before) // nothing removed before the answer
+        dialog.reject()
+        tryVerify(() => !dialog.visible)
+        compare(ExplorerPage.files.totalCount, before)
+        mouseClick(find(row, "trashButton"))
+        tryVerify(() => dialog.opened)
+        waitForItemPolished(dialog.footer.contentItem)
+        mouseClick(find(dialog.footer, "deleteConfirm"))
+        tryCompare(ExplorerPage.files, "totalCount", before - 1, 5000)
+    }
+
+    function test_n_recentDownloadsPanel() {
+        const popup = content("downloadPopup")
+        popup.open()
+        tryVerify(() => popup.opened)
+        const list = find(popup.contentItem, "recentList")
+        tryVerify(() => list.count === Math.min(10, ExplorerPage.files.totalCount))
+        verify(list.count > 0)
+        verify(!find(popup.contentItem, "noRecentDownloads").visible)
+        // Newest first, in the small form without the status part.
+        const first = find(list.contentItem, "recentRow:" + idAt(0))
+        verify(first)
+        verify(!find(first, "statusPart").visible)
+        Router.go("/zir/sidebar/1")
+        tryVerify(() => ExplorerPage.folderId === 1)
+        const again = content("downloadPopup")
+        again.open()
+        tryVerify(() => again.opened)
+        mouseClick(find(again.contentItem, "viewAllButton"))
+        tryVerify(() => !again.visible)
+        tryVerify(() => ExplorerPage.isDownLoadFolder)
+        compare(HomeProvider.topIndex, 0)
+    }
 }
+

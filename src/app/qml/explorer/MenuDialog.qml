@@ -78,8 +78,8 @@ Menu {
     MenuItem {
         objectName: "menuRemoveFromFolder"
         text: qsTrId("removeFromFolder")
-        visible: root.canRemove
-        height: visible ? implicitHeight : 0
+        // Only a folder of the user's that holds the file lets it go.
+        enabled: root.canRemove
         onTriggered: LibraryMenus.removeFromFolder(root.fileId, root.folderId)
     }
     MenuItem {

@@ -5,19 +5,21 @@ import Tarnwick
 import ".."
 
 // A short notice at the foot of the page that goes away by itself. A notice that offers Undo
-// stays longer; a failure is drawn in red.
-Popup {
+// stays longer; a failure is drawn in red. A plain item rather than a popup: while it shows,
+// the rows under the rest of the page keep taking clicks.
+Rectangle {
     id: root
     objectName: "toast"
     property string text
     property bool undoable: false
     property bool failure: false
+    property bool opened: false
     signal undoClicked()
     function show(text, undoable) {
         root.text = text
         root.undoable = undoable === true
         root.failure = false
-        root.open()
+        root.opened = true
         hide.interval = root.undoable ? 6000 : 2500
         hide.restart()
     }
@@ -25,20 +27,25 @@ Popup {
         root.text = text
         root.undoable = false
         root.failure = true
-        root.open()
+        root.opened = true
         hide.interval = 5000
         hide.restart()
     }
-    closePolicy: Popup.NoAutoClose
-    padding: 12
-    background: Rectangle {
-        radius: 8
-        color: root.failure ? (AppTheme.dark ? "#3a2b2b" : "#f8e0e0")
-                            : (AppTheme.dark ? "#2b3a2f" : "#dff3e4")
-        border.width: 1
-        border.color: root.failure ? "#c92a2a" : "#2f9e44"
+    function close() {
+        root.opened = false
     }
-    contentItem: RowLayout {
+    visible: root.opened
+    z: 10
+    implicitWidth: row.implicitWidth + 24
+    implicitHeight: row.implicitHeight + 24
+    radius: 8
+    color: root.failure ? (AppTheme.dark ? "#3a2b2b" : "#f8e0e0")
+                        : (AppTheme.dark ? "#2b3a2f" : "#dff3e4")
+    border.width: 1
+    border.color: root.failure ? "#c92a2a" : "#2f9e44"
+    RowLayout {
+        id: row
+        anchors.centerIn: parent
         spacing: 12
         Text {
             objectName: "toastText"

@@ -6,7 +6,7 @@ import Tarnwick
 NoticeFrame {
     id: root
     objectName: "loginSuccessNotice"
-    property var onDone: null
+    property var action: null
     heading: "Tarnwick Downloader - " + qsTrId("loginSuccess").toUpperCase()
     picture: "qrc:/assets/svg/bx_success.svg"
     message: qsTrId("loginSuccessMessage")
@@ -14,8 +14,8 @@ NoticeFrame {
     buttonText: qsTrId("continueLogin").toUpperCase()
     function finish() {
         root.close()
-        if (typeof root.onDone === "function")
-            root.onDone()
+        if (typeof root.action === "function")
+            root.action()
     }
     onCrossClicked: root.finish()
     onButtonClicked: root.finish()

@@ -14,13 +14,18 @@ Dialog {
     contentItem: Text {
         text: qsTrId("signInComingSoon")
         wrapMode: Text.Wrap
+        maximumLineCount: 6
+        elide: Text.ElideRight
         color: AppTheme.primaryTextColor
     }
-    footer: DialogButtonBox {
+    footer: Item {
+        implicitHeight: ok.implicitHeight + 24
         TextButton {
+            id: ok
             objectName: "signInPlaceholderOk"
+            anchors.centerIn: parent
             text: "OK"
-            DialogButtonBox.buttonRole: DialogButtonBox.AcceptRole
+            onClicked: root.accept()
         }
     }
 }

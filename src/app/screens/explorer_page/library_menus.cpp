@@ -11,6 +11,8 @@
 #include <QGuiApplication>
 
 LibraryMenus::LibraryMenus(ObjectBox *store, QObject *parent) : QObject(parent), m_store(store) {
+    connect(this, &LibraryMenus::failed, this,
+            [](const QString &text) { qWarning().noquote() << "Library menu:" << text; });
     openUrl = [](const QUrl &url) { return QDesktopServices::openUrl(url); };
     showInFileManager = [](const QString &path) { return platform::showInFileManager(path); };
 }
