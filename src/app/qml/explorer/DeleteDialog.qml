@@ -5,15 +5,12 @@ import Tarnwick
 import ".."
 
 // Asks before a row is deleted with its file.
-Dialog {
+ThemedDialog {
     id: root
     objectName: "deleteDialog"
     property var fileId: 0
     property string fileTitle
     signal confirmed(var fileId)
-    modal: true
-    anchors.centerIn: Overlay.overlay
-    width: Math.min(368, parent ? parent.width - 40 : 368)
     title: qsTrId("delete")
     contentItem: Text {
         text: root.fileTitle

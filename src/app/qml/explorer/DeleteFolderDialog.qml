@@ -6,7 +6,7 @@ import ".."
 
 // Asks before a folder goes. By default its files stay in the library, on disk and in the
 // other folders that hold them; deleting them too is a choice the user ticks.
-Dialog {
+ThemedDialog {
     id: root
     objectName: "deleteFolderDialog"
     property var folderId: 0
@@ -19,9 +19,6 @@ Dialog {
         root.open()
     }
 
-    modal: true
-    anchors.centerIn: Overlay.overlay
-    width: Math.min(368, parent ? parent.width - 40 : 368)
     title: qsTrId("deleteFolder")
     contentItem: ColumnLayout {
         spacing: 8

@@ -8,6 +8,11 @@ import ".."
 Menu {
     id: root
     objectName: "folderMenu"
+    palette.window: AppTheme.dark ? "#2b2b2b" : "#ffffff"
+    palette.windowText: AppTheme.primaryTextColor
+    palette.midlight: AppTheme.panelColor
+    palette.light: AppTheme.selectedPanelColor
+    palette.dark: AppTheme.lineColor
     property var folderId: 0
     signal renameRequested(var folderId)
     signal deleteRequested(var folderId)
@@ -19,13 +24,13 @@ Menu {
         root.popup(at.x, at.y)
     }
 
-    MenuItem {
+    MenuEntry {
         objectName: "folderMenuRename"
         text: qsTrId("rename")
         enabled: LibraryMenus.isUserFolder(root.folderId)
         onTriggered: root.renameRequested(root.folderId)
     }
-    MenuItem {
+    MenuEntry {
         objectName: "folderMenuDelete"
         text: qsTrId("delete")
         enabled: LibraryMenus.isUserFolder(root.folderId)

@@ -9,6 +9,11 @@ import ".."
 Menu {
     id: root
     objectName: "fileMenu"
+    palette.window: AppTheme.dark ? "#2b2b2b" : "#ffffff"
+    palette.windowText: AppTheme.primaryTextColor
+    palette.midlight: AppTheme.panelColor
+    palette.light: AppTheme.selectedPanelColor
+    palette.dark: AppTheme.lineColor
     property var fileId: 0
     property var folderId: 0
     property bool hasFile: false
@@ -27,13 +32,13 @@ Menu {
         root.popup(at.x, at.y)
     }
 
-    MenuItem {
+    MenuEntry {
         objectName: "menuOpen"
         text: qsTrId("open")
         enabled: root.hasFile
         onTriggered: LibraryMenus.openWithSystem(root.fileId)
     }
-    MenuItem {
+    MenuEntry {
         objectName: "menuShowFolder"
         text: qsTrId("showFolder")
         enabled: root.hasFile
@@ -42,6 +47,7 @@ Menu {
     Menu {
         id: addMenu
         objectName: "menuAddToFolder"
+        palette: root.palette
         title: qsTrId("addToFolder")
         // The Collections and Playlist roots and every folder below them, children indented.
         Instantiator {
@@ -65,24 +71,24 @@ Menu {
             onObjectRemoved: function (index, object) { addMenu.removeItem(object) }
         }
     }
-    MenuItem {
+    MenuEntry {
         objectName: "menuCopyUrl"
         text: qsTrId("copyUrl")
         onTriggered: LibraryMenus.copyUrl(root.fileId)
     }
-    MenuItem {
+    MenuEntry {
         objectName: "menuShare"
         text: qsTrId("share")
         onTriggered: LibraryMenus.share(root.fileId)
     }
-    MenuItem {
+    MenuEntry {
         objectName: "menuRemoveFromFolder"
         text: qsTrId("removeFromFolder")
         // Only a folder of the user's that holds the file lets it go.
         enabled: root.canRemove
         onTriggered: LibraryMenus.removeFromFolder(root.fileId, root.folderId)
     }
-    MenuItem {
+    MenuEntry {
         objectName: "menuDelete"
         text: qsTrId("delete")
         onTriggered: root.deleteRequested(root.fileId)

@@ -5,7 +5,7 @@ import Tarnwick
 import ".."
 
 // Renames a folder of the user's; a blank name is refused and said so, the dialog stays open.
-Dialog {
+ThemedDialog {
     id: root
     objectName: "renameFolderDialog"
     property var folderId: 0
@@ -25,9 +25,6 @@ Dialog {
             root.close()
     }
 
-    modal: true
-    anchors.centerIn: Overlay.overlay
-    width: Math.min(368, parent ? parent.width - 40 : 368)
     title: qsTrId("rename")
     closePolicy: Popup.CloseOnEscape
     contentItem: ColumnLayout {

@@ -2,30 +2,25 @@ import QtQuick
 import QtQuick.Controls
 import Tarnwick
 import ".."
+import "../explorer"
 
 // Stands where the sign-in window will open; it changes nothing (the cookie file stays).
-Dialog {
+ThemedDialog {
     id: root
     objectName: "signInPlaceholder"
-    modal: true
-    anchors.centerIn: Overlay.overlay
-    width: Math.min(368, parent ? parent.width - 40 : 368)
-    title: qsTrId("loginRequired")
     contentItem: Text {
         text: qsTrId("signInComingSoon")
         wrapMode: Text.Wrap
-        maximumLineCount: 6
-        elide: Text.ElideRight
+        font.pixelSize: 15
         color: AppTheme.primaryTextColor
     }
-    footer: Item {
-        implicitHeight: ok.implicitHeight + 24
+    footer: DialogButtonBox {
+        alignment: Qt.AlignHCenter
         TextButton {
-            id: ok
             objectName: "signInPlaceholderOk"
-            anchors.centerIn: parent
+            filled: true
             text: "OK"
-            onClicked: root.accept()
+            DialogButtonBox.buttonRole: DialogButtonBox.AcceptRole
         }
     }
 }
