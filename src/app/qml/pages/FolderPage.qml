@@ -89,7 +89,8 @@ Rectangle {
         id: recentPopup
         x: root.width - width - 16
         y: 16
-        onMoreClicked: function (fileId, x, y) { fileMenu.openFor(fileId, RecentDownloads.folderOf(fileId), x, y) }
+        // No folder is shown here, so there is none to take the file out of.
+        onMoreClicked: function (fileId, x, y) { fileMenu.openFor(fileId, 0, x, y) }
         onRemoveClicked: function (fileId) { root.askToDelete(fileId, LibraryMenus.fileTitle(fileId)) }
         onFileMissing: missingDialog.open()
     }

@@ -3,6 +3,8 @@
 #include "data/store.h"
 #include "domain/services/files_services.h"
 #include "platform/platform.h"
+#include "shell/shell_runner.h"
+#include "utils/service_registry.h"
 
 #include <QClipboard>
 #include <QDebug>
@@ -126,6 +128,13 @@ void LibraryMenus::keepForUndo(std::optional<library_actions::Deletion> deletion
 }
 
 void LibraryMenus::deleteFile(qint64 fileId) {
+    qDebug() << "check 0";
+    // library_actions stops the item's run before anything is removed.
+    if (ServiceRegistry::instance().find<ShellRunner>(QString::number(fileId)))
+        qDebug() << "đã tắt tiến trình đang down";
+    else
+        qDebug() << "không có tiến trình đang down nào cả";
+    qDebug() << "check 1";
     Result<library_actions::Deletion> deleted = library_actions::deleteFile(fileId);
     if (!deleted) {
         emit failed(deleted.error());
