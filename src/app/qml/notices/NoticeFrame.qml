@@ -65,11 +65,24 @@ Dialog {
             }
         }
         ToolButton {
+            id: cross
             objectName: "noticeCross"
             anchors.right: parent.right
             anchors.rightMargin: 8
             anchors.verticalCenter: parent.verticalCenter
             text: "\u2715"
+            contentItem: Text {
+                text: cross.text
+                horizontalAlignment: Text.AlignHCenter
+                verticalAlignment: Text.AlignVCenter
+                color: AppTheme.primaryTextColor
+            }
+            background: Rectangle {
+                implicitWidth: 32
+                implicitHeight: 32
+                radius: 4
+                color: cross.hovered ? AppTheme.selectedPanelColor : "transparent"
+            }
             HoverHandler {
                 cursorShape: Qt.PointingHandCursor
             }
