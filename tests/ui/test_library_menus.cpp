@@ -75,6 +75,7 @@ private slots:
     void picker_aLongPlaylist();
 
     void fileMenu_showAndOpenNeedTheFile();
+    void openDownloadFolder_opensTheFolderInForce();
     void fileMenu_addToFolder_data();
     void fileMenu_addToFolder();
     void fileMenu_folderChoicesAreTheTreesOfCollectionsAndPlaylist();
@@ -321,6 +322,21 @@ void TestLibraryMenus::fileMenu_showAndOpenNeedTheFile() {
     m_menus->openUrl = [](const QUrl &) { return false; };
     m_menus->openWithSystem(objectbox()->getAllFiles().last().id);
     QCOMPARE(failed.size(), 5);
+}
+
+void TestLibraryMenus::openDownloadFolder_opensTheFolderInForce() {
+    QSignalSpy failed(m_menus.get(), &LibraryMenus::failed);
+    m_menus->openDownloadFolder();
+    QCOMPARE(m_opened, QList<QUrl>{QUrl::fromLocalFile(downloads())});
+    // A folder chosen later is the one opened next; one gone from disk is said so.
+    QTemporaryDir chosen;
+    QVERIFY(FileService::instance().init(chosen.path()).ok());
+    m_menus->openDownloadFolder();
+    QCOMPARE(m_opened.last(), QUrl::fromLocalFile(chosen.path()));
+    QVERIFY(QDir(chosen.path()).removeRecursively());
+    m_menus->openDownloadFolder();
+    QCOMPARE(m_opened.size(), 2);
+    QCOMPARE(failed.size(), 1);
 }
 
 void TestLibraryMenus::fileMenu_addToFolder_data() {
