@@ -3,6 +3,7 @@
 #include "data/library_startup.h"
 #include "data/storage_services.h"
 #include "data/store.h"
+#include "domain/services/download_requests.h"
 #include "domain/services/files_services.h"
 #include "domain/services/queue_download_services.h"
 #include "l10n/translation_manager.h"
@@ -12,6 +13,12 @@
 #include "router.h"
 #include "screens/about/about_view_state.h"
 #include "screens/about/site_grid.h"
+#include "screens/browser_page/browser_page_controller.h"
+#include "screens/browser_page/download_settings_state.h"
+#include "screens/browser_page/page_downloads.h"
+#include "screens/browser_page/sign_in_alternatives.h"
+#include "screens/browser_page/sign_in_session.h"
+#include "screens/browser_page/web_view_requests.h"
 #include "screens/home_page/main_window_state.h"
 #include "screens/home_page/update_prompt.h"
 #include "screens/setting_page/settings_view_state.h"
@@ -30,6 +37,7 @@
 #include <QClipboard>
 #include <QCoreApplication>
 #include <QDebug>
+#include <QDir>
 #include <QGuiApplication>
 #include <QQmlApplicationEngine>
 #include <QQmlContext>
@@ -42,6 +50,7 @@ TarnwickApp::TarnwickApp(Options options, QObject *parent) : QObject(parent), m_
 
 TarnwickApp::~TarnwickApp() {
     m_mainWindow.reset();
+    m_browserDownloads.reset();
     m_toolScreen.reset();
     m_about.reset();
     m_updatePrompt.reset();
@@ -126,6 +135,19 @@ void TarnwickApp::makeSharedStates() {
     registry.registerService(m_home);
     m_downloads = std::make_shared<DownloadProvider>(m_settings.get());
     registry.registerService(m_downloads);
+    makeBrowser();
+}
+
+// The browser's state is light: its web profile is made when the browser is first shown.
+void TarnwickApp::makeBrowser() {
+    m_browser = std::make_shared<BrowserPageController>(m_settings.get(), m_queue.get());
+    ServiceRegistry::instance().registerService(m_browser);
+    m_browserDownloads = std::make_unique<DownloadRequests>(m_queue.get(), m_settings.get());
+    connect(m_browser.get(), &BrowserPageController::downloadRequested, m_browserDownloads.get(),
+            &DownloadRequests::onDowload);
+    connect(m_browserDownloads.get(), &DownloadRequests::signInDialogRequested, m_browser.get(),
+            &BrowserPageController::signInRequired);
+    m_signInAlternatives = std::make_unique<SignInAlternatives>(QDir::homePath());
 }
 
 void TarnwickApp::makeRoot() {
@@ -203,6 +225,7 @@ void TarnwickApp::makeUpdates() {
         std::make_unique<ToolScreenState>(m_home.get(), m_updateCheck.get(), m_toolInstaller.get());
     m_about = std::make_unique<AboutViewState>(m_updateCheck.get());
     m_siteGrid = std::make_unique<SiteGrid>(m_home.get(), m_router.get());
+    m_siteGrid->loadUrl = [browser = m_browser](const QString &url) { browser->loadUrl(url); };
     m_updatePrompt = std::make_unique<UpdatePrompt>(m_updateCheck.get(), m_home.get());
     connect(m_mainWindow.get(), &MainWindowState::updateCheckRequested, m_updateCheck.get(),
             [this] { m_updateCheck->run(UpdateCheck::Caller::mainWindow); });
@@ -237,6 +260,19 @@ void TarnwickApp::registerQmlTypes(QQmlEngine &engine) {
     qmlRegisterSingletonInstance("Tarnwick", 1, 0, "About", m_about.get());
     qmlRegisterSingletonInstance("Tarnwick", 1, 0, "SiteGrid", m_siteGrid.get());
     qmlRegisterSingletonInstance("Tarnwick", 1, 0, "Updates", m_updatePrompt.get());
+    qmlRegisterSingletonInstance("Tarnwick", 1, 0, "BrowserController", m_browser.get());
+    qmlRegisterSingletonInstance("Tarnwick", 1, 0, "SignInAlternatives",
+                                 m_signInAlternatives.get());
+    registerBrowserTypes();
+}
+
+void registerBrowserTypes() {
+    qmlRegisterType<WebViewRequests>("Tarnwick", 1, 0, "WebViewRequests");
+    qmlRegisterType<DownloadSettingsState>("Tarnwick", 1, 0, "DownloadSettingsState");
+    qmlRegisterUncreatableType<SignInSession>("Tarnwick", 1, 0, "SignInSession",
+                                              QStringLiteral("made by BrowserController"));
+    qmlRegisterUncreatableType<PageDownloads>("Tarnwick", 1, 0, "PageDownloads",
+                                              QStringLiteral("made by BrowserController"));
 }
 
 void TarnwickApp::firstFrameShown() {

@@ -7,6 +7,8 @@
 
 class AboutViewState;
 class AppTheme;
+class BrowserPageController;
+class DownloadRequests;
 class DownloadProvider;
 class HomeProvider;
 class LibraryView;
@@ -16,6 +18,7 @@ class QQmlEngine;
 class QueueDownloadServices;
 class Router;
 class SettingsViewState;
+class SignInAlternatives;
 class SiteGrid;
 class StorageService;
 class SystemColorScheme;
@@ -77,6 +80,8 @@ public:
     AboutViewState *about() const { return m_about.get(); }
     SiteGrid *siteGrid() const { return m_siteGrid.get(); }
     UpdatePrompt *updatePrompt() const { return m_updatePrompt.get(); }
+    BrowserPageController *browser() const { return m_browser.get(); }
+    SignInAlternatives *signInAlternatives() const { return m_signInAlternatives.get(); }
 
 signals:
     // The program is to end; main() ends the event loop.
@@ -89,6 +94,7 @@ private:
     void makeServices();
     void openDownloadFolder();
     void makeSharedStates();
+    void makeBrowser();
     void makeRoot();
     void watchClipboard();
     void reportStartupProblems();
@@ -104,6 +110,10 @@ private:
     std::shared_ptr<TrayManagerService> m_tray;
     std::shared_ptr<HomeProvider> m_home;
     std::shared_ptr<DownloadProvider> m_downloads;
+    std::shared_ptr<BrowserPageController> m_browser;
+    // Queues the browser's downloads until the library page hands it its own.
+    std::unique_ptr<DownloadRequests> m_browserDownloads;
+    std::unique_ptr<SignInAlternatives> m_signInAlternatives;
     std::unique_ptr<SystemColorScheme> m_systemScheme;
     std::unique_ptr<AppTheme> m_theme;
     std::unique_ptr<Router> m_router;
@@ -118,3 +128,7 @@ private:
     std::unique_ptr<SiteGrid> m_siteGrid;
     std::unique_ptr<UpdatePrompt> m_updatePrompt;
 };
+
+// The browser's types that its screens make or hand around (each web view's requests, the
+// download popup's state, the sign-in session, the page's file downloads).
+void registerBrowserTypes();

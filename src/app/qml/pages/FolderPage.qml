@@ -2,11 +2,19 @@ import QtQuick
 import Tarnwick
 import ".."
 
-// A library folder's page; it shows the folder's title until the folder view arrives.
+// A library folder's page; it shows the folder's title until the folder view arrives. The
+// Browser folder's page is the built-in browser.
 Rectangle {
     objectName: "folderPage"
     color: AppTheme.pageBackground
     readonly property int folderId: Router.params.id ?? 0
+
+    Loader {
+        anchors.fill: parent
+        z: 1
+        active: Library.isBrowserFolder(parent.folderId)
+        source: "qrc:/qml/browser_page/BrowserPage.qml"
+    }
 
     Text {
         objectName: "folderTitle"
