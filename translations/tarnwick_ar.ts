@@ -7,6 +7,10 @@
         <source>About</source>
         <translation>حول</translation>
     </message>
+    <message id="addressRefused">
+        <source>Tarnwick does not open %1: addresses.</source>
+        <translation>لا يفتح Tarnwick عناوين %1:.</translation>
+    </message>
     <message id="addToFolder">
         <source>Add to Folder</source>
         <translation>إضافة إلى مجلد</translation>
@@ -14,6 +18,10 @@
     <message id="allFiles">
         <source>All Files</source>
         <translation>جميع الملفات</translation>
+    </message>
+    <message id="allow">
+        <source>Allow</source>
+        <translation>السماح</translation>
     </message>
     <message id="anErrorHasOccurred">
         <source>An error has occurred</source>
@@ -79,6 +87,10 @@
         <source>Delete</source>
         <translation>حذف</translation>
     </message>
+    <message id="deny">
+        <source>Deny</source>
+        <translation>الرفض</translation>
+    </message>
     <message id="done">
         <source>Done</source>
         <translation>تم</translation>
@@ -90,6 +102,10 @@
     <message id="downloadAnyVideo">
         <source>You can download any video/audio!</source>
         <translation>يمكنك تنزيل أي فيديو/صوت!</translation>
+    </message>
+    <message id="downloadFailed">
+        <source>%1 could not be downloaded.</source>
+        <translation>تعذّر تنزيل %1.</translation>
     </message>
     <message id="downloadFormat">
         <source>Download Format</source>
@@ -110,6 +126,10 @@
     <message id="downloadPath">
         <source>Download path</source>
         <translation>مسار التنزيل</translation>
+    </message>
+    <message id="downloadSaved">
+        <source>Saved to %1</source>
+        <translation>تم الحفظ في %1</translation>
     </message>
     <message id="downloadSettings">
         <source>Download Settings</source>
@@ -154,6 +174,10 @@
     <message id="home">
         <source>Home</source>
         <translation>الرئيسية</translation>
+    </message>
+    <message id="importCookieFile">
+        <source>Import a cookie file</source>
+        <translation>استيراد ملف ملفات تعريف الارتباط</translation>
     </message>
     <message id="includeSubtitles">
         <source>Include Subtitles</source>
@@ -215,6 +239,10 @@
         <source>Playlist name</source>
         <translation>اسم قائمة التشغيل</translation>
     </message>
+    <message id="noBrowserProfiles">
+        <source>No Firefox, Chromium or Chrome profile was found on this computer.</source>
+        <translation>لم يُعثر على ملف تعريف لـ Firefox أو Chromium أو Chrome على هذا الكمبيوتر.</translation>
+    </message>
     <message id="noRecentDownloads">
         <source>No recent downloads</source>
         <translation>لا توجد تنزيلات حديثة</translation>
@@ -223,9 +251,25 @@
         <source>Not now</source>
         <translation>ليس الآن</translation>
     </message>
+    <message id="notSecure">
+        <source>Not secure</source>
+        <translation>غير آمن</translation>
+    </message>
     <message id="nowPlaying">
         <source>Playing now</source>
         <translation>قيد التشغيل الآن</translation>
+    </message>
+    <message id="open">
+        <source>Open</source>
+        <translation>فتح</translation>
+    </message>
+    <message id="openWithAnotherApp">
+        <source>Open %1 with another application?</source>
+        <translation>هل تريد فتح %1 باستخدام تطبيق آخر؟</translation>
+    </message>
+    <message id="pageStoppedWorking">
+        <source>This page stopped working.</source>
+        <translation>توقفت هذه الصفحة عن العمل.</translation>
     </message>
     <message id="paste">
         <source>Paste</source>
@@ -234,6 +278,34 @@
     <message id="paused">
         <source>Paused</source>
         <translation>متوقف مؤقتًا</translation>
+    </message>
+    <message id="permissionCamera">
+        <source>%1 wants to use your camera.</source>
+        <translation>يريد %1 استخدام الكاميرا.</translation>
+    </message>
+    <message id="permissionCameraMicrophone">
+        <source>%1 wants to use your camera and microphone.</source>
+        <translation>يريد %1 استخدام الكاميرا والميكروفون.</translation>
+    </message>
+    <message id="permissionLocation">
+        <source>%1 wants to know your location.</source>
+        <translation>يريد %1 معرفة موقعك.</translation>
+    </message>
+    <message id="permissionMicrophone">
+        <source>%1 wants to use your microphone.</source>
+        <translation>يريد %1 استخدام الميكروفون.</translation>
+    </message>
+    <message id="permissionNotifications">
+        <source>%1 wants to show notifications.</source>
+        <translation>يريد %1 عرض الإشعارات.</translation>
+    </message>
+    <message id="permissionOther">
+        <source>%1 asks for a permission.</source>
+        <translation>يطلب %1 إذنًا.</translation>
+    </message>
+    <message id="permissionScreen">
+        <source>%1 wants to see your screen.</source>
+        <translation>يريد %1 رؤية شاشتك.</translation>
     </message>
     <message id="placeHolderDownload">
         <source>Paste the video URL and choose the format to convert</source>
@@ -267,6 +339,10 @@
         <source>Recent Downloads</source>
         <translation>التنزيلات الأخيرة</translation>
     </message>
+    <message id="reload">
+        <source>Reload</source>
+        <translation>إعادة التحميل</translation>
+    </message>
     <message id="search">
         <source>Search</source>
         <translation>بحث</translation>
@@ -295,6 +371,18 @@
         <source>Show popup</source>
         <translation>إظهار النافذة المنبثقة</translation>
     </message>
+    <message id="signInForDownloads">
+        <source>Sign-in for downloads</source>
+        <translation>تسجيل الدخول للتنزيلات</translation>
+    </message>
+    <message id="signInForDownloadsHint">
+        <source>If signing in inside Tarnwick does not work, use the sign-in of your own browser or a cookie file exported from it.</source>
+        <translation>إذا لم ينجح تسجيل الدخول داخل Tarnwick، فاستخدم تسجيل الدخول في متصفحك أو ملف ملفات تعريف ارتباط مُصدَّرًا منه.</translation>
+    </message>
+    <message id="signInImported">
+        <source>Downloads now use this sign-in.</source>
+        <translation>تستخدم التنزيلات الآن تسجيل الدخول هذا.</translation>
+    </message>
     <message id="startOfVideo">
         <source>Start of video</source>
         <translation>بداية الفيديو</translation>
@@ -322,6 +410,10 @@
     <message id="update">
         <source>Update</source>
         <translation>تحديث</translation>
+    </message>
+    <message id="useBrowserSignIn">
+        <source>Use the sign-in of my browser</source>
+        <translation>استخدام تسجيل الدخول في متصفحي</translation>
     </message>
     <message id="useExternalPlayer">
         <source>Use External Player</source>

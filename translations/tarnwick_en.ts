@@ -7,6 +7,10 @@
         <source>About</source>
         <translation>About</translation>
     </message>
+    <message id="addressRefused">
+        <source>Tarnwick does not open %1: addresses.</source>
+        <translation>Tarnwick does not open %1: addresses.</translation>
+    </message>
     <message id="addToFolder">
         <source>Add to Folder</source>
         <translation>Add to Folder</translation>
@@ -14,6 +18,10 @@
     <message id="allFiles">
         <source>All Files</source>
         <translation>All Files</translation>
+    </message>
+    <message id="allow">
+        <source>Allow</source>
+        <translation>Allow</translation>
     </message>
     <message id="anErrorHasOccurred">
         <source>An error has occurred</source>
@@ -79,6 +87,10 @@
         <source>Delete</source>
         <translation>Delete</translation>
     </message>
+    <message id="deny">
+        <source>Deny</source>
+        <translation>Deny</translation>
+    </message>
     <message id="done">
         <source>Done</source>
         <translation>Done</translation>
@@ -90,6 +102,10 @@
     <message id="downloadAnyVideo">
         <source>You can download any video/audio!</source>
         <translation>You can download any video/audio!</translation>
+    </message>
+    <message id="downloadFailed">
+        <source>%1 could not be downloaded.</source>
+        <translation>%1 could not be downloaded.</translation>
     </message>
     <message id="downloadFormat">
         <source>Download Format</source>
@@ -110,6 +126,10 @@
     <message id="downloadPath">
         <source>Download path</source>
         <translation>Download path</translation>
+    </message>
+    <message id="downloadSaved">
+        <source>Saved to %1</source>
+        <translation>Saved to %1</translation>
     </message>
     <message id="downloadSettings">
         <source>Download Settings</source>
@@ -154,6 +174,10 @@
     <message id="home">
         <source>Home</source>
         <translation>Home</translation>
+    </message>
+    <message id="importCookieFile">
+        <source>Import a cookie file</source>
+        <translation>Import a cookie file</translation>
     </message>
     <message id="includeSubtitles">
         <source>Include Subtitles</source>
@@ -215,6 +239,10 @@
         <source>Playlist name</source>
         <translation>Playlist name</translation>
     </message>
+    <message id="noBrowserProfiles">
+        <source>No Firefox, Chromium or Chrome profile was found on this computer.</source>
+        <translation>No Firefox, Chromium or Chrome profile was found on this computer.</translation>
+    </message>
     <message id="noRecentDownloads">
         <source>No recent downloads</source>
         <translation>No recent downloads</translation>
@@ -223,9 +251,25 @@
         <source>Not now</source>
         <translation>Not now</translation>
     </message>
+    <message id="notSecure">
+        <source>Not secure</source>
+        <translation>Not secure</translation>
+    </message>
     <message id="nowPlaying">
         <source>Playing now</source>
         <translation>Playing now</translation>
+    </message>
+    <message id="open">
+        <source>Open</source>
+        <translation>Open</translation>
+    </message>
+    <message id="openWithAnotherApp">
+        <source>Open %1 with another application?</source>
+        <translation>Open %1 with another application?</translation>
+    </message>
+    <message id="pageStoppedWorking">
+        <source>This page stopped working.</source>
+        <translation>This page stopped working.</translation>
     </message>
     <message id="paste">
         <source>Paste</source>
@@ -234,6 +278,34 @@
     <message id="paused">
         <source>Paused</source>
         <translation>Paused</translation>
+    </message>
+    <message id="permissionCamera">
+        <source>%1 wants to use your camera.</source>
+        <translation>%1 wants to use your camera.</translation>
+    </message>
+    <message id="permissionCameraMicrophone">
+        <source>%1 wants to use your camera and microphone.</source>
+        <translation>%1 wants to use your camera and microphone.</translation>
+    </message>
+    <message id="permissionLocation">
+        <source>%1 wants to know your location.</source>
+        <translation>%1 wants to know your location.</translation>
+    </message>
+    <message id="permissionMicrophone">
+        <source>%1 wants to use your microphone.</source>
+        <translation>%1 wants to use your microphone.</translation>
+    </message>
+    <message id="permissionNotifications">
+        <source>%1 wants to show notifications.</source>
+        <translation>%1 wants to show notifications.</translation>
+    </message>
+    <message id="permissionOther">
+        <source>%1 asks for a permission.</source>
+        <translation>%1 asks for a permission.</translation>
+    </message>
+    <message id="permissionScreen">
+        <source>%1 wants to see your screen.</source>
+        <translation>%1 wants to see your screen.</translation>
     </message>
     <message id="placeHolderDownload">
         <source>Paste the video URL and choose the format to convert</source>
@@ -267,6 +339,10 @@
         <source>Recent Downloads</source>
         <translation>Recent Downloads</translation>
     </message>
+    <message id="reload">
+        <source>Reload</source>
+        <translation>Reload</translation>
+    </message>
     <message id="search">
         <source>Search</source>
         <translation>Search</translation>
@@ -295,6 +371,18 @@
         <source>Show popup</source>
         <translation>Show popup</translation>
     </message>
+    <message id="signInForDownloads">
+        <source>Sign-in for downloads</source>
+        <translation>Sign-in for downloads</translation>
+    </message>
+    <message id="signInForDownloadsHint">
+        <source>If signing in inside Tarnwick does not work, use the sign-in of your own browser or a cookie file exported from it.</source>
+        <translation>If signing in inside Tarnwick does not work, use the sign-in of your own browser or a cookie file exported from it.</translation>
+    </message>
+    <message id="signInImported">
+        <source>Downloads now use this sign-in.</source>
+        <translation>Downloads now use this sign-in.</translation>
+    </message>
     <message id="startOfVideo">
         <source>Start of video</source>
         <translation>Start of video</translation>
@@ -322,6 +410,10 @@
     <message id="update">
         <source>Update</source>
         <translation>Update</translation>
+    </message>
+    <message id="useBrowserSignIn">
+        <source>Use the sign-in of my browser</source>
+        <translation>Use the sign-in of my browser</translation>
     </message>
     <message id="useExternalPlayer">
         <source>Use External Player</source>

@@ -7,6 +7,10 @@
         <source>About</source>
         <translation>정보</translation>
     </message>
+    <message id="addressRefused">
+        <source>Tarnwick does not open %1: addresses.</source>
+        <translation>Tarnwick은 %1: 주소를 열지 않습니다.</translation>
+    </message>
     <message id="addToFolder">
         <source>Add to Folder</source>
         <translation>폴더에 추가</translation>
@@ -14,6 +18,10 @@
     <message id="allFiles">
         <source>All Files</source>
         <translation>모든 파일</translation>
+    </message>
+    <message id="allow">
+        <source>Allow</source>
+        <translation>허용</translation>
     </message>
     <message id="anErrorHasOccurred">
         <source>An error has occurred</source>
@@ -79,6 +87,10 @@
         <source>Delete</source>
         <translation>삭제</translation>
     </message>
+    <message id="deny">
+        <source>Deny</source>
+        <translation>거부</translation>
+    </message>
     <message id="done">
         <source>Done</source>
         <translation>완료</translation>
@@ -90,6 +102,10 @@
     <message id="downloadAnyVideo">
         <source>You can download any video/audio!</source>
         <translation>모든 동영상/오디오를 다운로드할 수 있습니다!</translation>
+    </message>
+    <message id="downloadFailed">
+        <source>%1 could not be downloaded.</source>
+        <translation>%1을(를) 다운로드할 수 없습니다.</translation>
     </message>
     <message id="downloadFormat">
         <source>Download Format</source>
@@ -110,6 +126,10 @@
     <message id="downloadPath">
         <source>Download path</source>
         <translation>다운로드 경로</translation>
+    </message>
+    <message id="downloadSaved">
+        <source>Saved to %1</source>
+        <translation>%1에 저장됨</translation>
     </message>
     <message id="downloadSettings">
         <source>Download Settings</source>
@@ -154,6 +174,10 @@
     <message id="home">
         <source>Home</source>
         <translation>홈</translation>
+    </message>
+    <message id="importCookieFile">
+        <source>Import a cookie file</source>
+        <translation>쿠키 파일 가져오기</translation>
     </message>
     <message id="includeSubtitles">
         <source>Include Subtitles</source>
@@ -215,6 +239,10 @@
         <source>Playlist name</source>
         <translation>재생목록 이름</translation>
     </message>
+    <message id="noBrowserProfiles">
+        <source>No Firefox, Chromium or Chrome profile was found on this computer.</source>
+        <translation>이 컴퓨터에서 Firefox, Chromium 또는 Chrome 프로필을 찾을 수 없습니다.</translation>
+    </message>
     <message id="noRecentDownloads">
         <source>No recent downloads</source>
         <translation>최근 다운로드 없음</translation>
@@ -223,9 +251,25 @@
         <source>Not now</source>
         <translation>나중에</translation>
     </message>
+    <message id="notSecure">
+        <source>Not secure</source>
+        <translation>주의 요함</translation>
+    </message>
     <message id="nowPlaying">
         <source>Playing now</source>
         <translation>지금 재생 중</translation>
+    </message>
+    <message id="open">
+        <source>Open</source>
+        <translation>열기</translation>
+    </message>
+    <message id="openWithAnotherApp">
+        <source>Open %1 with another application?</source>
+        <translation>%1을(를) 다른 애플리케이션으로 여시겠습니까?</translation>
+    </message>
+    <message id="pageStoppedWorking">
+        <source>This page stopped working.</source>
+        <translation>이 페이지가 작동을 멈췄습니다.</translation>
     </message>
     <message id="paste">
         <source>Paste</source>
@@ -234,6 +278,34 @@
     <message id="paused">
         <source>Paused</source>
         <translation>일시 중지됨</translation>
+    </message>
+    <message id="permissionCamera">
+        <source>%1 wants to use your camera.</source>
+        <translation>%1에서 카메라를 사용하려고 합니다.</translation>
+    </message>
+    <message id="permissionCameraMicrophone">
+        <source>%1 wants to use your camera and microphone.</source>
+        <translation>%1에서 카메라와 마이크를 사용하려고 합니다.</translation>
+    </message>
+    <message id="permissionLocation">
+        <source>%1 wants to know your location.</source>
+        <translation>%1에서 위치 정보를 알고 싶어 합니다.</translation>
+    </message>
+    <message id="permissionMicrophone">
+        <source>%1 wants to use your microphone.</source>
+        <translation>%1에서 마이크를 사용하려고 합니다.</translation>
+    </message>
+    <message id="permissionNotifications">
+        <source>%1 wants to show notifications.</source>
+        <translation>%1에서 알림을 표시하려고 합니다.</translation>
+    </message>
+    <message id="permissionOther">
+        <source>%1 asks for a permission.</source>
+        <translation>%1에서 권한을 요청합니다.</translation>
+    </message>
+    <message id="permissionScreen">
+        <source>%1 wants to see your screen.</source>
+        <translation>%1에서 화면을 보려고 합니다.</translation>
     </message>
     <message id="placeHolderDownload">
         <source>Paste the video URL and choose the format to convert</source>
@@ -267,6 +339,10 @@
         <source>Recent Downloads</source>
         <translation>최근 다운로드</translation>
     </message>
+    <message id="reload">
+        <source>Reload</source>
+        <translation>새로고침</translation>
+    </message>
     <message id="search">
         <source>Search</source>
         <translation>검색</translation>
@@ -295,6 +371,18 @@
         <source>Show popup</source>
         <translation>팝업 표시</translation>
     </message>
+    <message id="signInForDownloads">
+        <source>Sign-in for downloads</source>
+        <translation>다운로드용 로그인</translation>
+    </message>
+    <message id="signInForDownloadsHint">
+        <source>If signing in inside Tarnwick does not work, use the sign-in of your own browser or a cookie file exported from it.</source>
+        <translation>Tarnwick 안에서 로그인이 되지 않으면, 사용 중인 브라우저의 로그인이나 그 브라우저에서 내보낸 쿠키 파일을 사용하세요.</translation>
+    </message>
+    <message id="signInImported">
+        <source>Downloads now use this sign-in.</source>
+        <translation>이제 다운로드에 이 로그인이 사용됩니다.</translation>
+    </message>
     <message id="startOfVideo">
         <source>Start of video</source>
         <translation>동영상 시작</translation>
@@ -322,6 +410,10 @@
     <message id="update">
         <source>Update</source>
         <translation>업데이트</translation>
+    </message>
+    <message id="useBrowserSignIn">
+        <source>Use the sign-in of my browser</source>
+        <translation>내 브라우저의 로그인 사용</translation>
     </message>
     <message id="useExternalPlayer">
         <source>Use External Player</source>

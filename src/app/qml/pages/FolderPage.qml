@@ -12,7 +12,7 @@ Rectangle {
     Loader {
         anchors.fill: parent
         z: 1
-        active: Library.isBrowserFolder(parent.folderId)
+        active: BrowserController.available && Library.isBrowserFolder(parent.folderId)
         source: "qrc:/qml/browser_page/BrowserPage.qml"
     }
 

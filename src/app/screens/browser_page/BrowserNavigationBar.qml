@@ -135,13 +135,17 @@ Rectangle {
                     color: AppTheme.dark ? "#2b2b2b" : "#ffffff"
                     border.color: AppTheme.lineColor
                 }
-                contentItem: Loader {
+                contentItem: Item {
                     id: flyoutBody
-                    sourceComponent: root.recentDownloads ?? placeholder
-                }
-                Component {
-                    id: placeholder
+                    implicitHeight: Math.max(recent.implicitHeight, title.implicitHeight)
+                    Loader {
+                        id: recent
+                        anchors.fill: parent
+                        sourceComponent: root.recentDownloads
+                    }
                     Text {
+                        id: title
+                        visible: !root.recentDownloads
                         text: qsTrId("recentDownloads")
                         font.pixelSize: 16
                         font.weight: 600

@@ -112,15 +112,20 @@ Rectangle {
         }
 
         // One button per video address, so each new video brings its entrance again.
-        Repeater {
-            model: BrowserController.isVideoUrl ? [BrowserController.currentUrl] : []
-            delegate: DownloadButton {
-                required property string modelData
-                anchors.right: parent.right
-                anchors.bottom: parent.bottom
-                anchors.margins: 20
-                url: modelData
-                onDownloadPressed: shownUrl => root.startDownloadAnimation(shownUrl)
+        Item {
+            id: corner
+            anchors.right: parent.right
+            anchors.bottom: parent.bottom
+            anchors.margins: 20
+            Repeater {
+                model: BrowserController.isVideoUrl ? [BrowserController.currentUrl] : []
+                delegate: DownloadButton {
+                    required property string modelData
+                    x: -width
+                    y: -height
+                    url: modelData
+                    onDownloadPressed: shownUrl => root.startDownloadAnimation(shownUrl)
+                }
             }
         }
     }
@@ -160,19 +165,14 @@ Rectangle {
         BrowserController.startDownloadAnimation(end, window.width, window.height, shownUrl)
     }
 
-    Item {
+    DownloadAnimation {
         parent: Overlay.overlay
         anchors.fill: parent
         z: 1000
-        Loader {
-            anchors.fill: parent
-            active: BrowserController.showDownloadAnimation
-            sourceComponent: DownloadAnimation {
-                imageUrl: BrowserController.thumbnailUrl
-                animationStart: BrowserController.animationStart
-                animationEnd: BrowserController.animationEnd
-                onEnded: BrowserController.endDownloadAnimation()
-            }
-        }
+        running: BrowserController.showDownloadAnimation
+        imageUrl: BrowserController.thumbnailUrl
+        animationStart: BrowserController.animationStart
+        animationEnd: BrowserController.animationEnd
+        onEnded: BrowserController.endDownloadAnimation()
     }
 }

@@ -49,10 +49,21 @@ Item {
     Connections {
         target: BrowserController.pageDownloads
         function onChanged() {
-            if (BrowserController.pageDownloads.askedName !== "" && !saveDialog.visible)
+            const downloads = BrowserController.pageDownloads
+            if (downloads.askedName !== "" && !saveDialog.visible)
                 saveDialog.open()
+            if (downloads.savedPath !== "" && downloads.savedPath !== root.lastSaved) {
+                root.lastSaved = downloads.savedPath
+                saved.show(qsTrId("downloadSaved").arg(downloads.savedPath))
+            }
+            if (downloads.failedName !== "" && downloads.failedName !== root.lastFailed) {
+                root.lastFailed = downloads.failedName
+                saved.show(qsTrId("downloadFailed").arg(downloads.failedName))
+            }
         }
     }
+    property string lastSaved
+    property string lastFailed
 
     Dialog {
         id: external
@@ -98,6 +109,12 @@ Item {
         onRejected: BrowserController.answerExternal(false)
     }
 
+    Toast {
+        id: saved
+        objectName: "pageDownloadNote"
+        anchors.bottomMargin: refused.visible ? 96 : 32
+    }
+
     Rectangle {
         id: refused
         objectName: "refusedAddress"
@@ -123,6 +140,39 @@ Item {
             running: refused.visible
             interval: 5000
             onTriggered: BrowserController.clearRefused()
+        }
+    }
+
+    // A short note at the bottom of the window.
+    component Toast: Rectangle {
+        id: toast
+        property string text
+        function show(message) {
+            toast.text = message
+            toast.visible = true
+            hide.restart()
+        }
+        visible: false
+        anchors.horizontalCenter: parent.horizontalCenter
+        anchors.bottom: parent.bottom
+        width: Math.min(toastText.implicitWidth + 32, root.width - 40)
+        height: toastText.implicitHeight + 20
+        radius: 8
+        color: AppTheme.dark ? "#3a3a3a" : "#323232"
+        Text {
+            id: toastText
+            anchors.centerIn: parent
+            width: parent.width - 32
+            wrapMode: Text.WrapAnywhere
+            textFormat: Text.PlainText
+            text: toast.text
+            font.pixelSize: 14
+            color: "#ffffff"
+        }
+        Timer {
+            id: hide
+            interval: 5000
+            onTriggered: toast.visible = false
         }
     }
 }

@@ -5,10 +5,10 @@ import ".."
 
 // The video's picture flying from `animationStart` to `animationEnd` (window coordinates) in
 // 800 ms: shrinking from 60 to 18, fading out over its last fifth; a grey video icon stands in
-// when there is no picture.
+// when there is no picture. Each time `running` turns true the flight starts again.
 Item {
     id: root
-    objectName: "downloadAnimation"
+    property bool running: false
     property string imageUrl
     property point animationStart
     property point animationEnd
@@ -16,9 +16,21 @@ Item {
     signal ended
 
     readonly property real side: 60 * (1 - 0.7 * t)
+    visible: running
 
-    NumberAnimation on t {
+    onRunningChanged: {
+        if (running) {
+            root.t = 0
+            flight.restart()
+        } else {
+            flight.stop()
+        }
+    }
+
+    NumberAnimation {
         id: flight
+        target: root
+        property: "t"
         from: 0
         to: 1
         duration: 800
@@ -27,7 +39,7 @@ Item {
     }
 
     Rectangle {
-        objectName: "flyingPicture"
+        objectName: "downloadAnimation"
         width: root.side
         height: root.side
         x: root.animationStart.x + (root.animationEnd.x - root.animationStart.x) * root.t - width / 2

@@ -32,6 +32,10 @@ int BrowserPageController::runningDownloads() const {
 
 BrowserPageController::~BrowserPageController() = default;
 
+bool BrowserPageController::available() const {
+    return !WebViewManager::instance().dataFolder().isEmpty();
+}
+
 QQuickWebEngineProfile *BrowserPageController::profile() {
     QQuickWebEngineProfile *profile = WebViewManager::instance().profile();
     if (profile && !m_cookiesWatched) {

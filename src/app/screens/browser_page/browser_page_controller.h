@@ -39,6 +39,8 @@ class BrowserPageController final : public QObject {
     Q_PROPERTY(QString refusedScheme READ refusedScheme NOTIFY refusedSchemeChanged)
     // An address for another application (mailto:, ...) waiting for the user's answer.
     Q_PROPERTY(QString externalAddress READ externalAddress NOTIFY externalAddressChanged)
+    // Whether the web environment was set up at start-up (without it there is no browser).
+    Q_PROPERTY(bool available READ available CONSTANT)
     Q_PROPERTY(QQuickWebEngineProfile *profile READ profile CONSTANT)
     Q_PROPERTY(SignInSession *signIn READ signIn NOTIFY signInChanged)
     Q_PROPERTY(PageDownloads *pageDownloads READ pageDownloads CONSTANT)
@@ -59,6 +61,7 @@ public:
     QPointF animationEnd() const { return m_animationEnd; }
     QString refusedScheme() const { return m_refusedScheme; }
     QString externalAddress() const { return m_externalAddress; }
+    bool available() const;
     // The one web profile of the browser, made (and its cookies watched) on first use.
     QQuickWebEngineProfile *profile();
     SignInSession *signIn() const { return m_signIn.get(); }
