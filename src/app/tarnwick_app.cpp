@@ -14,6 +14,7 @@
 #include "screens/about/about_view_state.h"
 #include "screens/about/site_grid.h"
 #include "screens/browser_page/browser_page_controller.h"
+#include "screens/browser_page/browser_paint_report.h"
 #include "screens/browser_page/download_settings_state.h"
 #include "screens/browser_page/page_downloads.h"
 #include "screens/browser_page/sign_in_alternatives.h"
@@ -148,6 +149,8 @@ void TarnwickApp::makeBrowser() {
     connect(m_browserDownloads.get(), &DownloadRequests::signInDialogRequested, m_browser.get(),
             &BrowserPageController::signInRequired);
     m_signInAlternatives = std::make_unique<SignInAlternatives>(QDir::homePath());
+    if (qEnvironmentVariableIsSet("TARNWICK_REPORT_BROWSER_PAINT"))
+        m_browserPaintReport = std::make_unique<BrowserPaintReport>(m_browser.get());
 }
 
 void TarnwickApp::makeRoot() {

@@ -8,6 +8,7 @@
 class AboutViewState;
 class AppTheme;
 class BrowserPageController;
+class BrowserPaintReport;
 class DownloadRequests;
 class DownloadProvider;
 class HomeProvider;
@@ -114,6 +115,7 @@ private:
     // Queues the browser's downloads until the library page hands it its own.
     std::unique_ptr<DownloadRequests> m_browserDownloads;
     std::unique_ptr<SignInAlternatives> m_signInAlternatives;
+    std::unique_ptr<BrowserPaintReport> m_browserPaintReport; // for the browser benchmark
     std::unique_ptr<SystemColorScheme> m_systemScheme;
     std::unique_ptr<AppTheme> m_theme;
     std::unique_ptr<Router> m_router;

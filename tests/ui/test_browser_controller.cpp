@@ -245,6 +245,11 @@ void TestBrowserController::viewEvents_setAddressLoadingAndVideo() {
     m_browser->handleLoadStart(QUrl());
     QVERIFY(!m_browser->isLoading());
     QCOMPARE(m_browser->currentUrl(), QStringLiteral("https://www.youtube.com/feed"));
+    // The address as the page has it, so a download gets the same link.
+    m_browser->handleUpdateVisitedHistory(
+        QUrl(QStringLiteral("https://www.youtube.com/results?search_query=a%20b%E6%9D%B1")));
+    QCOMPARE(m_browser->currentUrl(),
+             QStringLiteral("https://www.youtube.com/results?search_query=a%20b%E6%9D%B1"));
 }
 
 void TestBrowserController::stopLoading_withoutViewClearsLoading() {

@@ -23,6 +23,7 @@
 #include <QQuickItem>
 #include <QQuickStyle>
 #include <QQuickWindow>
+#include <QtQuickTest/quicktest.h>
 #include <QtWebEngineQuick/qtwebenginequickglobal.h>
 
 #include <csignal>
@@ -56,6 +57,7 @@ private slots:
     void cleanupTestCase();
 
     void navigation_loadBackForwardAndSearch();
+    void page_showsItsAddressAgainWhenMadeAgain();
     void stop_endsAPageThatNeverFinishes();
     void refused_typedAndLinkedAddresses();
     void newWindows_openInThePage();
@@ -128,6 +130,9 @@ void TestBrowserPage::initTestCase() {
     QCOMPARE(m_browser->webViewController(), m_view);
     // The first page is the video site's home.
     QTRY_COMPARE_WITH_TIMEOUT(title(m_view), QStringLiteral("Fixture Video Site"), kPageTimeout);
+    // The title comes before the load ends; the tests start once it has.
+    QTRY_VERIFY_WITH_TIMEOUT(!m_view->property("loading").toBool() && !m_browser->isLoading(),
+                             kPageTimeout);
 }
 
 void TestBrowserPage::cleanupTestCase() {
@@ -140,6 +145,8 @@ QQuickItem *TestBrowserPage::item(const QString &name) const {
 }
 
 void TestBrowserPage::click(const QString &name) {
+    // Where the item is once what just changed has been laid out.
+    QVERIFY(QQuickTest::qWaitForPolish(m_window));
     QQuickItem *target = item(name);
     QVERIFY2(target && target->isVisible(), qPrintable(name));
     const QPoint centre =
@@ -239,7 +246,8 @@ void TestBrowserPage::navigation_loadBackForwardAndSearch() {
     QVERIFY(!m_browser->isVideoUrl());
     QVERIFY(!item(QStringLiteral("downloadThisContent")));
 
-    js(m_view, QStringLiteral("document.getElementById('watch').click()"));
+    // A click of the user's (a script's click right after a load may replace the history entry).
+    clickInPage(QStringLiteral("watch"));
     QTRY_VERIFY_WITH_TIMEOUT(title(m_view).startsWith(QLatin1String("Fixture watch first")),
                              kPageTimeout);
     QCOMPARE(m_browser->currentUrl(), QStringLiteral("http://www.example.com/watch?v=first"));
@@ -274,6 +282,27 @@ void TestBrowserPage::navigation_loadBackForwardAndSearch() {
     m_browser->loadUrl(longAddress);
     QTRY_VERIFY_WITH_TIMEOUT(title(m_view).startsWith(QLatin1String("Results for xxxx")),
                              kPageTimeout);
+}
+
+void TestBrowserPage::page_showsItsAddressAgainWhenMadeAgain() {
+    const QString video = QStringLiteral("http://www.example.com/watch?v=second");
+    load(video, QStringLiteral("Fixture watch second — 東京の夜"));
+    // The user goes to another folder (the page goes) and comes back (a new page is made).
+    QObject *loader = findNamed(m_window->contentItem(), QStringLiteral("pageLoader"));
+    QVERIFY(loader);
+    loader->setProperty("active", false);
+    QTRY_VERIFY(!item(QStringLiteral("browserView")));
+    QCOMPARE(m_browser->webViewController(), nullptr);
+    QCOMPARE(m_browser->currentUrl(), video);
+    loader->setProperty("active", true);
+    QTRY_VERIFY(item(QStringLiteral("browserView")));
+    m_view = item(QStringLiteral("browserView"));
+    QCOMPARE(m_browser->webViewController(), m_view);
+    QTRY_COMPARE_WITH_TIMEOUT(title(m_view), QStringLiteral("Fixture watch second — 東京の夜"),
+                              kPageTimeout);
+    QCOMPARE(m_view->property("url").toUrl(), QUrl(video));
+    QTRY_COMPARE(item(QStringLiteral("addressBox"))->property("text").toString(), video);
+    QVERIFY(m_browser->isVideoUrl());
 }
 
 void TestBrowserPage::stop_endsAPageThatNeverFinishes() {
@@ -431,6 +460,7 @@ void TestBrowserPage::downloadButton_downloadsTheShownAddress() {
     click(QStringLiteral("chooseAudio"));
     QTRY_VERIFY(item(QStringLiteral("format:m4a")));
     click(QStringLiteral("format:m4a"));
+    QTRY_VERIFY(item(QStringLiteral("format:m4a"))->property("chosen").toBool());
     click(QStringLiteral("popupDownload"));
     QTRY_VERIFY(item(QStringLiteral("downloadAnimation"))->isVisible());
     // The site moves on while the picture flies; the shown address is the one downloaded.

@@ -13,8 +13,13 @@ ApplicationWindow {
     visible: true
     color: AppTheme.windowBackground
 
-    BrowserPage {
+    // As the library's folder page does: the page is made while its folder is shown.
+    Loader {
+        objectName: "pageLoader"
         anchors.fill: parent
+        sourceComponent: Component {
+            BrowserPage {}
+        }
     }
     BrowserWindowHost {
         anchors.fill: parent

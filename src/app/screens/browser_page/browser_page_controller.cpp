@@ -53,6 +53,7 @@ QQuickWebEngineProfile *BrowserPageController::profile() {
 
 void BrowserPageController::setWebView(QObject *view) {
     m_view = view;
+    emit webViewChanged();
 }
 
 void BrowserPageController::setCurrentUrl(const QString &url) {
@@ -113,8 +114,14 @@ void BrowserPageController::loadUrl(const QString &address) {
     }
     setRefusedScheme({});
     setCurrentUrl(target.text);
-    if (m_view)
-        m_view->setProperty("url", QUrl(target.text, QUrl::TolerantMode));
+    if (!m_view)
+        return;
+    const QUrl url(target.text, QUrl::TolerantMode);
+    // The view takes its own address given again as no change; the page is asked for anew.
+    if (m_view->property("url").toUrl() == url)
+        reload();
+    else
+        m_view->setProperty("url", url);
 }
 
 bool BrowserPageController::allowNavigation(const QUrl &url, bool isMainFrame) {
@@ -175,10 +182,15 @@ void BrowserPageController::setLoading() {
     setIsLoading(false);
 }
 
+// The address exactly as the page has it (a blank stays %20): it is the link a download gets.
+static QString addressText(const QUrl &url) {
+    return url.toString(QUrl::FullyEncoded);
+}
+
 void BrowserPageController::handleLoadStart(const QUrl &url) {
     if (url.isEmpty())
         return;
-    setCurrentUrl(url.toString());
+    setCurrentUrl(addressText(url));
     setIsLoading(true);
     checkForSupportedVideoUrl(m_currentUrl);
 }
@@ -191,7 +203,7 @@ void BrowserPageController::handleLoadStop() {
 void BrowserPageController::handleUpdateVisitedHistory(const QUrl &url) {
     if (url.isEmpty())
         return;
-    setCurrentUrl(url.toString());
+    setCurrentUrl(addressText(url));
     checkForSupportedVideoUrl(m_currentUrl);
     emit historyUpdated(m_currentUrl);
     scheduleCookieExport();

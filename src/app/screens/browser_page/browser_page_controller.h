@@ -128,6 +128,8 @@ signals:
     void externalAddressChanged();
     void signInChanged();
     void runningDownloadsChanged();
+    // The page handed over a web view (or dropped it).
+    void webViewChanged();
     // The address box takes the address (at every history update, not at load start).
     void historyUpdated(const QString &url);
     // An address to download (the library page's onDowload).
