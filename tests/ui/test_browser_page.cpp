@@ -57,7 +57,6 @@ private slots:
     void cleanupTestCase();
 
     void navigation_loadBackForwardAndSearch();
-    void page_showsItsAddressAgainWhenMadeAgain();
     void stop_endsAPageThatNeverFinishes();
     void refused_typedAndLinkedAddresses();
     void newWindows_openInThePage();
@@ -68,6 +67,7 @@ private slots:
     void downloadButton_downloadsTheShownAddress();
     void signIn_cancelKeepsTheCookieFile();
     void signIn_cookiesReachYtDlp();
+    void page_showsItsAddressAgainWhenMadeAgain();
     void webEngine_reachesNoOtherHost();
 
 private:
@@ -158,12 +158,14 @@ void TestBrowserPage::js(QObject *view, const QString &script) {
     QVERIFY(QMetaObject::invokeMethod(view, "runJavaScript", Q_ARG(QString, script)));
 }
 
-// Loads `url` and waits until that load (not an earlier one of the same page) is over.
+// Loads `url` and waits until the page with `expectedTitle` is shown and nothing loads any
+// more (the view's events of an earlier load may still be on their way).
 void TestBrowserPage::load(const QString &url, const QString &expectedTitle) {
-    QSignalSpy loading(m_browser, &BrowserPageController::isLoadingChanged);
     m_browser->loadUrl(url);
-    QTRY_VERIFY_WITH_TIMEOUT(loading.count() >= 2 && !m_browser->isLoading(), kPageTimeout);
-    QTRY_COMPARE_WITH_TIMEOUT(title(m_view), expectedTitle, kPageTimeout);
+    QTRY_VERIFY_WITH_TIMEOUT(title(m_view) == expectedTitle &&
+                                 !m_view->property("loading").toBool() && !m_browser->isLoading(),
+                             kPageTimeout);
+    QCOMPARE(title(m_view), expectedTitle);
 }
 
 void TestBrowserPage::typeAddress(const QString &text) {
