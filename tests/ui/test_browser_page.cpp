@@ -248,10 +248,17 @@ void TestBrowserPage::navigation_loadBackForwardAndSearch() {
     QVERIFY(!m_browser->isVideoUrl());
     QVERIFY(!item(QStringLiteral("downloadThisContent")));
 
-    // A click of the user's (a script's click right after a load may replace the history entry).
-    clickInPage(QStringLiteral("watch"));
-    QTRY_VERIFY_WITH_TIMEOUT(title(m_view).startsWith(QLatin1String("Fixture watch first")),
-                             kPageTimeout);
+    // A click of the user's (a script's click right after a load may replace the history
+    // entry). A click that arrives before the freshly loaded page takes input is given again.
+    const auto onWatchPage = [this] {
+        return title(m_view).startsWith(QLatin1String("Fixture watch first"));
+    };
+    for (int attempt = 0; attempt < 3 && !onWatchPage(); ++attempt) {
+        if (title(m_view) == QLatin1String("Fixture Video Site"))
+            clickInPage(QStringLiteral("watch"));
+        QTest::qWaitFor(onWatchPage, 5000);
+    }
+    QTRY_VERIFY_WITH_TIMEOUT(onWatchPage(), kPageTimeout);
     QCOMPARE(m_browser->currentUrl(), QStringLiteral("http://www.example.com/watch?v=first"));
     QTRY_COMPARE(address->property("text").toString(), m_browser->currentUrl());
     QVERIFY(m_browser->isVideoUrl());
