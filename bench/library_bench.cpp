@@ -268,7 +268,6 @@ std::optional<Figures> measure(int count, const QString &program) {
     // No update check leaves the machine.
     for (const char *proxy : {"http_proxy", "https_proxy", "HTTP_PROXY", "HTTPS_PROXY"})
         environment.insert(QLatin1String(proxy), QStringLiteral("http://127.0.0.1:9"));
-    child.setProcessEnvironment(environment);
     // Only warnings and the page's own failure reach the terminal.
     environment.insert(QStringLiteral("QT_LOGGING_RULES"), QStringLiteral("*.debug=false"));
     child.setProcessEnvironment(environment);
