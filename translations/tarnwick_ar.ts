@@ -47,6 +47,10 @@
         <source>Cancel</source>
         <translation>إلغاء</translation>
     </message>
+    <message id="cannotPlayFile">
+        <source>This file cannot be played: %1</source>
+        <translation>لا يمكن تشغيل هذا الملف: %1</translation>
+    </message>
     <message id="cantResloveMediaSource">
         <source>Can't resolve media source</source>
         <translation>تعذّر تحديد مصدر الوسائط</translation>
@@ -78,6 +82,10 @@
     <message id="copyUrl">
         <source>Copy Url</source>
         <translation>نسخ الرابط</translation>
+    </message>
+    <message id="createFolder">
+        <source>create</source>
+        <translation>إنشاء</translation>
     </message>
     <message id="dark">
         <source>Dark</source>
@@ -255,6 +263,10 @@
         <source>Not secure</source>
         <translation>غير آمن</translation>
     </message>
+    <message id="notValidLink">
+        <source>not a valid link</source>
+        <translation>ليس رابطًا صالحًا</translation>
+    </message>
     <message id="nowPlaying">
         <source>Playing now</source>
         <translation>قيد التشغيل الآن</translation>
@@ -262,6 +274,10 @@
     <message id="open">
         <source>Open</source>
         <translation>فتح</translation>
+    </message>
+    <message id="openInExternalPlayer">
+        <source>Open in external player</source>
+        <translation>فتح في مشغل خارجي</translation>
     </message>
     <message id="openWithAnotherApp">
         <source>Open %1 with another application?</source>
@@ -311,6 +327,10 @@
         <source>Paste the video URL and choose the format to convert</source>
         <translation>الصق رابط الفيديو واختر الصيغة المراد التحويل إليها</translation>
     </message>
+    <message id="playerUnavailable">
+        <source>The built-in player cannot start: %1</source>
+        <translation>لا يمكن تشغيل المشغل المدمج: %1</translation>
+    </message>
     <message id="playingList">
         <source>Playing list</source>
         <translation>قائمة التشغيل الحالية</translation>
@@ -331,6 +351,10 @@
         <source>Processing</source>
         <translation>جارٍ المعالجة</translation>
     </message>
+    <message id="queued">
+        <source>Queued</source>
+        <translation>في الانتظار</translation>
+    </message>
     <message id="recentDownloaded">
         <source>Recent downloaded</source>
         <translation>نُزّلت مؤخرًا</translation>
@@ -342,6 +366,10 @@
     <message id="reload">
         <source>Reload</source>
         <translation>إعادة التحميل</translation>
+    </message>
+    <message id="retry">
+        <source>Retry</source>
+        <translation>إعادة المحاولة</translation>
     </message>
     <message id="search">
         <source>Search</source>
@@ -383,6 +411,10 @@
         <source>Downloads now use this sign-in.</source>
         <translation>تستخدم التنزيلات الآن تسجيل الدخول هذا.</translation>
     </message>
+    <message id="startAfterEnd">
+        <source>The start must be before the end</source>
+        <translation>يجب أن تكون البداية قبل النهاية</translation>
+    </message>
     <message id="startOfVideo">
         <source>Start of video</source>
         <translation>بداية الفيديو</translation>
@@ -398,6 +430,10 @@
     <message id="textConfirmCloseWindow">
         <source>Would you like to close this window?</source>
         <translation>هل تريد إغلاق هذه النافذة؟</translation>
+    </message>
+    <message id="timeLeft">
+        <source>%1 left</source>
+        <translation>متبقٍ %1</translation>
     </message>
     <message id="total">
         <source>Total</source>

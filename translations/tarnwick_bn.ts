@@ -47,6 +47,10 @@
         <source>Cancel</source>
         <translation>বাতিল</translation>
     </message>
+    <message id="cannotPlayFile">
+        <source>This file cannot be played: %1</source>
+        <translation>এই ফাইলটি চালানো যাচ্ছে না: %1</translation>
+    </message>
     <message id="cantResloveMediaSource">
         <source>Can't resolve media source</source>
         <translation>মিডিয়ার উৎস শনাক্ত করা যাচ্ছে না</translation>
@@ -78,6 +82,10 @@
     <message id="copyUrl">
         <source>Copy Url</source>
         <translation>URL কপি করুন</translation>
+    </message>
+    <message id="createFolder">
+        <source>create</source>
+        <translation>তৈরি করুন</translation>
     </message>
     <message id="dark">
         <source>Dark</source>
@@ -255,6 +263,10 @@
         <source>Not secure</source>
         <translation>নিরাপদ নয়</translation>
     </message>
+    <message id="notValidLink">
+        <source>not a valid link</source>
+        <translation>সঠিক লিংক নয়</translation>
+    </message>
     <message id="nowPlaying">
         <source>Playing now</source>
         <translation>এখন চলছে</translation>
@@ -262,6 +274,10 @@
     <message id="open">
         <source>Open</source>
         <translation>খুলুন</translation>
+    </message>
+    <message id="openInExternalPlayer">
+        <source>Open in external player</source>
+        <translation>বাহ্যিক প্লেয়ারে খুলুন</translation>
     </message>
     <message id="openWithAnotherApp">
         <source>Open %1 with another application?</source>
@@ -311,6 +327,10 @@
         <source>Paste the video URL and choose the format to convert</source>
         <translation>ভিডিওর URL পেস্ট করুন এবং রূপান্তরের ফরম্যাট বেছে নিন</translation>
     </message>
+    <message id="playerUnavailable">
+        <source>The built-in player cannot start: %1</source>
+        <translation>অন্তর্নির্মিত প্লেয়ার চালু হতে পারছে না: %1</translation>
+    </message>
     <message id="playingList">
         <source>Playing list</source>
         <translation>চলমান তালিকা</translation>
@@ -331,6 +351,10 @@
         <source>Processing</source>
         <translation>প্রক্রিয়া চলছে</translation>
     </message>
+    <message id="queued">
+        <source>Queued</source>
+        <translation>অপেক্ষমাণ</translation>
+    </message>
     <message id="recentDownloaded">
         <source>Recent downloaded</source>
         <translation>সম্প্রতি ডাউনলোড করা</translation>
@@ -342,6 +366,10 @@
     <message id="reload">
         <source>Reload</source>
         <translation>আবার লোড করুন</translation>
+    </message>
+    <message id="retry">
+        <source>Retry</source>
+        <translation>আবার চেষ্টা করুন</translation>
     </message>
     <message id="search">
         <source>Search</source>
@@ -383,6 +411,10 @@
         <source>Downloads now use this sign-in.</source>
         <translation>ডাউনলোডগুলো এখন এই সাইন-ইন ব্যবহার করে।</translation>
     </message>
+    <message id="startAfterEnd">
+        <source>The start must be before the end</source>
+        <translation>শুরু অবশ্যই শেষের আগে হতে হবে</translation>
+    </message>
     <message id="startOfVideo">
         <source>Start of video</source>
         <translation>ভিডিওর শুরু</translation>
@@ -398,6 +430,10 @@
     <message id="textConfirmCloseWindow">
         <source>Would you like to close this window?</source>
         <translation>আপনি কি এই উইন্ডোটি বন্ধ করতে চান?</translation>
+    </message>
+    <message id="timeLeft">
+        <source>%1 left</source>
+        <translation>%1 বাকি</translation>
     </message>
     <message id="total">
         <source>Total</source>

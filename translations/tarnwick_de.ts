@@ -47,6 +47,10 @@
         <source>Cancel</source>
         <translation>Abbrechen</translation>
     </message>
+    <message id="cannotPlayFile">
+        <source>This file cannot be played: %1</source>
+        <translation>Diese Datei kann nicht abgespielt werden: %1</translation>
+    </message>
     <message id="cantResloveMediaSource">
         <source>Can't resolve media source</source>
         <translation>Medienquelle kann nicht aufgelöst werden</translation>
@@ -78,6 +82,10 @@
     <message id="copyUrl">
         <source>Copy Url</source>
         <translation>URL kopieren</translation>
+    </message>
+    <message id="createFolder">
+        <source>create</source>
+        <translation>Erstellen</translation>
     </message>
     <message id="dark">
         <source>Dark</source>
@@ -255,6 +263,10 @@
         <source>Not secure</source>
         <translation>Nicht sicher</translation>
     </message>
+    <message id="notValidLink">
+        <source>not a valid link</source>
+        <translation>kein gültiger Link</translation>
+    </message>
     <message id="nowPlaying">
         <source>Playing now</source>
         <translation>Läuft gerade</translation>
@@ -262,6 +274,10 @@
     <message id="open">
         <source>Open</source>
         <translation>Öffnen</translation>
+    </message>
+    <message id="openInExternalPlayer">
+        <source>Open in external player</source>
+        <translation>Im externen Player öffnen</translation>
     </message>
     <message id="openWithAnotherApp">
         <source>Open %1 with another application?</source>
@@ -311,6 +327,10 @@
         <source>Paste the video URL and choose the format to convert</source>
         <translation>Video-URL einfügen und Zielformat für die Konvertierung wählen</translation>
     </message>
+    <message id="playerUnavailable">
+        <source>The built-in player cannot start: %1</source>
+        <translation>Der eingebaute Player kann nicht starten: %1</translation>
+    </message>
     <message id="playingList">
         <source>Playing list</source>
         <translation>Wiedergabeliste</translation>
@@ -331,6 +351,10 @@
         <source>Processing</source>
         <translation>Verarbeitung</translation>
     </message>
+    <message id="queued">
+        <source>Queued</source>
+        <translation>Wartet</translation>
+    </message>
     <message id="recentDownloaded">
         <source>Recent downloaded</source>
         <translation>Zuletzt heruntergeladen</translation>
@@ -342,6 +366,10 @@
     <message id="reload">
         <source>Reload</source>
         <translation>Neu laden</translation>
+    </message>
+    <message id="retry">
+        <source>Retry</source>
+        <translation>Erneut versuchen</translation>
     </message>
     <message id="search">
         <source>Search</source>
@@ -383,6 +411,10 @@
         <source>Downloads now use this sign-in.</source>
         <translation>Downloads verwenden jetzt diese Anmeldung.</translation>
     </message>
+    <message id="startAfterEnd">
+        <source>The start must be before the end</source>
+        <translation>Der Anfang muss vor dem Ende liegen</translation>
+    </message>
     <message id="startOfVideo">
         <source>Start of video</source>
         <translation>Anfang des Videos</translation>
@@ -398,6 +430,10 @@
     <message id="textConfirmCloseWindow">
         <source>Would you like to close this window?</source>
         <translation>Möchten Sie dieses Fenster schließen?</translation>
+    </message>
+    <message id="timeLeft">
+        <source>%1 left</source>
+        <translation>noch %1</translation>
     </message>
     <message id="total">
         <source>Total</source>

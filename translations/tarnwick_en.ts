@@ -47,6 +47,10 @@
         <source>Cancel</source>
         <translation>Cancel</translation>
     </message>
+    <message id="cannotPlayFile">
+        <source>This file cannot be played: %1</source>
+        <translation>This file cannot be played: %1</translation>
+    </message>
     <message id="cantResloveMediaSource">
         <source>Can't resolve media source</source>
         <translation>Can't resolve media source</translation>
@@ -78,6 +82,10 @@
     <message id="copyUrl">
         <source>Copy Url</source>
         <translation>Copy Url</translation>
+    </message>
+    <message id="createFolder">
+        <source>create</source>
+        <translation>create</translation>
     </message>
     <message id="dark">
         <source>Dark</source>
@@ -255,6 +263,10 @@
         <source>Not secure</source>
         <translation>Not secure</translation>
     </message>
+    <message id="notValidLink">
+        <source>not a valid link</source>
+        <translation>not a valid link</translation>
+    </message>
     <message id="nowPlaying">
         <source>Playing now</source>
         <translation>Playing now</translation>
@@ -262,6 +274,10 @@
     <message id="open">
         <source>Open</source>
         <translation>Open</translation>
+    </message>
+    <message id="openInExternalPlayer">
+        <source>Open in external player</source>
+        <translation>Open in external player</translation>
     </message>
     <message id="openWithAnotherApp">
         <source>Open %1 with another application?</source>
@@ -311,6 +327,10 @@
         <source>Paste the video URL and choose the format to convert</source>
         <translation>Paste the video URL and choose the format to convert</translation>
     </message>
+    <message id="playerUnavailable">
+        <source>The built-in player cannot start: %1</source>
+        <translation>The built-in player cannot start: %1</translation>
+    </message>
     <message id="playingList">
         <source>Playing list</source>
         <translation>Playing list</translation>
@@ -331,6 +351,10 @@
         <source>Processing</source>
         <translation>Processing</translation>
     </message>
+    <message id="queued">
+        <source>Queued</source>
+        <translation>Queued</translation>
+    </message>
     <message id="recentDownloaded">
         <source>Recent downloaded</source>
         <translation>Recent downloaded</translation>
@@ -342,6 +366,10 @@
     <message id="reload">
         <source>Reload</source>
         <translation>Reload</translation>
+    </message>
+    <message id="retry">
+        <source>Retry</source>
+        <translation>Retry</translation>
     </message>
     <message id="search">
         <source>Search</source>
@@ -383,6 +411,10 @@
         <source>Downloads now use this sign-in.</source>
         <translation>Downloads now use this sign-in.</translation>
     </message>
+    <message id="startAfterEnd">
+        <source>The start must be before the end</source>
+        <translation>The start must be before the end</translation>
+    </message>
     <message id="startOfVideo">
         <source>Start of video</source>
         <translation>Start of video</translation>
@@ -398,6 +430,10 @@
     <message id="textConfirmCloseWindow">
         <source>Would you like to close this window?</source>
         <translation>Would you like to close this window?</translation>
+    </message>
+    <message id="timeLeft">
+        <source>%1 left</source>
+        <translation>%1 left</translation>
     </message>
     <message id="total">
         <source>Total</source>

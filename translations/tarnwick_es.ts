@@ -47,6 +47,10 @@
         <source>Cancel</source>
         <translation>Cancelar</translation>
     </message>
+    <message id="cannotPlayFile">
+        <source>This file cannot be played: %1</source>
+        <translation>No se puede reproducir este archivo: %1</translation>
+    </message>
     <message id="cantResloveMediaSource">
         <source>Can't resolve media source</source>
         <translation>No se puede resolver la fuente multimedia</translation>
@@ -78,6 +82,10 @@
     <message id="copyUrl">
         <source>Copy Url</source>
         <translation>Copiar URL</translation>
+    </message>
+    <message id="createFolder">
+        <source>create</source>
+        <translation>Crear</translation>
     </message>
     <message id="dark">
         <source>Dark</source>
@@ -255,6 +263,10 @@
         <source>Not secure</source>
         <translation>No seguro</translation>
     </message>
+    <message id="notValidLink">
+        <source>not a valid link</source>
+        <translation>no es un enlace válido</translation>
+    </message>
     <message id="nowPlaying">
         <source>Playing now</source>
         <translation>Reproduciendo ahora</translation>
@@ -262,6 +274,10 @@
     <message id="open">
         <source>Open</source>
         <translation>Abrir</translation>
+    </message>
+    <message id="openInExternalPlayer">
+        <source>Open in external player</source>
+        <translation>Abrir en un reproductor externo</translation>
     </message>
     <message id="openWithAnotherApp">
         <source>Open %1 with another application?</source>
@@ -311,6 +327,10 @@
         <source>Paste the video URL and choose the format to convert</source>
         <translation>Pega la URL del video y elige el formato de conversión</translation>
     </message>
+    <message id="playerUnavailable">
+        <source>The built-in player cannot start: %1</source>
+        <translation>El reproductor integrado no puede iniciarse: %1</translation>
+    </message>
     <message id="playingList">
         <source>Playing list</source>
         <translation>Cola de reproducción</translation>
@@ -331,6 +351,10 @@
         <source>Processing</source>
         <translation>Procesando</translation>
     </message>
+    <message id="queued">
+        <source>Queued</source>
+        <translation>En cola</translation>
+    </message>
     <message id="recentDownloaded">
         <source>Recent downloaded</source>
         <translation>Descargados recientemente</translation>
@@ -342,6 +366,10 @@
     <message id="reload">
         <source>Reload</source>
         <translation>Volver a cargar</translation>
+    </message>
+    <message id="retry">
+        <source>Retry</source>
+        <translation>Reintentar</translation>
     </message>
     <message id="search">
         <source>Search</source>
@@ -383,6 +411,10 @@
         <source>Downloads now use this sign-in.</source>
         <translation>Las descargas usan ahora este inicio de sesión.</translation>
     </message>
+    <message id="startAfterEnd">
+        <source>The start must be before the end</source>
+        <translation>El inicio debe ser anterior al final</translation>
+    </message>
     <message id="startOfVideo">
         <source>Start of video</source>
         <translation>Inicio del video</translation>
@@ -398,6 +430,10 @@
     <message id="textConfirmCloseWindow">
         <source>Would you like to close this window?</source>
         <translation>¿Quieres cerrar esta ventana?</translation>
+    </message>
+    <message id="timeLeft">
+        <source>%1 left</source>
+        <translation>quedan %1</translation>
     </message>
     <message id="total">
         <source>Total</source>

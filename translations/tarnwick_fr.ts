@@ -47,6 +47,10 @@
         <source>Cancel</source>
         <translation>Annuler</translation>
     </message>
+    <message id="cannotPlayFile">
+        <source>This file cannot be played: %1</source>
+        <translation>Impossible de lire ce fichier : %1</translation>
+    </message>
     <message id="cantResloveMediaSource">
         <source>Can't resolve media source</source>
         <translation>Impossible de résoudre la source média</translation>
@@ -78,6 +82,10 @@
     <message id="copyUrl">
         <source>Copy Url</source>
         <translation>Copier l'URL</translation>
+    </message>
+    <message id="createFolder">
+        <source>create</source>
+        <translation>Créer</translation>
     </message>
     <message id="dark">
         <source>Dark</source>
@@ -255,6 +263,10 @@
         <source>Not secure</source>
         <translation>Non sécurisé</translation>
     </message>
+    <message id="notValidLink">
+        <source>not a valid link</source>
+        <translation>lien non valide</translation>
+    </message>
     <message id="nowPlaying">
         <source>Playing now</source>
         <translation>En cours de lecture</translation>
@@ -262,6 +274,10 @@
     <message id="open">
         <source>Open</source>
         <translation>Ouvrir</translation>
+    </message>
+    <message id="openInExternalPlayer">
+        <source>Open in external player</source>
+        <translation>Ouvrir dans un lecteur externe</translation>
     </message>
     <message id="openWithAnotherApp">
         <source>Open %1 with another application?</source>
@@ -311,6 +327,10 @@
         <source>Paste the video URL and choose the format to convert</source>
         <translation>Collez l'URL de la vidéo et choisissez le format de conversion</translation>
     </message>
+    <message id="playerUnavailable">
+        <source>The built-in player cannot start: %1</source>
+        <translation>Le lecteur intégré ne peut pas démarrer : %1</translation>
+    </message>
     <message id="playingList">
         <source>Playing list</source>
         <translation>Liste de lecture</translation>
@@ -331,6 +351,10 @@
         <source>Processing</source>
         <translation>Traitement</translation>
     </message>
+    <message id="queued">
+        <source>Queued</source>
+        <translation>En attente</translation>
+    </message>
     <message id="recentDownloaded">
         <source>Recent downloaded</source>
         <translation>Téléchargés récemment</translation>
@@ -342,6 +366,10 @@
     <message id="reload">
         <source>Reload</source>
         <translation>Actualiser</translation>
+    </message>
+    <message id="retry">
+        <source>Retry</source>
+        <translation>Réessayer</translation>
     </message>
     <message id="search">
         <source>Search</source>
@@ -383,6 +411,10 @@
         <source>Downloads now use this sign-in.</source>
         <translation>Les téléchargements utilisent désormais cette connexion.</translation>
     </message>
+    <message id="startAfterEnd">
+        <source>The start must be before the end</source>
+        <translation>Le début doit précéder la fin</translation>
+    </message>
     <message id="startOfVideo">
         <source>Start of video</source>
         <translation>Début de la vidéo</translation>
@@ -398,6 +430,10 @@
     <message id="textConfirmCloseWindow">
         <source>Would you like to close this window?</source>
         <translation>Voulez-vous fermer cette fenêtre ?</translation>
+    </message>
+    <message id="timeLeft">
+        <source>%1 left</source>
+        <translation>%1 restant</translation>
     </message>
     <message id="total">
         <source>Total</source>

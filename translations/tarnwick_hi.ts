@@ -47,6 +47,10 @@
         <source>Cancel</source>
         <translation>रद्द करें</translation>
     </message>
+    <message id="cannotPlayFile">
+        <source>This file cannot be played: %1</source>
+        <translation>यह फ़ाइल चलाई नहीं जा सकती: %1</translation>
+    </message>
     <message id="cantResloveMediaSource">
         <source>Can't resolve media source</source>
         <translation>मीडिया स्रोत का पता नहीं चल सका</translation>
@@ -78,6 +82,10 @@
     <message id="copyUrl">
         <source>Copy Url</source>
         <translation>URL कॉपी करें</translation>
+    </message>
+    <message id="createFolder">
+        <source>create</source>
+        <translation>बनाएँ</translation>
     </message>
     <message id="dark">
         <source>Dark</source>
@@ -255,6 +263,10 @@
         <source>Not secure</source>
         <translation>सुरक्षित नहीं</translation>
     </message>
+    <message id="notValidLink">
+        <source>not a valid link</source>
+        <translation>मान्य लिंक नहीं है</translation>
+    </message>
     <message id="nowPlaying">
         <source>Playing now</source>
         <translation>अभी चल रहा है</translation>
@@ -262,6 +274,10 @@
     <message id="open">
         <source>Open</source>
         <translation>खोलें</translation>
+    </message>
+    <message id="openInExternalPlayer">
+        <source>Open in external player</source>
+        <translation>बाहरी प्लेयर में खोलें</translation>
     </message>
     <message id="openWithAnotherApp">
         <source>Open %1 with another application?</source>
@@ -311,6 +327,10 @@
         <source>Paste the video URL and choose the format to convert</source>
         <translation>वीडियो का URL चिपकाएं और कन्वर्ट करने के लिए फ़ॉर्मैट चुनें</translation>
     </message>
+    <message id="playerUnavailable">
+        <source>The built-in player cannot start: %1</source>
+        <translation>अंतर्निहित प्लेयर शुरू नहीं हो सकता: %1</translation>
+    </message>
     <message id="playingList">
         <source>Playing list</source>
         <translation>चल रही सूची</translation>
@@ -331,6 +351,10 @@
         <source>Processing</source>
         <translation>प्रोसेस हो रहा है</translation>
     </message>
+    <message id="queued">
+        <source>Queued</source>
+        <translation>कतार में</translation>
+    </message>
     <message id="recentDownloaded">
         <source>Recent downloaded</source>
         <translation>हाल ही में डाउनलोड किए गए</translation>
@@ -342,6 +366,10 @@
     <message id="reload">
         <source>Reload</source>
         <translation>फिर से लोड करें</translation>
+    </message>
+    <message id="retry">
+        <source>Retry</source>
+        <translation>फिर से कोशिश करें</translation>
     </message>
     <message id="search">
         <source>Search</source>
@@ -383,6 +411,10 @@
         <source>Downloads now use this sign-in.</source>
         <translation>डाउनलोड अब इस साइन-इन का उपयोग करते हैं।</translation>
     </message>
+    <message id="startAfterEnd">
+        <source>The start must be before the end</source>
+        <translation>शुरुआत अंत से पहले होनी चाहिए</translation>
+    </message>
     <message id="startOfVideo">
         <source>Start of video</source>
         <translation>वीडियो की शुरुआत</translation>
@@ -398,6 +430,10 @@
     <message id="textConfirmCloseWindow">
         <source>Would you like to close this window?</source>
         <translation>क्या आप यह विंडो बंद करना चाहते हैं?</translation>
+    </message>
+    <message id="timeLeft">
+        <source>%1 left</source>
+        <translation>%1 शेष</translation>
     </message>
     <message id="total">
         <source>Total</source>

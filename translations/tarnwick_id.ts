@@ -47,6 +47,10 @@
         <source>Cancel</source>
         <translation>Batal</translation>
     </message>
+    <message id="cannotPlayFile">
+        <source>This file cannot be played: %1</source>
+        <translation>File ini tidak dapat diputar: %1</translation>
+    </message>
     <message id="cantResloveMediaSource">
         <source>Can't resolve media source</source>
         <translation>Tidak dapat menemukan sumber media</translation>
@@ -78,6 +82,10 @@
     <message id="copyUrl">
         <source>Copy Url</source>
         <translation>Salin URL</translation>
+    </message>
+    <message id="createFolder">
+        <source>create</source>
+        <translation>Buat</translation>
     </message>
     <message id="dark">
         <source>Dark</source>
@@ -255,6 +263,10 @@
         <source>Not secure</source>
         <translation>Tidak aman</translation>
     </message>
+    <message id="notValidLink">
+        <source>not a valid link</source>
+        <translation>bukan tautan yang valid</translation>
+    </message>
     <message id="nowPlaying">
         <source>Playing now</source>
         <translation>Sedang diputar</translation>
@@ -262,6 +274,10 @@
     <message id="open">
         <source>Open</source>
         <translation>Buka</translation>
+    </message>
+    <message id="openInExternalPlayer">
+        <source>Open in external player</source>
+        <translation>Buka di pemutar eksternal</translation>
     </message>
     <message id="openWithAnotherApp">
         <source>Open %1 with another application?</source>
@@ -311,6 +327,10 @@
         <source>Paste the video URL and choose the format to convert</source>
         <translation>Tempel URL video dan pilih format untuk dikonversi</translation>
     </message>
+    <message id="playerUnavailable">
+        <source>The built-in player cannot start: %1</source>
+        <translation>Pemutar bawaan tidak dapat dimulai: %1</translation>
+    </message>
     <message id="playingList">
         <source>Playing list</source>
         <translation>Antrean putar</translation>
@@ -331,6 +351,10 @@
         <source>Processing</source>
         <translation>Memproses</translation>
     </message>
+    <message id="queued">
+        <source>Queued</source>
+        <translation>Dalam antrean</translation>
+    </message>
     <message id="recentDownloaded">
         <source>Recent downloaded</source>
         <translation>Baru diunduh</translation>
@@ -342,6 +366,10 @@
     <message id="reload">
         <source>Reload</source>
         <translation>Muat ulang</translation>
+    </message>
+    <message id="retry">
+        <source>Retry</source>
+        <translation>Coba lagi</translation>
     </message>
     <message id="search">
         <source>Search</source>
@@ -383,6 +411,10 @@
         <source>Downloads now use this sign-in.</source>
         <translation>Unduhan kini memakai sesi masuk ini.</translation>
     </message>
+    <message id="startAfterEnd">
+        <source>The start must be before the end</source>
+        <translation>Awal harus sebelum akhir</translation>
+    </message>
     <message id="startOfVideo">
         <source>Start of video</source>
         <translation>Awal video</translation>
@@ -398,6 +430,10 @@
     <message id="textConfirmCloseWindow">
         <source>Would you like to close this window?</source>
         <translation>Apakah Anda ingin menutup jendela ini?</translation>
+    </message>
+    <message id="timeLeft">
+        <source>%1 left</source>
+        <translation>sisa %1</translation>
     </message>
     <message id="total">
         <source>Total</source>

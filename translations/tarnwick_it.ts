@@ -47,6 +47,10 @@
         <source>Cancel</source>
         <translation>Annulla</translation>
     </message>
+    <message id="cannotPlayFile">
+        <source>This file cannot be played: %1</source>
+        <translation>Impossibile riprodurre questo file: %1</translation>
+    </message>
     <message id="cantResloveMediaSource">
         <source>Can't resolve media source</source>
         <translation>Impossibile risolvere la sorgente multimediale</translation>
@@ -78,6 +82,10 @@
     <message id="copyUrl">
         <source>Copy Url</source>
         <translation>Copia URL</translation>
+    </message>
+    <message id="createFolder">
+        <source>create</source>
+        <translation>Crea</translation>
     </message>
     <message id="dark">
         <source>Dark</source>
@@ -255,6 +263,10 @@
         <source>Not secure</source>
         <translation>Non sicuro</translation>
     </message>
+    <message id="notValidLink">
+        <source>not a valid link</source>
+        <translation>non è un link valido</translation>
+    </message>
     <message id="nowPlaying">
         <source>Playing now</source>
         <translation>In riproduzione</translation>
@@ -262,6 +274,10 @@
     <message id="open">
         <source>Open</source>
         <translation>Apri</translation>
+    </message>
+    <message id="openInExternalPlayer">
+        <source>Open in external player</source>
+        <translation>Apri in un lettore esterno</translation>
     </message>
     <message id="openWithAnotherApp">
         <source>Open %1 with another application?</source>
@@ -311,6 +327,10 @@
         <source>Paste the video URL and choose the format to convert</source>
         <translation>Incolla l'URL del video e scegli il formato di conversione</translation>
     </message>
+    <message id="playerUnavailable">
+        <source>The built-in player cannot start: %1</source>
+        <translation>Il lettore integrato non può avviarsi: %1</translation>
+    </message>
     <message id="playingList">
         <source>Playing list</source>
         <translation>Coda di riproduzione</translation>
@@ -331,6 +351,10 @@
         <source>Processing</source>
         <translation>Elaborazione</translation>
     </message>
+    <message id="queued">
+        <source>Queued</source>
+        <translation>In coda</translation>
+    </message>
     <message id="recentDownloaded">
         <source>Recent downloaded</source>
         <translation>Scaricati di recente</translation>
@@ -342,6 +366,10 @@
     <message id="reload">
         <source>Reload</source>
         <translation>Ricarica</translation>
+    </message>
+    <message id="retry">
+        <source>Retry</source>
+        <translation>Riprova</translation>
     </message>
     <message id="search">
         <source>Search</source>
@@ -383,6 +411,10 @@
         <source>Downloads now use this sign-in.</source>
         <translation>I download ora usano questo accesso.</translation>
     </message>
+    <message id="startAfterEnd">
+        <source>The start must be before the end</source>
+        <translation>L&apos;inizio deve precedere la fine</translation>
+    </message>
     <message id="startOfVideo">
         <source>Start of video</source>
         <translation>Inizio del video</translation>
@@ -398,6 +430,10 @@
     <message id="textConfirmCloseWindow">
         <source>Would you like to close this window?</source>
         <translation>Vuoi chiudere questa finestra?</translation>
+    </message>
+    <message id="timeLeft">
+        <source>%1 left</source>
+        <translation>%1 rimanenti</translation>
     </message>
     <message id="total">
         <source>Total</source>

@@ -47,6 +47,10 @@
         <source>Cancel</source>
         <translation>キャンセル</translation>
     </message>
+    <message id="cannotPlayFile">
+        <source>This file cannot be played: %1</source>
+        <translation>このファイルは再生できません: %1</translation>
+    </message>
     <message id="cantResloveMediaSource">
         <source>Can't resolve media source</source>
         <translation>メディアソースを解決できません</translation>
@@ -78,6 +82,10 @@
     <message id="copyUrl">
         <source>Copy Url</source>
         <translation>URL をコピー</translation>
+    </message>
+    <message id="createFolder">
+        <source>create</source>
+        <translation>作成</translation>
     </message>
     <message id="dark">
         <source>Dark</source>
@@ -255,6 +263,10 @@
         <source>Not secure</source>
         <translation>保護されていない通信</translation>
     </message>
+    <message id="notValidLink">
+        <source>not a valid link</source>
+        <translation>有効なリンクではありません</translation>
+    </message>
     <message id="nowPlaying">
         <source>Playing now</source>
         <translation>再生中</translation>
@@ -262,6 +274,10 @@
     <message id="open">
         <source>Open</source>
         <translation>開く</translation>
+    </message>
+    <message id="openInExternalPlayer">
+        <source>Open in external player</source>
+        <translation>外部プレーヤーで開く</translation>
     </message>
     <message id="openWithAnotherApp">
         <source>Open %1 with another application?</source>
@@ -311,6 +327,10 @@
         <source>Paste the video URL and choose the format to convert</source>
         <translation>動画の URL を貼り付けて、変換する形式を選択してください</translation>
     </message>
+    <message id="playerUnavailable">
+        <source>The built-in player cannot start: %1</source>
+        <translation>内蔵プレーヤーを起動できません: %1</translation>
+    </message>
     <message id="playingList">
         <source>Playing list</source>
         <translation>再生キュー</translation>
@@ -331,6 +351,10 @@
         <source>Processing</source>
         <translation>処理中</translation>
     </message>
+    <message id="queued">
+        <source>Queued</source>
+        <translation>待機中</translation>
+    </message>
     <message id="recentDownloaded">
         <source>Recent downloaded</source>
         <translation>最近ダウンロードした項目</translation>
@@ -342,6 +366,10 @@
     <message id="reload">
         <source>Reload</source>
         <translation>再読み込み</translation>
+    </message>
+    <message id="retry">
+        <source>Retry</source>
+        <translation>再試行</translation>
     </message>
     <message id="search">
         <source>Search</source>
@@ -383,6 +411,10 @@
         <source>Downloads now use this sign-in.</source>
         <translation>ダウンロードはこのログインを使うようになりました。</translation>
     </message>
+    <message id="startAfterEnd">
+        <source>The start must be before the end</source>
+        <translation>開始は終了より前にしてください</translation>
+    </message>
     <message id="startOfVideo">
         <source>Start of video</source>
         <translation>動画の先頭</translation>
@@ -398,6 +430,10 @@
     <message id="textConfirmCloseWindow">
         <source>Would you like to close this window?</source>
         <translation>このウィンドウを閉じますか？</translation>
+    </message>
+    <message id="timeLeft">
+        <source>%1 left</source>
+        <translation>残り %1</translation>
     </message>
     <message id="total">
         <source>Total</source>

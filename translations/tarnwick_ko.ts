@@ -47,6 +47,10 @@
         <source>Cancel</source>
         <translation>취소</translation>
     </message>
+    <message id="cannotPlayFile">
+        <source>This file cannot be played: %1</source>
+        <translation>이 파일을 재생할 수 없습니다: %1</translation>
+    </message>
     <message id="cantResloveMediaSource">
         <source>Can't resolve media source</source>
         <translation>미디어 소스를 확인할 수 없습니다</translation>
@@ -78,6 +82,10 @@
     <message id="copyUrl">
         <source>Copy Url</source>
         <translation>URL 복사</translation>
+    </message>
+    <message id="createFolder">
+        <source>create</source>
+        <translation>만들기</translation>
     </message>
     <message id="dark">
         <source>Dark</source>
@@ -255,6 +263,10 @@
         <source>Not secure</source>
         <translation>주의 요함</translation>
     </message>
+    <message id="notValidLink">
+        <source>not a valid link</source>
+        <translation>올바른 링크가 아닙니다</translation>
+    </message>
     <message id="nowPlaying">
         <source>Playing now</source>
         <translation>지금 재생 중</translation>
@@ -262,6 +274,10 @@
     <message id="open">
         <source>Open</source>
         <translation>열기</translation>
+    </message>
+    <message id="openInExternalPlayer">
+        <source>Open in external player</source>
+        <translation>외부 플레이어에서 열기</translation>
     </message>
     <message id="openWithAnotherApp">
         <source>Open %1 with another application?</source>
@@ -311,6 +327,10 @@
         <source>Paste the video URL and choose the format to convert</source>
         <translation>동영상 URL을 붙여넣고 변환할 형식을 선택하세요</translation>
     </message>
+    <message id="playerUnavailable">
+        <source>The built-in player cannot start: %1</source>
+        <translation>내장 플레이어를 시작할 수 없습니다: %1</translation>
+    </message>
     <message id="playingList">
         <source>Playing list</source>
         <translation>재생 대기열</translation>
@@ -331,6 +351,10 @@
         <source>Processing</source>
         <translation>처리 중</translation>
     </message>
+    <message id="queued">
+        <source>Queued</source>
+        <translation>대기 중</translation>
+    </message>
     <message id="recentDownloaded">
         <source>Recent downloaded</source>
         <translation>최근 다운로드한 항목</translation>
@@ -342,6 +366,10 @@
     <message id="reload">
         <source>Reload</source>
         <translation>새로고침</translation>
+    </message>
+    <message id="retry">
+        <source>Retry</source>
+        <translation>다시 시도</translation>
     </message>
     <message id="search">
         <source>Search</source>
@@ -383,6 +411,10 @@
         <source>Downloads now use this sign-in.</source>
         <translation>이제 다운로드에 이 로그인이 사용됩니다.</translation>
     </message>
+    <message id="startAfterEnd">
+        <source>The start must be before the end</source>
+        <translation>시작은 끝보다 앞서야 합니다</translation>
+    </message>
     <message id="startOfVideo">
         <source>Start of video</source>
         <translation>동영상 시작</translation>
@@ -398,6 +430,10 @@
     <message id="textConfirmCloseWindow">
         <source>Would you like to close this window?</source>
         <translation>이 창을 닫으시겠습니까?</translation>
+    </message>
+    <message id="timeLeft">
+        <source>%1 left</source>
+        <translation>%1 남음</translation>
     </message>
     <message id="total">
         <source>Total</source>

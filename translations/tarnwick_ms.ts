@@ -47,6 +47,10 @@
         <source>Cancel</source>
         <translation>Batal</translation>
     </message>
+    <message id="cannotPlayFile">
+        <source>This file cannot be played: %1</source>
+        <translation>Fail ini tidak dapat dimainkan: %1</translation>
+    </message>
     <message id="cantResloveMediaSource">
         <source>Can't resolve media source</source>
         <translation>Tidak dapat menentukan sumber media</translation>
@@ -78,6 +82,10 @@
     <message id="copyUrl">
         <source>Copy Url</source>
         <translation>Salin URL</translation>
+    </message>
+    <message id="createFolder">
+        <source>create</source>
+        <translation>Cipta</translation>
     </message>
     <message id="dark">
         <source>Dark</source>
@@ -255,6 +263,10 @@
         <source>Not secure</source>
         <translation>Tidak selamat</translation>
     </message>
+    <message id="notValidLink">
+        <source>not a valid link</source>
+        <translation>bukan pautan yang sah</translation>
+    </message>
     <message id="nowPlaying">
         <source>Playing now</source>
         <translation>Sedang dimainkan</translation>
@@ -262,6 +274,10 @@
     <message id="open">
         <source>Open</source>
         <translation>Buka</translation>
+    </message>
+    <message id="openInExternalPlayer">
+        <source>Open in external player</source>
+        <translation>Buka dalam pemain luaran</translation>
     </message>
     <message id="openWithAnotherApp">
         <source>Open %1 with another application?</source>
@@ -311,6 +327,10 @@
         <source>Paste the video URL and choose the format to convert</source>
         <translation>Tampal URL video dan pilih format untuk ditukar</translation>
     </message>
+    <message id="playerUnavailable">
+        <source>The built-in player cannot start: %1</source>
+        <translation>Pemain terbina dalam tidak dapat dimulakan: %1</translation>
+    </message>
     <message id="playingList">
         <source>Playing list</source>
         <translation>Senarai sedang dimainkan</translation>
@@ -331,6 +351,10 @@
         <source>Processing</source>
         <translation>Memproses</translation>
     </message>
+    <message id="queued">
+        <source>Queued</source>
+        <translation>Dalam giliran</translation>
+    </message>
     <message id="recentDownloaded">
         <source>Recent downloaded</source>
         <translation>Dimuat turun baru-baru ini</translation>
@@ -342,6 +366,10 @@
     <message id="reload">
         <source>Reload</source>
         <translation>Muat semula</translation>
+    </message>
+    <message id="retry">
+        <source>Retry</source>
+        <translation>Cuba lagi</translation>
     </message>
     <message id="search">
         <source>Search</source>
@@ -383,6 +411,10 @@
         <source>Downloads now use this sign-in.</source>
         <translation>Muat turun kini menggunakan log masuk ini.</translation>
     </message>
+    <message id="startAfterEnd">
+        <source>The start must be before the end</source>
+        <translation>Permulaan mesti sebelum penghujung</translation>
+    </message>
     <message id="startOfVideo">
         <source>Start of video</source>
         <translation>Permulaan video</translation>
@@ -398,6 +430,10 @@
     <message id="textConfirmCloseWindow">
         <source>Would you like to close this window?</source>
         <translation>Adakah anda mahu menutup tetingkap ini?</translation>
+    </message>
+    <message id="timeLeft">
+        <source>%1 left</source>
+        <translation>%1 lagi</translation>
     </message>
     <message id="total">
         <source>Total</source>

@@ -47,6 +47,10 @@
         <source>Cancel</source>
         <translation>မလုပ်တော့ပါ</translation>
     </message>
+    <message id="cannotPlayFile">
+        <source>This file cannot be played: %1</source>
+        <translation>ဤဖိုင်ကို ဖွင့်၍မရပါ: %1</translation>
+    </message>
     <message id="cantResloveMediaSource">
         <source>Can't resolve media source</source>
         <translation>မီဒီယာရင်းမြစ်ကို ဖော်ထုတ်၍ မရပါ</translation>
@@ -78,6 +82,10 @@
     <message id="copyUrl">
         <source>Copy Url</source>
         <translation>URL ကူးယူရန်</translation>
+    </message>
+    <message id="createFolder">
+        <source>create</source>
+        <translation>ဖန်တီးရန်</translation>
     </message>
     <message id="dark">
         <source>Dark</source>
@@ -255,6 +263,10 @@
         <source>Not secure</source>
         <translation>လုံခြုံမှု မရှိပါ</translation>
     </message>
+    <message id="notValidLink">
+        <source>not a valid link</source>
+        <translation>မှန်ကန်သော လင့်ခ် မဟုတ်ပါ</translation>
+    </message>
     <message id="nowPlaying">
         <source>Playing now</source>
         <translation>ယခု ဖွင့်နေသည်</translation>
@@ -262,6 +274,10 @@
     <message id="open">
         <source>Open</source>
         <translation>ဖွင့်ရန်</translation>
+    </message>
+    <message id="openInExternalPlayer">
+        <source>Open in external player</source>
+        <translation>ပြင်ပ ပလေယာတွင် ဖွင့်ပါ</translation>
     </message>
     <message id="openWithAnotherApp">
         <source>Open %1 with another application?</source>
@@ -311,6 +327,10 @@
         <source>Paste the video URL and choose the format to convert</source>
         <translation>ဗီဒီယို URL ကို ကူးထည့်ပြီး ပြောင်းလဲမည့် ဖော်မက်ကို ရွေးပါ</translation>
     </message>
+    <message id="playerUnavailable">
+        <source>The built-in player cannot start: %1</source>
+        <translation>အတွင်းပါ ပလေယာကို စတင်၍မရပါ: %1</translation>
+    </message>
     <message id="playingList">
         <source>Playing list</source>
         <translation>ဖွင့်နေသော စာရင်း</translation>
@@ -331,6 +351,10 @@
         <source>Processing</source>
         <translation>လုပ်ဆောင်နေသည်</translation>
     </message>
+    <message id="queued">
+        <source>Queued</source>
+        <translation>စောင့်ဆိုင်းနေသည်</translation>
+    </message>
     <message id="recentDownloaded">
         <source>Recent downloaded</source>
         <translation>မကြာသေးမီက ဒေါင်းလုဒ်လုပ်ထားသည်များ</translation>
@@ -342,6 +366,10 @@
     <message id="reload">
         <source>Reload</source>
         <translation>ပြန်ဖွင့်ရန်</translation>
+    </message>
+    <message id="retry">
+        <source>Retry</source>
+        <translation>ထပ်ကြိုးစားပါ</translation>
     </message>
     <message id="search">
         <source>Search</source>
@@ -383,6 +411,10 @@
         <source>Downloads now use this sign-in.</source>
         <translation>ဒေါင်းလုဒ်များသည် ယခု ဤဝင်ရောက်မှုကို သုံးပါသည်။</translation>
     </message>
+    <message id="startAfterEnd">
+        <source>The start must be before the end</source>
+        <translation>အစသည် အဆုံးမတိုင်မီ ဖြစ်ရမည်</translation>
+    </message>
     <message id="startOfVideo">
         <source>Start of video</source>
         <translation>ဗီဒီယို အစ</translation>
@@ -398,6 +430,10 @@
     <message id="textConfirmCloseWindow">
         <source>Would you like to close this window?</source>
         <translation>ဤဝင်းဒိုးကို ပိတ်လိုပါသလား?</translation>
+    </message>
+    <message id="timeLeft">
+        <source>%1 left</source>
+        <translation>%1 ကျန်</translation>
     </message>
     <message id="total">
         <source>Total</source>

@@ -47,6 +47,10 @@
         <source>Cancel</source>
         <translation>Cancelar</translation>
     </message>
+    <message id="cannotPlayFile">
+        <source>This file cannot be played: %1</source>
+        <translation>Não é possível reproduzir este arquivo: %1</translation>
+    </message>
     <message id="cantResloveMediaSource">
         <source>Can't resolve media source</source>
         <translation>Não foi possível resolver a fonte de mídia</translation>
@@ -78,6 +82,10 @@
     <message id="copyUrl">
         <source>Copy Url</source>
         <translation>Copiar URL</translation>
+    </message>
+    <message id="createFolder">
+        <source>create</source>
+        <translation>Criar</translation>
     </message>
     <message id="dark">
         <source>Dark</source>
@@ -255,6 +263,10 @@
         <source>Not secure</source>
         <translation>Não seguro</translation>
     </message>
+    <message id="notValidLink">
+        <source>not a valid link</source>
+        <translation>não é um link válido</translation>
+    </message>
     <message id="nowPlaying">
         <source>Playing now</source>
         <translation>Tocando agora</translation>
@@ -262,6 +274,10 @@
     <message id="open">
         <source>Open</source>
         <translation>Abrir</translation>
+    </message>
+    <message id="openInExternalPlayer">
+        <source>Open in external player</source>
+        <translation>Abrir em um reprodutor externo</translation>
     </message>
     <message id="openWithAnotherApp">
         <source>Open %1 with another application?</source>
@@ -311,6 +327,10 @@
         <source>Paste the video URL and choose the format to convert</source>
         <translation>Cole a URL do vídeo e escolha o formato para converter</translation>
     </message>
+    <message id="playerUnavailable">
+        <source>The built-in player cannot start: %1</source>
+        <translation>O reprodutor integrado não pode iniciar: %1</translation>
+    </message>
     <message id="playingList">
         <source>Playing list</source>
         <translation>Fila de reprodução</translation>
@@ -331,6 +351,10 @@
         <source>Processing</source>
         <translation>Processando</translation>
     </message>
+    <message id="queued">
+        <source>Queued</source>
+        <translation>Na fila</translation>
+    </message>
     <message id="recentDownloaded">
         <source>Recent downloaded</source>
         <translation>Baixados recentemente</translation>
@@ -342,6 +366,10 @@
     <message id="reload">
         <source>Reload</source>
         <translation>Recarregar</translation>
+    </message>
+    <message id="retry">
+        <source>Retry</source>
+        <translation>Tentar novamente</translation>
     </message>
     <message id="search">
         <source>Search</source>
@@ -383,6 +411,10 @@
         <source>Downloads now use this sign-in.</source>
         <translation>Os downloads agora usam este login.</translation>
     </message>
+    <message id="startAfterEnd">
+        <source>The start must be before the end</source>
+        <translation>O início deve ser antes do fim</translation>
+    </message>
     <message id="startOfVideo">
         <source>Start of video</source>
         <translation>Início do vídeo</translation>
@@ -398,6 +430,10 @@
     <message id="textConfirmCloseWindow">
         <source>Would you like to close this window?</source>
         <translation>Deseja fechar esta janela?</translation>
+    </message>
+    <message id="timeLeft">
+        <source>%1 left</source>
+        <translation>faltam %1</translation>
     </message>
     <message id="total">
         <source>Total</source>

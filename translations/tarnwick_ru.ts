@@ -47,6 +47,10 @@
         <source>Cancel</source>
         <translation>Отмена</translation>
     </message>
+    <message id="cannotPlayFile">
+        <source>This file cannot be played: %1</source>
+        <translation>Не удаётся воспроизвести этот файл: %1</translation>
+    </message>
     <message id="cantResloveMediaSource">
         <source>Can't resolve media source</source>
         <translation>Не удаётся определить источник медиа</translation>
@@ -78,6 +82,10 @@
     <message id="copyUrl">
         <source>Copy Url</source>
         <translation>Копировать URL</translation>
+    </message>
+    <message id="createFolder">
+        <source>create</source>
+        <translation>Создать</translation>
     </message>
     <message id="dark">
         <source>Dark</source>
@@ -255,6 +263,10 @@
         <source>Not secure</source>
         <translation>Не защищено</translation>
     </message>
+    <message id="notValidLink">
+        <source>not a valid link</source>
+        <translation>это не ссылка</translation>
+    </message>
     <message id="nowPlaying">
         <source>Playing now</source>
         <translation>Сейчас играет</translation>
@@ -262,6 +274,10 @@
     <message id="open">
         <source>Open</source>
         <translation>Открыть</translation>
+    </message>
+    <message id="openInExternalPlayer">
+        <source>Open in external player</source>
+        <translation>Открыть во внешнем проигрывателе</translation>
     </message>
     <message id="openWithAnotherApp">
         <source>Open %1 with another application?</source>
@@ -311,6 +327,10 @@
         <source>Paste the video URL and choose the format to convert</source>
         <translation>Вставьте URL видео и выберите формат для конвертации</translation>
     </message>
+    <message id="playerUnavailable">
+        <source>The built-in player cannot start: %1</source>
+        <translation>Встроенный проигрыватель не запускается: %1</translation>
+    </message>
     <message id="playingList">
         <source>Playing list</source>
         <translation>Очередь воспроизведения</translation>
@@ -331,6 +351,10 @@
         <source>Processing</source>
         <translation>Обработка</translation>
     </message>
+    <message id="queued">
+        <source>Queued</source>
+        <translation>В очереди</translation>
+    </message>
     <message id="recentDownloaded">
         <source>Recent downloaded</source>
         <translation>Недавно скачанные</translation>
@@ -342,6 +366,10 @@
     <message id="reload">
         <source>Reload</source>
         <translation>Перезагрузить</translation>
+    </message>
+    <message id="retry">
+        <source>Retry</source>
+        <translation>Повторить</translation>
     </message>
     <message id="search">
         <source>Search</source>
@@ -383,6 +411,10 @@
         <source>Downloads now use this sign-in.</source>
         <translation>Теперь загрузки используют этот вход.</translation>
     </message>
+    <message id="startAfterEnd">
+        <source>The start must be before the end</source>
+        <translation>Начало должно быть раньше конца</translation>
+    </message>
     <message id="startOfVideo">
         <source>Start of video</source>
         <translation>Начало видео</translation>
@@ -398,6 +430,10 @@
     <message id="textConfirmCloseWindow">
         <source>Would you like to close this window?</source>
         <translation>Закрыть это окно?</translation>
+    </message>
+    <message id="timeLeft">
+        <source>%1 left</source>
+        <translation>осталось %1</translation>
     </message>
     <message id="total">
         <source>Total</source>

@@ -47,6 +47,10 @@
         <source>Cancel</source>
         <translation>ยกเลิก</translation>
     </message>
+    <message id="cannotPlayFile">
+        <source>This file cannot be played: %1</source>
+        <translation>ไม่สามารถเล่นไฟล์นี้ได้: %1</translation>
+    </message>
     <message id="cantResloveMediaSource">
         <source>Can't resolve media source</source>
         <translation>ไม่สามารถระบุแหล่งที่มาของสื่อได้</translation>
@@ -78,6 +82,10 @@
     <message id="copyUrl">
         <source>Copy Url</source>
         <translation>คัดลอก URL</translation>
+    </message>
+    <message id="createFolder">
+        <source>create</source>
+        <translation>สร้าง</translation>
     </message>
     <message id="dark">
         <source>Dark</source>
@@ -255,6 +263,10 @@
         <source>Not secure</source>
         <translation>ไม่ปลอดภัย</translation>
     </message>
+    <message id="notValidLink">
+        <source>not a valid link</source>
+        <translation>ไม่ใช่ลิงก์ที่ถูกต้อง</translation>
+    </message>
     <message id="nowPlaying">
         <source>Playing now</source>
         <translation>กำลังเล่น</translation>
@@ -262,6 +274,10 @@
     <message id="open">
         <source>Open</source>
         <translation>เปิด</translation>
+    </message>
+    <message id="openInExternalPlayer">
+        <source>Open in external player</source>
+        <translation>เปิดในเครื่องเล่นภายนอก</translation>
     </message>
     <message id="openWithAnotherApp">
         <source>Open %1 with another application?</source>
@@ -311,6 +327,10 @@
         <source>Paste the video URL and choose the format to convert</source>
         <translation>วาง URL ของวิดีโอแล้วเลือกรูปแบบที่จะแปลง</translation>
     </message>
+    <message id="playerUnavailable">
+        <source>The built-in player cannot start: %1</source>
+        <translation>ไม่สามารถเริ่มเครื่องเล่นในตัวได้: %1</translation>
+    </message>
     <message id="playingList">
         <source>Playing list</source>
         <translation>รายการที่กำลังเล่น</translation>
@@ -331,6 +351,10 @@
         <source>Processing</source>
         <translation>กำลังประมวลผล</translation>
     </message>
+    <message id="queued">
+        <source>Queued</source>
+        <translation>อยู่ในคิว</translation>
+    </message>
     <message id="recentDownloaded">
         <source>Recent downloaded</source>
         <translation>ที่ดาวน์โหลดล่าสุด</translation>
@@ -342,6 +366,10 @@
     <message id="reload">
         <source>Reload</source>
         <translation>โหลดซ้ำ</translation>
+    </message>
+    <message id="retry">
+        <source>Retry</source>
+        <translation>ลองอีกครั้ง</translation>
     </message>
     <message id="search">
         <source>Search</source>
@@ -383,6 +411,10 @@
         <source>Downloads now use this sign-in.</source>
         <translation>ตอนนี้การดาวน์โหลดใช้การลงชื่อเข้าใช้นี้แล้ว</translation>
     </message>
+    <message id="startAfterEnd">
+        <source>The start must be before the end</source>
+        <translation>จุดเริ่มต้นต้องอยู่ก่อนจุดสิ้นสุด</translation>
+    </message>
     <message id="startOfVideo">
         <source>Start of video</source>
         <translation>ต้นวิดีโอ</translation>
@@ -398,6 +430,10 @@
     <message id="textConfirmCloseWindow">
         <source>Would you like to close this window?</source>
         <translation>คุณต้องการปิดหน้าต่างนี้หรือไม่</translation>
+    </message>
+    <message id="timeLeft">
+        <source>%1 left</source>
+        <translation>เหลือ %1</translation>
     </message>
     <message id="total">
         <source>Total</source>

@@ -47,6 +47,10 @@
         <source>Cancel</source>
         <translation>Kanselahin</translation>
     </message>
+    <message id="cannotPlayFile">
+        <source>This file cannot be played: %1</source>
+        <translation>Hindi ma-play ang file na ito: %1</translation>
+    </message>
     <message id="cantResloveMediaSource">
         <source>Can't resolve media source</source>
         <translation>Hindi matukoy ang pinagmulan ng media</translation>
@@ -78,6 +82,10 @@
     <message id="copyUrl">
         <source>Copy Url</source>
         <translation>Kopyahin ang URL</translation>
+    </message>
+    <message id="createFolder">
+        <source>create</source>
+        <translation>Gumawa</translation>
     </message>
     <message id="dark">
         <source>Dark</source>
@@ -255,6 +263,10 @@
         <source>Not secure</source>
         <translation>Hindi secure</translation>
     </message>
+    <message id="notValidLink">
+        <source>not a valid link</source>
+        <translation>hindi wastong link</translation>
+    </message>
     <message id="nowPlaying">
         <source>Playing now</source>
         <translation>Tumutugtog ngayon</translation>
@@ -262,6 +274,10 @@
     <message id="open">
         <source>Open</source>
         <translation>Buksan</translation>
+    </message>
+    <message id="openInExternalPlayer">
+        <source>Open in external player</source>
+        <translation>Buksan sa panlabas na player</translation>
     </message>
     <message id="openWithAnotherApp">
         <source>Open %1 with another application?</source>
@@ -311,6 +327,10 @@
         <source>Paste the video URL and choose the format to convert</source>
         <translation>I-paste ang URL ng video at piliin ang format na iko-convert</translation>
     </message>
+    <message id="playerUnavailable">
+        <source>The built-in player cannot start: %1</source>
+        <translation>Hindi makapagsimula ang built-in na player: %1</translation>
+    </message>
     <message id="playingList">
         <source>Playing list</source>
         <translation>Listahang tumutugtog</translation>
@@ -331,6 +351,10 @@
         <source>Processing</source>
         <translation>Pinoproseso</translation>
     </message>
+    <message id="queued">
+        <source>Queued</source>
+        <translation>Nakapila</translation>
+    </message>
     <message id="recentDownloaded">
         <source>Recent downloaded</source>
         <translation>Kamakailang na-download</translation>
@@ -342,6 +366,10 @@
     <message id="reload">
         <source>Reload</source>
         <translation>I-reload</translation>
+    </message>
+    <message id="retry">
+        <source>Retry</source>
+        <translation>Subukan muli</translation>
     </message>
     <message id="search">
         <source>Search</source>
@@ -383,6 +411,10 @@
         <source>Downloads now use this sign-in.</source>
         <translation>Ginagamit na ng mga download ang sign-in na ito.</translation>
     </message>
+    <message id="startAfterEnd">
+        <source>The start must be before the end</source>
+        <translation>Dapat nauuna ang simula sa dulo</translation>
+    </message>
     <message id="startOfVideo">
         <source>Start of video</source>
         <translation>Simula ng video</translation>
@@ -398,6 +430,10 @@
     <message id="textConfirmCloseWindow">
         <source>Would you like to close this window?</source>
         <translation>Gusto mo bang isara ang window na ito?</translation>
+    </message>
+    <message id="timeLeft">
+        <source>%1 left</source>
+        <translation>%1 na lang</translation>
     </message>
     <message id="total">
         <source>Total</source>

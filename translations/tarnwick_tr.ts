@@ -47,6 +47,10 @@
         <source>Cancel</source>
         <translation>İptal</translation>
     </message>
+    <message id="cannotPlayFile">
+        <source>This file cannot be played: %1</source>
+        <translation>Bu dosya oynatılamıyor: %1</translation>
+    </message>
     <message id="cantResloveMediaSource">
         <source>Can't resolve media source</source>
         <translation>Medya kaynağı çözümlenemiyor</translation>
@@ -78,6 +82,10 @@
     <message id="copyUrl">
         <source>Copy Url</source>
         <translation>URL'yi kopyala</translation>
+    </message>
+    <message id="createFolder">
+        <source>create</source>
+        <translation>Oluştur</translation>
     </message>
     <message id="dark">
         <source>Dark</source>
@@ -255,6 +263,10 @@
         <source>Not secure</source>
         <translation>Güvenli değil</translation>
     </message>
+    <message id="notValidLink">
+        <source>not a valid link</source>
+        <translation>geçerli bir bağlantı değil</translation>
+    </message>
     <message id="nowPlaying">
         <source>Playing now</source>
         <translation>Şimdi çalıyor</translation>
@@ -262,6 +274,10 @@
     <message id="open">
         <source>Open</source>
         <translation>Aç</translation>
+    </message>
+    <message id="openInExternalPlayer">
+        <source>Open in external player</source>
+        <translation>Harici oynatıcıda aç</translation>
     </message>
     <message id="openWithAnotherApp">
         <source>Open %1 with another application?</source>
@@ -311,6 +327,10 @@
         <source>Paste the video URL and choose the format to convert</source>
         <translation>Video URL'sini yapıştırın ve dönüştürülecek biçimi seçin</translation>
     </message>
+    <message id="playerUnavailable">
+        <source>The built-in player cannot start: %1</source>
+        <translation>Yerleşik oynatıcı başlatılamıyor: %1</translation>
+    </message>
     <message id="playingList">
         <source>Playing list</source>
         <translation>Çalma sırası</translation>
@@ -331,6 +351,10 @@
         <source>Processing</source>
         <translation>İşleniyor</translation>
     </message>
+    <message id="queued">
+        <source>Queued</source>
+        <translation>Sırada</translation>
+    </message>
     <message id="recentDownloaded">
         <source>Recent downloaded</source>
         <translation>Son indirilenler</translation>
@@ -342,6 +366,10 @@
     <message id="reload">
         <source>Reload</source>
         <translation>Yeniden yükle</translation>
+    </message>
+    <message id="retry">
+        <source>Retry</source>
+        <translation>Yeniden dene</translation>
     </message>
     <message id="search">
         <source>Search</source>
@@ -383,6 +411,10 @@
         <source>Downloads now use this sign-in.</source>
         <translation>İndirmeler artık bu oturumu kullanıyor.</translation>
     </message>
+    <message id="startAfterEnd">
+        <source>The start must be before the end</source>
+        <translation>Başlangıç bitişten önce olmalı</translation>
+    </message>
     <message id="startOfVideo">
         <source>Start of video</source>
         <translation>Videonun başı</translation>
@@ -398,6 +430,10 @@
     <message id="textConfirmCloseWindow">
         <source>Would you like to close this window?</source>
         <translation>Bu pencereyi kapatmak istiyor musunuz?</translation>
+    </message>
+    <message id="timeLeft">
+        <source>%1 left</source>
+        <translation>%1 kaldı</translation>
     </message>
     <message id="total">
         <source>Total</source>

@@ -47,6 +47,10 @@
         <source>Cancel</source>
         <translation>Hủy</translation>
     </message>
+    <message id="cannotPlayFile">
+        <source>This file cannot be played: %1</source>
+        <translation>Không thể phát tệp này: %1</translation>
+    </message>
     <message id="cantResloveMediaSource">
         <source>Can't resolve media source</source>
         <translation>Không thể xác định nguồn phương tiện</translation>
@@ -78,6 +82,10 @@
     <message id="copyUrl">
         <source>Copy Url</source>
         <translation>Sao chép URL</translation>
+    </message>
+    <message id="createFolder">
+        <source>create</source>
+        <translation>Tạo</translation>
     </message>
     <message id="dark">
         <source>Dark</source>
@@ -255,6 +263,10 @@
         <source>Not secure</source>
         <translation>Không an toàn</translation>
     </message>
+    <message id="notValidLink">
+        <source>not a valid link</source>
+        <translation>không phải liên kết hợp lệ</translation>
+    </message>
     <message id="nowPlaying">
         <source>Playing now</source>
         <translation>Đang phát</translation>
@@ -262,6 +274,10 @@
     <message id="open">
         <source>Open</source>
         <translation>Mở</translation>
+    </message>
+    <message id="openInExternalPlayer">
+        <source>Open in external player</source>
+        <translation>Mở bằng trình phát bên ngoài</translation>
     </message>
     <message id="openWithAnotherApp">
         <source>Open %1 with another application?</source>
@@ -311,6 +327,10 @@
         <source>Paste the video URL and choose the format to convert</source>
         <translation>Dán URL video và chọn định dạng để chuyển đổi</translation>
     </message>
+    <message id="playerUnavailable">
+        <source>The built-in player cannot start: %1</source>
+        <translation>Không thể khởi động trình phát tích hợp: %1</translation>
+    </message>
     <message id="playingList">
         <source>Playing list</source>
         <translation>Danh sách đang phát</translation>
@@ -331,6 +351,10 @@
         <source>Processing</source>
         <translation>Đang xử lý</translation>
     </message>
+    <message id="queued">
+        <source>Queued</source>
+        <translation>Đang chờ</translation>
+    </message>
     <message id="recentDownloaded">
         <source>Recent downloaded</source>
         <translation>Đã tải gần đây</translation>
@@ -342,6 +366,10 @@
     <message id="reload">
         <source>Reload</source>
         <translation>Tải lại</translation>
+    </message>
+    <message id="retry">
+        <source>Retry</source>
+        <translation>Thử lại</translation>
     </message>
     <message id="search">
         <source>Search</source>
@@ -383,6 +411,10 @@
         <source>Downloads now use this sign-in.</source>
         <translation>Giờ đây các lượt tải xuống dùng phiên đăng nhập này.</translation>
     </message>
+    <message id="startAfterEnd">
+        <source>The start must be before the end</source>
+        <translation>Thời điểm bắt đầu phải trước thời điểm kết thúc</translation>
+    </message>
     <message id="startOfVideo">
         <source>Start of video</source>
         <translation>Đầu video</translation>
@@ -398,6 +430,10 @@
     <message id="textConfirmCloseWindow">
         <source>Would you like to close this window?</source>
         <translation>Bạn có muốn đóng cửa sổ này không?</translation>
+    </message>
+    <message id="timeLeft">
+        <source>%1 left</source>
+        <translation>còn %1</translation>
     </message>
     <message id="total">
         <source>Total</source>

@@ -47,6 +47,10 @@
         <source>Cancel</source>
         <translation>取消</translation>
     </message>
+    <message id="cannotPlayFile">
+        <source>This file cannot be played: %1</source>
+        <translation>無法播放此檔案：%1</translation>
+    </message>
     <message id="cantResloveMediaSource">
         <source>Can't resolve media source</source>
         <translation>無法解析媒體來源</translation>
@@ -78,6 +82,10 @@
     <message id="copyUrl">
         <source>Copy Url</source>
         <translation>複製網址</translation>
+    </message>
+    <message id="createFolder">
+        <source>create</source>
+        <translation>建立</translation>
     </message>
     <message id="dark">
         <source>Dark</source>
@@ -255,6 +263,10 @@
         <source>Not secure</source>
         <translation>不安全</translation>
     </message>
+    <message id="notValidLink">
+        <source>not a valid link</source>
+        <translation>不是有效的連結</translation>
+    </message>
     <message id="nowPlaying">
         <source>Playing now</source>
         <translation>正在播放</translation>
@@ -262,6 +274,10 @@
     <message id="open">
         <source>Open</source>
         <translation>開啟</translation>
+    </message>
+    <message id="openInExternalPlayer">
+        <source>Open in external player</source>
+        <translation>在外部播放器中開啟</translation>
     </message>
     <message id="openWithAnotherApp">
         <source>Open %1 with another application?</source>
@@ -311,6 +327,10 @@
         <source>Paste the video URL and choose the format to convert</source>
         <translation>貼上影片網址並選擇要轉換的格式</translation>
     </message>
+    <message id="playerUnavailable">
+        <source>The built-in player cannot start: %1</source>
+        <translation>內建播放器無法啟動：%1</translation>
+    </message>
     <message id="playingList">
         <source>Playing list</source>
         <translation>播放佇列</translation>
@@ -331,6 +351,10 @@
         <source>Processing</source>
         <translation>處理中</translation>
     </message>
+    <message id="queued">
+        <source>Queued</source>
+        <translation>排隊中</translation>
+    </message>
     <message id="recentDownloaded">
         <source>Recent downloaded</source>
         <translation>最近已下載</translation>
@@ -342,6 +366,10 @@
     <message id="reload">
         <source>Reload</source>
         <translation>重新載入</translation>
+    </message>
+    <message id="retry">
+        <source>Retry</source>
+        <translation>重試</translation>
     </message>
     <message id="search">
         <source>Search</source>
@@ -383,6 +411,10 @@
         <source>Downloads now use this sign-in.</source>
         <translation>下載現在使用此登入。</translation>
     </message>
+    <message id="startAfterEnd">
+        <source>The start must be before the end</source>
+        <translation>開始時間必須早於結束時間</translation>
+    </message>
     <message id="startOfVideo">
         <source>Start of video</source>
         <translation>影片開頭</translation>
@@ -398,6 +430,10 @@
     <message id="textConfirmCloseWindow">
         <source>Would you like to close this window?</source>
         <translation>確定要關閉此視窗嗎？</translation>
+    </message>
+    <message id="timeLeft">
+        <source>%1 left</source>
+        <translation>剩餘 %1</translation>
     </message>
     <message id="total">
         <source>Total</source>

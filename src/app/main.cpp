@@ -1,5 +1,6 @@
 // Tarnwick: downloads video and audio and keeps them in a small library.
 #include "single_instance.h"
+#include "platform/memory.h"
 #include "tarnwick_app.h"
 
 #include <QApplication>
@@ -13,6 +14,7 @@
 #include <cstdio>
 
 int main(int argc, char **argv) {
+    platform::limitAllocatorPools(); // before any other thread exists
     // The web engine and the video player both need OpenGL, set before the first window.
     QtWebEngineQuick::initialize();
     QQuickWindow::setGraphicsApi(QSGRendererInterface::OpenGL);

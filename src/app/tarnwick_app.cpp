@@ -5,11 +5,16 @@
 #include "data/store.h"
 #include "domain/services/download_requests.h"
 #include "domain/services/files_services.h"
+#include "domain/services/live_progress.h"
 #include "domain/services/queue_download_services.h"
 #include "l10n/translation_manager.h"
 #include "library_view.h"
+#include "player/mpv_video_item.h"
+#include "player/players.h"
 #include "provider/download_provider.h"
 #include "provider/home_provider.h"
+#include "provider/music_player_provider.h"
+#include "provider/video_player_provider.h"
 #include "router.h"
 #include "screens/about/about_view_state.h"
 #include "screens/about/site_grid.h"
@@ -20,6 +25,9 @@
 #include "screens/browser_page/sign_in_alternatives.h"
 #include "screens/browser_page/sign_in_session.h"
 #include "screens/browser_page/web_view_requests.h"
+#include "screens/explorer_page/explorer_page_state.h"
+#include "screens/explorer_page/file_list_model.h"
+#include "screens/explorer_page/file_opener.h"
 #include "screens/home_page/main_window_state.h"
 #include "screens/home_page/update_prompt.h"
 #include "screens/setting_page/settings_view_state.h"
@@ -27,6 +35,7 @@
 #include "shell/tool_installer.h"
 #include "shell/tool_lookup.h"
 #include "shell/update_check.h"
+#include "screens/video_play/video_player_view.h"
 #include "theme/app_theme.h"
 #include "theme/system_color_scheme.h"
 #include "tray_app/tray_manager_service.h"
@@ -50,8 +59,11 @@
 TarnwickApp::TarnwickApp(Options options, QObject *parent) : QObject(parent), m_options(options) {}
 
 TarnwickApp::~TarnwickApp() {
+    m_explorerPage.reset();
+    m_requests.reset();
     m_mainWindow.reset();
-    m_browserDownloads.reset();
+    if (m_players)
+        m_players->dispose();
     m_toolScreen.reset();
     m_about.reset();
     m_updatePrompt.reset();
@@ -136,6 +148,12 @@ void TarnwickApp::makeSharedStates() {
     registry.registerService(m_home);
     m_downloads = std::make_shared<DownloadProvider>(m_settings.get());
     registry.registerService(m_downloads);
+    // libmpv itself is loaded by the first file that plays.
+    m_players = std::make_unique<Players>(
+        objectbox(), m_settings.get(), nullptr,
+        Players::Options{.library = m_options.mpvLibrary, .nullAudio = m_options.silentPlayers});
+    registry.registerService(m_players->music());
+    registry.registerService(m_players->video());
     makeBrowser();
 }
 
@@ -143,11 +161,6 @@ void TarnwickApp::makeSharedStates() {
 void TarnwickApp::makeBrowser() {
     m_browser = std::make_shared<BrowserPageController>(m_settings.get(), m_queue.get());
     ServiceRegistry::instance().registerService(m_browser);
-    m_browserDownloads = std::make_unique<DownloadRequests>(m_queue.get(), m_settings.get());
-    connect(m_browser.get(), &BrowserPageController::downloadRequested, m_browserDownloads.get(),
-            &DownloadRequests::onDowload);
-    connect(m_browserDownloads.get(), &DownloadRequests::signInDialogRequested, m_browser.get(),
-            &BrowserPageController::signInRequired);
     m_signInAlternatives = std::make_unique<SignInAlternatives>(QDir::homePath());
     if (qEnvironmentVariableIsSet("TARNWICK_REPORT_BROWSER_PAINT"))
         m_browserPaintReport = std::make_unique<BrowserPaintReport>(m_browser.get());
@@ -177,8 +190,19 @@ void TarnwickApp::makeRoot() {
                                   m_router.get(), m_tray.get(), m_theme.get()});
     m_settingsView = std::make_unique<SettingsViewState>(m_settings.get(), m_theme.get(),
                                                          m_tray.get(), m_translations.get());
+    m_requests = std::make_unique<DownloadRequests>(m_queue.get(), m_settings.get());
+    m_fileOpener = std::make_unique<FileOpener>(m_settings.get());
+    m_explorerPage = std::make_unique<ExplorerPageState>(
+        ExplorerPageState::Services{objectbox(), m_requests.get(), m_downloads.get(), m_home.get(),
+                                    m_router.get(), m_fileOpener.get(), &LiveProgress::instance()});
+    // The browser's downloads are queued like a link pasted on the library page.
+    connect(m_browser.get(), &BrowserPageController::downloadRequested, m_requests.get(),
+            &DownloadRequests::onDowload);
+    connect(m_requests.get(), &DownloadRequests::signInDialogRequested, m_browser.get(),
+            &BrowserPageController::signInRequired);
     connect(m_tray.get(), &TrayManagerService::exitRequested, this, &TarnwickApp::quit);
     makeUpdates();
+    connectPlayers();
     m_mainWindow->start();
     m_mainWindow->rebuild();
     reportStartupProblems();
@@ -234,6 +258,29 @@ void TarnwickApp::makeUpdates() {
             [this] { m_updateCheck->run(UpdateCheck::Caller::mainWindow); });
 }
 
+void TarnwickApp::connectPlayers() {
+    m_players->setRouter(m_router.get());
+    VideoPlayerProvider *video = m_players->video().get();
+    MusicPlayerProvider *music = m_players->music().get();
+    m_mainWindow->stopPlayingVideo = [video] { video->stopPlayingVideo(); };
+    m_mainWindow->isPlayingFullSizeVideo = [video] {
+        return video->isPlayingVideo() && !video->isMiniSizePlayingVideo();
+    };
+    m_mainWindow->closeTrackList = [music] {
+        if (music->showTrackList())
+            music->toggleShowTrackList();
+    };
+    connect(m_players.get(), &Players::raiseRequested, m_mainWindow.get(),
+            &MainWindowState::showWindowRequested);
+    // A finished row opens in Tarnwick's own players.
+    const auto play = [players = m_players.get()](const ZirFile &file, qint64 folderId) {
+        players->openFinishedFile(file.id, folderId);
+        return true;
+    };
+    m_fileOpener->playAudio = play;
+    m_fileOpener->playVideo = play;
+}
+
 void TarnwickApp::watchClipboard() {
     QClipboard *clipboard = QGuiApplication::clipboard();
     connect(clipboard, &QClipboard::dataChanged, this, [this, clipboard] {
@@ -276,6 +323,14 @@ void registerBrowserTypes() {
                                               QStringLiteral("made by BrowserController"));
     qmlRegisterUncreatableType<PageDownloads>("Tarnwick", 1, 0, "PageDownloads",
                                               QStringLiteral("made by BrowserController"));
+    qmlRegisterSingletonInstance("Tarnwick", 1, 0, "ExplorerPage", m_explorerPage.get());
+    qmlRegisterUncreatableType<FileListModel>("Tarnwick", 1, 0, "FileListModel",
+                                              QStringLiteral("the page's own list"));
+    qmlRegisterSingletonInstance("Tarnwick", 1, 0, "Players", m_players.get());
+    qmlRegisterSingletonInstance("Tarnwick", 1, 0, "MusicPlayer", m_players->music().get());
+    qmlRegisterSingletonInstance("Tarnwick", 1, 0, "VideoPlayer", m_players->video().get());
+    qmlRegisterType<MpvVideoItem>("Tarnwick", 1, 0, "MpvVideo");
+    qmlRegisterType<VideoPlayerView>("Tarnwick", 1, 0, "VideoPlayerView");
 }
 
 void TarnwickApp::firstFrameShown() {

@@ -11,9 +11,13 @@ class BrowserPageController;
 class BrowserPaintReport;
 class DownloadRequests;
 class DownloadProvider;
+class DownloadRequests;
+class ExplorerPageState;
+class FileOpener;
 class HomeProvider;
 class LibraryView;
 class MainWindowState;
+class Players;
 class QQmlApplicationEngine;
 class QQmlEngine;
 class QueueDownloadServices;
@@ -37,7 +41,9 @@ class TarnwickApp final : public QObject {
     Q_PROPERTY(QString startupError READ startupError CONSTANT)
 public:
     struct Options {
-        bool webEngine = true; // the built-in browser's environment (off in tests)
+        bool webEngine = true;      // the built-in browser's environment (off in tests)
+        QString mpvLibrary;         // another libmpv file name (tests of a missing library)
+        bool silentPlayers = false; // players without a sound device (tests, benchmarks)
     };
     explicit TarnwickApp(Options options, QObject *parent = nullptr);
     ~TarnwickApp() override;
@@ -72,6 +78,7 @@ public:
     MainWindowState *mainWindow() const { return m_mainWindow.get(); }
     SettingsViewState *settingsView() const { return m_settingsView.get(); }
     TranslationManager *translations() const { return m_translations.get(); }
+    Players *players() const { return m_players.get(); }
     StorageService *settings() const { return m_settings.get(); }
     TrayManagerService *tray() const { return m_tray.get(); }
 
@@ -83,6 +90,9 @@ public:
     UpdatePrompt *updatePrompt() const { return m_updatePrompt.get(); }
     BrowserPageController *browser() const { return m_browser.get(); }
     SignInAlternatives *signInAlternatives() const { return m_signInAlternatives.get(); }
+    DownloadRequests *requests() const { return m_requests.get(); }
+    ExplorerPageState *explorerPage() const { return m_explorerPage.get(); }
+    FileOpener *fileOpener() const { return m_fileOpener.get(); }
 
 signals:
     // The program is to end; main() ends the event loop.
@@ -97,6 +107,7 @@ private:
     void makeSharedStates();
     void makeBrowser();
     void makeRoot();
+    void connectPlayers();
     void watchClipboard();
     void reportStartupProblems();
     void makeUpdates();
@@ -112,10 +123,12 @@ private:
     std::shared_ptr<HomeProvider> m_home;
     std::shared_ptr<DownloadProvider> m_downloads;
     std::shared_ptr<BrowserPageController> m_browser;
-    // Queues the browser's downloads until the library page hands it its own.
-    std::unique_ptr<DownloadRequests> m_browserDownloads;
     std::unique_ptr<SignInAlternatives> m_signInAlternatives;
     std::unique_ptr<BrowserPaintReport> m_browserPaintReport; // for the browser benchmark
+    std::unique_ptr<DownloadRequests> m_requests;
+    std::unique_ptr<FileOpener> m_fileOpener;
+    std::unique_ptr<ExplorerPageState> m_explorerPage;
+    std::unique_ptr<Players> m_players;
     std::unique_ptr<SystemColorScheme> m_systemScheme;
     std::unique_ptr<AppTheme> m_theme;
     std::unique_ptr<Router> m_router;

@@ -39,7 +39,8 @@ struct RunnerFixture {
         const QString tool = FileService::toolDirectory() + QStringLiteral("/yt-dlp");
         QFile script(tool);
         QVERIFY(script.open(QIODevice::WriteOnly));
-        script.write("#!/bin/sh\nexec sleep 30\n");
+        script.write("#!/bin/sh\n[ \"$1\" = --version ] && echo 2023.03.04 && exit 0\n"
+                     "exec sleep 30\n");
         script.close();
         QFile::setPermissions(tool, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
         QVERIFY_OK(FileService::instance().init(dirs.path(QStringLiteral("downloads"))));

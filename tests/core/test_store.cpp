@@ -518,6 +518,12 @@ void TestStore::storedVersion1Library_opensWithEveryRecord() {
     QCOMPARE(store.getFile(files[2].id)->metaData, QStringLiteral("{}"));
     QCOMPARE(store.getSettingDownload()->aFormat, QStringLiteral("mp3"));
     QCOMPARE(store.getSettingDownload()->startTime, QStringLiteral("00:00:05"));
+    // The rows of the lists show the media's title and thumbnail without reading the texts.
+    const QList<FileRow> rows = store.fileRowsWithIds({files[0].id, files[2].id});
+    QCOMPARE(rows.size(), 2);
+    QCOMPARE(rows[0].title, info->title.value());
+    QCOMPARE(rows[0].thumbnail, info->thumbnail.value_or(QString()));
+    QCOMPARE(rows[1].title, files[2].title); // no information: the record's own title
     // The library goes on working in the current format.
     ZirFile added = newFile(QStringLiteral("new"));
     QVERIFY_OK(store.addFile(added, {mine}));

@@ -282,7 +282,8 @@ void TestRouterThemeLocales::rootFolderTitles_followTheLanguage() {
         translations.apply(LocaleCode::parse(table));
         for (const char *key :
              {"about", "myFiles", "system", "downloadNow", "minimizeToTrayOnClose", "viewAll",
-              "fetchToolsQuestion", "fetchTools", "notNow"})
+              "fetchToolsQuestion", "fetchTools", "notNow", "createFolder", "notValidLink",
+              "queued", "retry", "startAfterEnd", "timeLeft"})
             QVERIFY2(qtTrId(key) != QLatin1String(key),
                      qPrintable(table + QLatin1Char(' ') + QLatin1String(key)));
     }

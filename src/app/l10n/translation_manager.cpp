@@ -69,9 +69,10 @@ QString TranslationManager::capitalizeFirst(const QString &text) const {
 }
 
 bool TranslationManager::isDirectionalIcon(const QString &path) {
-    // Lists whose lines start at the reading side. Playback controls keep the direction of
-    // the media, as in every player, and are not listed.
+    // Lists whose lines start at the reading side, and the back arrow. Playback controls keep
+    // the direction of the media, as in every player, and are not listed.
     static const QStringList directional = {QStringLiteral("assets/svg/ic_playlist.svg"),
-                                            QStringLiteral("assets/svg/ic_list_audio.svg")};
+                                            QStringLiteral("assets/svg/ic_list_audio.svg"),
+                                            QStringLiteral("assets/svg/ic_back.svg")};
     return directional.contains(path);
 }

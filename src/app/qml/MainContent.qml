@@ -2,6 +2,7 @@ pragma ComponentBehavior: Bound
 import QtQuick
 import QtQuick.Layouts
 import Tarnwick
+import "player"
 
 // The frame of every page: the navigation pane, the routed page with the track bar under it,
 // and the floating mini video and track list above everything.
@@ -41,21 +42,42 @@ Item {
             }
 
             // The music track bar comes here while a track is chosen.
-            Item {
+            Loader {
                 objectName: "trackBarSlot"
                 Layout.fillWidth: true
-                Layout.preferredHeight: 0
+                Layout.preferredHeight: active ? 85 : 0
+                active: MusicPlayer.currentFileId !== 0
+                source: active ? "player/CurrentTrack.qml" : ""
             }
         }
     }
 
-    // The mini video and the track list float here.
-    Item {
+    // A link dropped anywhere on the window goes into the link box.
+    DropArea {
+        anchors.fill: parent
+        keys: ["text/plain", "text/uri-list"]
+        onDropped: function (drop) {
+            MainWindow.onLinkDropped(drop.hasText ? drop.text : drop.urls.join(" "))
+            drop.accept()
+        }
+    }
+
+    // The mini video and the track list float here, made when they are first needed.
+    Loader {
+        id: miniVideoSlot
         objectName: "miniVideoSlot"
         anchors.fill: parent
+        // The mini frame's own state, kept for as long as the window lives.
+        property bool isHovering: false
+        property bool isListExpanded: false
+        active: VideoPlayer.isMiniSizePlayingVideo
+        source: active ? "player/MiniSizeVideo.qml" : ""
+        onLoaded: item.memory = miniVideoSlot
     }
-    Item {
+    Loader {
         objectName: "trackListSlot"
         anchors.fill: parent
+        active: MusicPlayer.currentFileId !== 0 || MusicPlayer.showTrackList
+        source: active ? "player/ListTrack.qml" : ""
     }
 }

@@ -15,5 +15,7 @@ inline constexpr qint64 all = 1;
 inline constexpr qint64 audio = 2;
 inline constexpr qint64 video = 3;
 inline constexpr qint64 playlist = 4;
+inline constexpr qint64 collections = 5;
 inline constexpr qint64 download = 6;
+inline constexpr qint64 browser = 7;
 } // namespace root_folder_id

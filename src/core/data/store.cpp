@@ -4,12 +4,15 @@
 #include "data/store_schema.h"
 #include "platform/platform.h"
 #include "utils/resource_paths.h"
+#include "utils/search_text.h"
 
 #include <QDateTime>
 #include <QDebug>
 #include <QDir>
 #include <QFileInfo>
 #include <QHash>
+#include <QJsonDocument>
+#include <QJsonObject>
 #include <QSqlDriver>
 #include <QSqlError>
 #include <QSqlQuery>
@@ -25,6 +28,10 @@ const QString kFileColumns =
     QStringLiteral("f.id, f.title, f.path, f.url, f.format, f.videoQuality, f.updatedAt, "
                    "f.percentDownloaded, f.status,"
                    " f.error, f.duration, f.commandInfo, f.commandDownload, f.commnadFormatAndCut");
+// A list row: the media's title when the information gave one, else the record's own.
+const QString kRowColumns = QStringLiteral(
+    "f.id, CASE WHEN f.infoTitle <> '' THEN f.infoTitle ELSE f.title END, f.thumbnail, "
+    "f.duration, f.format, f.status, f.percentDownloaded, f.error, f.updatedAt, f.path");
 const QString kFolderColumns =
     QStringLiteral("zir_folder.id, zir_folder.name, zir_folder.imageUrl, zir_folder.type, "
                    "zir_folder.parentFolderId");
@@ -50,6 +57,54 @@ std::optional<QString> unpackMetaData(const QByteArray &blob) {
             return QString::fromUtf8(utf8);
     }
     return std::nullopt;
+}
+
+// What a list row shows of the information text.
+struct InformationColumns {
+    QString title;
+    QString thumbnail;
+};
+
+InformationColumns informationColumns(const QString &metaData) {
+    const QJsonObject info = QJsonDocument::fromJson(metaData.toUtf8()).object();
+    return {info.value(QLatin1String("title")).toString(),
+            info.value(QLatin1String("thumbnail")).toString()};
+}
+
+FileRow readListRow(const SqliteReader::Row &q) {
+    FileRow row;
+    row.id = q.integer(0);
+    row.title = q.text(1);
+    row.thumbnail = q.text(2);
+    row.duration = q.integer(3);
+    row.format = q.text(4);
+    row.status = q.integer(5);
+    row.percentDownloaded = q.real(6);
+    row.error = q.text(7);
+    row.updatedAt = q.text(8);
+    row.path = q.text(9);
+    return row;
+}
+
+// The search of the library pages in SQL: tarnwick_matches(text, key) with the key made by
+// searchKey, so SQL and the pages' own checks agree on every script, not only on ASCII.
+void sqlMatches(sqlite3_context *context, int, sqlite3_value **values) {
+    auto *key = static_cast<QString *>(sqlite3_get_auxdata(context, 1));
+    if (!key) {
+        key = new QString(
+            QString::fromUtf8(reinterpret_cast<const char *>(sqlite3_value_text(values[1])),
+                              sqlite3_value_bytes(values[1])));
+        sqlite3_set_auxdata(context, 1, key, [](void *p) { delete static_cast<QString *>(p); });
+        key = static_cast<QString *>(sqlite3_get_auxdata(context, 1));
+        if (!key) { // SQLite could not keep it; it was deleted already
+            sqlite3_result_error_nomem(context);
+            return;
+        }
+    }
+    const QString text =
+        QString::fromUtf8(reinterpret_cast<const char *>(sqlite3_value_text(values[0])),
+                          sqlite3_value_bytes(values[0]));
+    sqlite3_result_int(context, matchesSearchKey(text, *key) ? 1 : 0);
 }
 
 ZirFile readFileRow(const SqliteReader::Row &q) {
@@ -242,7 +297,12 @@ Result<std::unique_ptr<ObjectBox>> ObjectBox::open(const QString &directory, Ope
     if (qstrcmp(handle.typeName(), "sqlite3*") != 0 ||
         !*static_cast<sqlite3 *const *>(handle.data()))
         return R::failure(QStringLiteral("The SQLite driver of Qt gives no database handle"));
-    box->m_reader = std::make_unique<SqliteReader>(*static_cast<sqlite3 *const *>(handle.data()));
+    sqlite3 *db = *static_cast<sqlite3 *const *>(handle.data());
+    box->m_reader = std::make_unique<SqliteReader>(db);
+    if (sqlite3_create_function_v2(db, "tarnwick_matches", 2, SQLITE_UTF8 | SQLITE_DETERMINISTIC,
+                                   nullptr, &sqlMatches, nullptr, nullptr, nullptr) != SQLITE_OK)
+        return R::failure(QStringLiteral("Cannot open the library: ") +
+                          QString::fromUtf8(sqlite3_errmsg(db)));
     if (Status s = box->initialise(&why); !s)
         return R::failure(s.error());
     why = OpenFailure::none;
@@ -331,12 +391,100 @@ Status ObjectBox::migrate() {
             if (!q.exec(QLatin1String(statement)))
                 return failure(QStringLiteral("format %1").arg(step.toVersion));
         }
+        if (QString error; step.fill && !step.fill(m_db, &error)) {
+            const Status s = Status::failure(
+                QStringLiteral("Cannot bring the library in %1 to the current format (format "
+                               "%2): %3")
+                    .arg(m_directory)
+                    .arg(step.toVersion)
+                    .arg(error));
+            q.exec(QStringLiteral("ROLLBACK"));
+            return s;
+        }
         if (!q.exec(QStringLiteral("PRAGMA user_version=%1").arg(step.toVersion)))
             return failure(QStringLiteral("format %1").arg(step.toVersion));
     }
     if (!q.exec(QStringLiteral("COMMIT")))
         return failure(QStringLiteral("saving it"));
     return {};
+}
+
+bool fillInformationColumns(QSqlDatabase &db, QString *error) {
+    QSqlQuery texts(db);
+    texts.setForwardOnly(true);
+    QSqlQuery update(db);
+    if (!texts.exec(QStringLiteral("SELECT file_id, data FROM zir_file_meta")) ||
+        !update.prepare(
+            QStringLiteral("UPDATE zir_file SET infoTitle = ?, thumbnail = ? WHERE id = ?"))) {
+        *error = texts.lastError().text() + update.lastError().text();
+        return false;
+    }
+    while (texts.next()) {
+        // A damaged text reads as one without a title, as it does everywhere else.
+        const std::optional<QString> stored = unpackMetaData(texts.value(1).toByteArray());
+        const InformationColumns columns = informationColumns(stored.value_or(QString()));
+        if (columns.title.isEmpty() && columns.thumbnail.isEmpty())
+            continue;
+        update.addBindValue(text(columns.title));
+        update.addBindValue(text(columns.thumbnail));
+        update.addBindValue(texts.value(0).toLongLong());
+        if (!update.exec()) {
+            *error = update.lastError().text();
+            return false;
+        }
+    }
+    return true;
+}
+
+void ObjectBox::announce(Change change, qint64 id) {
+    if (m_transactionDepth > 0)
+        m_uncommittedChanges.append({change, id});
+    else
+        emitChange(change, id);
+}
+
+void ObjectBox::emitChange(Change change, qint64 id) {
+    switch (change) {
+    case Change::fileAdded:
+        emit fileAdded(id);
+        emit filesChanged();
+        break;
+    case Change::fileChanged:
+        emit fileChanged(id);
+        emit filesChanged();
+        break;
+    case Change::fileRemoved:
+        emit fileRemoved(id);
+        emit filesChanged();
+        break;
+    case Change::fileFolders:
+        emit fileFoldersChanged(id);
+        emit filesChanged();
+        emit foldersChanged();
+        break;
+    case Change::filesSwept:
+        emit filesReset();
+        emit filesChanged();
+        break;
+    case Change::foldersTouched:
+        emit foldersChanged();
+        break;
+    case Change::folderAdded:
+        emit folderAdded(id);
+        emit foldersChanged();
+        break;
+    case Change::folderChanged:
+        emit folderChanged(id);
+        emit foldersChanged();
+        break;
+    case Change::folderRemoved:
+        emit folderRemoved(id);
+        emit foldersChanged();
+        break;
+    case Change::settingDownload:
+        emit settingDownloadChanged();
+        break;
+    }
 }
 
 Status ObjectBox::inTransaction(const std::function<Status()> &work) {
@@ -356,9 +504,12 @@ Status ObjectBox::inTransaction(const std::function<Status()> &work) {
     Status result = work();
     m_transactionDepth = 0;
     const auto written = std::exchange(m_uncommittedMetaData, {});
+    const auto changes = std::exchange(m_uncommittedChanges, {});
     if (result && control.exec(QStringLiteral("COMMIT"))) {
         for (const auto &[id, text] : written)
             rememberMetaData(id, text);
+        for (const auto &[change, id] : changes)
+            emitChange(change, id);
         return result;
     }
     const QString error = result
@@ -396,6 +547,12 @@ Status ObjectBox::writeMetaData(qint64 id, const QString &metaData) {
         m_statements->run(QStringLiteral("INSERT INTO zir_file_meta(file_id, data) VALUES(?, ?) "
                                          "ON CONFLICT(file_id) DO UPDATE SET data = excluded.data"),
                           {id, packMetaData(metaData)}));
+    if (!s)
+        return s;
+    const InformationColumns columns = informationColumns(metaData);
+    s = statusOf(m_statements->run(
+        QStringLiteral("UPDATE zir_file SET infoTitle = ?, thumbnail = ? WHERE id = ?"),
+        {text(columns.title), text(columns.thumbnail), id}));
     if (s)
         m_uncommittedMetaData.append({id, metaData});
     return s;
@@ -450,9 +607,9 @@ Status ObjectBox::addFile(ZirFile &file, const QList<ZirFolder> &folders) {
     if (!file.metaDataLoaded)
         added.metaData = QStringLiteral("{}");
     file = added;
-    emit filesChanged();
+    announce(Change::fileAdded, added.id);
     if (!folders.isEmpty())
-        emit foldersChanged();
+        announce(Change::foldersTouched);
     return {};
 }
 
@@ -469,10 +626,8 @@ Status ObjectBox::addFileToFolder(qint64 fileId, qint64 folderId) {
                 "INSERT OR IGNORE INTO zir_folder_files(folder_id, file_id) VALUES(?, ?)"),
             {folderId, fileId}));
     });
-    if (s) {
-        emit filesChanged();
-        emit foldersChanged();
-    }
+    if (s)
+        announce(Change::fileFolders, fileId);
     return s;
 }
 
@@ -500,7 +655,7 @@ Status ObjectBox::updateFile(const ZirFile &file) {
         return file.metaDataLoaded ? writeMetaData(file.id, file.metaData) : Status();
     });
     if (s)
-        emit filesChanged();
+        announce(Change::fileChanged, file.id);
     return s;
 }
 
@@ -563,8 +718,8 @@ Status ObjectBox::deleteFile(qint64 id) {
     });
     if (s && existed) {
         m_recentMetaData.removeIf([id](const auto &entry) { return entry.first == id; });
-        emit filesChanged();
-        emit foldersChanged();
+        announce(Change::fileRemoved, id);
+        announce(Change::foldersTouched);
     }
     return s;
 }
@@ -583,7 +738,7 @@ Status ObjectBox::updateAllFileInDatabaseToPaused() {
         return {};
     });
     if (s && changedRows > 0)
-        emit filesChanged();
+        announce(Change::filesSwept);
     return s;
 }
 
@@ -663,6 +818,65 @@ QList<ZirFolder> ObjectBox::parentFoldersOf(const ZirFile &file) const {
                       {file.id});
 }
 
+QList<qint64> ObjectBox::listedFileIds(const FileListQuery &query) const {
+    QVariantList bindings;
+    const QString sql = QStringLiteral("SELECT f.id ") + query.fromWhere(bindings) +
+                        QLatin1Char(' ') + query.orderBy();
+    QList<qint64> ids;
+    QString error;
+    if (!m_reader->forEachRow(
+            sql, bindings, [&ids](const SqliteReader::Row &row) { ids.append(row.integer(0)); },
+            &error))
+        qWarning().noquote() << "Library store error:" << error;
+    return ids;
+}
+
+std::optional<FileRow> ObjectBox::listedFileRow(const FileListQuery &query, qint64 id) const {
+    QVariantList bindings;
+    const QString sql = QStringLiteral("SELECT ") + kRowColumns + QLatin1Char(' ') +
+                        query.fromWhere(bindings) + QStringLiteral(" AND f.id = ?");
+    bindings.append(id);
+    std::optional<FileRow> found;
+    QString error;
+    if (!m_reader->forEachRow(
+            sql, bindings, [&found](const SqliteReader::Row &row) { found = readListRow(row); },
+            &error))
+        qWarning().noquote() << "Library store error:" << error;
+    return found;
+}
+
+QList<FileRow> ObjectBox::fileRowsWithIds(const QList<qint64> &ids) const {
+    if (ids.isEmpty())
+        return {};
+    QByteArray list = "[";
+    for (qsizetype i = 0; i < ids.size(); ++i) {
+        if (i > 0)
+            list += ',';
+        list += QByteArray::number(ids[i]);
+    }
+    list += ']';
+    QHash<qint64, FileRow> byId;
+    byId.reserve(ids.size());
+    QString error;
+    if (!m_reader->forEachRow(
+            QStringLiteral("SELECT ") + kRowColumns +
+                QStringLiteral(" FROM zir_file f WHERE f.id IN (SELECT value FROM json_each(?))"),
+            {QString::fromLatin1(list)},
+            [&byId](const SqliteReader::Row &row) {
+                FileRow read = readListRow(row);
+                byId.insert(read.id, std::move(read));
+            },
+            &error))
+        qWarning().noquote() << "Library store error:" << error;
+    QList<FileRow> rows;
+    rows.reserve(byId.size());
+    for (qint64 id : ids) {
+        if (auto it = byId.find(id); it != byId.end())
+            rows.append(std::move(*it));
+    }
+    return rows;
+}
+
 // ---- folders --------------------------------------------------------------------------------
 
 QList<ZirFolder> ObjectBox::folderRows(const QString &where, const QVariantList &bindings) const {
@@ -696,10 +910,11 @@ Status ObjectBox::addFolder(ZirFolder &folder) {
                    folder.parentFolderId});
     if (!put)
         return statusOf(put);
-    if (folder.id == 0)
+    const bool added = folder.id == 0;
+    if (added)
         folder.id = put.value()->lastInsertId().toLongLong();
     put.value()->finish();
-    emit foldersChanged();
+    announce(added ? Change::folderAdded : Change::folderChanged, folder.id);
     return {};
 }
 
@@ -714,7 +929,63 @@ Status ObjectBox::deleteFolder(qint64 id) {
             QStringLiteral("DELETE FROM zir_folder_files WHERE folder_id = ?"), {id}));
     });
     if (s)
+        announce(Change::folderRemoved, id);
+    return s;
+}
+
+QList<qint64> ObjectBox::folderTree(qint64 id) const {
+    QList<qint64> ids;
+    auto rows = m_statements->run(
+        QStringLiteral(
+            "WITH RECURSIVE tree(id) AS (SELECT id FROM zir_folder WHERE id = ?"
+            " UNION SELECT f.id FROM zir_folder f JOIN tree t ON f.parentFolderId = t.id)"
+            " SELECT id FROM tree"),
+        {id});
+    while (rows && rows.value()->next())
+        ids.append(rows.value()->value(0).toLongLong());
+    if (rows)
+        rows.value()->finish();
+    return ids;
+}
+
+Result<QList<qint64>> ObjectBox::deleteFolderTree(qint64 id) {
+    const QList<qint64> ids = folderTree(id);
+    Status s = inTransaction([&]() -> Status {
+        for (qint64 folder : ids) {
+            for (const char *sql : {"DELETE FROM zir_folder WHERE id = ?",
+                                    "DELETE FROM zir_folder_files WHERE folder_id = ?",
+                                    "DELETE FROM zir_file_parent_folders WHERE folder_id = ?"}) {
+                if (Status d = statusOf(m_statements->run(QLatin1String(sql), {folder})); !d)
+                    return d;
+            }
+        }
+        return {};
+    });
+    if (!s)
+        return Result<QList<qint64>>::failure(s.error());
+    if (!ids.isEmpty()) {
         emit foldersChanged();
+        emit filesChanged();
+    }
+    return ids;
+}
+
+Status ObjectBox::removeFileFromFolder(qint64 fileId, qint64 folderId) {
+    Status s = inTransaction([&]() -> Status {
+        if (Status a = statusOf(m_statements->run(
+                QStringLiteral(
+                    "DELETE FROM zir_file_parent_folders WHERE file_id = ? AND folder_id = ?"),
+                {fileId, folderId}));
+            !a)
+            return a;
+        return statusOf(m_statements->run(
+            QStringLiteral("DELETE FROM zir_folder_files WHERE folder_id = ? AND file_id = ?"),
+            {folderId, fileId}));
+    });
+    if (s) {
+        emit filesChanged();
+        emit foldersChanged();
+    }
     return s;
 }
 
@@ -769,7 +1040,7 @@ Status ObjectBox::putSettingDownload(const SettingDownload &s) {
          int(s.dlSubtitles), text(s.vSize), text(s.aBitrate), optionalText(s.vFormat),
          optionalText(s.aFormat), int(s.sponsorBlock), optionalFlag(s.isDownloadZir)}));
     if (put)
-        emit settingDownloadChanged();
+        announce(Change::settingDownload);
     return put;
 }
 

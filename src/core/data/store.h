@@ -2,6 +2,8 @@
 
 #include "data/dto/download_setting.h"
 #include "data/dto/file.h"
+#include "data/dto/file_row.h"
+#include "data/file_list_query.h"
 #include "utils/result.h"
 
 #include <QList>
@@ -20,14 +22,17 @@ class StoreStatements;
 // The library: files, folders and the saved download options, kept in SQLite in
 // "<pathResource>/objectbox1". One instance for the whole run, used on the main thread only.
 //
-// Reads are consistent with every write made before them. Watchers connect to the three
-// change signals, which are emitted after every write that touches their entity.
+// Reads are consistent with every write made before them. Watchers connect to the change
+// signals, which are emitted after every write that touches their entity, once it has
+// committed (a write inside `inTransaction` is announced when the transaction commits, and
+// never when it rolls back). The signals with an id say which record changed; the three plain
+// ones are emitted beside them for watchers that reload everything.
 // Lists of files leave the large information text unread (`ZirFile::metaDataLoaded` false);
 // `getFile` reads a whole record.
 class ObjectBox final : public QObject {
     Q_OBJECT
 public:
-    static constexpr int schemaVersion = 1;
+    static constexpr int schemaVersion = 2;
 
     // Why a library could not be opened: only a damaged one may be set aside and made anew;
     // any other reason (a newer format, no access, another program holding it) is reported.
@@ -70,9 +75,22 @@ public:
     // The folders that still exist among a file's parent folders.
     QList<ZirFolder> parentFoldersOf(const ZirFile &file) const;
 
+    // List rows of the library pages (see FileListQuery): the ids a page lists, in its order;
+    // the row of one record when the page lists it; the rows of records by id, in that order.
+    QList<qint64> listedFileIds(const FileListQuery &query) const;
+    std::optional<FileRow> listedFileRow(const FileListQuery &query, qint64 id) const;
+    QList<FileRow> fileRowsWithIds(const QList<qint64> &ids) const;
+
     // Folders
     Status addFolder(ZirFolder &folder);
     Status deleteFolder(qint64 id);
+    // The folder and every folder below it, in one transaction: their records and their lists
+    // of files go, the files and their other folders stay. Gives the ids of the folders removed.
+    Result<QList<qint64>> deleteFolderTree(qint64 id);
+    // `id` and the ids of every folder below it, at any depth.
+    QList<qint64> folderTree(qint64 id) const;
+    // Unlinks a file from one folder, both sides; the file and its other folders stay.
+    Status removeFileFromFolder(qint64 fileId, qint64 folderId);
     QList<ZirFolder> getAllFolders() const;
     std::optional<ZirFolder> getFolderById(qint64 id) const;
     QList<ZirFolder> getFoldersByParent(qint64 parentFolderId) const; // 0: the root folders
@@ -91,8 +109,34 @@ signals:
     void filesChanged();
     void foldersChanged();
     void settingDownloadChanged();
+    void fileAdded(qint64 id);
+    void fileChanged(qint64 id);
+    void fileRemoved(qint64 id);
+    // The file was linked into one more folder.
+    void fileFoldersChanged(qint64 id);
+    // Many records changed at once (the start-up sweep); lists read again.
+    void filesReset();
+    void folderAdded(qint64 id);
+    void folderChanged(qint64 id);
+    void folderRemoved(qint64 id);
 
 private:
+    enum class Change {
+        fileAdded,
+        fileChanged,
+        fileRemoved,
+        fileFolders,
+        filesSwept,
+        foldersTouched,
+        folderAdded,
+        folderChanged,
+        folderRemoved,
+        settingDownload,
+    };
+    // Emits the change now, or, inside a transaction, once it has committed.
+    void announce(Change change, qint64 id = 0);
+    void emitChange(Change change, qint64 id);
+
     ObjectBox(QString directory, QString connectionName);
     Status initialise(OpenFailure *failure);
     Status migrate();
@@ -114,6 +158,7 @@ private:
     // Texts written inside a transaction count only once it has committed.
     mutable QList<std::pair<qint64, QString>> m_recentMetaData;
     QList<std::pair<qint64, QString>> m_uncommittedMetaData;
+    QList<std::pair<Change, qint64>> m_uncommittedChanges;
 };
 
 // The library instance of this run (none before start-up made it).

@@ -2,6 +2,9 @@
 
 #include <span>
 
+class QSqlDatabase;
+class QString;
+
 // The library's tables. Files keep their large information text in a table of its own, so
 // list queries never page through it; the two sides of the file/folder membership are two
 // independent link tables: a file's folders in the order they were added, a folder's files in
@@ -39,13 +42,27 @@ inline constexpr const char *kSchemaVersion1[] = {
     " aFormat TEXT, sponsorBlock INTEGER NOT NULL, isDownloadZir INTEGER)",
 };
 
+// Format 2: what a library row shows of the media information (its title and thumbnail
+// address) is kept beside the record, written with the information text, so lists never read
+// that text.
+inline constexpr const char *kSchemaVersion2[] = {
+    "ALTER TABLE zir_file ADD COLUMN infoTitle TEXT NOT NULL DEFAULT ''",
+    "ALTER TABLE zir_file ADD COLUMN thumbnail TEXT NOT NULL DEFAULT ''",
+};
+// Fills the two columns of format 2 from the information texts stored before; false with the
+// reason in `error` when it fails.
+bool fillInformationColumns(QSqlDatabase &db, QString *error);
+
 // How a library of each older format is brought to the current one: the steps run in order,
 // each in a transaction of its own that also writes its version, so a library is never left
-// between two formats. A new format adds a step; older steps never change.
+// between two formats. A new format adds a step; older steps never change. A step may end with
+// work that SQL alone cannot do (`fill`).
 struct StoreMigration {
     int toVersion;
     std::span<const char *const> statements;
+    bool (*fill)(QSqlDatabase &db, QString *error) = nullptr;
 };
 inline constexpr StoreMigration kStoreMigrations[] = {
     {1, kSchemaVersion1},
+    {2, kSchemaVersion2, fillInformationColumns},
 };

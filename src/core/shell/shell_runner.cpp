@@ -115,6 +115,7 @@ void ShellRunner::resume(OnUpdate onUpdate, OnDone onDone) {
 }
 
 void ShellRunner::start(OnUpdate onUpdate, OnError onError, OnDone onDone, bool resuming) {
+    LiveProgress::instance().setQueued(fileId, false);
     // Paused or replaced while it waited for its turn, or already run: it never starts (again).
     if (m_started || m_stopRequested) {
         if (onDone)
@@ -164,6 +165,8 @@ void ShellRunner::pause(const OnUpdate &onUpdate) {
 
 void ShellRunner::close() {
     m_stopRequested = true;
+    if (!m_started) // it will never start now
+        LiveProgress::instance().setQueued(fileId, false);
     if (m_shell)
         m_shell->stop(); // ends the running step at once; it then finishes the run quietly
     else if (disconnect(m_waitForTools))

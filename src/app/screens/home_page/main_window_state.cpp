@@ -6,6 +6,7 @@
 #include "provider/download_provider.h"
 #include "provider/home_provider.h"
 #include "router.h"
+#include "screens/explorer_page/input_filters.h"
 #include "theme/app_theme.h"
 #include "tray_app/tray_manager_service.h"
 #include "utils/validate_link.h"
@@ -145,6 +146,16 @@ void MainWindowState::openLink(const QString &link) {
         goToDownloadFolder();
     }
     emit showWindowRequested();
+}
+
+void MainWindowState::onLinkDropped(const QString &text) {
+    const QString links = linkBoxText(text);
+    if (links.isEmpty())
+        return;
+    if (m_services.downloads)
+        m_services.downloads->setLinkText(links);
+    if (m_services.router && m_services.router->page() != QLatin1String("explorer"))
+        goToDownloadFolder();
 }
 
 // The Download folder's page, with the full-size player closed and the first pane item chosen.

@@ -66,6 +66,9 @@ public:
     // A link handed over by a second start of the program (or given on the command line):
     // it goes into the link text on the Download folder's page, and the window comes up.
     void openLink(const QString &link);
+    // A text dropped on the window: its links go into the link box, shown on the Download
+    // folder's page unless a library page is shown already.
+    Q_INVOKABLE void onLinkDropped(const QString &text);
 
     // Whether the tool download screen takes the whole window now.
     bool showToolScreen() const { return m_toolScreen; }

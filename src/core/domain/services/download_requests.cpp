@@ -5,6 +5,7 @@
 #include "data/storage_services.h"
 #include "data/store.h"
 #include "domain/services/files_services.h"
+#include "domain/services/live_progress.h"
 #include "domain/services/queue_download_services.h"
 #include "shell/process_runner.h"
 #include "shell/shell_runner.h"
@@ -23,11 +24,14 @@ DownloadRequests::~DownloadRequests() {
 
 DownloadRequests::DownloadRequests(QueueDownloadServices *queue, StorageService *settings,
                                    QObject *parent)
-    : QObject(parent), m_queue(queue), m_settings(settings),
-      m_downloadDirectory(FileService::instance()._baseDir()) {
+    : QObject(parent), m_queue(queue), m_settings(settings) {
     loadSetting();
     if (ObjectBox *box = objectbox())
         connect(box, &ObjectBox::settingDownloadChanged, this, &DownloadRequests::loadSetting);
+}
+
+QString DownloadRequests::downloadDirectory() const {
+    return FileService::instance()._baseDir();
 }
 
 void DownloadRequests::setConfig(const SettingDownloadMapper &config) {
@@ -109,7 +113,7 @@ Status DownloadRequests::onAddListDownloadItem(ZirFile &file, std::optional<qint
 void DownloadRequests::dowloadVideo(const ZirFile &file) {
     const QString tag = QString::number(file.id);
     auto runner = std::shared_ptr<ShellRunner>(
-        new ShellRunner(file.id, _config, file.url, m_downloadDirectory),
+        new ShellRunner(file.id, _config, file.url, downloadDirectory()),
         [](ShellRunner *r) { r->deleteLater(); });
     ServiceRegistry::instance().registerService<ShellRunner>(runner, tag);
     // The page may be gone when an update arrives; the update is stored all the same.
@@ -126,6 +130,7 @@ void DownloadRequests::dowloadVideo(const ZirFile &file) {
         emit page->informationFailed(file, error);
         page->showDialogErrorPath(file);
     };
+    LiveProgress::instance().setQueued(file.id, true);
     m_queue->enqueueRequest([runner, onUpdate, onError](QueueDownloadServices::Done done) {
         runner->run(onUpdate, onError, [done] { done({}); });
     });
@@ -162,7 +167,8 @@ void DownloadRequests::onRemoveFile(qsizetype index) {
     stopRunner(file.id);
     WorkDirectory(file.id).remove();
     // The file is checked against the library before the record leaves it.
-    warnIfFailed(FileService::instance().deleteFileOfRecord(file));
+    if (const Result<QString> removed = FileService::instance().deleteFileOfRecord(file); !removed)
+        qWarning().noquote() << removed.error();
     if (box)
         warnIfFailed(box->deleteFile(file.id));
     m_files.removeAt(index);

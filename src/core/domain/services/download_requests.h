@@ -33,7 +33,9 @@ public:
     void loadSetting();
     void saveSetting();
 
-    QString downloadDirectory() const { return m_downloadDirectory; }
+    // The download folder in force now: a folder chosen in the settings applies to the next
+    // request.
+    QString downloadDirectory() const;
     const QList<ZirFile> &files() const { return m_files; }
     void setFiles(const QList<ZirFile> &files);
     void setPageShown(bool shown) { m_pageShown = shown; }
@@ -81,7 +83,6 @@ private:
     QueueDownloadServices *m_queue;
     StorageService *m_settings;
     SettingDownloadMapper _config;
-    QString m_downloadDirectory;
     QList<ZirFile> m_files;
     QString m_playlistTitle;
     QList<QPointer<ProcessRunner>> m_listings;

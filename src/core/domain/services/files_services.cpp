@@ -94,25 +94,33 @@ void FileService::deleteFile(const QString &path) const {
 
 void FileService::deleteFileWithId(qint64 id) const {
     ObjectBox *box = objectbox();
-    if (const std::optional<ZirFile> file = box ? box->getFileRow(id) : std::nullopt)
-        warnIfFailed(deleteFileOfRecord(*file));
+    if (const std::optional<ZirFile> file = box ? box->getFileRow(id) : std::nullopt) {
+        if (const Result<QString> removed = deleteFileOfRecord(*file); !removed)
+            qWarning().noquote() << removed.error();
+    }
     WorkDirectory(id).remove();
 }
 
-Status FileService::deleteFileOfRecord(const ZirFile &file) const {
+Result<QString> FileService::deleteFileOfRecord(const ZirFile &file) const {
+    using R = Result<QString>;
     if (file.path.isEmpty() || !QFileInfo(file.path).isFile())
-        return {}; // nothing downloaded, or already removed by the user
+        return QString(); // nothing downloaded, or already removed by the user
     const QString canonical = QFileInfo(file.path).canonicalFilePath();
     const QString folder = QFileInfo(m_baseDir).canonicalFilePath();
     if (folder.isEmpty() || !canonical.startsWith(folder + QLatin1Char('/')))
-        return Status::failure(
+        return R::failure(
             QStringLiteral("%1 was kept: it is not in the download folder").arg(file.path));
     ObjectBox *box = objectbox();
     if (box && box->numberOfFilesWithPath(file.path, file.id) > 0)
-        return Status::failure(
+        return R::failure(
             QStringLiteral("%1 was kept: another item of the library holds it").arg(file.path));
-    deleteFile(file.path);
-    return {};
+    qDebug().noquote() << "delete file: " + file.path;
+    QString inTrash;
+    if (QFile::moveToTrash(file.path, &inTrash))
+        return inTrash;
+    if (QFile::remove(file.path))
+        return QString();
+    return R::failure(QStringLiteral("Cannot delete %1").arg(file.path));
 }
 
 bool FileService::isExistFile(const QString &path) const {

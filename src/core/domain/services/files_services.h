@@ -39,8 +39,9 @@ public:
     // record's own stored path, and only when no other record holds it and it lies in the
     // download folder: a name that merely looks like the record's is never touched.
     void deleteFileWithId(qint64 id) const;
-    // The same for a record in hand (read before it leaves the library).
-    Status deleteFileOfRecord(const ZirFile &file) const;
+    // The same for a record in hand. The file goes to the desktop's trash where there is one;
+    // gives its place there ("" when it was deleted outright or there was nothing to remove).
+    Result<QString> deleteFileOfRecord(const ZirFile &file) const;
     bool isExistFile(const QString &path) const;
     void showFinderInDirectory(const QString &path) const;
 

@@ -16,6 +16,20 @@ QString LiveProgress::reason(qint64 fileId) const {
     return m_figures.value(fileId).reason;
 }
 
+bool LiveProgress::isQueued(qint64 fileId) const {
+    return m_figures.value(fileId).queued;
+}
+
+void LiveProgress::setQueued(qint64 fileId, bool queued) {
+    if (isQueued(fileId) == queued)
+        return;
+    if (queued)
+        m_figures[fileId].queued = true;
+    else if (auto it = m_figures.find(fileId); it != m_figures.end())
+        it->queued = false;
+    emit changed(fileId);
+}
+
 bool LiveProgress::readProgressLine(qint64 fileId, const QString &line) {
     // "[download]  42.0% of   12.44KiB at  3.46MiB/s ETA 00:03" while it runs,
     // "[download] 100% of 12.44KiB in 00:00:04 at 3.01MiB/s" at the end of a stream.

@@ -6,27 +6,31 @@
 
 #include <optional>
 
-// What a running download shows beyond its stored record: the tool's speed and time left, and
-// the tool's own words when it failed. Kept in memory only; the store holds the status and the
-// progress steps. One instance for the whole run, on the main thread.
+// What a download shows beyond its stored record: whether it still waits for its turn in the
+// queue, the tool's speed and time left, and the tool's own words when it failed. Kept in
+// memory only; the store holds the status and the progress steps. One instance for the whole
+// run, on the main thread.
 class LiveProgress final : public QObject {
     Q_OBJECT
 public:
     struct Figures {
         double percent = 0;
-        QString speed;    // as the tool prints it, e.g. "3.46MiB/s"; empty when unknown
-        QString timeLeft; // "00:42"; empty when unknown
-        QString reason;   // the tool's error line of a failed run
+        QString speed;       // as the tool prints it, e.g. "3.46MiB/s"; empty when unknown
+        QString timeLeft;    // "00:42"; empty when unknown
+        QString reason;      // the tool's error line of a failed run
+        bool queued = false; // waiting in the download queue; its run has not begun
     };
 
     static LiveProgress &instance();
 
     std::optional<Figures> figures(qint64 fileId) const;
     QString reason(qint64 fileId) const;
+    bool isQueued(qint64 fileId) const;
 
     // Reads a "[download]" progress line of yt-dlp; false when it is none.
     bool readProgressLine(qint64 fileId, const QString &line);
     void setReason(qint64 fileId, const QString &reason);
+    void setQueued(qint64 fileId, bool queued);
     // A run that starts again clears the figures of the last one.
     void forget(qint64 fileId);
 

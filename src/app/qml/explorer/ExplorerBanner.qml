@@ -1,0 +1,127 @@
+import QtQuick
+import QtQuick.Controls
+import QtQuick.Layouts
+import Tarnwick
+import ".."
+
+// The banner: the folder's title, the link box with the More Setting and Download buttons,
+// and under them what is wrong with the typed text or which cut applies to every download.
+Item {
+    id: root
+    property alias linkField: link.field
+    implicitHeight: 168
+
+    Image {
+        anchors.fill: parent
+        source: "qrc:/assets/images/banner.png"
+        fillMode: Image.PreserveAspectCrop
+    }
+    Rectangle {
+        anchors.fill: parent
+        color: "#59000000"
+    }
+
+    ColumnLayout {
+        anchors.fill: parent
+        anchors.leftMargin: 24
+        anchors.rightMargin: 24
+        anchors.topMargin: 18
+        anchors.bottomMargin: 12
+        spacing: 12
+
+        Text {
+            id: title
+            objectName: "folderTitle"
+            Layout.fillWidth: true
+            text: Library.folderTitle(ExplorerPage.folderId, Translations.table)
+            textFormat: Text.PlainText
+            maximumLineCount: 1
+            elide: Text.ElideRight
+            font.pixelSize: 28
+            font.weight: 700
+            color: "#ffffff"
+            HoverHandler {
+                id: titleHover
+            }
+            ToolTip.visible: titleHover.hovered && title.truncated
+            ToolTip.text: title.text
+        }
+
+        RowLayout {
+            Layout.fillWidth: true
+            spacing: 10
+            LinkInputField {
+                id: link
+                Layout.fillWidth: true
+                onFormatClicked: {
+                    const button = link.formatButton.mapToItem(link, 0, 0)
+                    formats.x = Math.round(button.x + (link.formatButton.width - formats.width) / 2)
+                    formats.open()
+                }
+                DropDownChooseFormat {
+                    id: formats
+                    y: link.height + 4
+                }
+            }
+            Button {
+                id: more
+                objectName: "moreSettingButton"
+                Layout.preferredHeight: 44
+                onClicked: moreSettings.open()
+                contentItem: RowLayout {
+                    spacing: 6
+                    Text {
+                        text: qsTrId("moreSetting")
+                        font.pixelSize: 14
+                        color: "#ffffff"
+                    }
+                    ColoredIcon {
+                        path: "assets/svg/ic_chevron_down.svg"
+                        size: 14
+                        color: "#ffffff"
+                    }
+                }
+                background: Rectangle {
+                    radius: 8
+                    color: more.down ? "#40ffffff" : (more.hovered ? "#30ffffff" : "#20ffffff")
+                    border.width: 1
+                    border.color: "#4dffffff"
+                }
+                MoreSettingFlyout {
+                    id: moreSettings
+                    y: more.height + 4
+                    x: more.width - width
+                }
+            }
+            ButtonConvertVideo {
+                objectName: "downloadButton"
+                Layout.preferredHeight: 44
+                onClicked: ExplorerPage.download()
+            }
+        }
+
+        RowLayout {
+            Layout.fillWidth: true
+            spacing: 16
+            Text {
+                objectName: "linkMessage"
+                visible: ExplorerPage.linkRefused
+                text: qsTrId("notValidLink")
+                font.pixelSize: 13
+                font.weight: 600
+                color: "#ffb3b3"
+            }
+            Text {
+                objectName: "trimInForce"
+                visible: ExplorerPage.trimInForce
+                text: "✂ " + qsTrId("convertFrom") + ": " + (ExplorerPage.trimFrom !== "" ? ExplorerPage.trimFrom : qsTrId("startOfVideo"))
+                      + "  –  " + qsTrId("convertTo") + ": " + (ExplorerPage.trimTo !== "" ? ExplorerPage.trimTo : qsTrId("endOfVideo"))
+                font.pixelSize: 13
+                color: "#ffffff"
+            }
+            Item {
+                Layout.fillWidth: true
+            }
+        }
+    }
+}

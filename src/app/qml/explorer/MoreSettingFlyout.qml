@@ -1,0 +1,123 @@
+pragma ComponentBehavior: Bound
+import QtQuick
+import QtQuick.Controls
+import QtQuick.Layouts
+import Tarnwick
+
+// The video height or audio bitrate, and the part of the media to keep. It starts from the
+// stored options each time it opens and stores every change at once; a start at or after the
+// end is refused (and said so) instead of being stored.
+Popup {
+    id: root
+    objectName: "moreSettingFlyout"
+    padding: 12
+    width: 460
+    closePolicy: Popup.CloseOnPressOutside
+
+    enter: Transition {
+        NumberAnimation { property: "opacity"; from: 0; to: 1; duration: 200 }
+    }
+
+    onAboutToShow: {
+        ExplorerPage.beginTrimEdit()
+        startField.setTime(ExplorerPage.startTime)
+        endField.setTime(ExplorerPage.endTime)
+        startBox.checked = ExplorerPage.useStartTime
+        endBox.checked = ExplorerPage.useEndTime
+        quality.currentIndex = quality.values.indexOf(ExplorerPage.dlVideo ? ExplorerPage.videoSize : ExplorerPage.audioBitrate)
+    }
+
+    background: Rectangle {
+        radius: 8
+        color: AppTheme.navigationBackground
+        border.width: 1
+        border.color: AppTheme.lineColor
+    }
+
+    contentItem: ColumnLayout {
+        spacing: 8
+
+        ComboBox {
+            id: quality
+            objectName: "qualityBox"
+            Layout.preferredWidth: 430
+            readonly property var values: ExplorerPage.dlVideo ? ExplorerPage.videoSizes : ExplorerPage.audioBitrates
+            readonly property string caption: ExplorerPage.dlVideo ? qsTrId("videoQuality") : qsTrId("audioQuality")
+            model: quality.values.map(value => quality.caption + ": " + value)
+            onActivated: function (index) {
+                root.close()
+                if (ExplorerPage.dlVideo)
+                    ExplorerPage.setVideoSize(quality.values[index])
+                else
+                    ExplorerPage.setAudioBitrate(quality.values[index])
+            }
+        }
+
+        RowLayout {
+            spacing: 8
+            Text {
+                Layout.preferredWidth: 110
+                text: qsTrId("convertFrom") + ": "
+                color: AppTheme.primaryTextColor
+                elide: Text.ElideRight
+            }
+            TimeInputField {
+                id: startField
+                objectName: "startTimeField"
+                refused: ExplorerPage.trimRefused
+                onTimeChanged: function (time) {
+                    ExplorerPage.reportStartTime(time)
+                    Qt.callLater(() => startBox.checked = time === "00:00:00")
+                }
+            }
+            CheckBox {
+                id: startBox
+                objectName: "startOfVideo"
+                text: qsTrId("startOfVideo")
+                onToggled: {
+                    ExplorerPage.tickStartOfVideo(startBox.checked)
+                    if (startBox.checked)
+                        startField.setTime("00:00:00")
+                }
+            }
+        }
+
+        Text {
+            objectName: "trimCaption"
+            Layout.fillWidth: true
+            horizontalAlignment: Text.AlignHCenter
+            text: ExplorerPage.trimRefused ? qsTrId("startAfterEnd") : "hour   /  minute  /  second"
+            color: ExplorerPage.trimRefused ? AppTheme.errorTextColor : AppTheme.secondaryTextColor
+            font.pixelSize: 12
+        }
+
+        RowLayout {
+            spacing: 8
+            Text {
+                Layout.preferredWidth: 110
+                text: qsTrId("convertTo") + ": "
+                color: AppTheme.primaryTextColor
+                elide: Text.ElideRight
+            }
+            TimeInputField {
+                id: endField
+                objectName: "endTimeField"
+                refused: ExplorerPage.trimRefused
+                onTimeChanged: function (time) {
+                    ExplorerPage.reportEndTime(time)
+                    Qt.callLater(() => endBox.checked = time === "00:00:00")
+                }
+            }
+            CheckBox {
+                id: endBox
+                objectName: "endOfVideo"
+                text: qsTrId("endOfVideo")
+                onToggled: {
+                    ExplorerPage.tickEndOfVideo(endBox.checked)
+                    if (endBox.checked)
+                        endField.setTime("00:00:00")
+                }
+            }
+        }
+    }
+}

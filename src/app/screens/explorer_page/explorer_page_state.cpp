@@ -1,0 +1,622 @@
+#include "screens/explorer_page/explorer_page_state.h"
+
+#include "data/file_list_query.h"
+#include "data/store.h"
+#include "domain/services/download_requests.h"
+#include "domain/services/live_progress.h"
+#include "provider/download_provider.h"
+#include "provider/home_provider.h"
+#include "router.h"
+#include "screens/explorer_page/file_list_model.h"
+#include "screens/explorer_page/file_opener.h"
+#include "screens/explorer_page/input_filters.h"
+#include "shell/shell_runner.h"
+#include "utils/handle_resume_download.h"
+#include "utils/service_registry.h"
+#include "utils/validate_link.h"
+
+#include <QClipboard>
+#include <QDebug>
+#include <QGuiApplication>
+#include <QPointer>
+
+namespace {
+
+template <typename E> QStringList valuesOf() {
+    QStringList values;
+    for (E member : enumMembers<E>())
+        values.append(enumValue(member));
+    return values;
+}
+
+bool allLinks(const QStringList &links) {
+    return !links.isEmpty() && std::all_of(links.cbegin(), links.cend(),
+                                           [](const QString &link) { return validateUrl(link); });
+}
+
+} // namespace
+
+ExplorerPageState::ExplorerPageState(Services services, QObject *parent)
+    : QObject(parent), m_services(services),
+      m_files(new FileListModel(services.store, services.live, this)) {
+    m_searchTimer.setSingleShot(true);
+    m_searchTimer.setInterval(searchDelayMs);
+    connect(&m_searchTimer, &QTimer::timeout, this, &ExplorerPageState::applySearch);
+    connect(m_files, &FileListModel::totalCountChanged, this, &ExplorerPageState::totalChanged);
+    if (ObjectBox *box = m_services.store) {
+        for (auto signal :
+             {&ObjectBox::folderAdded, &ObjectBox::folderChanged, &ObjectBox::folderRemoved})
+            connect(box, signal, this, &ExplorerPageState::followFolders);
+        // Any option saved (here, or by the browser's popup) is shown; the search stays.
+        connect(box, &ObjectBox::settingDownloadChanged, this, &ExplorerPageState::configReloaded);
+    }
+    if (DownloadRequests *requests = m_services.requests) {
+        m_trimDraft = {requests->config().startTime, requests->config().endTime,
+                       requests->config().useStartTime, requests->config().useEndTime};
+        connect(requests, &DownloadRequests::linkErrorDialogRequested, this,
+                &ExplorerPageState::linkErrorDialogRequested);
+        connect(requests, &DownloadRequests::signInDialogRequested, this,
+                [this](const ZirFile &file) { emit signInDialogRequested(file.id); });
+        connect(requests, &DownloadRequests::downloadSucceeded, this, [this](const ZirFile &file) {
+            if (m_open)
+                emit downloadSucceeded(file.title);
+        });
+        connect(requests, &DownloadRequests::playlistListingChanged, this,
+                &ExplorerPageState::busyChanged);
+        connect(requests, &DownloadRequests::playlistListed, this,
+                [this](const QList<VideoInfo> &entries) {
+                    m_playlistEntries = entries;
+                    emit playlistListed(int(entries.size()));
+                });
+        connect(requests, &DownloadRequests::moveDownloadPane, this,
+                &ExplorerPageState::moveDownloadPane);
+    }
+}
+
+ExplorerPageState::~ExplorerPageState() = default;
+
+void ExplorerPageState::open(qint64 id) {
+    if (!m_open)
+        qDebug() << "init explore page";
+    else if (id != m_folderId)
+        qDebug() << "update widget explore";
+    else
+        return;
+    m_open = true;
+    m_folderId = id;
+    if (m_services.requests)
+        m_services.requests->setPageShown(true);
+    m_searchTimer.stop();
+    if (!m_searchText.isEmpty()) {
+        m_searchText.clear();
+        emit searchTextChanged();
+    }
+    readFolder();
+    getData();
+    emit folderChanged();
+}
+
+void ExplorerPageState::close() {
+    if (!m_open)
+        return;
+    qDebug() << "dispose explore page";
+    m_open = false;
+    if (m_services.requests)
+        m_services.requests->setPageShown(false);
+    m_searchTimer.stop();
+    m_files->clear();
+    m_folderRows.clear();
+    emit foldersChanged();
+    emit totalChanged();
+    emit folderChanged();
+}
+
+void ExplorerPageState::readFolder() {
+    m_folder = m_services.store ? m_services.store->getFolderById(m_folderId) : std::nullopt;
+}
+
+void ExplorerPageState::getData() {
+    qDebug() << "get data";
+    FileListQuery query = filesListedIn(m_folder, m_folderId);
+    query.search = m_searchText;
+    m_files->setQuery(query);
+    readFolderRows();
+}
+
+void ExplorerPageState::readFolderRows() {
+    m_folderRows = m_services.store
+                       ? foldersListedIn(*m_services.store, m_folder, m_folderId, m_searchText)
+                       : QList<ZirFolder>();
+    emit foldersChanged();
+    emit totalChanged();
+}
+
+// A folder was made, changed or deleted, anywhere: the folder rows follow, and so does the
+// page itself when its own folder (or an ancestor on its path) changed.
+void ExplorerPageState::followFolders() {
+    if (!m_open)
+        return;
+    const std::optional<ZirFolder> before = m_folder;
+    readFolder();
+    const bool kindChanged = (before.has_value() != m_folder.has_value()) ||
+                             (before && m_folder && before->type != m_folder->type);
+    if (kindChanged || (before && !m_folder))
+        getData();
+    else
+        readFolderRows();
+    emit folderChanged();
+}
+
+int ExplorerPageState::folderKind() const {
+    const auto kind = m_folder ? m_folder->folderType() : std::nullopt;
+    return kind ? int(*kind) : -1;
+}
+
+bool ExplorerPageState::isDownLoadFolder() const {
+    return folderKind() == int(ZirFolderType::download);
+}
+
+bool ExplorerPageState::isBrowserFolder() const {
+    return folderKind() == int(ZirFolderType::browserFolder);
+}
+
+bool ExplorerPageState::needShowCreateFolder() const {
+    const int kind = folderKind();
+    return kind == int(ZirFolderType::defaultFolder) || kind == int(ZirFolderType::playlists) ||
+           kind == int(ZirFolderType::collections);
+}
+
+bool ExplorerPageState::showsBackArrow() const {
+    return needShowCreateFolder() && m_folder && m_folder->parentFolderId != 0;
+}
+
+bool ExplorerPageState::namesPlaylist() const {
+    return folderKind() == int(ZirFolderType::playlists);
+}
+
+QString ExplorerPageState::buidTitleName() const {
+    if (!m_folder || !m_services.store)
+        return {};
+    QStringList names{m_folder->name};
+    QList<qint64> seen{m_folder->id};
+    qint64 parent = m_folder->parentFolderId;
+    // A damaged library could hold a loop of parents; each folder is named once.
+    while (parent != 0 && !seen.contains(parent)) {
+        const std::optional<ZirFolder> up = m_services.store->getFolderById(parent);
+        if (!up)
+            break;
+        names.prepend(up->name);
+        seen.append(up->id);
+        parent = up->parentFolderId;
+    }
+    return names.join(QStringLiteral(" / "));
+}
+
+QVariantList ExplorerPageState::foldersForView() const {
+    QVariantList rows;
+    for (const ZirFolder &folder : m_folderRows)
+        rows.append(QVariantMap{
+            {QStringLiteral("folderId"), folder.id},
+            {QStringLiteral("name"), folder.name},
+            {QStringLiteral("imageUrl"), folder.imageUrl},
+            {QStringLiteral("fileCount"),
+             m_services.store ? m_services.store->numberOfItemsInFolder(folder.id) : 0}});
+    return rows;
+}
+
+int ExplorerPageState::total() const {
+    return m_files->totalCount() + int(m_folderRows.size());
+}
+
+void ExplorerPageState::setSearchText(const QString &text) {
+    if (text == m_searchText)
+        return;
+    m_searchText = text;
+    emit searchTextChanged();
+    m_searchTimer.start();
+}
+
+void ExplorerPageState::applySearch() {
+    m_searchTimer.stop();
+    if (m_open)
+        getData();
+}
+
+// ---- link box and download ------------------------------------------------------------------
+
+QString ExplorerPageState::editLink(const QString &text) {
+    const QString filtered = linkBoxText(text);
+    if (m_services.downloads)
+        m_services.downloads->setLinkText(filtered);
+    if (m_services.requests) {
+        SettingDownloadMapper config = m_services.requests->config();
+        config.ytUrl = filtered;
+        m_services.requests->setConfig(config);
+    }
+    setLinkRefused(false);
+    return filtered;
+}
+
+void ExplorerPageState::setLinkRefused(bool refused) {
+    if (refused == m_linkRefused)
+        return;
+    m_linkRefused = refused;
+    emit linkRefusedChanged();
+}
+
+void ExplorerPageState::pasteLink() {
+    onPaste(QGuiApplication::clipboard()->text());
+}
+
+void ExplorerPageState::onPaste(const QString &text) {
+    const QString filtered = editLink(text);
+    setLinkRefused(!filtered.isEmpty() && !allLinks(linksIn(filtered)));
+}
+
+void ExplorerPageState::download() {
+    if (m_lastDownloadPress.isValid() && m_lastDownloadPress.elapsed() < downloadPressPauseMs)
+        return;
+    m_lastDownloadPress.start();
+    const QString box = m_services.downloads ? m_services.downloads->linkText() : QString();
+    if (linksIn(box).isEmpty()) {
+        // Nothing typed: a link in the clipboard fills the box; nothing starts yet.
+        const QString clipboard = linkBoxText(QGuiApplication::clipboard()->text());
+        editLink(allLinks(linksIn(clipboard)) ? clipboard : QString());
+        return;
+    }
+    QStringList refused;
+    for (const QString &link : linksIn(box)) {
+        if (validateUrl(link))
+            onDowload(link);
+        else
+            refused.append(link);
+    }
+    editLink(refused.join(QLatin1Char(' ')));
+    setLinkRefused(!refused.isEmpty());
+}
+
+void ExplorerPageState::onDowload(const QString &url) {
+    if (m_services.requests)
+        m_services.requests->onDowload(url);
+}
+
+bool ExplorerPageState::busy() const {
+    return m_services.requests && m_services.requests->isListingPlaylist();
+}
+
+// After a request the user is taken to the Download folder, unless it is shown already or the
+// browser is.
+void ExplorerPageState::moveDownloadPane() {
+    if (!m_services.router || !m_services.home)
+        return;
+    const QString download = m_services.home->downloadLocation();
+    if (m_services.router->location() == download || (m_open && isBrowserFolder()))
+        return;
+    m_services.home->onTopIndexChanged(std::nullopt);
+    m_services.router->go(download);
+}
+
+// ---- options --------------------------------------------------------------------------------
+
+namespace {
+const SettingDownloadMapper &defaultConfig() {
+    static const SettingDownloadMapper config;
+    return config;
+}
+} // namespace
+
+const SettingDownloadMapper &ExplorerPageState::config() const {
+    return m_services.requests ? m_services.requests->config() : defaultConfig();
+}
+
+QString ExplorerPageState::videoFormat() const {
+    return config().vFormat ? enumValue(*config().vFormat) : QString();
+}
+
+QString ExplorerPageState::audioFormat() const {
+    return config().aFormat ? enumValue(*config().aFormat) : QString();
+}
+
+QString ExplorerPageState::formatLabel() const {
+    const QString value = !videoFormat().isEmpty() ? videoFormat() : audioFormat();
+    return value.toUpper();
+}
+
+bool ExplorerPageState::dlVideo() const {
+    return config().dlVideo;
+}
+
+QString ExplorerPageState::videoSize() const {
+    return enumValue(config().vSize);
+}
+
+QString ExplorerPageState::audioBitrate() const {
+    return enumValue(config().aBitrate);
+}
+
+QString ExplorerPageState::startTime() const {
+    return config().startTime;
+}
+
+QString ExplorerPageState::endTime() const {
+    return config().endTime;
+}
+
+bool ExplorerPageState::useStartTime() const {
+    return config().useStartTime;
+}
+
+bool ExplorerPageState::useEndTime() const {
+    return config().useEndTime;
+}
+
+bool ExplorerPageState::trimInForce() const {
+    return !config().useStartTime || !config().useEndTime;
+}
+
+QString ExplorerPageState::trimFrom() const {
+    return config().useStartTime ? QString() : config().startTime;
+}
+
+QString ExplorerPageState::trimTo() const {
+    return config().useEndTime ? QString() : config().endTime;
+}
+
+QStringList ExplorerPageState::videoFormats() const {
+    return valuesOf<VideoFormat>();
+}
+
+QStringList ExplorerPageState::audioFormats() const {
+    return valuesOf<AudioFormat>();
+}
+
+QStringList ExplorerPageState::videoSizes() const {
+    return valuesOf<VideoSize>();
+}
+
+QStringList ExplorerPageState::audioBitrates() const {
+    return valuesOf<AudioBitrate>();
+}
+
+void ExplorerPageState::changeConfig(const std::function<void(SettingDownloadMapper &)> &change) {
+    DownloadRequests *requests = m_services.requests;
+    if (!requests)
+        return;
+    SettingDownloadMapper config = requests->config();
+    change(config);
+    requests->setConfig(config);
+    requests->saveSetting(); // the store announces it; configReloaded shows it
+}
+
+void ExplorerPageState::configReloaded() {
+    if (m_services.requests) {
+        const SettingDownloadMapper &config = m_services.requests->config();
+        m_trimDraft = {config.startTime, config.endTime, config.useStartTime, config.useEndTime};
+    }
+    setTrimRefused(false);
+    emit configChanged();
+}
+
+void ExplorerPageState::setVideoFormat(const QString &value) {
+    const std::optional<VideoFormat> format = enumFromValue<VideoFormat>(value);
+    if (!format)
+        return;
+    changeConfig([&](SettingDownloadMapper &c) {
+        c = c.set({.dlVideo = true, .dlAudio = false, .vFormat = *format});
+    });
+}
+
+void ExplorerPageState::setAudioFormat(const QString &value) {
+    const std::optional<AudioFormat> format = enumFromValue<AudioFormat>(value);
+    if (!format)
+        return;
+    changeConfig([&](SettingDownloadMapper &c) {
+        c = c.set({.dlVideo = false, .dlAudio = true, .aFormat = *format});
+    });
+}
+
+void ExplorerPageState::setVideoSize(const QString &value) {
+    if (const std::optional<VideoSize> size = enumFromValue<VideoSize>(value))
+        changeConfig([&](SettingDownloadMapper &c) { c.vSize = *size; });
+}
+
+void ExplorerPageState::setAudioBitrate(const QString &value) {
+    if (const std::optional<AudioBitrate> bitrate = enumFromValue<AudioBitrate>(value))
+        changeConfig([&](SettingDownloadMapper &c) { c.aBitrate = *bitrate; });
+}
+
+void ExplorerPageState::setTrimRefused(bool refused) {
+    if (refused == m_trimRefused)
+        return;
+    m_trimRefused = refused;
+    emit trimRefusedChanged();
+}
+
+void ExplorerPageState::beginTrimEdit() {
+    configReloaded();
+}
+
+// The flyout's copy changes; it is stored when it keeps something, and refused otherwise (the
+// stored cut, and the banner, stay as they were).
+void ExplorerPageState::changeTrim(const std::function<void(TrimRange &)> &change) {
+    change(m_trimDraft);
+    if (!m_trimDraft.isAccepted()) {
+        setTrimRefused(true);
+        return;
+    }
+    const TrimRange accepted = m_trimDraft;
+    changeConfig([&](SettingDownloadMapper &c) {
+        c.startTime = accepted.startTime;
+        c.endTime = accepted.endTime;
+        c.useStartTime = accepted.useStartTime;
+        c.useEndTime = accepted.useEndTime;
+    });
+    setTrimRefused(false);
+}
+
+void ExplorerPageState::setStartTime(const QString &time) {
+    changeTrim([&](TrimRange &t) { t.startTime = time; });
+}
+
+void ExplorerPageState::setEndTime(const QString &time) {
+    changeTrim([&](TrimRange &t) { t.endTime = time; });
+}
+
+void ExplorerPageState::setUseStartTime(bool use) {
+    changeTrim([&](TrimRange &t) { t.useStartTime = use; });
+}
+
+void ExplorerPageState::setUseEndTime(bool use) {
+    changeTrim([&](TrimRange &t) { t.useEndTime = use; });
+}
+
+void ExplorerPageState::reportStartTime(const QString &time) {
+    changeTrim([&](TrimRange &t) {
+        t.useStartTime = time == QLatin1String("00:00:00");
+        t.startTime = time;
+    });
+}
+
+void ExplorerPageState::reportEndTime(const QString &time) {
+    changeTrim([&](TrimRange &t) {
+        t.useEndTime = time == QLatin1String("00:00:00");
+        t.endTime = time;
+    });
+}
+
+void ExplorerPageState::tickStartOfVideo(bool ticked) {
+    changeTrim([&](TrimRange &t) {
+        t.useStartTime = ticked;
+        if (ticked)
+            t.startTime = QStringLiteral("00:00:00");
+    });
+}
+
+void ExplorerPageState::tickEndOfVideo(bool ticked) {
+    changeTrim([&](TrimRange &t) {
+        t.useEndTime = ticked;
+        if (ticked)
+            t.endTime = QStringLiteral("00:00:00");
+    });
+}
+
+QString ExplorerPageState::filterTimeBox(const QString &text) const {
+    return timeBoxText(text);
+}
+
+QStringList ExplorerPageState::timeBoxes(const QString &time) const {
+    return timeBoxesOf(time);
+}
+
+// ---- folders --------------------------------------------------------------------------------
+
+void ExplorerPageState::handleAddFolder(const QString &name) {
+    if (!m_services.store)
+        return;
+    ZirFolder folder;
+    folder.imageUrl = QStringLiteral("assets/svg/ic_folder.svg");
+    folder.name = name.trimmed();
+    folder.type = enumCode(ZirFolderType::defaultFolder);
+    folder.parentFolderId = m_folderId;
+    if (Status s = m_services.store->addFolder(folder); !s)
+        qWarning().noquote() << s.error();
+}
+
+void ExplorerPageState::openFolder(qint64 id) {
+    if (m_services.router)
+        m_services.router->push(QStringLiteral("/zir/list/%1").arg(id));
+}
+
+void ExplorerPageState::goBack() {
+    if (m_services.router)
+        m_services.router->pop();
+}
+
+void ExplorerPageState::showFolderMenu(qint64 id, qreal x, qreal y) {
+    emit folderMenuRequested(id, x, y);
+}
+
+// ---- rows -----------------------------------------------------------------------------------
+
+void ExplorerPageState::pause(qint64 id) {
+    const std::shared_ptr<ShellRunner> runner =
+        ServiceRegistry::instance().find<ShellRunner>(QString::number(id));
+    if (!runner || !m_services.requests) // nothing runs for it (after a restart, say)
+        return;
+    const QPointer<DownloadRequests> requests(m_services.requests);
+    runner->pause([requests](const ZirFile &file) {
+        if (requests)
+            requests->onUpdateFile(file);
+    });
+}
+
+void ExplorerPageState::resume(qint64 id) {
+    const std::optional<ZirFile> file =
+        m_services.store ? m_services.store->getFileRow(id) : std::nullopt;
+    if (!file)
+        return;
+    const std::optional<DownloadStatus> status = file->downloadStatus();
+    // A finished item whose file is gone is shown as failed, and may be fetched again too.
+    if (status != DownloadStatus::paused && status != DownloadStatus::failed &&
+        status != DownloadStatus::successful)
+        return;
+    const QPointer<DownloadRequests> requests(m_services.requests);
+    handleResume(*file, [requests](const ZirFile &changed) {
+        if (requests)
+            requests->onUpdateFile(changed);
+        else if (ObjectBox *box = objectbox())
+            warnIfFailed(box->updateFile(changed));
+    });
+}
+
+void ExplorerPageState::removeFile(qint64 id) {
+    if (m_services.requests)
+        m_services.requests->removeFileById(id);
+}
+
+void ExplorerPageState::openFile(qint64 id) {
+    if (!m_services.opener)
+        return;
+    const FileOpener::Outcome outcome = m_services.opener->openFile(id, m_folderId);
+    if (outcome == FileOpener::Outcome::missing)
+        emit fileMissing(id);
+}
+
+void ExplorerPageState::copyError(qint64 id) {
+    const int row = m_files->rowOf(id);
+    if (row < 0)
+        return;
+    QGuiApplication::clipboard()->setText(
+        m_files->data(m_files->index(row), FileListModel::ErrorDetailRole).toString());
+    emit copiedToClipboard();
+}
+
+void ExplorerPageState::askToDelete(qint64 id) {
+    const int row = m_files->rowOf(id);
+    if (row >= 0)
+        emit deleteConfirmationRequested(
+            id, m_files->data(m_files->index(row), FileListModel::TitleRole).toString());
+}
+
+void ExplorerPageState::showMore(qint64 id, qreal x, qreal y) {
+    emit fileMenuRequested(id, x, y);
+}
+
+QVariantList ExplorerPageState::playlistEntries() const {
+    QVariantList entries;
+    for (const VideoInfo &entry : m_playlistEntries)
+        entries.append(QVariantMap{{QStringLiteral("title"), entry.title.value_or(QString())},
+                                   {QStringLiteral("url"), entry.url.value_or(QString())}});
+    return entries;
+}
+
+void ExplorerPageState::onSelectedPlaylist(const QVariantList &indexes) {
+    QList<VideoInfo> picked;
+    for (const QVariant &index : indexes) {
+        const qsizetype i = index.toLongLong();
+        if (i >= 0 && i < m_playlistEntries.size())
+            picked.append(m_playlistEntries[i]);
+    }
+    if (!picked.isEmpty() && m_services.requests)
+        m_services.requests->onSelectedPlaylist(picked);
+}

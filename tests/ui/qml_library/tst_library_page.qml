@@ -1,0 +1,279 @@
+import QtQuick
+import QtTest
+import Tarnwick
+import Tarnwick.Fixtures
+
+// The library page in the real main window, used as a user would: links typed, pasted and
+// handed over, the format flyout, real downloads with yt-dlp and ffmpeg from the fixture server
+// watched row by row, pause and resume from the row, the trim flyout, search, a new folder, and
+// deleting with the Delete key. Tests run in name order; later ones use what earlier ones
+// downloaded.
+TestCase {
+    id: test
+    name: "LibraryPage"
+    property var window: null
+
+    function find(item, name) {
+        if (!item)
+            return null
+        if (item.objectName === name)
+            return item
+        const children = item.data ?? item.children ?? []
+        for (let i = 0; i < children.length; ++i) {
+            const found = find(children[i], name)
+            if (found)
+                return found
+        }
+        return item.contentItem && item.contentItem !== item && !item.data ? find(item.contentItem, name) : null
+    }
+
+    function content(name) {
+        return find(test.window.contentItem, name)
+    }
+
+    function idAt(row) {
+        const files = ExplorerPage.files
+        return files.data(files.index(row, 0), FileListModel.FileIdRole)
+    }
+
+    function rowOf(fileId) {
+        return content("fileRow:" + fileId)
+    }
+
+    // Scrolls the list so that the row can be clicked, as a user would before clicking it.
+    function bringIntoView(row) {
+        const list = content("fileList")
+        list.scrolledByUser = true
+        list.positionViewAtIndex(row.number, ListView.Contain)
+        wait(50)
+    }
+
+    function typeText(text) {
+        for (let i = 0; i < text.length; ++i)
+            keyClick(text[i])
+    }
+
+    // Starts the download that is in the link box and gives the new row, with the statuses it
+    // goes through from then on.
+    function startAndWatch(start) {
+        const before = ExplorerPage.files.totalCount
+        start()
+        tryVerify(() => ExplorerPage.files.totalCount === before + 1, 5000, "a row is added")
+        const fileId = idAt(0)
+        tryVerify(() => rowOf(fileId) !== null, 5000)
+        const row = rowOf(fileId)
+        const seen = { fileId: fileId, row: row, statuses: [row.status] }
+        row.statusChanged.connect(() => seen.statuses.push(row.status))
+        return seen
+    }
+
+    function initTestCase() {
+        const component = Qt.createComponent("qrc:/qml/Main.qml")
+        compare(component.status, Component.Ready, component.errorString())
+        test.window = component.createObject(null)
+        verify(test.window)
+        // Keys go to the window that has the focus.
+        test.window.requestActivate()
+        tryVerify(() => test.window.active, 5000)
+        tryVerify(() => content("folderPage") !== null, 5000)
+    }
+
+    function init() {
+        wait(1100) // the Download button ignores presses within a second of the last one
+        Router.go("/zir/sidebar/" + HomeProvider.downloadFolderId)
+        tryVerify(() => ExplorerPage.isDownLoadFolder)
+        DownloadProvider.linkText = ""
+    }
+
+    function test_a_textThatIsNoLinkStaysWithAMessage() {
+        const box = content("linkBox")
+        const before = ExplorerPage.files.totalCount
+        box.forceActiveFocus()
+        typeText("not a link")
+        compare(box.text, "notalink")
+        keyClick(Qt.Key_Return)
+        verify(content("linkMessage").visible)
+        compare(content("linkMessage").text, "not a valid link")
+        compare(box.text, "notalink")
+        compare(ExplorerPage.files.totalCount, before)
+        // A script address is no link either; editing takes the message away.
+        box.selectAll()
+        typeText("javascript:alert(1)")
+        verify(!content("linkMessage").visible)
+        wait(1100) // the Download button ignores presses within a second
+        mouseClick(content("downloadButton"))
+        verify(content("linkMessage").visible)
+        compare(ExplorerPage.files.totalCount, before)
+    }
+
+    function test_b_pasteChooseMp3DownloadAndWatchTheRow() {
+        const link = Fixtures.url("/slow/gop10.mp4?rate=500000")
+        Fixtures.setClipboard(link)
+        mouseClick(content("pasteButton"))
+        compare(content("linkBox").text, link)
+        mouseClick(content("formatButton"))
+        const flyout = content("formatFlyout")
+        tryVerify(() => flyout.opened)
+        mouseClick(find(flyout.contentItem, "audioFormat:mp3"))
+        tryVerify(() => !flyout.visible)
+        compare(ExplorerPage.audioFormat, "mp3")
+        compare(ExplorerPage.videoFormat, "")
+        compare(content("formatLabel").text, "MP3")
+
+        const seen = startAndWatch(() => mouseClick(content("downloadButton")))
+        compare(content("linkBox").text, "")
+        tryVerify(() => seen.row.status === 3, 120000, "the download ends successful")
+        // fetching, then downloading, then (after processing) successful, in this order
+        const order = seen.statuses.filter((s, i) => i === 0 || s !== seen.statuses[i - 1])
+        compare(order[0], 0, JSON.stringify(order))
+        verify(order.indexOf(1) > 0, JSON.stringify(order))
+        compare(order[order.length - 1], 3, JSON.stringify(order))
+        verify(order.indexOf(4) < 0 && order.indexOf(2) < 0, JSON.stringify(order))
+        compare(find(seen.row, "statusLabel").text, "Done")
+        compare(find(seen.row, "rowTitle").text, "gop10")
+        compare(seen.row.format, "mp3")
+        verify(!seen.row.missing)
+        verify(!find(seen.row, "progressPart").visible)
+    }
+
+    function test_c_pauseAndResumeAThrottledDownloadFromItsRow() {
+        ExplorerPage.setVideoFormat("mp4")
+        // A link handed over the way the clipboard notice does it lands in the box.
+        const link = Fixtures.url("/slow/long.mp4?rate=250000")
+        DownloadProvider.linkText = link
+        const box = content("linkBox")
+        compare(box.text, link)
+        box.forceActiveFocus()
+        const seen = startAndWatch(() => keyClick(Qt.Key_Return))
+        const row = seen.row
+        tryVerify(() => row.status === 1 && row.percent >= 5, 60000, "it downloads")
+        tryVerify(() => find(row, "speedText").visible, 10000, "speed and time left are shown")
+        bringIntoView(row)
+        mouseClick(find(row, "pauseButton"))
+        tryCompare(row, "status", 2, 10000)
+        compare(find(row, "statusLabel").text, "Paused")
+        const kept = row.percent
+        wait(1500) // nothing runs for it any more
+        compare(row.status, 2)
+        compare(row.percent, kept)
+        verify(find(row, "resumeButton").visible)
+        verify(find(row, "retryButton").visible)
+
+        mouseClick(find(row, "resumeButton"))
+        tryVerify(() => row.status !== 2, 10000)
+        tryVerify(() => row.status === 3, 120000, "the resumed download ends successful")
+        compare(find(row, "rowTitle").text, "long")
+        // The resumed run went on from what the first one had.
+        const ranged = Fixtures.requests("/slow/long.mp4").filter(line => /bytes=[1-9]/.test(line))
+        verify(ranged.length > 0, Fixtures.requests("/slow/long.mp4").join("\n"))
+    }
+
+    function test_d_searchFiltersTitlesWhileTyping() {
+        Router.go("/zir/sidebar/1")
+        tryVerify(() => ExplorerPage.folderId === 1)
+        const search = content("searchBox")
+        verify(search.visible)
+        compare(ExplorerPage.files.totalCount, 2)
+        // Ctrl+F goes to the search box.
+        content("fileList").forceActiveFocus()
+        keySequence(StandardKey.Find)
+        verify(search.activeFocus)
+        typeText("GOP")
+        tryCompare(ExplorerPage.files, "totalCount", 1, 3000)
+        compare(find(rowOf(idAt(0)), "rowTitle").text, "gop10")
+        compare(content("headerRight").text, "Total: 1")
+        search.selectAll()
+        typeText("nothing like it")
+        tryCompare(ExplorerPage.files, "totalCount", 0, 3000)
+        search.selectAll()
+        keyClick(Qt.Key_Delete)
+        tryCompare(ExplorerPage.files, "totalCount", 2, 3000)
+        // Choosing another format keeps the search.
+        typeText("long")
+        tryCompare(ExplorerPage.files, "totalCount", 1, 3000)
+        ExplorerPage.setAudioFormat("m4a")
+        compare(search.text, "long")
+        compare(ExplorerPage.files.totalCount, 1)
+        ExplorerPage.setVideoFormat("mp4")
+    }
+
+    function test_e_trimFlyoutShowsTheCutAndRefusesAnEmptyOne() {
+        mouseClick(content("moreSettingButton"))
+        const flyout = content("moreSettingFlyout")
+        tryVerify(() => flyout.opened)
+        verify(!content("trimInForce").visible)
+        const startSeconds = find(flyout.contentItem, "timeBox:seconds")
+        startSeconds.forceActiveFocus()
+        typeText("10")
+        compare(startSeconds.text, "10")
+        compare(ExplorerPage.trimFrom, "00:00:10")
+        tryVerify(() => !find(flyout.contentItem, "startOfVideo").checked)
+        verify(content("trimInForce").visible)
+        verify(content("trimInForce").text.indexOf("00:00:10") >= 0, content("trimInForce").text)
+        // "End of video" unticked at 00:00:00 would keep nothing: refused, and said so.
+        mouseClick(find(flyout.contentItem, "endOfVideo"))
+        verify(ExplorerPage.trimRefused)
+        compare(find(flyout.contentItem, "trimCaption").text, "The start must be before the end")
+        compare(ExplorerPage.trimTo, "")
+        const endField = find(flyout.contentItem, "endTimeField")
+        const endMinutes = find(endField, "timeBox:minutes")
+        endMinutes.forceActiveFocus()
+        typeText("1")
+        verify(!ExplorerPage.trimRefused)
+        compare(ExplorerPage.trimTo, "00:01:00")
+        // Letters change nothing; a number above 59 becomes 59.
+        typeText("x")
+        compare(endMinutes.text, "01")
+        typeText("9")
+        compare(endMinutes.text, "19")
+        typeText("9")
+        compare(endMinutes.text, "59")
+        // Back to the whole media for the tests that follow.
+        mouseClick(find(flyout.contentItem, "startOfVideo"))
+        mouseClick(find(flyout.contentItem, "endOfVideo"))
+        verify(!ExplorerPage.trimInForce)
+        verify(!content("trimInForce").visible)
+        keyClick(Qt.Key_Escape) // the Esc key does not close this flyout
+        verify(flyout.opened)
+        flyout.close()
+    }
+
+    function test_f_newFolderOnTheCollectionsPage() {
+        Router.go("/zir/sidebar/5")
+        tryVerify(() => ExplorerPage.folderId === 5)
+        const button = content("createFolderButton")
+        verify(button.visible)
+        mouseClick(button)
+        const flyout = content("createFolderFlyout")
+        tryVerify(() => flyout.opened)
+        const name = find(flyout.contentItem, "newFolderName")
+        tryVerify(() => name.activeFocus)
+        typeText("  <b>Trips</b> ")
+        mouseClick(find(flyout.contentItem, "createFolderConfirm"))
+        tryVerify(() => !flyout.visible)
+        compare(ExplorerPage.folders.length, 1)
+        const folderRow = content("folderRow:" + ExplorerPage.folders[0].folderId)
+        verify(folderRow)
+        const shown = find(folderRow, "folderRowName")
+        compare(shown.text, "<b>Trips</b>")
+        compare(shown.textFormat, Text.PlainText)
+    }
+
+    function test_g_deleteKeyAsksBeforeDeleting() {
+        const fileId = idAt(0)
+        const row = rowOf(fileId)
+        bringIntoView(row)
+        mouseClick(row, 8, row.height / 2) // selects it
+        verify(row.selected)
+        keyClick(Qt.Key_Delete)
+        const dialog = find(test.window, "deleteDialog")
+        tryVerify(() => dialog.opened)
+        compare(dialog.fileId, fileId)
+        // The buttons are placed at the dialog's first layout pass; a user sees them after it.
+        waitForItemPolished(dialog.footer.contentItem)
+        mouseClick(find(dialog.footer, "deleteConfirm"))
+        tryVerify(() => !dialog.visible, 5000, "the dialog closes")
+        tryVerify(() => ExplorerPage.files.totalCount === 1, 5000, "the row is gone")
+        verify(idAt(0) !== fileId)
+    }
+}
