@@ -75,14 +75,33 @@ public:
     // Waits for the next frame swapped after now.
     void nextFrame() {
         const int before = m_frames;
-        m_window.requestUpdate();
-        while (m_frames == before)
+        m_window.update();
+        QElapsedTimer waited;
+        waited.start();
+        while (m_frames == before && waited.elapsed() < 10000)
             QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
+        if (m_frames == before)
+            std::fprintf(stderr, "no frame: visible %d exposed %d\n", m_window.isVisible(),
+                         m_window.isExposed());
     }
 
+    // Delegates of a list view are found through the item tree, not through QObject children.
     bool rowShown(qint64 id) const {
-        auto *row = m_window.findChild<QQuickItem *>(QStringLiteral("fileRow:%1").arg(id));
+        const QQuickItem *row =
+            findItem(m_window.contentItem(), QStringLiteral("fileRow:%1").arg(id));
         return row && row->isVisible() && row->width() > 0;
+    }
+
+    static const QQuickItem *findItem(const QQuickItem *item, const QString &name) {
+        if (!item || !item->isVisible())
+            return nullptr;
+        if (item->objectName() == name)
+            return item;
+        for (const QQuickItem *child : item->childItems()) {
+            if (const QQuickItem *found = findItem(child, name))
+                return found;
+        }
+        return nullptr;
     }
 
     // From going to the Download folder to the first frame that shows its newest row, in ms.
@@ -113,20 +132,25 @@ private:
     qint64 m_lastFrame = 0;
 };
 
+int fail(int step) {
+    std::fprintf(stderr, "the page run stopped at step %d\n", step);
+    return 1;
+}
+
 int runPage() {
     QQuickStyle::setStyle(QStringLiteral("Basic"));
     TarnwickApp app(TarnwickApp::Options{.webEngine = false});
     app.start();
     if (!app.startupError().isEmpty()) {
         std::fprintf(stderr, "%s\n", qPrintable(app.startupError()));
-        return 1;
+        return fail(1);
     }
     QQmlApplicationEngine engine;
     if (!app.load(engine))
-        return 1;
+        return fail(2);
     auto *window = qobject_cast<QQuickWindow *>(engine.rootObjects().value(0));
     if (!window)
-        return 1;
+        return fail(3);
     PageRun run(app, *window);
     settle(2500); // first frame, tools looked up, update check refused by the closed proxy
     const double idleMb = residentMb();
@@ -143,19 +167,21 @@ int runPage() {
         const QList<ZirFile> all = store.getAllFilesNewestFirst();
         query.append(t.nsecsElapsed() / 1e6);
         t.restart();
-        const FileListQuery listed = filesListedIn(
-            store.getFolderById(root_folder_id::download), root_folder_id::download);
+        const FileListQuery listed =
+            filesListedIn(store.getFolderById(root_folder_id::download), root_folder_id::download);
         const QList<qint64> ids = store.listedFileIds(listed);
         const QList<FileRow> rows = store.fileRowsWithIds(ids.mid(0, FileListModel::pageSize));
         pageQuery.append(t.nsecsElapsed() / 1e6);
         if (all.isEmpty() || rows.isEmpty())
-            return 1;
+            return fail(4);
     }
 
     const double firstVisit = run.goToDownloadFolder(newest);
     QList<double> visits;
     for (int i = 0; i < 5; ++i)
         visits.append(run.goToDownloadFolder(newest));
+    if (firstVisit < 0 || *std::min_element(visits.begin(), visits.end()) < 0)
+        return fail(7);
     settle(1500);
     const double openMb = residentMb();
 
@@ -179,7 +205,7 @@ int runPage() {
         storeOnly.append(t.nsecsElapsed() / 1e6);
         store.blockSignals(false);
         if (!s)
-            return 1;
+            return fail(5);
         t.restart();
         LiveProgress::instance().readProgressLine(
             newest, QStringLiteral("[download]  %1% of   48.20MiB at  3.%2MiB/s ETA 00:0%3")
@@ -191,7 +217,7 @@ int runPage() {
             run.nextFrame();
     }
     if (!run.rowShown(newest))
-        return 1;
+        return fail(6);
 
     std::printf("records %lld\n", static_cast<long long>(everyId.size()));
     std::printf("query_ms %.2f\n", median(query));
@@ -242,8 +268,10 @@ std::optional<Figures> measure(int count, const QString &program) {
     // No update check leaves the machine.
     for (const char *proxy : {"http_proxy", "https_proxy", "HTTP_PROXY", "HTTPS_PROXY"})
         environment.insert(QLatin1String(proxy), QStringLiteral("http://127.0.0.1:9"));
+    // Only warnings and the page's own failure reach the terminal.
+    environment.insert(QStringLiteral("QT_LOGGING_RULES"), QStringLiteral("*.debug=false"));
     child.setProcessEnvironment(environment);
-    child.setStandardErrorFile(QProcess::nullDevice());
+    child.setProcessChannelMode(QProcess::ForwardedErrorChannel);
     child.start(program, {QStringLiteral("--page")});
     if (!child.waitForFinished(300000) || child.exitCode() != 0) {
         std::fprintf(stderr, "the page run with %d records failed\n", count);

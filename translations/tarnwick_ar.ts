@@ -7,6 +7,10 @@
         <source>About</source>
         <translation>حول</translation>
     </message>
+    <message id="addressRefused">
+        <source>Tarnwick does not open %1: addresses.</source>
+        <translation>لا يفتح Tarnwick عناوين %1:.</translation>
+    </message>
     <message id="addToFolder">
         <source>Add to Folder</source>
         <translation>إضافة إلى مجلد</translation>
@@ -14,6 +18,10 @@
     <message id="allFiles">
         <source>All Files</source>
         <translation>جميع الملفات</translation>
+    </message>
+    <message id="allow">
+        <source>Allow</source>
+        <translation>السماح</translation>
     </message>
     <message id="anErrorHasOccurred">
         <source>An error has occurred</source>
@@ -111,6 +119,10 @@
         <source>The folder and the folders inside it will be deleted. Its files stay in the library unless you tick the box below.</source>
         <translation>سيُحذف المجلد والمجلدات التي بداخله. تبقى ملفاته في المكتبة ما لم تحدد المربع أدناه.</translation>
     </message>
+    <message id="deny">
+        <source>Deny</source>
+        <translation>الرفض</translation>
+    </message>
     <message id="done">
         <source>Done</source>
         <translation>تم</translation>
@@ -122,6 +134,10 @@
     <message id="downloadAnyVideo">
         <source>You can download any video/audio!</source>
         <translation>يمكنك تنزيل أي فيديو/صوت!</translation>
+    </message>
+    <message id="downloadFailed">
+        <source>%1 could not be downloaded.</source>
+        <translation>تعذّر تنزيل %1.</translation>
     </message>
     <message id="downloadFormat">
         <source>Download Format</source>
@@ -142,6 +158,10 @@
     <message id="downloadPath">
         <source>Download path</source>
         <translation>مسار التنزيل</translation>
+    </message>
+    <message id="downloadSaved">
+        <source>Saved to %1</source>
+        <translation>تم الحفظ في %1</translation>
     </message>
     <message id="downloadSettings">
         <source>Download Settings</source>
@@ -194,6 +214,10 @@
     <message id="home">
         <source>Home</source>
         <translation>الرئيسية</translation>
+    </message>
+    <message id="importCookieFile">
+        <source>Import a cookie file</source>
+        <translation>استيراد ملف ملفات تعريف الارتباط</translation>
     </message>
     <message id="includeSubtitles">
         <source>Include Subtitles</source>
@@ -259,6 +283,10 @@
         <source>Playlist name</source>
         <translation>اسم قائمة التشغيل</translation>
     </message>
+    <message id="noBrowserProfiles">
+        <source>No Firefox, Chromium or Chrome profile was found on this computer.</source>
+        <translation>لم يُعثر على ملف تعريف لـ Firefox أو Chromium أو Chrome على هذا الكمبيوتر.</translation>
+    </message>
     <message id="noRecentDownloads">
         <source>No recent downloads</source>
         <translation>لا توجد تنزيلات حديثة</translation>
@@ -266,6 +294,10 @@
     <message id="notNow">
         <source>Not now</source>
         <translation>ليس الآن</translation>
+    </message>
+    <message id="notSecure">
+        <source>Not secure</source>
+        <translation>غير آمن</translation>
     </message>
     <message id="notValidLink">
         <source>not a valid link</source>
@@ -287,6 +319,14 @@
         <source>Open in external player</source>
         <translation>فتح في مشغل خارجي</translation>
     </message>
+    <message id="openWithAnotherApp">
+        <source>Open %1 with another application?</source>
+        <translation>هل تريد فتح %1 باستخدام تطبيق آخر؟</translation>
+    </message>
+    <message id="pageStoppedWorking">
+        <source>This page stopped working.</source>
+        <translation>توقفت هذه الصفحة عن العمل.</translation>
+    </message>
     <message id="paste">
         <source>Paste</source>
         <translation>لصق</translation>
@@ -294,6 +334,34 @@
     <message id="paused">
         <source>Paused</source>
         <translation>متوقف مؤقتًا</translation>
+    </message>
+    <message id="permissionCamera">
+        <source>%1 wants to use your camera.</source>
+        <translation>يريد %1 استخدام الكاميرا.</translation>
+    </message>
+    <message id="permissionCameraMicrophone">
+        <source>%1 wants to use your camera and microphone.</source>
+        <translation>يريد %1 استخدام الكاميرا والميكروفون.</translation>
+    </message>
+    <message id="permissionLocation">
+        <source>%1 wants to know your location.</source>
+        <translation>يريد %1 معرفة موقعك.</translation>
+    </message>
+    <message id="permissionMicrophone">
+        <source>%1 wants to use your microphone.</source>
+        <translation>يريد %1 استخدام الميكروفون.</translation>
+    </message>
+    <message id="permissionNotifications">
+        <source>%1 wants to show notifications.</source>
+        <translation>يريد %1 عرض الإشعارات.</translation>
+    </message>
+    <message id="permissionOther">
+        <source>%1 asks for a permission.</source>
+        <translation>يطلب %1 إذنًا.</translation>
+    </message>
+    <message id="permissionScreen">
+        <source>%1 wants to see your screen.</source>
+        <translation>يريد %1 رؤية شاشتك.</translation>
     </message>
     <message id="placeHolderDownload">
         <source>Paste the video URL and choose the format to convert</source>
@@ -334,6 +402,10 @@
     <message id="recentDownloads">
         <source>Recent Downloads</source>
         <translation>التنزيلات الأخيرة</translation>
+    </message>
+    <message id="reload">
+        <source>Reload</source>
+        <translation>إعادة التحميل</translation>
     </message>
     <message id="removedFromFolder">
         <source>Removed from the folder</source>
@@ -387,6 +459,18 @@
         <source>Signing in inside Tarnwick comes with the built-in browser. Your current cookie file stays as it is.</source>
         <translation>يأتي تسجيل الدخول داخل Tarnwick مع المتصفح المدمج. يبقى ملف ملفات تعريف الارتباط الحالي كما هو.</translation>
     </message>
+    <message id="signInForDownloads">
+        <source>Sign-in for downloads</source>
+        <translation>تسجيل الدخول للتنزيلات</translation>
+    </message>
+    <message id="signInForDownloadsHint">
+        <source>If signing in inside Tarnwick does not work, use the sign-in of your own browser or a cookie file exported from it.</source>
+        <translation>إذا لم ينجح تسجيل الدخول داخل Tarnwick، فاستخدم تسجيل الدخول في متصفحك أو ملف ملفات تعريف ارتباط مُصدَّرًا منه.</translation>
+    </message>
+    <message id="signInImported">
+        <source>Downloads now use this sign-in.</source>
+        <translation>تستخدم التنزيلات الآن تسجيل الدخول هذا.</translation>
+    </message>
     <message id="startAfterEnd">
         <source>The start must be before the end</source>
         <translation>يجب أن تكون البداية قبل النهاية</translation>
@@ -426,6 +510,10 @@
     <message id="update">
         <source>Update</source>
         <translation>تحديث</translation>
+    </message>
+    <message id="useBrowserSignIn">
+        <source>Use the sign-in of my browser</source>
+        <translation>استخدام تسجيل الدخول في متصفحي</translation>
     </message>
     <message id="useExternalPlayer">
         <source>Use External Player</source>

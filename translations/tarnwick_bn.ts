@@ -7,6 +7,10 @@
         <source>About</source>
         <translation>সম্পর্কে</translation>
     </message>
+    <message id="addressRefused">
+        <source>Tarnwick does not open %1: addresses.</source>
+        <translation>Tarnwick %1: ঠিকানা খোলে না।</translation>
+    </message>
     <message id="addToFolder">
         <source>Add to Folder</source>
         <translation>ফোল্ডারে যোগ করুন</translation>
@@ -14,6 +18,10 @@
     <message id="allFiles">
         <source>All Files</source>
         <translation>সব ফাইল</translation>
+    </message>
+    <message id="allow">
+        <source>Allow</source>
+        <translation>অনুমতি দিন</translation>
     </message>
     <message id="anErrorHasOccurred">
         <source>An error has occurred</source>
@@ -87,6 +95,10 @@
         <source>Delete</source>
         <translation>মুছুন</translation>
     </message>
+    <message id="deny">
+        <source>Deny</source>
+        <translation>প্রত্যাখ্যান করুন</translation>
+    </message>
     <message id="done">
         <source>Done</source>
         <translation>সম্পন্ন</translation>
@@ -98,6 +110,10 @@
     <message id="downloadAnyVideo">
         <source>You can download any video/audio!</source>
         <translation>আপনি যেকোনো ভিডিও/অডিও ডাউনলোড করতে পারেন!</translation>
+    </message>
+    <message id="downloadFailed">
+        <source>%1 could not be downloaded.</source>
+        <translation>%1 ডাউনলোড করা যায়নি।</translation>
     </message>
     <message id="downloadFormat">
         <source>Download Format</source>
@@ -118,6 +134,10 @@
     <message id="downloadPath">
         <source>Download path</source>
         <translation>ডাউনলোডের অবস্থান</translation>
+    </message>
+    <message id="downloadSaved">
+        <source>Saved to %1</source>
+        <translation>%1-এ সংরক্ষিত</translation>
     </message>
     <message id="downloadSettings">
         <source>Download Settings</source>
@@ -162,6 +182,10 @@
     <message id="home">
         <source>Home</source>
         <translation>হোম</translation>
+    </message>
+    <message id="importCookieFile">
+        <source>Import a cookie file</source>
+        <translation>একটি কুকি ফাইল আমদানি করুন</translation>
     </message>
     <message id="includeSubtitles">
         <source>Include Subtitles</source>
@@ -223,6 +247,10 @@
         <source>Playlist name</source>
         <translation>প্লেলিস্টের নাম</translation>
     </message>
+    <message id="noBrowserProfiles">
+        <source>No Firefox, Chromium or Chrome profile was found on this computer.</source>
+        <translation>এই কম্পিউটারে কোনো Firefox, Chromium বা Chrome প্রোফাইল পাওয়া যায়নি।</translation>
+    </message>
     <message id="noRecentDownloads">
         <source>No recent downloads</source>
         <translation>সাম্প্রতিক কোনো ডাউনলোড নেই</translation>
@@ -230,6 +258,10 @@
     <message id="notNow">
         <source>Not now</source>
         <translation>এখন নয়</translation>
+    </message>
+    <message id="notSecure">
+        <source>Not secure</source>
+        <translation>নিরাপদ নয়</translation>
     </message>
     <message id="notValidLink">
         <source>not a valid link</source>
@@ -239,9 +271,21 @@
         <source>Playing now</source>
         <translation>এখন চলছে</translation>
     </message>
+    <message id="open">
+        <source>Open</source>
+        <translation>খুলুন</translation>
+    </message>
     <message id="openInExternalPlayer">
         <source>Open in external player</source>
         <translation>বাহ্যিক প্লেয়ারে খুলুন</translation>
+    </message>
+    <message id="openWithAnotherApp">
+        <source>Open %1 with another application?</source>
+        <translation>%1 অন্য একটি অ্যাপ্লিকেশন দিয়ে খুলবেন?</translation>
+    </message>
+    <message id="pageStoppedWorking">
+        <source>This page stopped working.</source>
+        <translation>এই পৃষ্ঠাটি কাজ করা বন্ধ করেছে।</translation>
     </message>
     <message id="paste">
         <source>Paste</source>
@@ -250,6 +294,34 @@
     <message id="paused">
         <source>Paused</source>
         <translation>বিরতিতে আছে</translation>
+    </message>
+    <message id="permissionCamera">
+        <source>%1 wants to use your camera.</source>
+        <translation>%1 আপনার ক্যামেরা ব্যবহার করতে চায়।</translation>
+    </message>
+    <message id="permissionCameraMicrophone">
+        <source>%1 wants to use your camera and microphone.</source>
+        <translation>%1 আপনার ক্যামেরা ও মাইক্রোফোন ব্যবহার করতে চায়।</translation>
+    </message>
+    <message id="permissionLocation">
+        <source>%1 wants to know your location.</source>
+        <translation>%1 আপনার অবস্থান জানতে চায়।</translation>
+    </message>
+    <message id="permissionMicrophone">
+        <source>%1 wants to use your microphone.</source>
+        <translation>%1 আপনার মাইক্রোফোন ব্যবহার করতে চায়।</translation>
+    </message>
+    <message id="permissionNotifications">
+        <source>%1 wants to show notifications.</source>
+        <translation>%1 বিজ্ঞপ্তি দেখাতে চায়।</translation>
+    </message>
+    <message id="permissionOther">
+        <source>%1 asks for a permission.</source>
+        <translation>%1 একটি অনুমতি চাইছে।</translation>
+    </message>
+    <message id="permissionScreen">
+        <source>%1 wants to see your screen.</source>
+        <translation>%1 আপনার স্ক্রিন দেখতে চায়।</translation>
     </message>
     <message id="placeHolderDownload">
         <source>Paste the video URL and choose the format to convert</source>
@@ -291,6 +363,10 @@
         <source>Recent Downloads</source>
         <translation>সাম্প্রতিক ডাউনলোড</translation>
     </message>
+    <message id="reload">
+        <source>Reload</source>
+        <translation>আবার লোড করুন</translation>
+    </message>
     <message id="retry">
         <source>Retry</source>
         <translation>আবার চেষ্টা করুন</translation>
@@ -322,6 +398,18 @@
     <message id="showPopup">
         <source>Show popup</source>
         <translation>পপআপ দেখান</translation>
+    </message>
+    <message id="signInForDownloads">
+        <source>Sign-in for downloads</source>
+        <translation>ডাউনলোডের জন্য সাইন-ইন</translation>
+    </message>
+    <message id="signInForDownloadsHint">
+        <source>If signing in inside Tarnwick does not work, use the sign-in of your own browser or a cookie file exported from it.</source>
+        <translation>Tarnwick-এর ভেতরে সাইন ইন কাজ না করলে, আপনার নিজের ব্রাউজারের সাইন-ইন বা সেখান থেকে রপ্তানি করা একটি কুকি ফাইল ব্যবহার করুন।</translation>
+    </message>
+    <message id="signInImported">
+        <source>Downloads now use this sign-in.</source>
+        <translation>ডাউনলোডগুলো এখন এই সাইন-ইন ব্যবহার করে।</translation>
     </message>
     <message id="startAfterEnd">
         <source>The start must be before the end</source>
@@ -358,6 +446,10 @@
     <message id="update">
         <source>Update</source>
         <translation>আপডেট</translation>
+    </message>
+    <message id="useBrowserSignIn">
+        <source>Use the sign-in of my browser</source>
+        <translation>আমার ব্রাউজারের সাইন-ইন ব্যবহার করুন</translation>
     </message>
     <message id="useExternalPlayer">
         <source>Use External Player</source>

@@ -7,6 +7,10 @@
         <source>About</source>
         <translation>Über</translation>
     </message>
+    <message id="addressRefused">
+        <source>Tarnwick does not open %1: addresses.</source>
+        <translation>Tarnwick öffnet keine %1:-Adressen.</translation>
+    </message>
     <message id="addToFolder">
         <source>Add to Folder</source>
         <translation>Zu Ordner hinzufügen</translation>
@@ -14,6 +18,10 @@
     <message id="allFiles">
         <source>All Files</source>
         <translation>Alle Dateien</translation>
+    </message>
+    <message id="allow">
+        <source>Allow</source>
+        <translation>Zulassen</translation>
     </message>
     <message id="anErrorHasOccurred">
         <source>An error has occurred</source>
@@ -111,6 +119,10 @@
         <source>The folder and the folders inside it will be deleted. Its files stay in the library unless you tick the box below.</source>
         <translation>Der Ordner und die Ordner darin werden gelöscht. Seine Dateien bleiben in der Bibliothek, außer Sie setzen unten das Häkchen.</translation>
     </message>
+    <message id="deny">
+        <source>Deny</source>
+        <translation>Ablehnen</translation>
+    </message>
     <message id="done">
         <source>Done</source>
         <translation>Fertig</translation>
@@ -122,6 +134,10 @@
     <message id="downloadAnyVideo">
         <source>You can download any video/audio!</source>
         <translation>Sie können jedes Video/Audio herunterladen!</translation>
+    </message>
+    <message id="downloadFailed">
+        <source>%1 could not be downloaded.</source>
+        <translation>%1 konnte nicht heruntergeladen werden.</translation>
     </message>
     <message id="downloadFormat">
         <source>Download Format</source>
@@ -142,6 +158,10 @@
     <message id="downloadPath">
         <source>Download path</source>
         <translation>Download-Pfad</translation>
+    </message>
+    <message id="downloadSaved">
+        <source>Saved to %1</source>
+        <translation>Gespeichert unter %1</translation>
     </message>
     <message id="downloadSettings">
         <source>Download Settings</source>
@@ -194,6 +214,10 @@
     <message id="home">
         <source>Home</source>
         <translation>Start</translation>
+    </message>
+    <message id="importCookieFile">
+        <source>Import a cookie file</source>
+        <translation>Cookie-Datei importieren</translation>
     </message>
     <message id="includeSubtitles">
         <source>Include Subtitles</source>
@@ -259,6 +283,10 @@
         <source>Playlist name</source>
         <translation>Name der Playlist</translation>
     </message>
+    <message id="noBrowserProfiles">
+        <source>No Firefox, Chromium or Chrome profile was found on this computer.</source>
+        <translation>Auf diesem Computer wurde kein Firefox-, Chromium- oder Chrome-Profil gefunden.</translation>
+    </message>
     <message id="noRecentDownloads">
         <source>No recent downloads</source>
         <translation>Keine aktuellen Downloads</translation>
@@ -266,6 +294,10 @@
     <message id="notNow">
         <source>Not now</source>
         <translation>Nicht jetzt</translation>
+    </message>
+    <message id="notSecure">
+        <source>Not secure</source>
+        <translation>Nicht sicher</translation>
     </message>
     <message id="notValidLink">
         <source>not a valid link</source>
@@ -287,6 +319,14 @@
         <source>Open in external player</source>
         <translation>Im externen Player öffnen</translation>
     </message>
+    <message id="openWithAnotherApp">
+        <source>Open %1 with another application?</source>
+        <translation>%1 mit einer anderen Anwendung öffnen?</translation>
+    </message>
+    <message id="pageStoppedWorking">
+        <source>This page stopped working.</source>
+        <translation>Diese Seite funktioniert nicht mehr.</translation>
+    </message>
     <message id="paste">
         <source>Paste</source>
         <translation>Einfügen</translation>
@@ -294,6 +334,34 @@
     <message id="paused">
         <source>Paused</source>
         <translation>Pausiert</translation>
+    </message>
+    <message id="permissionCamera">
+        <source>%1 wants to use your camera.</source>
+        <translation>%1 möchte Ihre Kamera verwenden.</translation>
+    </message>
+    <message id="permissionCameraMicrophone">
+        <source>%1 wants to use your camera and microphone.</source>
+        <translation>%1 möchte Ihre Kamera und Ihr Mikrofon verwenden.</translation>
+    </message>
+    <message id="permissionLocation">
+        <source>%1 wants to know your location.</source>
+        <translation>%1 möchte Ihren Standort erfahren.</translation>
+    </message>
+    <message id="permissionMicrophone">
+        <source>%1 wants to use your microphone.</source>
+        <translation>%1 möchte Ihr Mikrofon verwenden.</translation>
+    </message>
+    <message id="permissionNotifications">
+        <source>%1 wants to show notifications.</source>
+        <translation>%1 möchte Benachrichtigungen anzeigen.</translation>
+    </message>
+    <message id="permissionOther">
+        <source>%1 asks for a permission.</source>
+        <translation>%1 bittet um eine Berechtigung.</translation>
+    </message>
+    <message id="permissionScreen">
+        <source>%1 wants to see your screen.</source>
+        <translation>%1 möchte Ihren Bildschirm sehen.</translation>
     </message>
     <message id="placeHolderDownload">
         <source>Paste the video URL and choose the format to convert</source>
@@ -334,6 +402,10 @@
     <message id="recentDownloads">
         <source>Recent Downloads</source>
         <translation>Letzte Downloads</translation>
+    </message>
+    <message id="reload">
+        <source>Reload</source>
+        <translation>Neu laden</translation>
     </message>
     <message id="removedFromFolder">
         <source>Removed from the folder</source>
@@ -387,6 +459,18 @@
         <source>Signing in inside Tarnwick comes with the built-in browser. Your current cookie file stays as it is.</source>
         <translation>Die Anmeldung in Tarnwick kommt mit dem eingebauten Browser. Ihre Cookie-Datei bleibt unverändert.</translation>
     </message>
+    <message id="signInForDownloads">
+        <source>Sign-in for downloads</source>
+        <translation>Anmeldung für Downloads</translation>
+    </message>
+    <message id="signInForDownloadsHint">
+        <source>If signing in inside Tarnwick does not work, use the sign-in of your own browser or a cookie file exported from it.</source>
+        <translation>Wenn die Anmeldung in Tarnwick nicht klappt, verwenden Sie die Anmeldung Ihres eigenen Browsers oder eine daraus exportierte Cookie-Datei.</translation>
+    </message>
+    <message id="signInImported">
+        <source>Downloads now use this sign-in.</source>
+        <translation>Downloads verwenden jetzt diese Anmeldung.</translation>
+    </message>
     <message id="startAfterEnd">
         <source>The start must be before the end</source>
         <translation>Der Anfang muss vor dem Ende liegen</translation>
@@ -426,6 +510,10 @@
     <message id="update">
         <source>Update</source>
         <translation>Aktualisieren</translation>
+    </message>
+    <message id="useBrowserSignIn">
+        <source>Use the sign-in of my browser</source>
+        <translation>Anmeldung meines Browsers verwenden</translation>
     </message>
     <message id="useExternalPlayer">
         <source>Use External Player</source>

@@ -7,6 +7,10 @@
         <source>About</source>
         <translation>About</translation>
     </message>
+    <message id="addressRefused">
+        <source>Tarnwick does not open %1: addresses.</source>
+        <translation>Tarnwick does not open %1: addresses.</translation>
+    </message>
     <message id="addToFolder">
         <source>Add to Folder</source>
         <translation>Add to Folder</translation>
@@ -14,6 +18,10 @@
     <message id="allFiles">
         <source>All Files</source>
         <translation>All Files</translation>
+    </message>
+    <message id="allow">
+        <source>Allow</source>
+        <translation>Allow</translation>
     </message>
     <message id="anErrorHasOccurred">
         <source>An error has occurred</source>
@@ -111,6 +119,10 @@
         <source>The folder and the folders inside it will be deleted. Its files stay in the library unless you tick the box below.</source>
         <translation>The folder and the folders inside it will be deleted. Its files stay in the library unless you tick the box below.</translation>
     </message>
+    <message id="deny">
+        <source>Deny</source>
+        <translation>Deny</translation>
+    </message>
     <message id="done">
         <source>Done</source>
         <translation>Done</translation>
@@ -122,6 +134,10 @@
     <message id="downloadAnyVideo">
         <source>You can download any video/audio!</source>
         <translation>You can download any video/audio!</translation>
+    </message>
+    <message id="downloadFailed">
+        <source>%1 could not be downloaded.</source>
+        <translation>%1 could not be downloaded.</translation>
     </message>
     <message id="downloadFormat">
         <source>Download Format</source>
@@ -142,6 +158,10 @@
     <message id="downloadPath">
         <source>Download path</source>
         <translation>Download path</translation>
+    </message>
+    <message id="downloadSaved">
+        <source>Saved to %1</source>
+        <translation>Saved to %1</translation>
     </message>
     <message id="downloadSettings">
         <source>Download Settings</source>
@@ -194,6 +214,10 @@
     <message id="home">
         <source>Home</source>
         <translation>Home</translation>
+    </message>
+    <message id="importCookieFile">
+        <source>Import a cookie file</source>
+        <translation>Import a cookie file</translation>
     </message>
     <message id="includeSubtitles">
         <source>Include Subtitles</source>
@@ -259,6 +283,10 @@
         <source>Playlist name</source>
         <translation>Playlist name</translation>
     </message>
+    <message id="noBrowserProfiles">
+        <source>No Firefox, Chromium or Chrome profile was found on this computer.</source>
+        <translation>No Firefox, Chromium or Chrome profile was found on this computer.</translation>
+    </message>
     <message id="noRecentDownloads">
         <source>No recent downloads</source>
         <translation>No recent downloads</translation>
@@ -266,6 +294,10 @@
     <message id="notNow">
         <source>Not now</source>
         <translation>Not now</translation>
+    </message>
+    <message id="notSecure">
+        <source>Not secure</source>
+        <translation>Not secure</translation>
     </message>
     <message id="notValidLink">
         <source>not a valid link</source>
@@ -287,6 +319,14 @@
         <source>Open in external player</source>
         <translation>Open in external player</translation>
     </message>
+    <message id="openWithAnotherApp">
+        <source>Open %1 with another application?</source>
+        <translation>Open %1 with another application?</translation>
+    </message>
+    <message id="pageStoppedWorking">
+        <source>This page stopped working.</source>
+        <translation>This page stopped working.</translation>
+    </message>
     <message id="paste">
         <source>Paste</source>
         <translation>Paste</translation>
@@ -294,6 +334,34 @@
     <message id="paused">
         <source>Paused</source>
         <translation>Paused</translation>
+    </message>
+    <message id="permissionCamera">
+        <source>%1 wants to use your camera.</source>
+        <translation>%1 wants to use your camera.</translation>
+    </message>
+    <message id="permissionCameraMicrophone">
+        <source>%1 wants to use your camera and microphone.</source>
+        <translation>%1 wants to use your camera and microphone.</translation>
+    </message>
+    <message id="permissionLocation">
+        <source>%1 wants to know your location.</source>
+        <translation>%1 wants to know your location.</translation>
+    </message>
+    <message id="permissionMicrophone">
+        <source>%1 wants to use your microphone.</source>
+        <translation>%1 wants to use your microphone.</translation>
+    </message>
+    <message id="permissionNotifications">
+        <source>%1 wants to show notifications.</source>
+        <translation>%1 wants to show notifications.</translation>
+    </message>
+    <message id="permissionOther">
+        <source>%1 asks for a permission.</source>
+        <translation>%1 asks for a permission.</translation>
+    </message>
+    <message id="permissionScreen">
+        <source>%1 wants to see your screen.</source>
+        <translation>%1 wants to see your screen.</translation>
     </message>
     <message id="placeHolderDownload">
         <source>Paste the video URL and choose the format to convert</source>
@@ -334,6 +402,10 @@
     <message id="recentDownloads">
         <source>Recent Downloads</source>
         <translation>Recent Downloads</translation>
+    </message>
+    <message id="reload">
+        <source>Reload</source>
+        <translation>Reload</translation>
     </message>
     <message id="removedFromFolder">
         <source>Removed from the folder</source>
@@ -387,6 +459,18 @@
         <source>Signing in inside Tarnwick comes with the built-in browser. Your current cookie file stays as it is.</source>
         <translation>Signing in inside Tarnwick comes with the built-in browser. Your current cookie file stays as it is.</translation>
     </message>
+    <message id="signInForDownloads">
+        <source>Sign-in for downloads</source>
+        <translation>Sign-in for downloads</translation>
+    </message>
+    <message id="signInForDownloadsHint">
+        <source>If signing in inside Tarnwick does not work, use the sign-in of your own browser or a cookie file exported from it.</source>
+        <translation>If signing in inside Tarnwick does not work, use the sign-in of your own browser or a cookie file exported from it.</translation>
+    </message>
+    <message id="signInImported">
+        <source>Downloads now use this sign-in.</source>
+        <translation>Downloads now use this sign-in.</translation>
+    </message>
     <message id="startAfterEnd">
         <source>The start must be before the end</source>
         <translation>The start must be before the end</translation>
@@ -426,6 +510,10 @@
     <message id="update">
         <source>Update</source>
         <translation>Update</translation>
+    </message>
+    <message id="useBrowserSignIn">
+        <source>Use the sign-in of my browser</source>
+        <translation>Use the sign-in of my browser</translation>
     </message>
     <message id="useExternalPlayer">
         <source>Use External Player</source>

@@ -7,6 +7,10 @@
         <source>About</source>
         <translation>Acerca de</translation>
     </message>
+    <message id="addressRefused">
+        <source>Tarnwick does not open %1: addresses.</source>
+        <translation>Tarnwick no abre direcciones %1:.</translation>
+    </message>
     <message id="addToFolder">
         <source>Add to Folder</source>
         <translation>Añadir a carpeta</translation>
@@ -14,6 +18,10 @@
     <message id="allFiles">
         <source>All Files</source>
         <translation>Todos los archivos</translation>
+    </message>
+    <message id="allow">
+        <source>Allow</source>
+        <translation>Permitir</translation>
     </message>
     <message id="anErrorHasOccurred">
         <source>An error has occurred</source>
@@ -87,6 +95,10 @@
         <source>Delete</source>
         <translation>Eliminar</translation>
     </message>
+    <message id="deny">
+        <source>Deny</source>
+        <translation>Denegar</translation>
+    </message>
     <message id="done">
         <source>Done</source>
         <translation>Completado</translation>
@@ -98,6 +110,10 @@
     <message id="downloadAnyVideo">
         <source>You can download any video/audio!</source>
         <translation>¡Puedes descargar cualquier video/audio!</translation>
+    </message>
+    <message id="downloadFailed">
+        <source>%1 could not be downloaded.</source>
+        <translation>No se pudo descargar %1.</translation>
     </message>
     <message id="downloadFormat">
         <source>Download Format</source>
@@ -118,6 +134,10 @@
     <message id="downloadPath">
         <source>Download path</source>
         <translation>Ruta de descarga</translation>
+    </message>
+    <message id="downloadSaved">
+        <source>Saved to %1</source>
+        <translation>Guardado en %1</translation>
     </message>
     <message id="downloadSettings">
         <source>Download Settings</source>
@@ -162,6 +182,10 @@
     <message id="home">
         <source>Home</source>
         <translation>Inicio</translation>
+    </message>
+    <message id="importCookieFile">
+        <source>Import a cookie file</source>
+        <translation>Importar un archivo de cookies</translation>
     </message>
     <message id="includeSubtitles">
         <source>Include Subtitles</source>
@@ -223,6 +247,10 @@
         <source>Playlist name</source>
         <translation>Nombre de la lista de reproducción</translation>
     </message>
+    <message id="noBrowserProfiles">
+        <source>No Firefox, Chromium or Chrome profile was found on this computer.</source>
+        <translation>No se encontró ningún perfil de Firefox, Chromium o Chrome en este equipo.</translation>
+    </message>
     <message id="noRecentDownloads">
         <source>No recent downloads</source>
         <translation>No hay descargas recientes</translation>
@@ -230,6 +258,10 @@
     <message id="notNow">
         <source>Not now</source>
         <translation>Ahora no</translation>
+    </message>
+    <message id="notSecure">
+        <source>Not secure</source>
+        <translation>No seguro</translation>
     </message>
     <message id="notValidLink">
         <source>not a valid link</source>
@@ -239,9 +271,21 @@
         <source>Playing now</source>
         <translation>Reproduciendo ahora</translation>
     </message>
+    <message id="open">
+        <source>Open</source>
+        <translation>Abrir</translation>
+    </message>
     <message id="openInExternalPlayer">
         <source>Open in external player</source>
         <translation>Abrir en un reproductor externo</translation>
+    </message>
+    <message id="openWithAnotherApp">
+        <source>Open %1 with another application?</source>
+        <translation>¿Abrir %1 con otra aplicación?</translation>
+    </message>
+    <message id="pageStoppedWorking">
+        <source>This page stopped working.</source>
+        <translation>Esta página dejó de funcionar.</translation>
     </message>
     <message id="paste">
         <source>Paste</source>
@@ -250,6 +294,34 @@
     <message id="paused">
         <source>Paused</source>
         <translation>En pausa</translation>
+    </message>
+    <message id="permissionCamera">
+        <source>%1 wants to use your camera.</source>
+        <translation>%1 quiere usar tu cámara.</translation>
+    </message>
+    <message id="permissionCameraMicrophone">
+        <source>%1 wants to use your camera and microphone.</source>
+        <translation>%1 quiere usar tu cámara y tu micrófono.</translation>
+    </message>
+    <message id="permissionLocation">
+        <source>%1 wants to know your location.</source>
+        <translation>%1 quiere conocer tu ubicación.</translation>
+    </message>
+    <message id="permissionMicrophone">
+        <source>%1 wants to use your microphone.</source>
+        <translation>%1 quiere usar tu micrófono.</translation>
+    </message>
+    <message id="permissionNotifications">
+        <source>%1 wants to show notifications.</source>
+        <translation>%1 quiere mostrar notificaciones.</translation>
+    </message>
+    <message id="permissionOther">
+        <source>%1 asks for a permission.</source>
+        <translation>%1 solicita un permiso.</translation>
+    </message>
+    <message id="permissionScreen">
+        <source>%1 wants to see your screen.</source>
+        <translation>%1 quiere ver tu pantalla.</translation>
     </message>
     <message id="placeHolderDownload">
         <source>Paste the video URL and choose the format to convert</source>
@@ -291,6 +363,10 @@
         <source>Recent Downloads</source>
         <translation>Descargas recientes</translation>
     </message>
+    <message id="reload">
+        <source>Reload</source>
+        <translation>Volver a cargar</translation>
+    </message>
     <message id="retry">
         <source>Retry</source>
         <translation>Reintentar</translation>
@@ -322,6 +398,18 @@
     <message id="showPopup">
         <source>Show popup</source>
         <translation>Mostrar ventana emergente</translation>
+    </message>
+    <message id="signInForDownloads">
+        <source>Sign-in for downloads</source>
+        <translation>Inicio de sesión para descargas</translation>
+    </message>
+    <message id="signInForDownloadsHint">
+        <source>If signing in inside Tarnwick does not work, use the sign-in of your own browser or a cookie file exported from it.</source>
+        <translation>Si el inicio de sesión dentro de Tarnwick no funciona, usa el de tu propio navegador o un archivo de cookies exportado desde él.</translation>
+    </message>
+    <message id="signInImported">
+        <source>Downloads now use this sign-in.</source>
+        <translation>Las descargas usan ahora este inicio de sesión.</translation>
     </message>
     <message id="startAfterEnd">
         <source>The start must be before the end</source>
@@ -358,6 +446,10 @@
     <message id="update">
         <source>Update</source>
         <translation>Actualizar</translation>
+    </message>
+    <message id="useBrowserSignIn">
+        <source>Use the sign-in of my browser</source>
+        <translation>Usar el inicio de sesión de mi navegador</translation>
     </message>
     <message id="useExternalPlayer">
         <source>Use External Player</source>

@@ -7,6 +7,10 @@
         <source>About</source>
         <translation>À propos</translation>
     </message>
+    <message id="addressRefused">
+        <source>Tarnwick does not open %1: addresses.</source>
+        <translation>Tarnwick n’ouvre pas les adresses %1:.</translation>
+    </message>
     <message id="addToFolder">
         <source>Add to Folder</source>
         <translation>Ajouter au dossier</translation>
@@ -14,6 +18,10 @@
     <message id="allFiles">
         <source>All Files</source>
         <translation>Tous les fichiers</translation>
+    </message>
+    <message id="allow">
+        <source>Allow</source>
+        <translation>Autoriser</translation>
     </message>
     <message id="anErrorHasOccurred">
         <source>An error has occurred</source>
@@ -87,6 +95,10 @@
         <source>Delete</source>
         <translation>Supprimer</translation>
     </message>
+    <message id="deny">
+        <source>Deny</source>
+        <translation>Refuser</translation>
+    </message>
     <message id="done">
         <source>Done</source>
         <translation>Terminé</translation>
@@ -98,6 +110,10 @@
     <message id="downloadAnyVideo">
         <source>You can download any video/audio!</source>
         <translation>Vous pouvez télécharger n'importe quelle vidéo ou piste audio !</translation>
+    </message>
+    <message id="downloadFailed">
+        <source>%1 could not be downloaded.</source>
+        <translation>%1 n’a pas pu être téléchargé.</translation>
     </message>
     <message id="downloadFormat">
         <source>Download Format</source>
@@ -118,6 +134,10 @@
     <message id="downloadPath">
         <source>Download path</source>
         <translation>Chemin de téléchargement</translation>
+    </message>
+    <message id="downloadSaved">
+        <source>Saved to %1</source>
+        <translation>Enregistré dans %1</translation>
     </message>
     <message id="downloadSettings">
         <source>Download Settings</source>
@@ -162,6 +182,10 @@
     <message id="home">
         <source>Home</source>
         <translation>Accueil</translation>
+    </message>
+    <message id="importCookieFile">
+        <source>Import a cookie file</source>
+        <translation>Importer un fichier de cookies</translation>
     </message>
     <message id="includeSubtitles">
         <source>Include Subtitles</source>
@@ -223,6 +247,10 @@
         <source>Playlist name</source>
         <translation>Nom de la playlist</translation>
     </message>
+    <message id="noBrowserProfiles">
+        <source>No Firefox, Chromium or Chrome profile was found on this computer.</source>
+        <translation>Aucun profil Firefox, Chromium ou Chrome n’a été trouvé sur cet ordinateur.</translation>
+    </message>
     <message id="noRecentDownloads">
         <source>No recent downloads</source>
         <translation>Aucun téléchargement récent</translation>
@@ -230,6 +258,10 @@
     <message id="notNow">
         <source>Not now</source>
         <translation>Pas maintenant</translation>
+    </message>
+    <message id="notSecure">
+        <source>Not secure</source>
+        <translation>Non sécurisé</translation>
     </message>
     <message id="notValidLink">
         <source>not a valid link</source>
@@ -239,9 +271,21 @@
         <source>Playing now</source>
         <translation>En cours de lecture</translation>
     </message>
+    <message id="open">
+        <source>Open</source>
+        <translation>Ouvrir</translation>
+    </message>
     <message id="openInExternalPlayer">
         <source>Open in external player</source>
         <translation>Ouvrir dans un lecteur externe</translation>
+    </message>
+    <message id="openWithAnotherApp">
+        <source>Open %1 with another application?</source>
+        <translation>Ouvrir %1 avec une autre application ?</translation>
+    </message>
+    <message id="pageStoppedWorking">
+        <source>This page stopped working.</source>
+        <translation>Cette page a cessé de fonctionner.</translation>
     </message>
     <message id="paste">
         <source>Paste</source>
@@ -250,6 +294,34 @@
     <message id="paused">
         <source>Paused</source>
         <translation>En pause</translation>
+    </message>
+    <message id="permissionCamera">
+        <source>%1 wants to use your camera.</source>
+        <translation>%1 souhaite utiliser votre caméra.</translation>
+    </message>
+    <message id="permissionCameraMicrophone">
+        <source>%1 wants to use your camera and microphone.</source>
+        <translation>%1 souhaite utiliser votre caméra et votre micro.</translation>
+    </message>
+    <message id="permissionLocation">
+        <source>%1 wants to know your location.</source>
+        <translation>%1 souhaite connaître votre position.</translation>
+    </message>
+    <message id="permissionMicrophone">
+        <source>%1 wants to use your microphone.</source>
+        <translation>%1 souhaite utiliser votre micro.</translation>
+    </message>
+    <message id="permissionNotifications">
+        <source>%1 wants to show notifications.</source>
+        <translation>%1 souhaite afficher des notifications.</translation>
+    </message>
+    <message id="permissionOther">
+        <source>%1 asks for a permission.</source>
+        <translation>%1 demande une autorisation.</translation>
+    </message>
+    <message id="permissionScreen">
+        <source>%1 wants to see your screen.</source>
+        <translation>%1 souhaite voir votre écran.</translation>
     </message>
     <message id="placeHolderDownload">
         <source>Paste the video URL and choose the format to convert</source>
@@ -291,6 +363,10 @@
         <source>Recent Downloads</source>
         <translation>Téléchargements récents</translation>
     </message>
+    <message id="reload">
+        <source>Reload</source>
+        <translation>Actualiser</translation>
+    </message>
     <message id="retry">
         <source>Retry</source>
         <translation>Réessayer</translation>
@@ -322,6 +398,18 @@
     <message id="showPopup">
         <source>Show popup</source>
         <translation>Afficher la fenêtre contextuelle</translation>
+    </message>
+    <message id="signInForDownloads">
+        <source>Sign-in for downloads</source>
+        <translation>Connexion pour les téléchargements</translation>
+    </message>
+    <message id="signInForDownloadsHint">
+        <source>If signing in inside Tarnwick does not work, use the sign-in of your own browser or a cookie file exported from it.</source>
+        <translation>Si la connexion dans Tarnwick ne fonctionne pas, utilisez celle de votre propre navigateur ou un fichier de cookies exporté depuis celui-ci.</translation>
+    </message>
+    <message id="signInImported">
+        <source>Downloads now use this sign-in.</source>
+        <translation>Les téléchargements utilisent désormais cette connexion.</translation>
     </message>
     <message id="startAfterEnd">
         <source>The start must be before the end</source>
@@ -358,6 +446,10 @@
     <message id="update">
         <source>Update</source>
         <translation>Mise à jour</translation>
+    </message>
+    <message id="useBrowserSignIn">
+        <source>Use the sign-in of my browser</source>
+        <translation>Utiliser la connexion de mon navigateur</translation>
     </message>
     <message id="useExternalPlayer">
         <source>Use External Player</source>

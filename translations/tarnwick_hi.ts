@@ -7,6 +7,10 @@
         <source>About</source>
         <translation>परिचय</translation>
     </message>
+    <message id="addressRefused">
+        <source>Tarnwick does not open %1: addresses.</source>
+        <translation>Tarnwick %1: पते नहीं खोलता।</translation>
+    </message>
     <message id="addToFolder">
         <source>Add to Folder</source>
         <translation>फ़ोल्डर में जोड़ें</translation>
@@ -14,6 +18,10 @@
     <message id="allFiles">
         <source>All Files</source>
         <translation>सभी फ़ाइलें</translation>
+    </message>
+    <message id="allow">
+        <source>Allow</source>
+        <translation>अनुमति दें</translation>
     </message>
     <message id="anErrorHasOccurred">
         <source>An error has occurred</source>
@@ -87,6 +95,10 @@
         <source>Delete</source>
         <translation>हटाएं</translation>
     </message>
+    <message id="deny">
+        <source>Deny</source>
+        <translation>अस्वीकार करें</translation>
+    </message>
     <message id="done">
         <source>Done</source>
         <translation>पूरा हुआ</translation>
@@ -98,6 +110,10 @@
     <message id="downloadAnyVideo">
         <source>You can download any video/audio!</source>
         <translation>आप कोई भी वीडियो/ऑडियो डाउनलोड कर सकते हैं!</translation>
+    </message>
+    <message id="downloadFailed">
+        <source>%1 could not be downloaded.</source>
+        <translation>%1 डाउनलोड नहीं हो सका।</translation>
     </message>
     <message id="downloadFormat">
         <source>Download Format</source>
@@ -118,6 +134,10 @@
     <message id="downloadPath">
         <source>Download path</source>
         <translation>डाउनलोड स्थान</translation>
+    </message>
+    <message id="downloadSaved">
+        <source>Saved to %1</source>
+        <translation>%1 में सहेजा गया</translation>
     </message>
     <message id="downloadSettings">
         <source>Download Settings</source>
@@ -162,6 +182,10 @@
     <message id="home">
         <source>Home</source>
         <translation>होम</translation>
+    </message>
+    <message id="importCookieFile">
+        <source>Import a cookie file</source>
+        <translation>कुकी फ़ाइल आयात करें</translation>
     </message>
     <message id="includeSubtitles">
         <source>Include Subtitles</source>
@@ -223,6 +247,10 @@
         <source>Playlist name</source>
         <translation>प्लेलिस्ट का नाम</translation>
     </message>
+    <message id="noBrowserProfiles">
+        <source>No Firefox, Chromium or Chrome profile was found on this computer.</source>
+        <translation>इस कंप्यूटर पर कोई Firefox, Chromium या Chrome प्रोफ़ाइल नहीं मिली।</translation>
+    </message>
     <message id="noRecentDownloads">
         <source>No recent downloads</source>
         <translation>कोई हालिया डाउनलोड नहीं</translation>
@@ -230,6 +258,10 @@
     <message id="notNow">
         <source>Not now</source>
         <translation>अभी नहीं</translation>
+    </message>
+    <message id="notSecure">
+        <source>Not secure</source>
+        <translation>सुरक्षित नहीं</translation>
     </message>
     <message id="notValidLink">
         <source>not a valid link</source>
@@ -239,9 +271,21 @@
         <source>Playing now</source>
         <translation>अभी चल रहा है</translation>
     </message>
+    <message id="open">
+        <source>Open</source>
+        <translation>खोलें</translation>
+    </message>
     <message id="openInExternalPlayer">
         <source>Open in external player</source>
         <translation>बाहरी प्लेयर में खोलें</translation>
+    </message>
+    <message id="openWithAnotherApp">
+        <source>Open %1 with another application?</source>
+        <translation>%1 को किसी अन्य ऐप्लिकेशन से खोलें?</translation>
+    </message>
+    <message id="pageStoppedWorking">
+        <source>This page stopped working.</source>
+        <translation>इस पेज ने काम करना बंद कर दिया।</translation>
     </message>
     <message id="paste">
         <source>Paste</source>
@@ -250,6 +294,34 @@
     <message id="paused">
         <source>Paused</source>
         <translation>रुका हुआ</translation>
+    </message>
+    <message id="permissionCamera">
+        <source>%1 wants to use your camera.</source>
+        <translation>%1 आपके कैमरे का उपयोग करना चाहता है।</translation>
+    </message>
+    <message id="permissionCameraMicrophone">
+        <source>%1 wants to use your camera and microphone.</source>
+        <translation>%1 आपके कैमरे और माइक्रोफ़ोन का उपयोग करना चाहता है।</translation>
+    </message>
+    <message id="permissionLocation">
+        <source>%1 wants to know your location.</source>
+        <translation>%1 आपकी जगह जानना चाहता है।</translation>
+    </message>
+    <message id="permissionMicrophone">
+        <source>%1 wants to use your microphone.</source>
+        <translation>%1 आपके माइक्रोफ़ोन का उपयोग करना चाहता है।</translation>
+    </message>
+    <message id="permissionNotifications">
+        <source>%1 wants to show notifications.</source>
+        <translation>%1 सूचनाएँ दिखाना चाहता है।</translation>
+    </message>
+    <message id="permissionOther">
+        <source>%1 asks for a permission.</source>
+        <translation>%1 एक अनुमति माँग रहा है।</translation>
+    </message>
+    <message id="permissionScreen">
+        <source>%1 wants to see your screen.</source>
+        <translation>%1 आपकी स्क्रीन देखना चाहता है।</translation>
     </message>
     <message id="placeHolderDownload">
         <source>Paste the video URL and choose the format to convert</source>
@@ -291,6 +363,10 @@
         <source>Recent Downloads</source>
         <translation>हाल के डाउनलोड</translation>
     </message>
+    <message id="reload">
+        <source>Reload</source>
+        <translation>फिर से लोड करें</translation>
+    </message>
     <message id="retry">
         <source>Retry</source>
         <translation>फिर से कोशिश करें</translation>
@@ -322,6 +398,18 @@
     <message id="showPopup">
         <source>Show popup</source>
         <translation>पॉपअप दिखाएं</translation>
+    </message>
+    <message id="signInForDownloads">
+        <source>Sign-in for downloads</source>
+        <translation>डाउनलोड के लिए साइन-इन</translation>
+    </message>
+    <message id="signInForDownloadsHint">
+        <source>If signing in inside Tarnwick does not work, use the sign-in of your own browser or a cookie file exported from it.</source>
+        <translation>अगर Tarnwick के अंदर साइन इन काम न करे, तो अपने ब्राउज़र का साइन-इन या उससे निर्यात की गई कुकी फ़ाइल उपयोग करें।</translation>
+    </message>
+    <message id="signInImported">
+        <source>Downloads now use this sign-in.</source>
+        <translation>डाउनलोड अब इस साइन-इन का उपयोग करते हैं।</translation>
     </message>
     <message id="startAfterEnd">
         <source>The start must be before the end</source>
@@ -358,6 +446,10 @@
     <message id="update">
         <source>Update</source>
         <translation>अपडेट करें</translation>
+    </message>
+    <message id="useBrowserSignIn">
+        <source>Use the sign-in of my browser</source>
+        <translation>मेरे ब्राउज़र का साइन-इन उपयोग करें</translation>
     </message>
     <message id="useExternalPlayer">
         <source>Use External Player</source>

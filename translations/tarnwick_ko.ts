@@ -7,6 +7,10 @@
         <source>About</source>
         <translation>정보</translation>
     </message>
+    <message id="addressRefused">
+        <source>Tarnwick does not open %1: addresses.</source>
+        <translation>Tarnwick은 %1: 주소를 열지 않습니다.</translation>
+    </message>
     <message id="addToFolder">
         <source>Add to Folder</source>
         <translation>폴더에 추가</translation>
@@ -14,6 +18,10 @@
     <message id="allFiles">
         <source>All Files</source>
         <translation>모든 파일</translation>
+    </message>
+    <message id="allow">
+        <source>Allow</source>
+        <translation>허용</translation>
     </message>
     <message id="anErrorHasOccurred">
         <source>An error has occurred</source>
@@ -87,6 +95,10 @@
         <source>Delete</source>
         <translation>삭제</translation>
     </message>
+    <message id="deny">
+        <source>Deny</source>
+        <translation>거부</translation>
+    </message>
     <message id="done">
         <source>Done</source>
         <translation>완료</translation>
@@ -98,6 +110,10 @@
     <message id="downloadAnyVideo">
         <source>You can download any video/audio!</source>
         <translation>모든 동영상/오디오를 다운로드할 수 있습니다!</translation>
+    </message>
+    <message id="downloadFailed">
+        <source>%1 could not be downloaded.</source>
+        <translation>%1을(를) 다운로드할 수 없습니다.</translation>
     </message>
     <message id="downloadFormat">
         <source>Download Format</source>
@@ -118,6 +134,10 @@
     <message id="downloadPath">
         <source>Download path</source>
         <translation>다운로드 경로</translation>
+    </message>
+    <message id="downloadSaved">
+        <source>Saved to %1</source>
+        <translation>%1에 저장됨</translation>
     </message>
     <message id="downloadSettings">
         <source>Download Settings</source>
@@ -162,6 +182,10 @@
     <message id="home">
         <source>Home</source>
         <translation>홈</translation>
+    </message>
+    <message id="importCookieFile">
+        <source>Import a cookie file</source>
+        <translation>쿠키 파일 가져오기</translation>
     </message>
     <message id="includeSubtitles">
         <source>Include Subtitles</source>
@@ -223,6 +247,10 @@
         <source>Playlist name</source>
         <translation>재생목록 이름</translation>
     </message>
+    <message id="noBrowserProfiles">
+        <source>No Firefox, Chromium or Chrome profile was found on this computer.</source>
+        <translation>이 컴퓨터에서 Firefox, Chromium 또는 Chrome 프로필을 찾을 수 없습니다.</translation>
+    </message>
     <message id="noRecentDownloads">
         <source>No recent downloads</source>
         <translation>최근 다운로드 없음</translation>
@@ -230,6 +258,10 @@
     <message id="notNow">
         <source>Not now</source>
         <translation>나중에</translation>
+    </message>
+    <message id="notSecure">
+        <source>Not secure</source>
+        <translation>주의 요함</translation>
     </message>
     <message id="notValidLink">
         <source>not a valid link</source>
@@ -239,9 +271,21 @@
         <source>Playing now</source>
         <translation>지금 재생 중</translation>
     </message>
+    <message id="open">
+        <source>Open</source>
+        <translation>열기</translation>
+    </message>
     <message id="openInExternalPlayer">
         <source>Open in external player</source>
         <translation>외부 플레이어에서 열기</translation>
+    </message>
+    <message id="openWithAnotherApp">
+        <source>Open %1 with another application?</source>
+        <translation>%1을(를) 다른 애플리케이션으로 여시겠습니까?</translation>
+    </message>
+    <message id="pageStoppedWorking">
+        <source>This page stopped working.</source>
+        <translation>이 페이지가 작동을 멈췄습니다.</translation>
     </message>
     <message id="paste">
         <source>Paste</source>
@@ -250,6 +294,34 @@
     <message id="paused">
         <source>Paused</source>
         <translation>일시 중지됨</translation>
+    </message>
+    <message id="permissionCamera">
+        <source>%1 wants to use your camera.</source>
+        <translation>%1에서 카메라를 사용하려고 합니다.</translation>
+    </message>
+    <message id="permissionCameraMicrophone">
+        <source>%1 wants to use your camera and microphone.</source>
+        <translation>%1에서 카메라와 마이크를 사용하려고 합니다.</translation>
+    </message>
+    <message id="permissionLocation">
+        <source>%1 wants to know your location.</source>
+        <translation>%1에서 위치 정보를 알고 싶어 합니다.</translation>
+    </message>
+    <message id="permissionMicrophone">
+        <source>%1 wants to use your microphone.</source>
+        <translation>%1에서 마이크를 사용하려고 합니다.</translation>
+    </message>
+    <message id="permissionNotifications">
+        <source>%1 wants to show notifications.</source>
+        <translation>%1에서 알림을 표시하려고 합니다.</translation>
+    </message>
+    <message id="permissionOther">
+        <source>%1 asks for a permission.</source>
+        <translation>%1에서 권한을 요청합니다.</translation>
+    </message>
+    <message id="permissionScreen">
+        <source>%1 wants to see your screen.</source>
+        <translation>%1에서 화면을 보려고 합니다.</translation>
     </message>
     <message id="placeHolderDownload">
         <source>Paste the video URL and choose the format to convert</source>
@@ -291,6 +363,10 @@
         <source>Recent Downloads</source>
         <translation>최근 다운로드</translation>
     </message>
+    <message id="reload">
+        <source>Reload</source>
+        <translation>새로고침</translation>
+    </message>
     <message id="retry">
         <source>Retry</source>
         <translation>다시 시도</translation>
@@ -322,6 +398,18 @@
     <message id="showPopup">
         <source>Show popup</source>
         <translation>팝업 표시</translation>
+    </message>
+    <message id="signInForDownloads">
+        <source>Sign-in for downloads</source>
+        <translation>다운로드용 로그인</translation>
+    </message>
+    <message id="signInForDownloadsHint">
+        <source>If signing in inside Tarnwick does not work, use the sign-in of your own browser or a cookie file exported from it.</source>
+        <translation>Tarnwick 안에서 로그인이 되지 않으면, 사용 중인 브라우저의 로그인이나 그 브라우저에서 내보낸 쿠키 파일을 사용하세요.</translation>
+    </message>
+    <message id="signInImported">
+        <source>Downloads now use this sign-in.</source>
+        <translation>이제 다운로드에 이 로그인이 사용됩니다.</translation>
     </message>
     <message id="startAfterEnd">
         <source>The start must be before the end</source>
@@ -358,6 +446,10 @@
     <message id="update">
         <source>Update</source>
         <translation>업데이트</translation>
+    </message>
+    <message id="useBrowserSignIn">
+        <source>Use the sign-in of my browser</source>
+        <translation>내 브라우저의 로그인 사용</translation>
     </message>
     <message id="useExternalPlayer">
         <source>Use External Player</source>

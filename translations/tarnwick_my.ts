@@ -7,6 +7,10 @@
         <source>About</source>
         <translation>အကြောင်း</translation>
     </message>
+    <message id="addressRefused">
+        <source>Tarnwick does not open %1: addresses.</source>
+        <translation>Tarnwick သည် %1: လိပ်စာများကို မဖွင့်ပါ။</translation>
+    </message>
     <message id="addToFolder">
         <source>Add to Folder</source>
         <translation>ဖိုင်တွဲသို့ ထည့်ရန်</translation>
@@ -14,6 +18,10 @@
     <message id="allFiles">
         <source>All Files</source>
         <translation>ဖိုင်အားလုံး</translation>
+    </message>
+    <message id="allow">
+        <source>Allow</source>
+        <translation>ခွင့်ပြုရန်</translation>
     </message>
     <message id="anErrorHasOccurred">
         <source>An error has occurred</source>
@@ -87,6 +95,10 @@
         <source>Delete</source>
         <translation>ဖျက်ရန်</translation>
     </message>
+    <message id="deny">
+        <source>Deny</source>
+        <translation>ငြင်းပယ်ရန်</translation>
+    </message>
     <message id="done">
         <source>Done</source>
         <translation>ပြီးဆုံးပါပြီ</translation>
@@ -98,6 +110,10 @@
     <message id="downloadAnyVideo">
         <source>You can download any video/audio!</source>
         <translation>မည်သည့် ဗီဒီယို/အသံကိုမဆို ဒေါင်းလုဒ်လုပ်နိုင်ပါသည်!</translation>
+    </message>
+    <message id="downloadFailed">
+        <source>%1 could not be downloaded.</source>
+        <translation>%1 ကို ဒေါင်းလုဒ် မလုပ်နိုင်ပါ။</translation>
     </message>
     <message id="downloadFormat">
         <source>Download Format</source>
@@ -118,6 +134,10 @@
     <message id="downloadPath">
         <source>Download path</source>
         <translation>ဒေါင်းလုဒ် လမ်းကြောင်း</translation>
+    </message>
+    <message id="downloadSaved">
+        <source>Saved to %1</source>
+        <translation>%1 တွင် သိမ်းဆည်းပြီး</translation>
     </message>
     <message id="downloadSettings">
         <source>Download Settings</source>
@@ -162,6 +182,10 @@
     <message id="home">
         <source>Home</source>
         <translation>ပင်မ</translation>
+    </message>
+    <message id="importCookieFile">
+        <source>Import a cookie file</source>
+        <translation>ကွတ်ကီးဖိုင် တင်သွင်းရန်</translation>
     </message>
     <message id="includeSubtitles">
         <source>Include Subtitles</source>
@@ -223,6 +247,10 @@
         <source>Playlist name</source>
         <translation>ပလေးလစ် အမည်</translation>
     </message>
+    <message id="noBrowserProfiles">
+        <source>No Firefox, Chromium or Chrome profile was found on this computer.</source>
+        <translation>ဤကွန်ပျူတာတွင် Firefox၊ Chromium သို့မဟုတ် Chrome ပရိုဖိုင် မတွေ့ပါ။</translation>
+    </message>
     <message id="noRecentDownloads">
         <source>No recent downloads</source>
         <translation>မကြာသေးမီက ဒေါင်းလုဒ်များ မရှိပါ</translation>
@@ -230,6 +258,10 @@
     <message id="notNow">
         <source>Not now</source>
         <translation>ယခု မဟုတ်ပါ</translation>
+    </message>
+    <message id="notSecure">
+        <source>Not secure</source>
+        <translation>လုံခြုံမှု မရှိပါ</translation>
     </message>
     <message id="notValidLink">
         <source>not a valid link</source>
@@ -239,9 +271,21 @@
         <source>Playing now</source>
         <translation>ယခု ဖွင့်နေသည်</translation>
     </message>
+    <message id="open">
+        <source>Open</source>
+        <translation>ဖွင့်ရန်</translation>
+    </message>
     <message id="openInExternalPlayer">
         <source>Open in external player</source>
         <translation>ပြင်ပ ပလေယာတွင် ဖွင့်ပါ</translation>
+    </message>
+    <message id="openWithAnotherApp">
+        <source>Open %1 with another application?</source>
+        <translation>%1 ကို အခြားအက်ပ်ဖြင့် ဖွင့်မလား။</translation>
+    </message>
+    <message id="pageStoppedWorking">
+        <source>This page stopped working.</source>
+        <translation>ဤစာမျက်နှာ အလုပ်မလုပ်တော့ပါ။</translation>
     </message>
     <message id="paste">
         <source>Paste</source>
@@ -250,6 +294,34 @@
     <message id="paused">
         <source>Paused</source>
         <translation>ခဏရပ်ထားသည်</translation>
+    </message>
+    <message id="permissionCamera">
+        <source>%1 wants to use your camera.</source>
+        <translation>%1 က သင့်ကင်မရာကို သုံးလိုသည်။</translation>
+    </message>
+    <message id="permissionCameraMicrophone">
+        <source>%1 wants to use your camera and microphone.</source>
+        <translation>%1 က သင့်ကင်မရာနှင့် မိုက်ခရိုဖုန်းကို သုံးလိုသည်။</translation>
+    </message>
+    <message id="permissionLocation">
+        <source>%1 wants to know your location.</source>
+        <translation>%1 က သင့်တည်နေရာကို သိလိုသည်။</translation>
+    </message>
+    <message id="permissionMicrophone">
+        <source>%1 wants to use your microphone.</source>
+        <translation>%1 က သင့်မိုက်ခရိုဖုန်းကို သုံးလိုသည်။</translation>
+    </message>
+    <message id="permissionNotifications">
+        <source>%1 wants to show notifications.</source>
+        <translation>%1 က အကြောင်းကြားချက်များ ပြလိုသည်။</translation>
+    </message>
+    <message id="permissionOther">
+        <source>%1 asks for a permission.</source>
+        <translation>%1 က ခွင့်ပြုချက် တောင်းနေသည်။</translation>
+    </message>
+    <message id="permissionScreen">
+        <source>%1 wants to see your screen.</source>
+        <translation>%1 က သင့်မျက်နှာပြင်ကို ကြည့်လိုသည်။</translation>
     </message>
     <message id="placeHolderDownload">
         <source>Paste the video URL and choose the format to convert</source>
@@ -291,6 +363,10 @@
         <source>Recent Downloads</source>
         <translation>မကြာသေးမီက ဒေါင်းလုဒ်များ</translation>
     </message>
+    <message id="reload">
+        <source>Reload</source>
+        <translation>ပြန်ဖွင့်ရန်</translation>
+    </message>
     <message id="retry">
         <source>Retry</source>
         <translation>ထပ်ကြိုးစားပါ</translation>
@@ -322,6 +398,18 @@
     <message id="showPopup">
         <source>Show popup</source>
         <translation>ပေါ့ပ်အပ် ပြရန်</translation>
+    </message>
+    <message id="signInForDownloads">
+        <source>Sign-in for downloads</source>
+        <translation>ဒေါင်းလုဒ်အတွက် ဝင်ရောက်မှု</translation>
+    </message>
+    <message id="signInForDownloadsHint">
+        <source>If signing in inside Tarnwick does not work, use the sign-in of your own browser or a cookie file exported from it.</source>
+        <translation>Tarnwick အတွင်း ဝင်ရောက်၍ မရပါက သင့်ဘရောက်ဇာ၏ ဝင်ရောက်မှု သို့မဟုတ် ၎င်းမှ ထုတ်ယူထားသော ကွတ်ကီးဖိုင်ကို သုံးပါ။</translation>
+    </message>
+    <message id="signInImported">
+        <source>Downloads now use this sign-in.</source>
+        <translation>ဒေါင်းလုဒ်များသည် ယခု ဤဝင်ရောက်မှုကို သုံးပါသည်။</translation>
     </message>
     <message id="startAfterEnd">
         <source>The start must be before the end</source>
@@ -358,6 +446,10 @@
     <message id="update">
         <source>Update</source>
         <translation>အပ်ဒိတ်</translation>
+    </message>
+    <message id="useBrowserSignIn">
+        <source>Use the sign-in of my browser</source>
+        <translation>ကျွန်ုပ်ဘရောက်ဇာ၏ ဝင်ရောက်မှုကို သုံးရန်</translation>
     </message>
     <message id="useExternalPlayer">
         <source>Use External Player</source>

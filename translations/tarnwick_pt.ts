@@ -7,6 +7,10 @@
         <source>About</source>
         <translation>Sobre</translation>
     </message>
+    <message id="addressRefused">
+        <source>Tarnwick does not open %1: addresses.</source>
+        <translation>O Tarnwick não abre endereços %1:.</translation>
+    </message>
     <message id="addToFolder">
         <source>Add to Folder</source>
         <translation>Adicionar à pasta</translation>
@@ -14,6 +18,10 @@
     <message id="allFiles">
         <source>All Files</source>
         <translation>Todos os arquivos</translation>
+    </message>
+    <message id="allow">
+        <source>Allow</source>
+        <translation>Permitir</translation>
     </message>
     <message id="anErrorHasOccurred">
         <source>An error has occurred</source>
@@ -87,6 +95,10 @@
         <source>Delete</source>
         <translation>Excluir</translation>
     </message>
+    <message id="deny">
+        <source>Deny</source>
+        <translation>Negar</translation>
+    </message>
     <message id="done">
         <source>Done</source>
         <translation>Concluído</translation>
@@ -98,6 +110,10 @@
     <message id="downloadAnyVideo">
         <source>You can download any video/audio!</source>
         <translation>Você pode baixar qualquer vídeo/áudio!</translation>
+    </message>
+    <message id="downloadFailed">
+        <source>%1 could not be downloaded.</source>
+        <translation>Não foi possível baixar %1.</translation>
     </message>
     <message id="downloadFormat">
         <source>Download Format</source>
@@ -118,6 +134,10 @@
     <message id="downloadPath">
         <source>Download path</source>
         <translation>Pasta de download</translation>
+    </message>
+    <message id="downloadSaved">
+        <source>Saved to %1</source>
+        <translation>Salvo em %1</translation>
     </message>
     <message id="downloadSettings">
         <source>Download Settings</source>
@@ -162,6 +182,10 @@
     <message id="home">
         <source>Home</source>
         <translation>Início</translation>
+    </message>
+    <message id="importCookieFile">
+        <source>Import a cookie file</source>
+        <translation>Importar um arquivo de cookies</translation>
     </message>
     <message id="includeSubtitles">
         <source>Include Subtitles</source>
@@ -223,6 +247,10 @@
         <source>Playlist name</source>
         <translation>Nome da playlist</translation>
     </message>
+    <message id="noBrowserProfiles">
+        <source>No Firefox, Chromium or Chrome profile was found on this computer.</source>
+        <translation>Nenhum perfil do Firefox, Chromium ou Chrome foi encontrado neste computador.</translation>
+    </message>
     <message id="noRecentDownloads">
         <source>No recent downloads</source>
         <translation>Nenhum download recente</translation>
@@ -230,6 +258,10 @@
     <message id="notNow">
         <source>Not now</source>
         <translation>Agora não</translation>
+    </message>
+    <message id="notSecure">
+        <source>Not secure</source>
+        <translation>Não seguro</translation>
     </message>
     <message id="notValidLink">
         <source>not a valid link</source>
@@ -239,9 +271,21 @@
         <source>Playing now</source>
         <translation>Tocando agora</translation>
     </message>
+    <message id="open">
+        <source>Open</source>
+        <translation>Abrir</translation>
+    </message>
     <message id="openInExternalPlayer">
         <source>Open in external player</source>
         <translation>Abrir em um reprodutor externo</translation>
+    </message>
+    <message id="openWithAnotherApp">
+        <source>Open %1 with another application?</source>
+        <translation>Abrir %1 com outro aplicativo?</translation>
+    </message>
+    <message id="pageStoppedWorking">
+        <source>This page stopped working.</source>
+        <translation>Esta página parou de funcionar.</translation>
     </message>
     <message id="paste">
         <source>Paste</source>
@@ -250,6 +294,34 @@
     <message id="paused">
         <source>Paused</source>
         <translation>Pausado</translation>
+    </message>
+    <message id="permissionCamera">
+        <source>%1 wants to use your camera.</source>
+        <translation>%1 quer usar sua câmera.</translation>
+    </message>
+    <message id="permissionCameraMicrophone">
+        <source>%1 wants to use your camera and microphone.</source>
+        <translation>%1 quer usar sua câmera e seu microfone.</translation>
+    </message>
+    <message id="permissionLocation">
+        <source>%1 wants to know your location.</source>
+        <translation>%1 quer saber sua localização.</translation>
+    </message>
+    <message id="permissionMicrophone">
+        <source>%1 wants to use your microphone.</source>
+        <translation>%1 quer usar seu microfone.</translation>
+    </message>
+    <message id="permissionNotifications">
+        <source>%1 wants to show notifications.</source>
+        <translation>%1 quer mostrar notificações.</translation>
+    </message>
+    <message id="permissionOther">
+        <source>%1 asks for a permission.</source>
+        <translation>%1 pede uma permissão.</translation>
+    </message>
+    <message id="permissionScreen">
+        <source>%1 wants to see your screen.</source>
+        <translation>%1 quer ver sua tela.</translation>
     </message>
     <message id="placeHolderDownload">
         <source>Paste the video URL and choose the format to convert</source>
@@ -291,6 +363,10 @@
         <source>Recent Downloads</source>
         <translation>Downloads recentes</translation>
     </message>
+    <message id="reload">
+        <source>Reload</source>
+        <translation>Recarregar</translation>
+    </message>
     <message id="retry">
         <source>Retry</source>
         <translation>Tentar novamente</translation>
@@ -322,6 +398,18 @@
     <message id="showPopup">
         <source>Show popup</source>
         <translation>Mostrar pop-up</translation>
+    </message>
+    <message id="signInForDownloads">
+        <source>Sign-in for downloads</source>
+        <translation>Login para downloads</translation>
+    </message>
+    <message id="signInForDownloadsHint">
+        <source>If signing in inside Tarnwick does not work, use the sign-in of your own browser or a cookie file exported from it.</source>
+        <translation>Se o login dentro do Tarnwick não funcionar, use o login do seu próprio navegador ou um arquivo de cookies exportado dele.</translation>
+    </message>
+    <message id="signInImported">
+        <source>Downloads now use this sign-in.</source>
+        <translation>Os downloads agora usam este login.</translation>
     </message>
     <message id="startAfterEnd">
         <source>The start must be before the end</source>
@@ -358,6 +446,10 @@
     <message id="update">
         <source>Update</source>
         <translation>Atualizar</translation>
+    </message>
+    <message id="useBrowserSignIn">
+        <source>Use the sign-in of my browser</source>
+        <translation>Usar o login do meu navegador</translation>
     </message>
     <message id="useExternalPlayer">
         <source>Use External Player</source>

@@ -7,6 +7,10 @@
         <source>About</source>
         <translation>เกี่ยวกับ</translation>
     </message>
+    <message id="addressRefused">
+        <source>Tarnwick does not open %1: addresses.</source>
+        <translation>Tarnwick ไม่เปิดที่อยู่ %1:</translation>
+    </message>
     <message id="addToFolder">
         <source>Add to Folder</source>
         <translation>เพิ่มลงในโฟลเดอร์</translation>
@@ -14,6 +18,10 @@
     <message id="allFiles">
         <source>All Files</source>
         <translation>ไฟล์ทั้งหมด</translation>
+    </message>
+    <message id="allow">
+        <source>Allow</source>
+        <translation>อนุญาต</translation>
     </message>
     <message id="anErrorHasOccurred">
         <source>An error has occurred</source>
@@ -87,6 +95,10 @@
         <source>Delete</source>
         <translation>ลบ</translation>
     </message>
+    <message id="deny">
+        <source>Deny</source>
+        <translation>ปฏิเสธ</translation>
+    </message>
     <message id="done">
         <source>Done</source>
         <translation>เสร็จสิ้น</translation>
@@ -98,6 +110,10 @@
     <message id="downloadAnyVideo">
         <source>You can download any video/audio!</source>
         <translation>คุณสามารถดาวน์โหลดวิดีโอ/เสียงใดก็ได้!</translation>
+    </message>
+    <message id="downloadFailed">
+        <source>%1 could not be downloaded.</source>
+        <translation>ไม่สามารถดาวน์โหลด %1 ได้</translation>
     </message>
     <message id="downloadFormat">
         <source>Download Format</source>
@@ -118,6 +134,10 @@
     <message id="downloadPath">
         <source>Download path</source>
         <translation>ตำแหน่งดาวน์โหลด</translation>
+    </message>
+    <message id="downloadSaved">
+        <source>Saved to %1</source>
+        <translation>บันทึกไว้ที่ %1</translation>
     </message>
     <message id="downloadSettings">
         <source>Download Settings</source>
@@ -162,6 +182,10 @@
     <message id="home">
         <source>Home</source>
         <translation>หน้าแรก</translation>
+    </message>
+    <message id="importCookieFile">
+        <source>Import a cookie file</source>
+        <translation>นำเข้าไฟล์คุกกี้</translation>
     </message>
     <message id="includeSubtitles">
         <source>Include Subtitles</source>
@@ -223,6 +247,10 @@
         <source>Playlist name</source>
         <translation>ชื่อเพลย์ลิสต์</translation>
     </message>
+    <message id="noBrowserProfiles">
+        <source>No Firefox, Chromium or Chrome profile was found on this computer.</source>
+        <translation>ไม่พบโปรไฟล์ Firefox, Chromium หรือ Chrome ในคอมพิวเตอร์เครื่องนี้</translation>
+    </message>
     <message id="noRecentDownloads">
         <source>No recent downloads</source>
         <translation>ไม่มีการดาวน์โหลดล่าสุด</translation>
@@ -230,6 +258,10 @@
     <message id="notNow">
         <source>Not now</source>
         <translation>ไว้ทีหลัง</translation>
+    </message>
+    <message id="notSecure">
+        <source>Not secure</source>
+        <translation>ไม่ปลอดภัย</translation>
     </message>
     <message id="notValidLink">
         <source>not a valid link</source>
@@ -239,9 +271,21 @@
         <source>Playing now</source>
         <translation>กำลังเล่น</translation>
     </message>
+    <message id="open">
+        <source>Open</source>
+        <translation>เปิด</translation>
+    </message>
     <message id="openInExternalPlayer">
         <source>Open in external player</source>
         <translation>เปิดในเครื่องเล่นภายนอก</translation>
+    </message>
+    <message id="openWithAnotherApp">
+        <source>Open %1 with another application?</source>
+        <translation>เปิด %1 ด้วยแอปพลิเคชันอื่นไหม</translation>
+    </message>
+    <message id="pageStoppedWorking">
+        <source>This page stopped working.</source>
+        <translation>หน้านี้หยุดทำงาน</translation>
     </message>
     <message id="paste">
         <source>Paste</source>
@@ -250,6 +294,34 @@
     <message id="paused">
         <source>Paused</source>
         <translation>หยุดชั่วคราว</translation>
+    </message>
+    <message id="permissionCamera">
+        <source>%1 wants to use your camera.</source>
+        <translation>%1 ต้องการใช้กล้องของคุณ</translation>
+    </message>
+    <message id="permissionCameraMicrophone">
+        <source>%1 wants to use your camera and microphone.</source>
+        <translation>%1 ต้องการใช้กล้องและไมโครโฟนของคุณ</translation>
+    </message>
+    <message id="permissionLocation">
+        <source>%1 wants to know your location.</source>
+        <translation>%1 ต้องการทราบตำแหน่งของคุณ</translation>
+    </message>
+    <message id="permissionMicrophone">
+        <source>%1 wants to use your microphone.</source>
+        <translation>%1 ต้องการใช้ไมโครโฟนของคุณ</translation>
+    </message>
+    <message id="permissionNotifications">
+        <source>%1 wants to show notifications.</source>
+        <translation>%1 ต้องการแสดงการแจ้งเตือน</translation>
+    </message>
+    <message id="permissionOther">
+        <source>%1 asks for a permission.</source>
+        <translation>%1 ขอสิทธิ์</translation>
+    </message>
+    <message id="permissionScreen">
+        <source>%1 wants to see your screen.</source>
+        <translation>%1 ต้องการดูหน้าจอของคุณ</translation>
     </message>
     <message id="placeHolderDownload">
         <source>Paste the video URL and choose the format to convert</source>
@@ -291,6 +363,10 @@
         <source>Recent Downloads</source>
         <translation>การดาวน์โหลดล่าสุด</translation>
     </message>
+    <message id="reload">
+        <source>Reload</source>
+        <translation>โหลดซ้ำ</translation>
+    </message>
     <message id="retry">
         <source>Retry</source>
         <translation>ลองอีกครั้ง</translation>
@@ -322,6 +398,18 @@
     <message id="showPopup">
         <source>Show popup</source>
         <translation>แสดงป๊อปอัป</translation>
+    </message>
+    <message id="signInForDownloads">
+        <source>Sign-in for downloads</source>
+        <translation>การลงชื่อเข้าใช้สำหรับการดาวน์โหลด</translation>
+    </message>
+    <message id="signInForDownloadsHint">
+        <source>If signing in inside Tarnwick does not work, use the sign-in of your own browser or a cookie file exported from it.</source>
+        <translation>หากลงชื่อเข้าใช้ภายใน Tarnwick ไม่ได้ ให้ใช้การลงชื่อเข้าใช้ของเบราว์เซอร์ของคุณหรือไฟล์คุกกี้ที่ส่งออกจากเบราว์เซอร์นั้น</translation>
+    </message>
+    <message id="signInImported">
+        <source>Downloads now use this sign-in.</source>
+        <translation>ตอนนี้การดาวน์โหลดใช้การลงชื่อเข้าใช้นี้แล้ว</translation>
     </message>
     <message id="startAfterEnd">
         <source>The start must be before the end</source>
@@ -358,6 +446,10 @@
     <message id="update">
         <source>Update</source>
         <translation>อัปเดต</translation>
+    </message>
+    <message id="useBrowserSignIn">
+        <source>Use the sign-in of my browser</source>
+        <translation>ใช้การลงชื่อเข้าใช้ของเบราว์เซอร์ของฉัน</translation>
     </message>
     <message id="useExternalPlayer">
         <source>Use External Player</source>

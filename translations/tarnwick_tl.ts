@@ -7,6 +7,10 @@
         <source>About</source>
         <translation>Tungkol</translation>
     </message>
+    <message id="addressRefused">
+        <source>Tarnwick does not open %1: addresses.</source>
+        <translation>Hindi binubuksan ng Tarnwick ang mga address na %1:.</translation>
+    </message>
     <message id="addToFolder">
         <source>Add to Folder</source>
         <translation>Idagdag sa Folder</translation>
@@ -14,6 +18,10 @@
     <message id="allFiles">
         <source>All Files</source>
         <translation>Lahat ng File</translation>
+    </message>
+    <message id="allow">
+        <source>Allow</source>
+        <translation>Payagan</translation>
     </message>
     <message id="anErrorHasOccurred">
         <source>An error has occurred</source>
@@ -87,6 +95,10 @@
         <source>Delete</source>
         <translation>Burahin</translation>
     </message>
+    <message id="deny">
+        <source>Deny</source>
+        <translation>Tanggihan</translation>
+    </message>
     <message id="done">
         <source>Done</source>
         <translation>Tapos na</translation>
@@ -98,6 +110,10 @@
     <message id="downloadAnyVideo">
         <source>You can download any video/audio!</source>
         <translation>Maaari mong i-download ang anumang video/audio!</translation>
+    </message>
+    <message id="downloadFailed">
+        <source>%1 could not be downloaded.</source>
+        <translation>Hindi ma-download ang %1.</translation>
     </message>
     <message id="downloadFormat">
         <source>Download Format</source>
@@ -118,6 +134,10 @@
     <message id="downloadPath">
         <source>Download path</source>
         <translation>Lokasyon ng download</translation>
+    </message>
+    <message id="downloadSaved">
+        <source>Saved to %1</source>
+        <translation>Na-save sa %1</translation>
     </message>
     <message id="downloadSettings">
         <source>Download Settings</source>
@@ -162,6 +182,10 @@
     <message id="home">
         <source>Home</source>
         <translation>Home</translation>
+    </message>
+    <message id="importCookieFile">
+        <source>Import a cookie file</source>
+        <translation>Mag-import ng cookie file</translation>
     </message>
     <message id="includeSubtitles">
         <source>Include Subtitles</source>
@@ -223,6 +247,10 @@
         <source>Playlist name</source>
         <translation>Pangalan ng playlist</translation>
     </message>
+    <message id="noBrowserProfiles">
+        <source>No Firefox, Chromium or Chrome profile was found on this computer.</source>
+        <translation>Walang nakitang profile ng Firefox, Chromium o Chrome sa computer na ito.</translation>
+    </message>
     <message id="noRecentDownloads">
         <source>No recent downloads</source>
         <translation>Walang kamakailang download</translation>
@@ -230,6 +258,10 @@
     <message id="notNow">
         <source>Not now</source>
         <translation>Hindi muna</translation>
+    </message>
+    <message id="notSecure">
+        <source>Not secure</source>
+        <translation>Hindi secure</translation>
     </message>
     <message id="notValidLink">
         <source>not a valid link</source>
@@ -239,9 +271,21 @@
         <source>Playing now</source>
         <translation>Tumutugtog ngayon</translation>
     </message>
+    <message id="open">
+        <source>Open</source>
+        <translation>Buksan</translation>
+    </message>
     <message id="openInExternalPlayer">
         <source>Open in external player</source>
         <translation>Buksan sa panlabas na player</translation>
+    </message>
+    <message id="openWithAnotherApp">
+        <source>Open %1 with another application?</source>
+        <translation>Buksan ang %1 gamit ang ibang application?</translation>
+    </message>
+    <message id="pageStoppedWorking">
+        <source>This page stopped working.</source>
+        <translation>Tumigil sa paggana ang pahinang ito.</translation>
     </message>
     <message id="paste">
         <source>Paste</source>
@@ -250,6 +294,34 @@
     <message id="paused">
         <source>Paused</source>
         <translation>Naka-pause</translation>
+    </message>
+    <message id="permissionCamera">
+        <source>%1 wants to use your camera.</source>
+        <translation>Gustong gamitin ng %1 ang iyong camera.</translation>
+    </message>
+    <message id="permissionCameraMicrophone">
+        <source>%1 wants to use your camera and microphone.</source>
+        <translation>Gustong gamitin ng %1 ang iyong camera at mikropono.</translation>
+    </message>
+    <message id="permissionLocation">
+        <source>%1 wants to know your location.</source>
+        <translation>Gustong malaman ng %1 ang iyong lokasyon.</translation>
+    </message>
+    <message id="permissionMicrophone">
+        <source>%1 wants to use your microphone.</source>
+        <translation>Gustong gamitin ng %1 ang iyong mikropono.</translation>
+    </message>
+    <message id="permissionNotifications">
+        <source>%1 wants to show notifications.</source>
+        <translation>Gustong magpakita ng %1 ng mga notification.</translation>
+    </message>
+    <message id="permissionOther">
+        <source>%1 asks for a permission.</source>
+        <translation>Humihingi ng pahintulot ang %1.</translation>
+    </message>
+    <message id="permissionScreen">
+        <source>%1 wants to see your screen.</source>
+        <translation>Gustong makita ng %1 ang iyong screen.</translation>
     </message>
     <message id="placeHolderDownload">
         <source>Paste the video URL and choose the format to convert</source>
@@ -291,6 +363,10 @@
         <source>Recent Downloads</source>
         <translation>Mga Kamakailang Download</translation>
     </message>
+    <message id="reload">
+        <source>Reload</source>
+        <translation>I-reload</translation>
+    </message>
     <message id="retry">
         <source>Retry</source>
         <translation>Subukan muli</translation>
@@ -322,6 +398,18 @@
     <message id="showPopup">
         <source>Show popup</source>
         <translation>Ipakita ang popup</translation>
+    </message>
+    <message id="signInForDownloads">
+        <source>Sign-in for downloads</source>
+        <translation>Pag-sign in para sa mga download</translation>
+    </message>
+    <message id="signInForDownloadsHint">
+        <source>If signing in inside Tarnwick does not work, use the sign-in of your own browser or a cookie file exported from it.</source>
+        <translation>Kung hindi gumana ang pag-sign in sa loob ng Tarnwick, gamitin ang sign-in ng sarili mong browser o isang cookie file na na-export mula roon.</translation>
+    </message>
+    <message id="signInImported">
+        <source>Downloads now use this sign-in.</source>
+        <translation>Ginagamit na ng mga download ang sign-in na ito.</translation>
     </message>
     <message id="startAfterEnd">
         <source>The start must be before the end</source>
@@ -358,6 +446,10 @@
     <message id="update">
         <source>Update</source>
         <translation>I-update</translation>
+    </message>
+    <message id="useBrowserSignIn">
+        <source>Use the sign-in of my browser</source>
+        <translation>Gamitin ang sign-in ng aking browser</translation>
     </message>
     <message id="useExternalPlayer">
         <source>Use External Player</source>

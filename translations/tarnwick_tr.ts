@@ -7,6 +7,10 @@
         <source>About</source>
         <translation>Hakkında</translation>
     </message>
+    <message id="addressRefused">
+        <source>Tarnwick does not open %1: addresses.</source>
+        <translation>Tarnwick %1: adreslerini açmaz.</translation>
+    </message>
     <message id="addToFolder">
         <source>Add to Folder</source>
         <translation>Klasöre ekle</translation>
@@ -14,6 +18,10 @@
     <message id="allFiles">
         <source>All Files</source>
         <translation>Tüm dosyalar</translation>
+    </message>
+    <message id="allow">
+        <source>Allow</source>
+        <translation>İzin ver</translation>
     </message>
     <message id="anErrorHasOccurred">
         <source>An error has occurred</source>
@@ -87,6 +95,10 @@
         <source>Delete</source>
         <translation>Sil</translation>
     </message>
+    <message id="deny">
+        <source>Deny</source>
+        <translation>Reddet</translation>
+    </message>
     <message id="done">
         <source>Done</source>
         <translation>Tamamlandı</translation>
@@ -98,6 +110,10 @@
     <message id="downloadAnyVideo">
         <source>You can download any video/audio!</source>
         <translation>Her türlü videoyu/sesi indirebilirsiniz!</translation>
+    </message>
+    <message id="downloadFailed">
+        <source>%1 could not be downloaded.</source>
+        <translation>%1 indirilemedi.</translation>
     </message>
     <message id="downloadFormat">
         <source>Download Format</source>
@@ -118,6 +134,10 @@
     <message id="downloadPath">
         <source>Download path</source>
         <translation>İndirme konumu</translation>
+    </message>
+    <message id="downloadSaved">
+        <source>Saved to %1</source>
+        <translation>%1 konumuna kaydedildi</translation>
     </message>
     <message id="downloadSettings">
         <source>Download Settings</source>
@@ -162,6 +182,10 @@
     <message id="home">
         <source>Home</source>
         <translation>Ana Sayfa</translation>
+    </message>
+    <message id="importCookieFile">
+        <source>Import a cookie file</source>
+        <translation>Çerez dosyası içe aktar</translation>
     </message>
     <message id="includeSubtitles">
         <source>Include Subtitles</source>
@@ -223,6 +247,10 @@
         <source>Playlist name</source>
         <translation>Çalma listesi adı</translation>
     </message>
+    <message id="noBrowserProfiles">
+        <source>No Firefox, Chromium or Chrome profile was found on this computer.</source>
+        <translation>Bu bilgisayarda Firefox, Chromium veya Chrome profili bulunamadı.</translation>
+    </message>
     <message id="noRecentDownloads">
         <source>No recent downloads</source>
         <translation>Son indirme yok</translation>
@@ -230,6 +258,10 @@
     <message id="notNow">
         <source>Not now</source>
         <translation>Şimdi değil</translation>
+    </message>
+    <message id="notSecure">
+        <source>Not secure</source>
+        <translation>Güvenli değil</translation>
     </message>
     <message id="notValidLink">
         <source>not a valid link</source>
@@ -239,9 +271,21 @@
         <source>Playing now</source>
         <translation>Şimdi çalıyor</translation>
     </message>
+    <message id="open">
+        <source>Open</source>
+        <translation>Aç</translation>
+    </message>
     <message id="openInExternalPlayer">
         <source>Open in external player</source>
         <translation>Harici oynatıcıda aç</translation>
+    </message>
+    <message id="openWithAnotherApp">
+        <source>Open %1 with another application?</source>
+        <translation>%1 başka bir uygulamayla açılsın mı?</translation>
+    </message>
+    <message id="pageStoppedWorking">
+        <source>This page stopped working.</source>
+        <translation>Bu sayfa çalışmayı durdurdu.</translation>
     </message>
     <message id="paste">
         <source>Paste</source>
@@ -250,6 +294,34 @@
     <message id="paused">
         <source>Paused</source>
         <translation>Duraklatıldı</translation>
+    </message>
+    <message id="permissionCamera">
+        <source>%1 wants to use your camera.</source>
+        <translation>%1 kameranızı kullanmak istiyor.</translation>
+    </message>
+    <message id="permissionCameraMicrophone">
+        <source>%1 wants to use your camera and microphone.</source>
+        <translation>%1 kameranızı ve mikrofonunuzu kullanmak istiyor.</translation>
+    </message>
+    <message id="permissionLocation">
+        <source>%1 wants to know your location.</source>
+        <translation>%1 konumunuzu öğrenmek istiyor.</translation>
+    </message>
+    <message id="permissionMicrophone">
+        <source>%1 wants to use your microphone.</source>
+        <translation>%1 mikrofonunuzu kullanmak istiyor.</translation>
+    </message>
+    <message id="permissionNotifications">
+        <source>%1 wants to show notifications.</source>
+        <translation>%1 bildirim göstermek istiyor.</translation>
+    </message>
+    <message id="permissionOther">
+        <source>%1 asks for a permission.</source>
+        <translation>%1 bir izin istiyor.</translation>
+    </message>
+    <message id="permissionScreen">
+        <source>%1 wants to see your screen.</source>
+        <translation>%1 ekranınızı görmek istiyor.</translation>
     </message>
     <message id="placeHolderDownload">
         <source>Paste the video URL and choose the format to convert</source>
@@ -291,6 +363,10 @@
         <source>Recent Downloads</source>
         <translation>Son indirmeler</translation>
     </message>
+    <message id="reload">
+        <source>Reload</source>
+        <translation>Yeniden yükle</translation>
+    </message>
     <message id="retry">
         <source>Retry</source>
         <translation>Yeniden dene</translation>
@@ -322,6 +398,18 @@
     <message id="showPopup">
         <source>Show popup</source>
         <translation>Açılır pencere göster</translation>
+    </message>
+    <message id="signInForDownloads">
+        <source>Sign-in for downloads</source>
+        <translation>İndirmeler için oturum açma</translation>
+    </message>
+    <message id="signInForDownloadsHint">
+        <source>If signing in inside Tarnwick does not work, use the sign-in of your own browser or a cookie file exported from it.</source>
+        <translation>Tarnwick içinde oturum açma işe yaramazsa kendi tarayıcınızın oturumunu veya ondan dışa aktarılmış bir çerez dosyasını kullanın.</translation>
+    </message>
+    <message id="signInImported">
+        <source>Downloads now use this sign-in.</source>
+        <translation>İndirmeler artık bu oturumu kullanıyor.</translation>
     </message>
     <message id="startAfterEnd">
         <source>The start must be before the end</source>
@@ -358,6 +446,10 @@
     <message id="update">
         <source>Update</source>
         <translation>Güncelle</translation>
+    </message>
+    <message id="useBrowserSignIn">
+        <source>Use the sign-in of my browser</source>
+        <translation>Tarayıcımın oturumunu kullan</translation>
     </message>
     <message id="useExternalPlayer">
         <source>Use External Player</source>

@@ -7,6 +7,10 @@
         <source>About</source>
         <translation>Giới thiệu</translation>
     </message>
+    <message id="addressRefused">
+        <source>Tarnwick does not open %1: addresses.</source>
+        <translation>Tarnwick không mở địa chỉ %1:.</translation>
+    </message>
     <message id="addToFolder">
         <source>Add to Folder</source>
         <translation>Thêm vào thư mục</translation>
@@ -14,6 +18,10 @@
     <message id="allFiles">
         <source>All Files</source>
         <translation>Tất cả tệp</translation>
+    </message>
+    <message id="allow">
+        <source>Allow</source>
+        <translation>Cho phép</translation>
     </message>
     <message id="anErrorHasOccurred">
         <source>An error has occurred</source>
@@ -87,6 +95,10 @@
         <source>Delete</source>
         <translation>Xóa</translation>
     </message>
+    <message id="deny">
+        <source>Deny</source>
+        <translation>Từ chối</translation>
+    </message>
     <message id="done">
         <source>Done</source>
         <translation>Hoàn tất</translation>
@@ -98,6 +110,10 @@
     <message id="downloadAnyVideo">
         <source>You can download any video/audio!</source>
         <translation>Bạn có thể tải xuống mọi video/âm thanh!</translation>
+    </message>
+    <message id="downloadFailed">
+        <source>%1 could not be downloaded.</source>
+        <translation>Không thể tải xuống %1.</translation>
     </message>
     <message id="downloadFormat">
         <source>Download Format</source>
@@ -118,6 +134,10 @@
     <message id="downloadPath">
         <source>Download path</source>
         <translation>Đường dẫn tải xuống</translation>
+    </message>
+    <message id="downloadSaved">
+        <source>Saved to %1</source>
+        <translation>Đã lưu vào %1</translation>
     </message>
     <message id="downloadSettings">
         <source>Download Settings</source>
@@ -162,6 +182,10 @@
     <message id="home">
         <source>Home</source>
         <translation>Trang chủ</translation>
+    </message>
+    <message id="importCookieFile">
+        <source>Import a cookie file</source>
+        <translation>Nhập tệp cookie</translation>
     </message>
     <message id="includeSubtitles">
         <source>Include Subtitles</source>
@@ -223,6 +247,10 @@
         <source>Playlist name</source>
         <translation>Tên danh sách phát</translation>
     </message>
+    <message id="noBrowserProfiles">
+        <source>No Firefox, Chromium or Chrome profile was found on this computer.</source>
+        <translation>Không tìm thấy hồ sơ Firefox, Chromium hay Chrome nào trên máy tính này.</translation>
+    </message>
     <message id="noRecentDownloads">
         <source>No recent downloads</source>
         <translation>Không có tải xuống gần đây</translation>
@@ -230,6 +258,10 @@
     <message id="notNow">
         <source>Not now</source>
         <translation>Để sau</translation>
+    </message>
+    <message id="notSecure">
+        <source>Not secure</source>
+        <translation>Không an toàn</translation>
     </message>
     <message id="notValidLink">
         <source>not a valid link</source>
@@ -239,9 +271,21 @@
         <source>Playing now</source>
         <translation>Đang phát</translation>
     </message>
+    <message id="open">
+        <source>Open</source>
+        <translation>Mở</translation>
+    </message>
     <message id="openInExternalPlayer">
         <source>Open in external player</source>
         <translation>Mở bằng trình phát bên ngoài</translation>
+    </message>
+    <message id="openWithAnotherApp">
+        <source>Open %1 with another application?</source>
+        <translation>Mở %1 bằng ứng dụng khác?</translation>
+    </message>
+    <message id="pageStoppedWorking">
+        <source>This page stopped working.</source>
+        <translation>Trang này đã ngừng hoạt động.</translation>
     </message>
     <message id="paste">
         <source>Paste</source>
@@ -250,6 +294,34 @@
     <message id="paused">
         <source>Paused</source>
         <translation>Tạm dừng</translation>
+    </message>
+    <message id="permissionCamera">
+        <source>%1 wants to use your camera.</source>
+        <translation>%1 muốn dùng camera của bạn.</translation>
+    </message>
+    <message id="permissionCameraMicrophone">
+        <source>%1 wants to use your camera and microphone.</source>
+        <translation>%1 muốn dùng camera và micrô của bạn.</translation>
+    </message>
+    <message id="permissionLocation">
+        <source>%1 wants to know your location.</source>
+        <translation>%1 muốn biết vị trí của bạn.</translation>
+    </message>
+    <message id="permissionMicrophone">
+        <source>%1 wants to use your microphone.</source>
+        <translation>%1 muốn dùng micrô của bạn.</translation>
+    </message>
+    <message id="permissionNotifications">
+        <source>%1 wants to show notifications.</source>
+        <translation>%1 muốn hiển thị thông báo.</translation>
+    </message>
+    <message id="permissionOther">
+        <source>%1 asks for a permission.</source>
+        <translation>%1 yêu cầu một quyền.</translation>
+    </message>
+    <message id="permissionScreen">
+        <source>%1 wants to see your screen.</source>
+        <translation>%1 muốn xem màn hình của bạn.</translation>
     </message>
     <message id="placeHolderDownload">
         <source>Paste the video URL and choose the format to convert</source>
@@ -291,6 +363,10 @@
         <source>Recent Downloads</source>
         <translation>Tải xuống gần đây</translation>
     </message>
+    <message id="reload">
+        <source>Reload</source>
+        <translation>Tải lại</translation>
+    </message>
     <message id="retry">
         <source>Retry</source>
         <translation>Thử lại</translation>
@@ -322,6 +398,18 @@
     <message id="showPopup">
         <source>Show popup</source>
         <translation>Hiện cửa sổ bật lên</translation>
+    </message>
+    <message id="signInForDownloads">
+        <source>Sign-in for downloads</source>
+        <translation>Đăng nhập để tải xuống</translation>
+    </message>
+    <message id="signInForDownloadsHint">
+        <source>If signing in inside Tarnwick does not work, use the sign-in of your own browser or a cookie file exported from it.</source>
+        <translation>Nếu đăng nhập trong Tarnwick không được, hãy dùng phiên đăng nhập của trình duyệt của bạn hoặc tệp cookie xuất từ trình duyệt đó.</translation>
+    </message>
+    <message id="signInImported">
+        <source>Downloads now use this sign-in.</source>
+        <translation>Giờ đây các lượt tải xuống dùng phiên đăng nhập này.</translation>
     </message>
     <message id="startAfterEnd">
         <source>The start must be before the end</source>
@@ -358,6 +446,10 @@
     <message id="update">
         <source>Update</source>
         <translation>Cập nhật</translation>
+    </message>
+    <message id="useBrowserSignIn">
+        <source>Use the sign-in of my browser</source>
+        <translation>Dùng phiên đăng nhập của trình duyệt của tôi</translation>
     </message>
     <message id="useExternalPlayer">
         <source>Use External Player</source>

@@ -7,6 +7,10 @@
         <source>About</source>
         <translation>关于</translation>
     </message>
+    <message id="addressRefused">
+        <source>Tarnwick does not open %1: addresses.</source>
+        <translation>Tarnwick 不打开 %1: 地址。</translation>
+    </message>
     <message id="addToFolder">
         <source>Add to Folder</source>
         <translation>添加到文件夹</translation>
@@ -14,6 +18,10 @@
     <message id="allFiles">
         <source>All Files</source>
         <translation>所有文件</translation>
+    </message>
+    <message id="allow">
+        <source>Allow</source>
+        <translation>允许</translation>
     </message>
     <message id="anErrorHasOccurred">
         <source>An error has occurred</source>
@@ -87,6 +95,10 @@
         <source>Delete</source>
         <translation>删除</translation>
     </message>
+    <message id="deny">
+        <source>Deny</source>
+        <translation>拒绝</translation>
+    </message>
     <message id="done">
         <source>Done</source>
         <translation>已完成</translation>
@@ -98,6 +110,10 @@
     <message id="downloadAnyVideo">
         <source>You can download any video/audio!</source>
         <translation>您可以下载任何视频/音频！</translation>
+    </message>
+    <message id="downloadFailed">
+        <source>%1 could not be downloaded.</source>
+        <translation>无法下载 %1。</translation>
     </message>
     <message id="downloadFormat">
         <source>Download Format</source>
@@ -118,6 +134,10 @@
     <message id="downloadPath">
         <source>Download path</source>
         <translation>下载路径</translation>
+    </message>
+    <message id="downloadSaved">
+        <source>Saved to %1</source>
+        <translation>已保存到 %1</translation>
     </message>
     <message id="downloadSettings">
         <source>Download Settings</source>
@@ -162,6 +182,10 @@
     <message id="home">
         <source>Home</source>
         <translation>主页</translation>
+    </message>
+    <message id="importCookieFile">
+        <source>Import a cookie file</source>
+        <translation>导入 Cookie 文件</translation>
     </message>
     <message id="includeSubtitles">
         <source>Include Subtitles</source>
@@ -223,6 +247,10 @@
         <source>Playlist name</source>
         <translation>播放列表名称</translation>
     </message>
+    <message id="noBrowserProfiles">
+        <source>No Firefox, Chromium or Chrome profile was found on this computer.</source>
+        <translation>在此计算机上未找到 Firefox、Chromium 或 Chrome 配置文件。</translation>
+    </message>
     <message id="noRecentDownloads">
         <source>No recent downloads</source>
         <translation>暂无最近下载</translation>
@@ -230,6 +258,10 @@
     <message id="notNow">
         <source>Not now</source>
         <translation>以后再说</translation>
+    </message>
+    <message id="notSecure">
+        <source>Not secure</source>
+        <translation>不安全</translation>
     </message>
     <message id="notValidLink">
         <source>not a valid link</source>
@@ -239,9 +271,21 @@
         <source>Playing now</source>
         <translation>正在播放</translation>
     </message>
+    <message id="open">
+        <source>Open</source>
+        <translation>打开</translation>
+    </message>
     <message id="openInExternalPlayer">
         <source>Open in external player</source>
         <translation>在外部播放器中打开</translation>
+    </message>
+    <message id="openWithAnotherApp">
+        <source>Open %1 with another application?</source>
+        <translation>用其他应用程序打开 %1？</translation>
+    </message>
+    <message id="pageStoppedWorking">
+        <source>This page stopped working.</source>
+        <translation>此页面已停止工作。</translation>
     </message>
     <message id="paste">
         <source>Paste</source>
@@ -250,6 +294,34 @@
     <message id="paused">
         <source>Paused</source>
         <translation>已暂停</translation>
+    </message>
+    <message id="permissionCamera">
+        <source>%1 wants to use your camera.</source>
+        <translation>%1 想要使用你的摄像头。</translation>
+    </message>
+    <message id="permissionCameraMicrophone">
+        <source>%1 wants to use your camera and microphone.</source>
+        <translation>%1 想要使用你的摄像头和麦克风。</translation>
+    </message>
+    <message id="permissionLocation">
+        <source>%1 wants to know your location.</source>
+        <translation>%1 想要获取你的位置。</translation>
+    </message>
+    <message id="permissionMicrophone">
+        <source>%1 wants to use your microphone.</source>
+        <translation>%1 想要使用你的麦克风。</translation>
+    </message>
+    <message id="permissionNotifications">
+        <source>%1 wants to show notifications.</source>
+        <translation>%1 想要显示通知。</translation>
+    </message>
+    <message id="permissionOther">
+        <source>%1 asks for a permission.</source>
+        <translation>%1 请求一项权限。</translation>
+    </message>
+    <message id="permissionScreen">
+        <source>%1 wants to see your screen.</source>
+        <translation>%1 想要查看你的屏幕。</translation>
     </message>
     <message id="placeHolderDownload">
         <source>Paste the video URL and choose the format to convert</source>
@@ -291,6 +363,10 @@
         <source>Recent Downloads</source>
         <translation>最近下载</translation>
     </message>
+    <message id="reload">
+        <source>Reload</source>
+        <translation>重新加载</translation>
+    </message>
     <message id="retry">
         <source>Retry</source>
         <translation>重试</translation>
@@ -322,6 +398,18 @@
     <message id="showPopup">
         <source>Show popup</source>
         <translation>显示弹窗</translation>
+    </message>
+    <message id="signInForDownloads">
+        <source>Sign-in for downloads</source>
+        <translation>用于下载的登录</translation>
+    </message>
+    <message id="signInForDownloadsHint">
+        <source>If signing in inside Tarnwick does not work, use the sign-in of your own browser or a cookie file exported from it.</source>
+        <translation>如果在 Tarnwick 内无法登录，请使用你自己浏览器的登录或从中导出的 Cookie 文件。</translation>
+    </message>
+    <message id="signInImported">
+        <source>Downloads now use this sign-in.</source>
+        <translation>下载现在使用此登录。</translation>
     </message>
     <message id="startAfterEnd">
         <source>The start must be before the end</source>
@@ -358,6 +446,10 @@
     <message id="update">
         <source>Update</source>
         <translation>更新</translation>
+    </message>
+    <message id="useBrowserSignIn">
+        <source>Use the sign-in of my browser</source>
+        <translation>使用我的浏览器的登录</translation>
     </message>
     <message id="useExternalPlayer">
         <source>Use External Player</source>

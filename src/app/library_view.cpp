@@ -9,3 +9,9 @@ QString LibraryView::folderTitle(qint64 id, const QString &table) const {
     const std::optional<ZirFolder> folder = box ? box->getFolderById(id) : std::nullopt;
     return folder ? getNameL10n(folder->name) : QString();
 }
+
+bool LibraryView::isBrowserFolder(qint64 id) const {
+    ObjectBox *box = objectbox();
+    const std::optional<ZirFolder> folder = box ? box->getFolderById(id) : std::nullopt;
+    return folder && folder->type == enumCode(ZirFolderType::browserFolder);
+}

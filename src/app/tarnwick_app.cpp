@@ -18,6 +18,13 @@
 #include "router.h"
 #include "screens/about/about_view_state.h"
 #include "screens/about/site_grid.h"
+#include "screens/browser_page/browser_page_controller.h"
+#include "screens/browser_page/browser_paint_report.h"
+#include "screens/browser_page/download_settings_state.h"
+#include "screens/browser_page/page_downloads.h"
+#include "screens/browser_page/sign_in_alternatives.h"
+#include "screens/browser_page/sign_in_session.h"
+#include "screens/browser_page/web_view_requests.h"
 #include "screens/explorer_page/explorer_page_state.h"
 #include "screens/explorer_page/file_list_model.h"
 #include "screens/explorer_page/file_opener.h"
@@ -43,6 +50,7 @@
 #include <QClipboard>
 #include <QCoreApplication>
 #include <QDebug>
+#include <QDir>
 #include <QGuiApplication>
 #include <QQmlApplicationEngine>
 #include <QQmlContext>
@@ -151,6 +159,16 @@ void TarnwickApp::makeSharedStates() {
         Players::Options{.library = m_options.mpvLibrary, .nullAudio = m_options.silentPlayers});
     registry.registerService(m_players->music());
     registry.registerService(m_players->video());
+    makeBrowser();
+}
+
+// The browser's state is light: its web profile is made when the browser is first shown.
+void TarnwickApp::makeBrowser() {
+    m_browser = std::make_shared<BrowserPageController>(m_settings.get(), m_queue.get());
+    ServiceRegistry::instance().registerService(m_browser);
+    m_signInAlternatives = std::make_unique<SignInAlternatives>(QDir::homePath());
+    if (qEnvironmentVariableIsSet("TARNWICK_REPORT_BROWSER_PAINT"))
+        m_browserPaintReport = std::make_unique<BrowserPaintReport>(m_browser.get());
 }
 
 void TarnwickApp::makeRoot() {
@@ -185,6 +203,11 @@ void TarnwickApp::makeRoot() {
     m_libraryMenus = std::make_unique<LibraryMenus>(objectbox());
     m_recentDownloads = std::make_unique<RecentDownloads>(RecentDownloads::Services{
         objectbox(), &LiveProgress::instance(), m_home.get(), m_router.get(), m_fileOpener.get()});
+    // The browser's downloads are queued like a link pasted on the library page.
+    connect(m_browser.get(), &BrowserPageController::downloadRequested, m_requests.get(),
+            &DownloadRequests::onDowload);
+    connect(m_requests.get(), &DownloadRequests::signInDialogRequested, m_browser.get(),
+            &BrowserPageController::signInRequired);
     connect(m_tray.get(), &TrayManagerService::exitRequested, this, &TarnwickApp::quit);
     makeUpdates();
     connectPlayers();
@@ -237,6 +260,7 @@ void TarnwickApp::makeUpdates() {
         std::make_unique<ToolScreenState>(m_home.get(), m_updateCheck.get(), m_toolInstaller.get());
     m_about = std::make_unique<AboutViewState>(m_updateCheck.get());
     m_siteGrid = std::make_unique<SiteGrid>(m_home.get(), m_router.get());
+    m_siteGrid->loadUrl = [browser = m_browser](const QString &url) { browser->loadUrl(url); };
     m_updatePrompt = std::make_unique<UpdatePrompt>(m_updateCheck.get(), m_home.get());
     connect(m_mainWindow.get(), &MainWindowState::updateCheckRequested, m_updateCheck.get(),
             [this] { m_updateCheck->run(UpdateCheck::Caller::mainWindow); });
@@ -294,6 +318,9 @@ void TarnwickApp::registerQmlTypes(QQmlEngine &engine) {
     qmlRegisterSingletonInstance("Tarnwick", 1, 0, "About", m_about.get());
     qmlRegisterSingletonInstance("Tarnwick", 1, 0, "SiteGrid", m_siteGrid.get());
     qmlRegisterSingletonInstance("Tarnwick", 1, 0, "Updates", m_updatePrompt.get());
+    qmlRegisterSingletonInstance("Tarnwick", 1, 0, "BrowserController", m_browser.get());
+    qmlRegisterSingletonInstance("Tarnwick", 1, 0, "SignInAlternatives",
+                                 m_signInAlternatives.get());
     qmlRegisterSingletonInstance("Tarnwick", 1, 0, "ExplorerPage", m_explorerPage.get());
     qmlRegisterUncreatableType<FileListModel>("Tarnwick", 1, 0, "FileListModel",
                                               QStringLiteral("the page's own list"));
@@ -306,6 +333,16 @@ void TarnwickApp::registerQmlTypes(QQmlEngine &engine) {
     qmlRegisterSingletonInstance("Tarnwick", 1, 0, "VideoPlayer", m_players->video().get());
     qmlRegisterType<MpvVideoItem>("Tarnwick", 1, 0, "MpvVideo");
     qmlRegisterType<VideoPlayerView>("Tarnwick", 1, 0, "VideoPlayerView");
+    registerBrowserTypes();
+}
+
+void registerBrowserTypes() {
+    qmlRegisterType<WebViewRequests>("Tarnwick", 1, 0, "WebViewRequests");
+    qmlRegisterType<DownloadSettingsState>("Tarnwick", 1, 0, "DownloadSettingsState");
+    qmlRegisterUncreatableType<SignInSession>("Tarnwick", 1, 0, "SignInSession",
+                                              QStringLiteral("made by BrowserController"));
+    qmlRegisterUncreatableType<PageDownloads>("Tarnwick", 1, 0, "PageDownloads",
+                                              QStringLiteral("made by BrowserController"));
 }
 
 void TarnwickApp::firstFrameShown() {

@@ -7,6 +7,9 @@
 
 class AboutViewState;
 class AppTheme;
+class BrowserPageController;
+class BrowserPaintReport;
+class DownloadRequests;
 class DownloadProvider;
 class DownloadRequests;
 class ExplorerPageState;
@@ -22,6 +25,7 @@ class QQmlEngine;
 class QueueDownloadServices;
 class Router;
 class SettingsViewState;
+class SignInAlternatives;
 class SiteGrid;
 class StorageService;
 class SystemColorScheme;
@@ -86,6 +90,8 @@ public:
     AboutViewState *about() const { return m_about.get(); }
     SiteGrid *siteGrid() const { return m_siteGrid.get(); }
     UpdatePrompt *updatePrompt() const { return m_updatePrompt.get(); }
+    BrowserPageController *browser() const { return m_browser.get(); }
+    SignInAlternatives *signInAlternatives() const { return m_signInAlternatives.get(); }
     DownloadRequests *requests() const { return m_requests.get(); }
     ExplorerPageState *explorerPage() const { return m_explorerPage.get(); }
     FileOpener *fileOpener() const { return m_fileOpener.get(); }
@@ -102,6 +108,7 @@ private:
     void makeServices();
     void openDownloadFolder();
     void makeSharedStates();
+    void makeBrowser();
     void makeRoot();
     void connectPlayers();
     void watchClipboard();
@@ -118,6 +125,9 @@ private:
     std::shared_ptr<TrayManagerService> m_tray;
     std::shared_ptr<HomeProvider> m_home;
     std::shared_ptr<DownloadProvider> m_downloads;
+    std::shared_ptr<BrowserPageController> m_browser;
+    std::unique_ptr<SignInAlternatives> m_signInAlternatives;
+    std::unique_ptr<BrowserPaintReport> m_browserPaintReport; // for the browser benchmark
     std::unique_ptr<DownloadRequests> m_requests;
     std::unique_ptr<FileOpener> m_fileOpener;
     std::unique_ptr<ExplorerPageState> m_explorerPage;
@@ -138,3 +148,7 @@ private:
     std::unique_ptr<SiteGrid> m_siteGrid;
     std::unique_ptr<UpdatePrompt> m_updatePrompt;
 };
+
+// The browser's types that its screens make or hand around (each web view's requests, the
+// download popup's state, the sign-in session, the page's file downloads).
+void registerBrowserTypes();

@@ -161,6 +161,11 @@ private slots:
     void saveCookies_otherSitesWriteNothing_data();
     void saveCookies_otherSitesWriteNothing();
     void saveCookies_withoutCookiesWritesTheHeaderAlone();
+    void saveCookies_siteAndItsSubdomainsWrite_data();
+    void saveCookies_siteAndItsSubdomainsWrite();
+    void siteCookies_byDomainSuffixAndUnexpired_data();
+    void siteCookies_byDomainSuffixAndUnexpired();
+    void parseCookieText_readsWhatWritersWrite();
     void saveCookies_replacesTheOlderFile();
     void saveCookies_fileIsPrivate();
     void saveCookies_unusableFolderIsFalse();
@@ -350,6 +355,11 @@ void TestLinksAndCookies::saveCookies_otherSitesWriteNothing_data() {
     QTest::newRow("another site") << "https://example.org/watch?v=1";
     QTest::newRow("short-link domain") << "https://youtu.be/abc";
     QTest::newRow("empty") << "";
+    // The host decides, not a text search in the link.
+    QTest::newRow("look-alike host") << "https://youtube.com.evil.example/watch?v=1";
+    QTest::newRow("domain inside a longer name") << "https://notyoutube.com/";
+    QTest::newRow("domain in the query") << "https://evil.example/?next=youtube.com";
+    QTest::newRow("domain in the path") << "https://evil.example/www.youtube.com/";
 }
 
 void TestLinksAndCookies::saveCookies_otherSitesWriteNothing() {
@@ -371,6 +381,88 @@ void TestLinksAndCookies::saveCookies_withoutCookiesWritesTheHeaderAlone() {
     const QByteArray content = readAll(CookieUtils::cookieFilePath());
     QCOMPARE(content, CookieUtils::cookieFileText({}).toUtf8());
     QCOMPARE(content.count('\n'), 4);
+}
+
+void TestLinksAndCookies::saveCookies_siteAndItsSubdomainsWrite_data() {
+    QTest::addColumn<QString>("link");
+    QTest::newRow("main host") << "https://www.youtube.com/watch?v=1";
+    QTest::newRow("bare domain") << "https://youtube.com/";
+    QTest::newRow("other sub-domain") << "https://m.youtube.com/feed";
+    QTest::newRow("upper case") << "HTTPS://WWW.YOUTUBE.COM/";
+    QTest::newRow("plain http") << "http://www.youtube.com/";
+}
+
+void TestLinksAndCookies::saveCookies_siteAndItsSubdomainsWrite() {
+    QFETCH(QString, link);
+    QVERIFY(CookieUtils::saveCookies({}, link));
+    QVERIFY(QFile::exists(CookieUtils::cookieFilePath()));
+}
+
+void TestLinksAndCookies::siteCookies_byDomainSuffixAndUnexpired_data() {
+    QTest::addColumn<QString>("domain");
+    QTest::addColumn<qint64>("expiry"); // 0: a session cookie
+    QTest::addColumn<bool>("kept");
+    const qint64 future = 4102444800; // 2100
+    QTest::newRow("site, domain cookie") << ".youtube.com" << future << true;
+    QTest::newRow("site, host-only") << "www.youtube.com" << future << true;
+    QTest::newRow("site, bare domain") << "youtube.com" << future << true;
+    QTest::newRow("site, upper case") << ".YouTube.com" << future << true;
+    QTest::newRow("account provider") << ".google.com" << future << true;
+    QTest::newRow("account provider's host") << "accounts.google.com" << future << true;
+    QTest::newRow("session cookie") << ".youtube.com" << qint64(0) << true;
+    QTest::newRow("expired") << ".youtube.com" << qint64(1000) << false;
+    QTest::newRow("look-alike host") << "youtube.com.evil.example" << future << false;
+    QTest::newRow("look-alike domain") << ".youtube.com.evil.example" << future << false;
+    QTest::newRow("longer name") << ".notyoutube.com" << future << false;
+    QTest::newRow("provider look-alike") << "google.com.evil" << future << false;
+    QTest::newRow("another site") << ".example.org" << future << false;
+    QTest::newRow("no domain") << "" << future << false;
+}
+
+void TestLinksAndCookies::siteCookies_byDomainSuffixAndUnexpired() {
+    QFETCH(QString, domain);
+    QFETCH(qint64, expiry);
+    QFETCH(bool, kept);
+    const BrowserCookie cookie{.name = QStringLiteral("SID"),
+                               .value = QStringLiteral("v"),
+                               .domain = domain,
+                               .expiry = expiry > 0 ? std::optional<qint64>(expiry) : std::nullopt};
+    const qint64 now = 1'700'000'000;
+    QCOMPARE(CookieUtils::selectSiteCookies({cookie}, now).size(), kept ? 1 : 0);
+}
+
+void TestLinksAndCookies::parseCookieText_readsWhatWritersWrite() {
+    const QList<BrowserCookie> written{{.name = QStringLiteral("SID"),
+                                        .value = QStringLiteral("a b\u00e9"),
+                                        .domain = QStringLiteral(".youtube.com"),
+                                        .path = QStringLiteral("/"),
+                                        .secure = true,
+                                        .expiry = 4102444800},
+                                       {.name = QStringLiteral("LOGIN_INFO"),
+                                        .value = QStringLiteral("x:y=z"),
+                                        .domain = QStringLiteral("www.youtube.com"),
+                                        .path = QStringLiteral("/")}};
+    int damaged = -1;
+    const QString text = CookieUtils::cookieFileText(written) +
+                         // as yt-dlp writes them, with Windows line ends, then damaged lines
+                         QStringLiteral("#HttpOnly_.youtube.com\tTRUE\t/\tFALSE\t\tHSID\th\r\n"
+                                        "only\tfour\tfields\there\n"
+                                        ".youtube.com\tTRUE\t/\tFALSE\tsoon\tBAD\tv\n"
+                                        "\tTRUE\t/\tFALSE\t0\tNODOMAIN\tv\n");
+    const QList<BrowserCookie> read = CookieUtils::parseCookieText(text, &damaged);
+    QCOMPARE(damaged, 3);
+    QCOMPARE(read.size(), 3);
+    for (int i = 0; i < 2; ++i) {
+        QCOMPARE(read[i].name, written[i].name);
+        QCOMPARE(read[i].value, written[i].value);
+        QCOMPARE(read[i].domain, written[i].domain);
+        QCOMPARE(read[i].path, written[i].path);
+        QCOMPARE(read[i].secure, written[i].secure);
+        QCOMPARE(read[i].expiry, written[i].expiry);
+    }
+    QCOMPARE(read[2].name, QStringLiteral("HSID"));
+    QCOMPARE(read[2].value, QStringLiteral("h"));
+    QCOMPARE(read[2].expiry, std::nullopt);
 }
 
 void TestLinksAndCookies::saveCookies_replacesTheOlderFile() {
@@ -439,8 +531,13 @@ void TestLinksAndCookies::checkYouTubeLogin_data() {
     QTest::newRow("other cookies")
         << line("PREF") + line("VISITOR_INFO1_LIVE") + line("YSC") << false;
     QTest::newRow("a line counts once") << line("SID", "HSID-SSID-APISID") << false;
-    QTest::newRow("a name anywhere in the line")
-        << line("PREF", "after-LOGIN_INFO") + line("HSID") << true;
+    // Only the name column counts: a value or a longer name holding a sign-in name does not.
+    QTest::newRow("a name in the value")
+        << line("PREF", "after-LOGIN_INFO") + line("HSID") << false;
+    QTest::newRow("a name inside a longer name") << line("SIDCC") + line("HSID") << false;
+    QTest::newRow("a name in the domain")
+        << "SID.youtube.com\tFALSE\t/\tFALSE\t0\tPREF\tv\n" + line("HSID") << false;
+    QTest::newRow("yt-dlp's HttpOnly lines") << "#HttpOnly_" + line("SID") + line("HSID") << true;
     QTest::newRow("commented lines skipped")
         << "# " + line("SID") + "#" + line("HSID") + line("APISID") << false;
     QTest::newRow("blank lines skipped") << "\n   \n\t\n" + line("SID") + " \n\n" << false;

@@ -19,9 +19,10 @@ bool FixtureServer::start() {
         return true;
     QDir().mkpath(root());
     m_process.setProgram(QStringLiteral("python3"));
-    m_process.setArguments({QStringLiteral(MEDIA_SERVER), QStringLiteral("--root"), root(),
-                            QStringLiteral("--request-log"),
-                            m_logDir.filePath(QStringLiteral("requests.log"))});
+    m_process.setArguments(
+        {QStringLiteral(MEDIA_SERVER), QStringLiteral("--root"), root(),
+         QStringLiteral("--request-log"), m_logDir.filePath(QStringLiteral("requests.log")),
+         QStringLiteral("--site-log"), m_logDir.filePath(QStringLiteral("site.log"))});
     m_process.setProcessChannelMode(QProcess::ForwardedErrorChannel);
     m_process.start();
     if (!m_process.waitForStarted(5000))
@@ -50,6 +51,18 @@ QStringList FixtureServer::requestsMatching(const QString &text) const {
             found.append(line);
     }
     return found;
+}
+
+QList<QJsonObject> FixtureServer::siteRequests() const {
+    QFile log(m_logDir.filePath(QStringLiteral("site.log")));
+    if (!log.open(QIODevice::ReadOnly))
+        return {};
+    QList<QJsonObject> requests;
+    for (const QByteArray &line : log.readAll().split('\n')) {
+        if (!line.trimmed().isEmpty())
+            requests.append(QJsonDocument::fromJson(line).object());
+    }
+    return requests;
 }
 
 bool FixtureServer::setTokenFailing(const QString &token, int status) {

@@ -11,6 +11,7 @@
 #include "utils/service_registry.h"
 
 #include <QDir>
+#include <QJsonObject>
 #include <QProcess>
 #include <QSignalSpy>
 #include <QTemporaryDir>
@@ -32,6 +33,12 @@ public:
     QStringList requestsMatching(const QString &text) const;
     // Every request whose query holds token=<token> is answered with `status` (0: served again).
     bool setTokenFailing(const QString &token, int status);
+    // The address to give as an HTTP proxy: through it, the fixture site's hosts (example.com,
+    // example.org, evil.test) are served by this server and every other host is refused.
+    QString proxy() const { return QStringLiteral("http://127.0.0.1:%1").arg(m_port); }
+    // The requests made through the proxy so far, one object each (method, host, path, query,
+    // cookie, and refused: true for a host that is not the fixture site's).
+    QList<QJsonObject> siteRequests() const;
 
 private:
     QProcess m_process;

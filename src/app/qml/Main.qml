@@ -54,6 +54,13 @@ ApplicationWindow {
         }
     }
 
+    // The browser's sign-in window and questions, over whatever page is shown.
+    Loader {
+        anchors.fill: parent
+        active: root.started
+        source: "qrc:/qml/browser_page/BrowserWindowHost.qml"
+    }
+
     Timer {
         running: root.firstFrameDone && Startup.screenshotPath() !== ""
         interval: 1500

@@ -19,10 +19,14 @@ struct SiteShortcut {
 struct SiteConfig {
     QString videoSiteDomain = QStringLiteral("youtube.com"); // cookies, sign-in, link tests
     QString videoSiteName = QStringLiteral("youtube");       // the sign-in dialog's test
+    // The browser's first page; the sign-in address is made from it too.
+    QString videoSiteHome = QStringLiteral("https://www.youtube.com");
     QString shortLinkDomain = QStringLiteral("youtu.be");
     QString socialSiteHost = QStringLiteral("www.facebook.com");
-    QString accountProvider = QStringLiteral("accounts.google.com");
+    // The domain of the video site's account provider, whose cookies a sign-in needs too.
+    QString accountProviderDomain = QStringLiteral("google.com");
     QString thumbnailHost = QStringLiteral("i.ytimg.com");
+    // Typed words are appended to this address, percent-encoded.
     QString searchEngine = QStringLiteral("https://www.google.com/search?q=");
     QString cookieSpecUrl = QStringLiteral("https://curl.se/docs/http-cookies.html");
     // The maker's version service ("version.php" is asked below it). Empty: no such service is

@@ -8,6 +8,7 @@
 #include <QDir>
 #include <QFile>
 #include <QSaveFile>
+#include <QUrl>
 
 namespace {
 
@@ -73,10 +74,14 @@ QString CookieUtils::cookieFileText(const QList<BrowserCookie> &cookies) {
 }
 
 bool CookieUtils::saveCookies(const QList<BrowserCookie> &cookies, const QString &url) {
-    if (!url.contains(SiteConfig::instance().videoSiteDomain)) {
+    if (!isVideoSiteAddress(url)) {
         qDebug() << "Not a YouTube URL, skipping cookie export";
         return false;
     }
+    return writeCookieFile(cookies);
+}
+
+bool CookieUtils::writeCookieFile(const QList<BrowserCookie> &cookies) {
     qDebug().noquote() << QStringLiteral("Saving %1 cookies").arg(cookies.size());
     if (!ensureCookiesDirectoryExists())
         return false;
@@ -110,26 +115,87 @@ std::optional<QString> CookieUtils::getCookieContent() {
     return QString::fromUtf8(file.readAll());
 }
 
-bool CookieUtils::checkYouTubeLogin() {
+QList<BrowserCookie> CookieUtils::parseCookieText(const QString &text, int *damaged) {
+    static const QString httpOnly = QStringLiteral("#HttpOnly_");
+    QList<BrowserCookie> cookies;
+    int bad = 0;
+    for (QString line : text.split(QLatin1Char('\n'))) {
+        if (line.endsWith(QLatin1Char('\r')))
+            line.chop(1);
+        if (line.startsWith(httpOnly))
+            line.remove(0, httpOnly.size());
+        else if (line.startsWith(QLatin1Char('#')) || line.trimmed().isEmpty())
+            continue;
+        const QStringList fields = line.split(QLatin1Char('\t'));
+        bool expiryRead = true;
+        const qint64 expiry =
+            fields.size() == 7 && !fields[4].isEmpty() ? fields[4].toLongLong(&expiryRead) : 0;
+        if (fields.size() != 7 || fields[0].isEmpty() || !expiryRead || expiry < 0) {
+            ++bad;
+            continue;
+        }
+        cookies.append(
+            {.name = fields[5],
+             .value = fields[6],
+             .domain = fields[0],
+             .path = fields[2],
+             .secure = fields[3].compare(QLatin1String("TRUE"), Qt::CaseInsensitive) == 0,
+             .expiry = expiry > 0 ? std::optional<qint64>(expiry) : std::nullopt});
+    }
+    if (damaged)
+        *damaged = bad;
+    return cookies;
+}
+
+bool CookieUtils::hostInDomain(QString host, const QString &domain) {
+    host = host.toLower();
+    if (host.startsWith(QLatin1Char('.')))
+        host.remove(0, 1);
+    if (host.endsWith(QLatin1Char('.'))) // "youtube.com." names the same host
+        host.chop(1);
+    const QString want = domain.toLower();
+    return !want.isEmpty() && (host == want || host.endsWith(QLatin1Char('.') + want));
+}
+
+bool CookieUtils::isSiteCookieDomain(const QString &domain) {
+    const SiteConfig &site = SiteConfig::instance();
+    return hostInDomain(domain, site.videoSiteDomain) ||
+           hostInDomain(domain, site.accountProviderDomain);
+}
+
+bool CookieUtils::isVideoSiteAddress(const QString &url) {
+    const QUrl parsed(url.trimmed());
+    const QString scheme = parsed.scheme().toLower();
+    return (scheme == QLatin1String("https") || scheme == QLatin1String("http")) &&
+           hostInDomain(parsed.host(), SiteConfig::instance().videoSiteDomain);
+}
+
+QList<BrowserCookie> CookieUtils::selectSiteCookies(const QList<BrowserCookie> &cookies,
+                                                    qint64 now) {
+    QList<BrowserCookie> kept;
+    for (const BrowserCookie &cookie : cookies) {
+        if (isSiteCookieDomain(cookie.domain) && (!cookie.expiry || *cookie.expiry > now))
+            kept.append(cookie);
+    }
+    return kept;
+}
+
+bool CookieUtils::showsSignIn(const QList<BrowserCookie> &cookies) {
     static const QStringList signInNames = {
         QStringLiteral("LOGIN_INFO"),     QStringLiteral("SID"),  QStringLiteral("HSID"),
         QStringLiteral("__Secure-3PSID"), QStringLiteral("SSID"), QStringLiteral("APISID"),
         QStringLiteral("SAPISID")};
-    const std::optional<QString> content = getCookieContent();
-    if (!content)
-        return false;
     int count = 0;
-    for (const QString &line : content->split(QLatin1Char('\n'))) {
-        if (line.startsWith(QLatin1Char('#')) || line.trimmed().isEmpty())
-            continue;
-        for (const QString &name : signInNames) {
-            if (line.contains(name)) {
-                ++count;
-                break;
-            }
-        }
+    for (const BrowserCookie &cookie : cookies) {
+        if (signInNames.contains(cookie.name))
+            ++count;
     }
     return count >= 2;
+}
+
+bool CookieUtils::checkYouTubeLogin() {
+    const std::optional<QString> content = getCookieContent();
+    return content && showsSignIn(parseCookieText(*content));
 }
 
 bool CookieUtils::deleteCookieFile() {

@@ -9,7 +9,8 @@ import "../notices"
 
 // A library folder's page: the banner with the link box and download options, the search bar
 // (not on the Download folder), then one list: the site grid (Download folder), the header, a
-// row per file and a row per sub-folder. Rows act on their record's id.
+// row per file and a row per sub-folder. Rows act on their record's id. The Browser folder's
+// page is the built-in browser.
 Rectangle {
     id: root
     objectName: "folderPage"
@@ -50,10 +51,21 @@ Rectangle {
     }
 
     // The browser page (Browser folder) is laid over the whole page here.
-    Item {
+    Loader {
+        id: browserSlot
         objectName: "browserSlot"
         anchors.fill: parent
-        visible: ExplorerPage.isBrowserFolder
+        z: 1
+        active: ExplorerPage.isBrowserFolder && BrowserController.available
+        visible: active
+        source: active ? "qrc:/qml/browser_page/BrowserPage.qml" : ""
+    }
+    Connections {
+        target: browserSlot.item
+        ignoreUnknownSignals: true
+        function onRecentDownloadsRequested() {
+            recentPopup.open()
+        }
     }
 
     CreateFolderButton {
@@ -126,7 +138,12 @@ Rectangle {
     }
     ContentDialogLoginRequired {
         id: loginNotice
-        onSignInRequested: signInPlaceholder.open()
+        onSignInRequested: {
+            if (BrowserController.available)
+                BrowserController.startSignIn()
+            else
+                signInPlaceholder.open()
+        }
     }
     SignInPlaceholder {
         id: signInPlaceholder

@@ -147,6 +147,19 @@ Rectangle {
                     }
                 }
             }
+
+            Card {
+                Layout.fillWidth: true
+                Layout.margins: 20
+                Layout.topMargin: 0
+                color: root.cardColor
+                title: Translations.upper(qsTrId("signInForDownloads"))
+
+                Loader {
+                    Layout.fillWidth: true
+                    source: "qrc:/qml/browser_page/BrowserSignInSettings.qml"
+                }
+            }
         }
     }
 

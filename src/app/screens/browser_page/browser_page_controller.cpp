@@ -1,0 +1,306 @@
+#include "screens/browser_page/browser_page_controller.h"
+
+#include "config/site_config.h"
+#include "data/storage_services.h"
+#include "domain/services/queue_download_services.h"
+#include "screens/browser_page/page_downloads.h"
+#include "screens/browser_page/sign_in_session.h"
+#include "utils/browser_address.h"
+#include "utils/cookie_utils.h"
+#include "utils/validate_link.h"
+#include "webview_manager.h"
+
+#include <QDebug>
+#include <QDesktopServices>
+#include <QNetworkCookie>
+#include <QQuickWebEngineProfile>
+#include <QWebEngineCookieStore>
+
+BrowserPageController::BrowserPageController(StorageService *settings, QueueDownloadServices *queue,
+                                             QObject *parent)
+    : QObject(parent), m_settings(settings), m_queue(queue),
+      m_currentUrl(SiteConfig::instance().videoSiteHome),
+      m_pageDownloads(std::make_unique<PageDownloads>()) {
+    if (m_queue)
+        connect(m_queue, &QueueDownloadServices::runningCountChanged, this,
+                &BrowserPageController::runningDownloadsChanged);
+}
+
+int BrowserPageController::runningDownloads() const {
+    return m_queue ? m_queue->runningCount() : 0;
+}
+
+BrowserPageController::~BrowserPageController() = default;
+
+bool BrowserPageController::available() const {
+    return !WebViewManager::instance().dataFolder().isEmpty();
+}
+
+QQuickWebEngineProfile *BrowserPageController::profile() {
+    QQuickWebEngineProfile *profile = WebViewManager::instance().profile();
+    if (profile && !m_cookiesWatched) {
+        m_cookiesWatched = true;
+        // Before the first page loads, so that no cookie change goes unseen.
+        QWebEngineCookieStore *store = profile->cookieStore();
+        connect(store, &QWebEngineCookieStore::cookieAdded, &m_mirror, &CookieMirror::add);
+        connect(store, &QWebEngineCookieStore::cookieRemoved, &m_mirror, &CookieMirror::remove);
+        m_mirror.seedFromCookieFile();
+        store->loadAllCookies();
+        m_pageDownloads->watch(profile);
+    }
+    return profile;
+}
+
+void BrowserPageController::setWebView(QObject *view) {
+    m_view = view;
+    emit webViewChanged();
+}
+
+void BrowserPageController::setCurrentUrl(const QString &url) {
+    if (m_currentUrl == url)
+        return;
+    m_currentUrl = url;
+    emit currentUrlChanged();
+}
+
+void BrowserPageController::setIsLoading(bool loading) {
+    if (m_isLoading == loading)
+        return;
+    m_isLoading = loading;
+    emit isLoadingChanged();
+}
+
+void BrowserPageController::setRefusedScheme(const QString &scheme) {
+    if (m_refusedScheme == scheme)
+        return;
+    m_refusedScheme = scheme;
+    emit refusedSchemeChanged();
+}
+
+void BrowserPageController::clearRefused() {
+    setRefusedScheme({});
+}
+
+void BrowserPageController::askExternal(const QString &address) {
+    m_externalAddress = address;
+    emit externalAddressChanged();
+}
+
+void BrowserPageController::answerExternal(bool open) {
+    const QString address = std::exchange(m_externalAddress, QString());
+    emit externalAddressChanged();
+    if (open && !address.isEmpty() && !QDesktopServices::openUrl(QUrl(address)))
+        qDebug().noquote() << "No application opens " + address.section(QLatin1Char(':'), 0, 0);
+}
+
+void BrowserPageController::searchOrLoadUrl(const QString &text) {
+    loadUrl(searchOrAddress(text));
+}
+
+void BrowserPageController::loadUrl(const QString &address) {
+    if (address.trimmed().isEmpty())
+        return;
+    const BrowserAddress target = classifyAddress(address);
+    switch (target.kind) {
+    case AddressKind::refused:
+        qDebug().noquote() << "Refused address with the scheme " + target.scheme;
+        setRefusedScheme(target.scheme);
+        return;
+    case AddressKind::external:
+        askExternal(target.text);
+        return;
+    case AddressKind::web:
+        break;
+    }
+    setRefusedScheme({});
+    setCurrentUrl(target.text);
+    if (!m_view)
+        return;
+    const QUrl url(target.text, QUrl::TolerantMode);
+    // The view takes its own address given again as no change; the page is asked for anew.
+    if (m_view->property("url").toUrl() == url)
+        reload();
+    else
+        m_view->setProperty("url", url);
+}
+
+bool BrowserPageController::allowNavigation(const QUrl &url, bool isMainFrame) {
+    const BrowserAddress target = classifyAddress(url.toString(QUrl::FullyEncoded));
+    if (target.kind == AddressKind::web)
+        return true;
+    // Frames inside a page may show about:blank or data: content; only what would replace
+    // the page itself is the user's business.
+    if (!isMainFrame)
+        return target.kind == AddressKind::refused && target.scheme != QLatin1String("file") &&
+               target.scheme != QLatin1String("javascript");
+    if (target.kind == AddressKind::refused) {
+        qDebug().noquote() << "Refused a page's navigation to the scheme " + target.scheme;
+        setRefusedScheme(target.scheme);
+    } else {
+        askExternal(target.text);
+    }
+    return false;
+}
+
+void BrowserPageController::goHome() {
+    QString home = m_settings ? m_settings->homepageUrl() : QString();
+    qDebug().noquote() << home;
+    // The update service names the home page; without one, the video site's is home.
+    if (home.isEmpty())
+        home = SiteConfig::instance().videoSiteHome;
+    loadUrl(home);
+}
+
+void BrowserPageController::goBack() {
+    if (m_view && m_view->property("canGoBack").toBool())
+        QMetaObject::invokeMethod(m_view, "goBack");
+    else
+        goHome();
+}
+
+void BrowserPageController::goForward() {
+    if (m_view)
+        QMetaObject::invokeMethod(m_view, "goForward");
+}
+
+void BrowserPageController::reload() {
+    if (m_view)
+        QMetaObject::invokeMethod(m_view, "reload");
+}
+
+void BrowserPageController::reloadPage() {
+    reload();
+}
+
+void BrowserPageController::stopLoading() {
+    if (m_view)
+        QMetaObject::invokeMethod(m_view, "stop");
+    setLoading();
+}
+
+void BrowserPageController::setLoading() {
+    setIsLoading(false);
+}
+
+// The address exactly as the page has it (a blank stays %20): it is the link a download gets.
+static QString addressText(const QUrl &url) {
+    return url.toString(QUrl::FullyEncoded);
+}
+
+void BrowserPageController::handleLoadStart(const QUrl &url) {
+    if (url.isEmpty())
+        return;
+    setCurrentUrl(addressText(url));
+    setIsLoading(true);
+    checkForSupportedVideoUrl(m_currentUrl);
+}
+
+void BrowserPageController::handleLoadStop() {
+    setIsLoading(false);
+    scheduleCookieExport();
+}
+
+void BrowserPageController::handleUpdateVisitedHistory(const QUrl &url) {
+    if (url.isEmpty())
+        return;
+    setCurrentUrl(addressText(url));
+    checkForSupportedVideoUrl(m_currentUrl);
+    emit historyUpdated(m_currentUrl);
+    scheduleCookieExport();
+}
+
+void BrowserPageController::checkForSupportedVideoUrl(const QString &url) {
+    const bool video = isYouTubeVideoLink(url);
+    if (m_isVideoUrl == video)
+        return;
+    m_isVideoUrl = video;
+    emit isVideoUrlChanged();
+}
+
+// Pages of other sites never export; the export waits for a quiet moment, so a burst of
+// load events writes the file once.
+void BrowserPageController::scheduleCookieExport() {
+    if (CookieUtils::isVideoSiteAddress(m_currentUrl))
+        m_exporter.schedule();
+}
+
+bool BrowserPageController::saveYouTubeCookies() {
+    if (!CookieUtils::isVideoSiteAddress(m_currentUrl))
+        return false;
+    return m_exporter.exportNow();
+}
+
+QString BrowserPageController::getThumbnailUrl() const {
+    return thumbnailFor(m_currentUrl);
+}
+
+QString BrowserPageController::thumbnailFor(const QString &url) {
+    return thumbnailUrlFor(url);
+}
+
+QPointF BrowserPageController::downloadAnimationEnd(bool iconOnScreen, const QRectF &icon,
+                                                    qreal windowWidth) {
+    if (!iconOnScreen)
+        return {windowWidth - 40, 40};
+    const qreal left = windowWidth >= 1000 ? 250 : 100;
+    return {icon.x() - left, icon.y() + icon.height() / 2};
+}
+
+void BrowserPageController::startDownloadAnimation(const QPointF &end, qreal windowWidth,
+                                                   qreal windowHeight, const QString &url) {
+    // A second download started while the first one still flies: the first is handed over at
+    // once, and the animation starts again.
+    if (m_showDownloadAnimation) {
+        m_showDownloadAnimation = false;
+        emit animationChanged();
+        performDownload();
+    }
+    m_animatedUrl = url;
+    m_animationStart = QPointF(windowWidth / 2, windowHeight / 2);
+    m_animationEnd = end;
+    m_thumbnailUrl = thumbnailFor(url);
+    m_showDownloadAnimation = true;
+    emit animationChanged();
+}
+
+void BrowserPageController::endDownloadAnimation() {
+    if (!m_showDownloadAnimation)
+        return;
+    m_showDownloadAnimation = false;
+    emit animationChanged();
+    performDownload();
+}
+
+void BrowserPageController::performDownload() {
+    const QString url = std::exchange(m_animatedUrl, QString());
+    if (!url.isEmpty())
+        emit downloadRequested(url);
+}
+
+QString BrowserPageController::signInUrl() const {
+    const QString home = SiteConfig::instance().videoSiteHome;
+    return home + QStringLiteral("/signin?continue=") + home + QLatin1Char('/');
+}
+
+void BrowserPageController::startSignIn() {
+    if (!m_signIn) {
+        m_signIn = std::make_unique<SignInSession>(this, signInUrl());
+        m_exporter.holdForSignIn(true);
+        emit signInChanged();
+    }
+    emit signInWindowRequested(m_signIn->currentUrl());
+}
+
+void BrowserPageController::endSignIn(bool signedIn) {
+    if (!m_signIn)
+        return;
+    if (signedIn)
+        m_exporter.commitSignIn();
+    else
+        m_exporter.holdForSignIn(false);
+    // The session is deleted from the event loop: this runs inside one of its own calls.
+    m_signIn.release()->deleteLater();
+    emit signInChanged();
+    if (signedIn)
+        emit loginSucceeded();
+}

@@ -1,0 +1,54 @@
+#pragma once
+
+#include <QObject>
+#include <QString>
+#include <QTimer>
+#include <QUrl>
+
+class BrowserPageController;
+
+// One opening of the sign-in window (AuthBrowserModal): the address its web view is on, shown
+// read-only with its host and whether the connection is secure, and the check every three
+// seconds for a sign-in. A sign-in counts when the cookies the browser announced while the
+// program runs show one (an old cookie file alone never passes); the browser's cookies then
+// replace the cookie file. Closed without a sign-in, the cookie file stays as it was.
+class SignInSession final : public QObject {
+    Q_OBJECT
+    Q_PROPERTY(QString currentUrl READ currentUrl NOTIFY changed)
+    Q_PROPERTY(QString host READ host NOTIFY changed)
+    Q_PROPERTY(bool secure READ isSecure NOTIFY changed)
+    Q_PROPERTY(bool isLoading READ isLoading NOTIFY changed)
+public:
+    static constexpr int kCheckIntervalMs = 3000;
+
+    SignInSession(BrowserPageController *controller, const QString &url);
+
+    QString currentUrl() const { return m_currentUrl; }
+    QString host() const;
+    bool isSecure() const;
+    bool isLoading() const { return m_isLoading; }
+    bool isTimerRunning() const { return m_loginTimer.isActive(); }
+
+    // The window's web view events.
+    Q_INVOKABLE void handleLoadStart(const QUrl &url);
+    Q_INVOKABLE void handleLoadStop();
+    Q_INVOKABLE void handleUpdateVisitedHistory(const QUrl &url);
+    // One tick of the timer: when a sign-in is found the session ends signed in.
+    Q_INVOKABLE bool checkLogin();
+    // The window's close button: the session ends without a sign-in.
+    Q_INVOKABLE void close();
+
+signals:
+    void changed();
+    // The window is to close (signed in or not).
+    void finished(bool signedIn);
+
+private:
+    void end(bool signedIn);
+
+    BrowserPageController *m_controller;
+    QString m_currentUrl;
+    bool m_isLoading = false;
+    bool m_ended = false;
+    QTimer m_loginTimer;
+};

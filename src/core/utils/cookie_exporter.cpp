@@ -1,0 +1,54 @@
+#include "utils/cookie_exporter.h"
+
+#include "utils/cookie_mirror.h"
+#include "utils/cookie_utils.h"
+
+#include <QDateTime>
+#include <QDebug>
+
+CookieExporter::CookieExporter(CookieMirror *mirror, QObject *parent)
+    : QObject(parent), m_mirror(mirror) {
+    m_quiet.setSingleShot(true);
+    m_quiet.setInterval(kQuietMs);
+    connect(&m_quiet, &QTimer::timeout, this, &CookieExporter::exportNow);
+}
+
+void CookieExporter::schedule() {
+    m_quiet.start();
+}
+
+bool CookieExporter::exportNow() {
+    m_quiet.stop();
+    qDebug() << "Exporting cookies from YouTube...";
+    if (m_held) {
+        qDebug() << "A sign-in is under way; the cookie file is kept until it succeeds";
+        return false;
+    }
+    const qint64 now = QDateTime::currentSecsSinceEpoch();
+    if (m_mirror->cookies(now).isEmpty()) {
+        qDebug() << "No YouTube cookies found";
+        return false;
+    }
+    if (!m_mirror->showsSignIn(now) && CookieUtils::checkYouTubeLogin()) {
+        qDebug() << "The browser is not signed in; the signed-in cookie file is kept";
+        return false;
+    }
+    return write();
+}
+
+void CookieExporter::holdForSignIn(bool hold) {
+    m_held = hold;
+}
+
+bool CookieExporter::commitSignIn() {
+    m_held = false;
+    m_quiet.stop();
+    return write();
+}
+
+bool CookieExporter::write() {
+    if (!CookieUtils::writeCookieFile(m_mirror->cookies(QDateTime::currentSecsSinceEpoch())))
+        return false;
+    emit written();
+    return true;
+}
