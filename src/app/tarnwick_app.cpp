@@ -313,6 +313,14 @@ void TarnwickApp::registerQmlTypes(QQmlEngine &engine) {
     qmlRegisterSingletonInstance("Tarnwick", 1, 0, "BrowserController", m_browser.get());
     qmlRegisterSingletonInstance("Tarnwick", 1, 0, "SignInAlternatives",
                                  m_signInAlternatives.get());
+    qmlRegisterSingletonInstance("Tarnwick", 1, 0, "ExplorerPage", m_explorerPage.get());
+    qmlRegisterUncreatableType<FileListModel>("Tarnwick", 1, 0, "FileListModel",
+                                              QStringLiteral("the page's own list"));
+    qmlRegisterSingletonInstance("Tarnwick", 1, 0, "Players", m_players.get());
+    qmlRegisterSingletonInstance("Tarnwick", 1, 0, "MusicPlayer", m_players->music().get());
+    qmlRegisterSingletonInstance("Tarnwick", 1, 0, "VideoPlayer", m_players->video().get());
+    qmlRegisterType<MpvVideoItem>("Tarnwick", 1, 0, "MpvVideo");
+    qmlRegisterType<VideoPlayerView>("Tarnwick", 1, 0, "VideoPlayerView");
     registerBrowserTypes();
 }
 
@@ -323,14 +331,6 @@ void registerBrowserTypes() {
                                               QStringLiteral("made by BrowserController"));
     qmlRegisterUncreatableType<PageDownloads>("Tarnwick", 1, 0, "PageDownloads",
                                               QStringLiteral("made by BrowserController"));
-    qmlRegisterSingletonInstance("Tarnwick", 1, 0, "ExplorerPage", m_explorerPage.get());
-    qmlRegisterUncreatableType<FileListModel>("Tarnwick", 1, 0, "FileListModel",
-                                              QStringLiteral("the page's own list"));
-    qmlRegisterSingletonInstance("Tarnwick", 1, 0, "Players", m_players.get());
-    qmlRegisterSingletonInstance("Tarnwick", 1, 0, "MusicPlayer", m_players->music().get());
-    qmlRegisterSingletonInstance("Tarnwick", 1, 0, "VideoPlayer", m_players->video().get());
-    qmlRegisterType<MpvVideoItem>("Tarnwick", 1, 0, "MpvVideo");
-    qmlRegisterType<VideoPlayerView>("Tarnwick", 1, 0, "VideoPlayerView");
 }
 
 void TarnwickApp::firstFrameShown() {
