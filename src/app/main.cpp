@@ -1,6 +1,6 @@
 // Tarnwick: downloads video and audio and keeps them in a small library.
-#include "single_instance.h"
 #include "platform/memory.h"
+#include "single_instance.h"
 #include "tarnwick_app.h"
 
 #include <QApplication>
