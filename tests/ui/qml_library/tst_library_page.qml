@@ -427,6 +427,11 @@ TestCase {
         tryVerify(() => notice.opened)
         compare(find(notice.header, "noticeTitle").text, "Tarnwick Downloader - LOGIN REQUIRED")
         compare(find(notice.footer, "noticeButton").text, "LOG IN NOW")
+        // The other ways to a sign-in are offered in the notice too.
+        const extra = find(notice.contentItem, "noticeExtra")
+        tryVerify(() => extra.item !== null)
+        verify(find(extra.item, "useBrowserSignIn") !== null)
+        verify(find(extra.item, "importCookieFile").visible)
         mouseClick(find(notice.footer, "noticeButton"))
         tryVerify(() => !notice.visible)
         const placeholder = content("signInPlaceholder")

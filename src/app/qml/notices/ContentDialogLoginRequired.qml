@@ -2,7 +2,9 @@ import QtQuick
 import Tarnwick
 
 // A download from the video site failed in a way that signing in may cure. Its button leads
-// to the sign-in; the cookie file in use stays as it is until a new sign-in succeeded.
+// to the sign-in; the cookie file in use stays as it is until a new sign-in succeeded. For a
+// site that refuses the built-in browser's sign-in, it also offers the sign-in of the user's
+// own browser or a cookie file.
 NoticeFrame {
     id: root
     objectName: "loginRequiredNotice"
@@ -13,6 +15,8 @@ NoticeFrame {
     message: qsTrId("loginRequiredMessage")
     detail: qsTrId("loginReasons")
     buttonText: qsTrId("loginNow").toUpperCase()
+    extraSource: "qrc:/qml/browser_page/BrowserSignInSettings.qml"
+    height: Math.min(560, parent ? parent.height - 40 : 560)
     onCrossClicked: root.close()
     onButtonClicked: {
         root.close()

@@ -12,6 +12,8 @@ Dialog {
     property string message
     property string detail
     property string buttonText
+    // A page of further choices under the lines, when a notice has any.
+    property string extraSource: ""
     signal crossClicked()
     signal buttonClicked()
 
@@ -124,6 +126,15 @@ Dialog {
             text: root.capitalized(root.detail)
             font.pixelSize: 12
             color: AppTheme.secondaryTextColor
+        }
+        Loader {
+            objectName: "noticeExtra"
+            Layout.fillWidth: true
+            Layout.leftMargin: 24
+            Layout.rightMargin: 24
+            active: root.extraSource !== ""
+            visible: active
+            source: root.extraSource
         }
         Item {
             Layout.fillHeight: true
