@@ -455,10 +455,6 @@
         <source>Show popup</source>
         <translation>إظهار النافذة المنبثقة</translation>
     </message>
-    <message id="signInComingSoon">
-        <source>Signing in inside Tarnwick comes with the built-in browser. Your current cookie file stays as it is.</source>
-        <translation>يأتي تسجيل الدخول داخل Tarnwick مع المتصفح المدمج. يبقى ملف ملفات تعريف الارتباط الحالي كما هو.</translation>
-    </message>
     <message id="signInForDownloads">
         <source>Sign-in for downloads</source>
         <translation>تسجيل الدخول للتنزيلات</translation>
@@ -470,6 +466,10 @@
     <message id="signInImported">
         <source>Downloads now use this sign-in.</source>
         <translation>تستخدم التنزيلات الآن تسجيل الدخول هذا.</translation>
+    </message>
+    <message id="signInUnavailable">
+        <source>The built-in browser is not available, so signing in inside Tarnwick is not possible here. Your current cookie file stays as it is.</source>
+        <translation>المتصفح المدمج غير متاح، لذا لا يمكن تسجيل الدخول داخل Tarnwick هنا. يبقى ملف ملفات تعريف الارتباط الحالي كما هو.</translation>
     </message>
     <message id="startAfterEnd">
         <source>The start must be before the end</source>

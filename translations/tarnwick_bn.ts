@@ -47,9 +47,17 @@
         <source>Cancel</source>
         <translation>বাতিল</translation>
     </message>
+    <message id="cannotOpenFile">
+        <source>No application opens this file</source>
+        <translation>কোনো অ্যাপ্লিকেশন এই ফাইলটি খোলে না</translation>
+    </message>
     <message id="cannotPlayFile">
         <source>This file cannot be played: %1</source>
         <translation>এই ফাইলটি চালানো যাচ্ছে না: %1</translation>
+    </message>
+    <message id="cannotShowFolder">
+        <source>The folder cannot be shown</source>
+        <translation>ফোল্ডারটি দেখানো যাচ্ছে না</translation>
     </message>
     <message id="cantResloveMediaSource">
         <source>Can't resolve media source</source>
@@ -94,6 +102,22 @@
     <message id="delete">
         <source>Delete</source>
         <translation>মুছুন</translation>
+    </message>
+    <message id="deleted">
+        <source>Deleted</source>
+        <translation>মুছে ফেলা হয়েছে</translation>
+    </message>
+    <message id="deleteFilesToo">
+        <source>Also delete its files (to the trash)</source>
+        <translation>এর ফাইলগুলোও মুছুন (ট্র্যাশে)</translation>
+    </message>
+    <message id="deleteFolder">
+        <source>Delete Folder</source>
+        <translation>ফোল্ডার মুছুন</translation>
+    </message>
+    <message id="deleteFolderMessage">
+        <source>The folder and the folders inside it will be deleted. Its files stay in the library unless you tick the box below.</source>
+        <translation>ফোল্ডারটি এবং এর ভেতরের ফোল্ডারগুলো মুছে ফেলা হবে। নিচের বাক্সে টিক না দিলে এর ফাইলগুলো লাইব্রেরিতে থেকে যাবে।</translation>
     </message>
     <message id="deny">
         <source>Deny</source>
@@ -175,6 +199,14 @@
         <source>File does not exist</source>
         <translation>ফাইলটি বিদ্যমান নেই</translation>
     </message>
+    <message id="folderDeleted">
+        <source>Folder deleted</source>
+        <translation>ফোল্ডার মুছে ফেলা হয়েছে</translation>
+    </message>
+    <message id="folderNeedsName">
+        <source>A folder needs a name</source>
+        <translation>ফোল্ডারের একটি নাম প্রয়োজন</translation>
+    </message>
     <message id="format">
         <source>Format</source>
         <translation>ফরম্যাট</translation>
@@ -235,6 +267,10 @@
         <source>More Setting</source>
         <translation>আরও সেটিংস</translation>
     </message>
+    <message id="movedToTrash">
+        <source>Moved to the trash</source>
+        <translation>ট্র্যাশে সরানো হয়েছে</translation>
+    </message>
     <message id="myFiles">
         <source>MY FILES</source>
         <translation>আমার ফাইল</translation>
@@ -274,6 +310,10 @@
     <message id="open">
         <source>Open</source>
         <translation>খুলুন</translation>
+    </message>
+    <message id="openDownloadFolder">
+        <source>Open download folder</source>
+        <translation>ডাউনলোড ফোল্ডার খুলুন</translation>
     </message>
     <message id="openInExternalPlayer">
         <source>Open in external player</source>
@@ -367,6 +407,22 @@
         <source>Reload</source>
         <translation>আবার লোড করুন</translation>
     </message>
+    <message id="removedFromFolder">
+        <source>Removed from the folder</source>
+        <translation>ফোল্ডার থেকে সরানো হয়েছে</translation>
+    </message>
+    <message id="removeFromFolder">
+        <source>Remove from this folder</source>
+        <translation>এই ফোল্ডার থেকে সরান</translation>
+    </message>
+    <message id="rename">
+        <source>Rename</source>
+        <translation>নাম পরিবর্তন</translation>
+    </message>
+    <message id="restored">
+        <source>Restored</source>
+        <translation>পুনরুদ্ধার করা হয়েছে</translation>
+    </message>
     <message id="retry">
         <source>Retry</source>
         <translation>আবার চেষ্টা করুন</translation>
@@ -411,6 +467,10 @@
         <source>Downloads now use this sign-in.</source>
         <translation>ডাউনলোডগুলো এখন এই সাইন-ইন ব্যবহার করে।</translation>
     </message>
+    <message id="signInUnavailable">
+        <source>The built-in browser is not available, so signing in inside Tarnwick is not possible here. Your current cookie file stays as it is.</source>
+        <translation>বিল্ট-ইন ব্রাউজার উপলব্ধ নয়, তাই এখানে Tarnwick-এর ভেতরে সাইন ইন করা সম্ভব নয়। আপনার বর্তমান কুকি ফাইল যেমন আছে তেমনই থাকবে।</translation>
+    </message>
     <message id="startAfterEnd">
         <source>The start must be before the end</source>
         <translation>শুরু অবশ্যই শেষের আগে হতে হবে</translation>
@@ -442,6 +502,10 @@
     <message id="trimVideo">
         <source>Trim Video</source>
         <translation>ভিডিও ট্রিম করুন</translation>
+    </message>
+    <message id="undo">
+        <source>Undo</source>
+        <translation>পূর্বাবস্থায় ফেরান</translation>
     </message>
     <message id="update">
         <source>Update</source>

@@ -455,10 +455,6 @@
         <source>Show popup</source>
         <translation>Pop-up anzeigen</translation>
     </message>
-    <message id="signInComingSoon">
-        <source>Signing in inside Tarnwick comes with the built-in browser. Your current cookie file stays as it is.</source>
-        <translation>Die Anmeldung in Tarnwick kommt mit dem eingebauten Browser. Ihre Cookie-Datei bleibt unverändert.</translation>
-    </message>
     <message id="signInForDownloads">
         <source>Sign-in for downloads</source>
         <translation>Anmeldung für Downloads</translation>
@@ -470,6 +466,10 @@
     <message id="signInImported">
         <source>Downloads now use this sign-in.</source>
         <translation>Downloads verwenden jetzt diese Anmeldung.</translation>
+    </message>
+    <message id="signInUnavailable">
+        <source>The built-in browser is not available, so signing in inside Tarnwick is not possible here. Your current cookie file stays as it is.</source>
+        <translation>Der eingebaute Browser ist nicht verfügbar, daher ist die Anmeldung in Tarnwick hier nicht möglich. Ihre Cookie-Datei bleibt unverändert.</translation>
     </message>
     <message id="startAfterEnd">
         <source>The start must be before the end</source>

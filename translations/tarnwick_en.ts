@@ -455,10 +455,6 @@
         <source>Show popup</source>
         <translation>Show popup</translation>
     </message>
-    <message id="signInComingSoon">
-        <source>Signing in inside Tarnwick comes with the built-in browser. Your current cookie file stays as it is.</source>
-        <translation>Signing in inside Tarnwick comes with the built-in browser. Your current cookie file stays as it is.</translation>
-    </message>
     <message id="signInForDownloads">
         <source>Sign-in for downloads</source>
         <translation>Sign-in for downloads</translation>
@@ -470,6 +466,10 @@
     <message id="signInImported">
         <source>Downloads now use this sign-in.</source>
         <translation>Downloads now use this sign-in.</translation>
+    </message>
+    <message id="signInUnavailable">
+        <source>The built-in browser is not available, so signing in inside Tarnwick is not possible here. Your current cookie file stays as it is.</source>
+        <translation>The built-in browser is not available, so signing in inside Tarnwick is not possible here. Your current cookie file stays as it is.</translation>
     </message>
     <message id="startAfterEnd">
         <source>The start must be before the end</source>

@@ -47,9 +47,17 @@
         <source>Cancel</source>
         <translation>Cancelar</translation>
     </message>
+    <message id="cannotOpenFile">
+        <source>No application opens this file</source>
+        <translation>Ninguna aplicación abre este archivo</translation>
+    </message>
     <message id="cannotPlayFile">
         <source>This file cannot be played: %1</source>
         <translation>No se puede reproducir este archivo: %1</translation>
+    </message>
+    <message id="cannotShowFolder">
+        <source>The folder cannot be shown</source>
+        <translation>No se puede mostrar la carpeta</translation>
     </message>
     <message id="cantResloveMediaSource">
         <source>Can't resolve media source</source>
@@ -94,6 +102,22 @@
     <message id="delete">
         <source>Delete</source>
         <translation>Eliminar</translation>
+    </message>
+    <message id="deleted">
+        <source>Deleted</source>
+        <translation>Eliminado</translation>
+    </message>
+    <message id="deleteFilesToo">
+        <source>Also delete its files (to the trash)</source>
+        <translation>Eliminar también sus archivos (a la papelera)</translation>
+    </message>
+    <message id="deleteFolder">
+        <source>Delete Folder</source>
+        <translation>Eliminar carpeta</translation>
+    </message>
+    <message id="deleteFolderMessage">
+        <source>The folder and the folders inside it will be deleted. Its files stay in the library unless you tick the box below.</source>
+        <translation>Se eliminarán la carpeta y las carpetas que contiene. Sus archivos permanecen en la biblioteca salvo que marque la casilla de abajo.</translation>
     </message>
     <message id="deny">
         <source>Deny</source>
@@ -175,6 +199,14 @@
         <source>File does not exist</source>
         <translation>El archivo no existe</translation>
     </message>
+    <message id="folderDeleted">
+        <source>Folder deleted</source>
+        <translation>Carpeta eliminada</translation>
+    </message>
+    <message id="folderNeedsName">
+        <source>A folder needs a name</source>
+        <translation>Una carpeta necesita un nombre</translation>
+    </message>
     <message id="format">
         <source>Format</source>
         <translation>Formato</translation>
@@ -235,6 +267,10 @@
         <source>More Setting</source>
         <translation>Más ajustes</translation>
     </message>
+    <message id="movedToTrash">
+        <source>Moved to the trash</source>
+        <translation>Movido a la papelera</translation>
+    </message>
     <message id="myFiles">
         <source>MY FILES</source>
         <translation>MIS ARCHIVOS</translation>
@@ -274,6 +310,10 @@
     <message id="open">
         <source>Open</source>
         <translation>Abrir</translation>
+    </message>
+    <message id="openDownloadFolder">
+        <source>Open download folder</source>
+        <translation>Abrir la carpeta de descargas</translation>
     </message>
     <message id="openInExternalPlayer">
         <source>Open in external player</source>
@@ -367,6 +407,22 @@
         <source>Reload</source>
         <translation>Volver a cargar</translation>
     </message>
+    <message id="removedFromFolder">
+        <source>Removed from the folder</source>
+        <translation>Quitado de la carpeta</translation>
+    </message>
+    <message id="removeFromFolder">
+        <source>Remove from this folder</source>
+        <translation>Quitar de esta carpeta</translation>
+    </message>
+    <message id="rename">
+        <source>Rename</source>
+        <translation>Cambiar nombre</translation>
+    </message>
+    <message id="restored">
+        <source>Restored</source>
+        <translation>Restaurado</translation>
+    </message>
     <message id="retry">
         <source>Retry</source>
         <translation>Reintentar</translation>
@@ -411,6 +467,10 @@
         <source>Downloads now use this sign-in.</source>
         <translation>Las descargas usan ahora este inicio de sesión.</translation>
     </message>
+    <message id="signInUnavailable">
+        <source>The built-in browser is not available, so signing in inside Tarnwick is not possible here. Your current cookie file stays as it is.</source>
+        <translation>El navegador integrado no está disponible, así que aquí no es posible iniciar sesión dentro de Tarnwick. Su archivo de cookies actual se mantiene como está.</translation>
+    </message>
     <message id="startAfterEnd">
         <source>The start must be before the end</source>
         <translation>El inicio debe ser anterior al final</translation>
@@ -442,6 +502,10 @@
     <message id="trimVideo">
         <source>Trim Video</source>
         <translation>Recortar video</translation>
+    </message>
+    <message id="undo">
+        <source>Undo</source>
+        <translation>Deshacer</translation>
     </message>
     <message id="update">
         <source>Update</source>

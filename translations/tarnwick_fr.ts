@@ -47,9 +47,17 @@
         <source>Cancel</source>
         <translation>Annuler</translation>
     </message>
+    <message id="cannotOpenFile">
+        <source>No application opens this file</source>
+        <translation>Aucune application n’ouvre ce fichier</translation>
+    </message>
     <message id="cannotPlayFile">
         <source>This file cannot be played: %1</source>
         <translation>Impossible de lire ce fichier : %1</translation>
+    </message>
+    <message id="cannotShowFolder">
+        <source>The folder cannot be shown</source>
+        <translation>Impossible d’afficher le dossier</translation>
     </message>
     <message id="cantResloveMediaSource">
         <source>Can't resolve media source</source>
@@ -94,6 +102,22 @@
     <message id="delete">
         <source>Delete</source>
         <translation>Supprimer</translation>
+    </message>
+    <message id="deleted">
+        <source>Deleted</source>
+        <translation>Supprimé</translation>
+    </message>
+    <message id="deleteFilesToo">
+        <source>Also delete its files (to the trash)</source>
+        <translation>Supprimer aussi ses fichiers (dans la corbeille)</translation>
+    </message>
+    <message id="deleteFolder">
+        <source>Delete Folder</source>
+        <translation>Supprimer le dossier</translation>
+    </message>
+    <message id="deleteFolderMessage">
+        <source>The folder and the folders inside it will be deleted. Its files stay in the library unless you tick the box below.</source>
+        <translation>Le dossier et les dossiers qu’il contient seront supprimés. Ses fichiers restent dans la bibliothèque, sauf si vous cochez la case ci-dessous.</translation>
     </message>
     <message id="deny">
         <source>Deny</source>
@@ -175,6 +199,14 @@
         <source>File does not exist</source>
         <translation>Le fichier n'existe pas</translation>
     </message>
+    <message id="folderDeleted">
+        <source>Folder deleted</source>
+        <translation>Dossier supprimé</translation>
+    </message>
+    <message id="folderNeedsName">
+        <source>A folder needs a name</source>
+        <translation>Un dossier doit avoir un nom</translation>
+    </message>
     <message id="format">
         <source>Format</source>
         <translation>Format</translation>
@@ -235,6 +267,10 @@
         <source>More Setting</source>
         <translation>Plus de paramètres</translation>
     </message>
+    <message id="movedToTrash">
+        <source>Moved to the trash</source>
+        <translation>Déplacé dans la corbeille</translation>
+    </message>
     <message id="myFiles">
         <source>MY FILES</source>
         <translation>MES FICHIERS</translation>
@@ -274,6 +310,10 @@
     <message id="open">
         <source>Open</source>
         <translation>Ouvrir</translation>
+    </message>
+    <message id="openDownloadFolder">
+        <source>Open download folder</source>
+        <translation>Ouvrir le dossier de téléchargement</translation>
     </message>
     <message id="openInExternalPlayer">
         <source>Open in external player</source>
@@ -367,6 +407,22 @@
         <source>Reload</source>
         <translation>Actualiser</translation>
     </message>
+    <message id="removedFromFolder">
+        <source>Removed from the folder</source>
+        <translation>Retiré du dossier</translation>
+    </message>
+    <message id="removeFromFolder">
+        <source>Remove from this folder</source>
+        <translation>Retirer de ce dossier</translation>
+    </message>
+    <message id="rename">
+        <source>Rename</source>
+        <translation>Renommer</translation>
+    </message>
+    <message id="restored">
+        <source>Restored</source>
+        <translation>Restauré</translation>
+    </message>
     <message id="retry">
         <source>Retry</source>
         <translation>Réessayer</translation>
@@ -411,6 +467,10 @@
         <source>Downloads now use this sign-in.</source>
         <translation>Les téléchargements utilisent désormais cette connexion.</translation>
     </message>
+    <message id="signInUnavailable">
+        <source>The built-in browser is not available, so signing in inside Tarnwick is not possible here. Your current cookie file stays as it is.</source>
+        <translation>Le navigateur intégré n’est pas disponible : la connexion dans Tarnwick n’est donc pas possible ici. Votre fichier de cookies actuel reste inchangé.</translation>
+    </message>
     <message id="startAfterEnd">
         <source>The start must be before the end</source>
         <translation>Le début doit précéder la fin</translation>
@@ -442,6 +502,10 @@
     <message id="trimVideo">
         <source>Trim Video</source>
         <translation>Découper la vidéo</translation>
+    </message>
+    <message id="undo">
+        <source>Undo</source>
+        <translation>Annuler</translation>
     </message>
     <message id="update">
         <source>Update</source>

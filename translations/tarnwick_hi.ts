@@ -47,9 +47,17 @@
         <source>Cancel</source>
         <translation>रद्द करें</translation>
     </message>
+    <message id="cannotOpenFile">
+        <source>No application opens this file</source>
+        <translation>कोई भी ऐप्लिकेशन यह फ़ाइल नहीं खोलता</translation>
+    </message>
     <message id="cannotPlayFile">
         <source>This file cannot be played: %1</source>
         <translation>यह फ़ाइल चलाई नहीं जा सकती: %1</translation>
+    </message>
+    <message id="cannotShowFolder">
+        <source>The folder cannot be shown</source>
+        <translation>फ़ोल्डर नहीं दिखाया जा सकता</translation>
     </message>
     <message id="cantResloveMediaSource">
         <source>Can't resolve media source</source>
@@ -94,6 +102,22 @@
     <message id="delete">
         <source>Delete</source>
         <translation>हटाएं</translation>
+    </message>
+    <message id="deleted">
+        <source>Deleted</source>
+        <translation>हटाया गया</translation>
+    </message>
+    <message id="deleteFilesToo">
+        <source>Also delete its files (to the trash)</source>
+        <translation>इसकी फ़ाइलें भी हटाएँ (ट्रैश में)</translation>
+    </message>
+    <message id="deleteFolder">
+        <source>Delete Folder</source>
+        <translation>फ़ोल्डर हटाएँ</translation>
+    </message>
+    <message id="deleteFolderMessage">
+        <source>The folder and the folders inside it will be deleted. Its files stay in the library unless you tick the box below.</source>
+        <translation>फ़ोल्डर और उसके भीतर के फ़ोल्डर हटा दिए जाएँगे। जब तक आप नीचे दिए बॉक्स पर टिक नहीं करते, इसकी फ़ाइलें लाइब्रेरी में बनी रहेंगी।</translation>
     </message>
     <message id="deny">
         <source>Deny</source>
@@ -175,6 +199,14 @@
         <source>File does not exist</source>
         <translation>फ़ाइल मौजूद नहीं है</translation>
     </message>
+    <message id="folderDeleted">
+        <source>Folder deleted</source>
+        <translation>फ़ोल्डर हटाया गया</translation>
+    </message>
+    <message id="folderNeedsName">
+        <source>A folder needs a name</source>
+        <translation>फ़ोल्डर का नाम होना चाहिए</translation>
+    </message>
     <message id="format">
         <source>Format</source>
         <translation>फ़ॉर्मैट</translation>
@@ -235,6 +267,10 @@
         <source>More Setting</source>
         <translation>और सेटिंग्स</translation>
     </message>
+    <message id="movedToTrash">
+        <source>Moved to the trash</source>
+        <translation>ट्रैश में ले जाया गया</translation>
+    </message>
     <message id="myFiles">
         <source>MY FILES</source>
         <translation>मेरी फ़ाइलें</translation>
@@ -274,6 +310,10 @@
     <message id="open">
         <source>Open</source>
         <translation>खोलें</translation>
+    </message>
+    <message id="openDownloadFolder">
+        <source>Open download folder</source>
+        <translation>डाउनलोड फ़ोल्डर खोलें</translation>
     </message>
     <message id="openInExternalPlayer">
         <source>Open in external player</source>
@@ -367,6 +407,22 @@
         <source>Reload</source>
         <translation>फिर से लोड करें</translation>
     </message>
+    <message id="removedFromFolder">
+        <source>Removed from the folder</source>
+        <translation>फ़ोल्डर से निकाला गया</translation>
+    </message>
+    <message id="removeFromFolder">
+        <source>Remove from this folder</source>
+        <translation>इस फ़ोल्डर से निकालें</translation>
+    </message>
+    <message id="rename">
+        <source>Rename</source>
+        <translation>नाम बदलें</translation>
+    </message>
+    <message id="restored">
+        <source>Restored</source>
+        <translation>पुनर्स्थापित किया गया</translation>
+    </message>
     <message id="retry">
         <source>Retry</source>
         <translation>फिर से कोशिश करें</translation>
@@ -411,6 +467,10 @@
         <source>Downloads now use this sign-in.</source>
         <translation>डाउनलोड अब इस साइन-इन का उपयोग करते हैं।</translation>
     </message>
+    <message id="signInUnavailable">
+        <source>The built-in browser is not available, so signing in inside Tarnwick is not possible here. Your current cookie file stays as it is.</source>
+        <translation>बिल्ट-इन ब्राउज़र उपलब्ध नहीं है, इसलिए यहाँ Tarnwick के अंदर साइन इन करना संभव नहीं है। आपकी मौजूदा कुकी फ़ाइल जैसी है वैसी ही रहेगी।</translation>
+    </message>
     <message id="startAfterEnd">
         <source>The start must be before the end</source>
         <translation>शुरुआत अंत से पहले होनी चाहिए</translation>
@@ -442,6 +502,10 @@
     <message id="trimVideo">
         <source>Trim Video</source>
         <translation>वीडियो ट्रिम करें</translation>
+    </message>
+    <message id="undo">
+        <source>Undo</source>
+        <translation>पूर्ववत करें</translation>
     </message>
     <message id="update">
         <source>Update</source>

@@ -47,9 +47,17 @@
         <source>Cancel</source>
         <translation>Batal</translation>
     </message>
+    <message id="cannotOpenFile">
+        <source>No application opens this file</source>
+        <translation>Tidak ada aplikasi yang membuka berkas ini</translation>
+    </message>
     <message id="cannotPlayFile">
         <source>This file cannot be played: %1</source>
         <translation>File ini tidak dapat diputar: %1</translation>
+    </message>
+    <message id="cannotShowFolder">
+        <source>The folder cannot be shown</source>
+        <translation>Folder tidak dapat ditampilkan</translation>
     </message>
     <message id="cantResloveMediaSource">
         <source>Can't resolve media source</source>
@@ -94,6 +102,22 @@
     <message id="delete">
         <source>Delete</source>
         <translation>Hapus</translation>
+    </message>
+    <message id="deleted">
+        <source>Deleted</source>
+        <translation>Dihapus</translation>
+    </message>
+    <message id="deleteFilesToo">
+        <source>Also delete its files (to the trash)</source>
+        <translation>Hapus juga berkasnya (ke tempat sampah)</translation>
+    </message>
+    <message id="deleteFolder">
+        <source>Delete Folder</source>
+        <translation>Hapus Folder</translation>
+    </message>
+    <message id="deleteFolderMessage">
+        <source>The folder and the folders inside it will be deleted. Its files stay in the library unless you tick the box below.</source>
+        <translation>Folder dan folder di dalamnya akan dihapus. Berkasnya tetap ada di pustaka kecuali Anda mencentang kotak di bawah.</translation>
     </message>
     <message id="deny">
         <source>Deny</source>
@@ -175,6 +199,14 @@
         <source>File does not exist</source>
         <translation>File tidak ada</translation>
     </message>
+    <message id="folderDeleted">
+        <source>Folder deleted</source>
+        <translation>Folder dihapus</translation>
+    </message>
+    <message id="folderNeedsName">
+        <source>A folder needs a name</source>
+        <translation>Folder memerlukan nama</translation>
+    </message>
     <message id="format">
         <source>Format</source>
         <translation>Format</translation>
@@ -235,6 +267,10 @@
         <source>More Setting</source>
         <translation>Pengaturan Lainnya</translation>
     </message>
+    <message id="movedToTrash">
+        <source>Moved to the trash</source>
+        <translation>Dipindahkan ke tempat sampah</translation>
+    </message>
     <message id="myFiles">
         <source>MY FILES</source>
         <translation>FILE SAYA</translation>
@@ -274,6 +310,10 @@
     <message id="open">
         <source>Open</source>
         <translation>Buka</translation>
+    </message>
+    <message id="openDownloadFolder">
+        <source>Open download folder</source>
+        <translation>Buka folder unduhan</translation>
     </message>
     <message id="openInExternalPlayer">
         <source>Open in external player</source>
@@ -367,6 +407,22 @@
         <source>Reload</source>
         <translation>Muat ulang</translation>
     </message>
+    <message id="removedFromFolder">
+        <source>Removed from the folder</source>
+        <translation>Dikeluarkan dari folder</translation>
+    </message>
+    <message id="removeFromFolder">
+        <source>Remove from this folder</source>
+        <translation>Keluarkan dari folder ini</translation>
+    </message>
+    <message id="rename">
+        <source>Rename</source>
+        <translation>Ganti nama</translation>
+    </message>
+    <message id="restored">
+        <source>Restored</source>
+        <translation>Dipulihkan</translation>
+    </message>
     <message id="retry">
         <source>Retry</source>
         <translation>Coba lagi</translation>
@@ -411,6 +467,10 @@
         <source>Downloads now use this sign-in.</source>
         <translation>Unduhan kini memakai sesi masuk ini.</translation>
     </message>
+    <message id="signInUnavailable">
+        <source>The built-in browser is not available, so signing in inside Tarnwick is not possible here. Your current cookie file stays as it is.</source>
+        <translation>Peramban bawaan tidak tersedia, jadi masuk di dalam Tarnwick tidak dapat dilakukan di sini. Berkas cookie Anda saat ini tetap seperti adanya.</translation>
+    </message>
     <message id="startAfterEnd">
         <source>The start must be before the end</source>
         <translation>Awal harus sebelum akhir</translation>
@@ -442,6 +502,10 @@
     <message id="trimVideo">
         <source>Trim Video</source>
         <translation>Pangkas Video</translation>
+    </message>
+    <message id="undo">
+        <source>Undo</source>
+        <translation>Urungkan</translation>
     </message>
     <message id="update">
         <source>Update</source>

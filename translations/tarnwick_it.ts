@@ -47,9 +47,17 @@
         <source>Cancel</source>
         <translation>Annulla</translation>
     </message>
+    <message id="cannotOpenFile">
+        <source>No application opens this file</source>
+        <translation>Nessuna applicazione apre questo file</translation>
+    </message>
     <message id="cannotPlayFile">
         <source>This file cannot be played: %1</source>
         <translation>Impossibile riprodurre questo file: %1</translation>
+    </message>
+    <message id="cannotShowFolder">
+        <source>The folder cannot be shown</source>
+        <translation>Impossibile mostrare la cartella</translation>
     </message>
     <message id="cantResloveMediaSource">
         <source>Can't resolve media source</source>
@@ -94,6 +102,22 @@
     <message id="delete">
         <source>Delete</source>
         <translation>Elimina</translation>
+    </message>
+    <message id="deleted">
+        <source>Deleted</source>
+        <translation>Eliminato</translation>
+    </message>
+    <message id="deleteFilesToo">
+        <source>Also delete its files (to the trash)</source>
+        <translation>Elimina anche i suoi file (nel cestino)</translation>
+    </message>
+    <message id="deleteFolder">
+        <source>Delete Folder</source>
+        <translation>Elimina cartella</translation>
+    </message>
+    <message id="deleteFolderMessage">
+        <source>The folder and the folders inside it will be deleted. Its files stay in the library unless you tick the box below.</source>
+        <translation>La cartella e le cartelle al suo interno verranno eliminate. I suoi file restano nella libreria, a meno che non spunti la casella qui sotto.</translation>
     </message>
     <message id="deny">
         <source>Deny</source>
@@ -175,6 +199,14 @@
         <source>File does not exist</source>
         <translation>Il file non esiste</translation>
     </message>
+    <message id="folderDeleted">
+        <source>Folder deleted</source>
+        <translation>Cartella eliminata</translation>
+    </message>
+    <message id="folderNeedsName">
+        <source>A folder needs a name</source>
+        <translation>Una cartella ha bisogno di un nome</translation>
+    </message>
     <message id="format">
         <source>Format</source>
         <translation>Formato</translation>
@@ -235,6 +267,10 @@
         <source>More Setting</source>
         <translation>Altre impostazioni</translation>
     </message>
+    <message id="movedToTrash">
+        <source>Moved to the trash</source>
+        <translation>Spostato nel cestino</translation>
+    </message>
     <message id="myFiles">
         <source>MY FILES</source>
         <translation>I MIEI FILE</translation>
@@ -274,6 +310,10 @@
     <message id="open">
         <source>Open</source>
         <translation>Apri</translation>
+    </message>
+    <message id="openDownloadFolder">
+        <source>Open download folder</source>
+        <translation>Apri la cartella dei download</translation>
     </message>
     <message id="openInExternalPlayer">
         <source>Open in external player</source>
@@ -367,6 +407,22 @@
         <source>Reload</source>
         <translation>Ricarica</translation>
     </message>
+    <message id="removedFromFolder">
+        <source>Removed from the folder</source>
+        <translation>Rimosso dalla cartella</translation>
+    </message>
+    <message id="removeFromFolder">
+        <source>Remove from this folder</source>
+        <translation>Rimuovi da questa cartella</translation>
+    </message>
+    <message id="rename">
+        <source>Rename</source>
+        <translation>Rinomina</translation>
+    </message>
+    <message id="restored">
+        <source>Restored</source>
+        <translation>Ripristinato</translation>
+    </message>
     <message id="retry">
         <source>Retry</source>
         <translation>Riprova</translation>
@@ -411,6 +467,10 @@
         <source>Downloads now use this sign-in.</source>
         <translation>I download ora usano questo accesso.</translation>
     </message>
+    <message id="signInUnavailable">
+        <source>The built-in browser is not available, so signing in inside Tarnwick is not possible here. Your current cookie file stays as it is.</source>
+        <translation>Il browser integrato non è disponibile, quindi qui non è possibile accedere da Tarnwick. Il file dei cookie attuale resta com’è.</translation>
+    </message>
     <message id="startAfterEnd">
         <source>The start must be before the end</source>
         <translation>L&apos;inizio deve precedere la fine</translation>
@@ -442,6 +502,10 @@
     <message id="trimVideo">
         <source>Trim Video</source>
         <translation>Taglia video</translation>
+    </message>
+    <message id="undo">
+        <source>Undo</source>
+        <translation>Annulla</translation>
     </message>
     <message id="update">
         <source>Update</source>

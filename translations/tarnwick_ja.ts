@@ -47,9 +47,17 @@
         <source>Cancel</source>
         <translation>キャンセル</translation>
     </message>
+    <message id="cannotOpenFile">
+        <source>No application opens this file</source>
+        <translation>このファイルを開けるアプリケーションがありません</translation>
+    </message>
     <message id="cannotPlayFile">
         <source>This file cannot be played: %1</source>
         <translation>このファイルは再生できません: %1</translation>
+    </message>
+    <message id="cannotShowFolder">
+        <source>The folder cannot be shown</source>
+        <translation>フォルダーを表示できません</translation>
     </message>
     <message id="cantResloveMediaSource">
         <source>Can't resolve media source</source>
@@ -94,6 +102,22 @@
     <message id="delete">
         <source>Delete</source>
         <translation>削除</translation>
+    </message>
+    <message id="deleted">
+        <source>Deleted</source>
+        <translation>削除しました</translation>
+    </message>
+    <message id="deleteFilesToo">
+        <source>Also delete its files (to the trash)</source>
+        <translation>ファイルも削除する（ごみ箱へ）</translation>
+    </message>
+    <message id="deleteFolder">
+        <source>Delete Folder</source>
+        <translation>フォルダーを削除</translation>
+    </message>
+    <message id="deleteFolderMessage">
+        <source>The folder and the folders inside it will be deleted. Its files stay in the library unless you tick the box below.</source>
+        <translation>このフォルダーと、その中のフォルダーが削除されます。下のボックスにチェックを入れない限り、ファイルはライブラリに残ります。</translation>
     </message>
     <message id="deny">
         <source>Deny</source>
@@ -175,6 +199,14 @@
         <source>File does not exist</source>
         <translation>ファイルが存在しません</translation>
     </message>
+    <message id="folderDeleted">
+        <source>Folder deleted</source>
+        <translation>フォルダーを削除しました</translation>
+    </message>
+    <message id="folderNeedsName">
+        <source>A folder needs a name</source>
+        <translation>フォルダーには名前が必要です</translation>
+    </message>
     <message id="format">
         <source>Format</source>
         <translation>形式</translation>
@@ -235,6 +267,10 @@
         <source>More Setting</source>
         <translation>その他の設定</translation>
     </message>
+    <message id="movedToTrash">
+        <source>Moved to the trash</source>
+        <translation>ごみ箱に移動しました</translation>
+    </message>
     <message id="myFiles">
         <source>MY FILES</source>
         <translation>マイファイル</translation>
@@ -274,6 +310,10 @@
     <message id="open">
         <source>Open</source>
         <translation>開く</translation>
+    </message>
+    <message id="openDownloadFolder">
+        <source>Open download folder</source>
+        <translation>ダウンロードフォルダーを開く</translation>
     </message>
     <message id="openInExternalPlayer">
         <source>Open in external player</source>
@@ -367,6 +407,22 @@
         <source>Reload</source>
         <translation>再読み込み</translation>
     </message>
+    <message id="removedFromFolder">
+        <source>Removed from the folder</source>
+        <translation>フォルダーから外しました</translation>
+    </message>
+    <message id="removeFromFolder">
+        <source>Remove from this folder</source>
+        <translation>このフォルダーから外す</translation>
+    </message>
+    <message id="rename">
+        <source>Rename</source>
+        <translation>名前を変更</translation>
+    </message>
+    <message id="restored">
+        <source>Restored</source>
+        <translation>元に戻しました</translation>
+    </message>
     <message id="retry">
         <source>Retry</source>
         <translation>再試行</translation>
@@ -411,6 +467,10 @@
         <source>Downloads now use this sign-in.</source>
         <translation>ダウンロードはこのログインを使うようになりました。</translation>
     </message>
+    <message id="signInUnavailable">
+        <source>The built-in browser is not available, so signing in inside Tarnwick is not possible here. Your current cookie file stays as it is.</source>
+        <translation>内蔵ブラウザーを利用できないため、ここでは Tarnwick 内でサインインできません。現在の Cookie ファイルはそのまま残ります。</translation>
+    </message>
     <message id="startAfterEnd">
         <source>The start must be before the end</source>
         <translation>開始は終了より前にしてください</translation>
@@ -442,6 +502,10 @@
     <message id="trimVideo">
         <source>Trim Video</source>
         <translation>動画をトリミング</translation>
+    </message>
+    <message id="undo">
+        <source>Undo</source>
+        <translation>元に戻す</translation>
     </message>
     <message id="update">
         <source>Update</source>

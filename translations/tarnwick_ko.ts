@@ -47,9 +47,17 @@
         <source>Cancel</source>
         <translation>취소</translation>
     </message>
+    <message id="cannotOpenFile">
+        <source>No application opens this file</source>
+        <translation>이 파일을 여는 응용 프로그램이 없습니다</translation>
+    </message>
     <message id="cannotPlayFile">
         <source>This file cannot be played: %1</source>
         <translation>이 파일을 재생할 수 없습니다: %1</translation>
+    </message>
+    <message id="cannotShowFolder">
+        <source>The folder cannot be shown</source>
+        <translation>폴더를 표시할 수 없습니다</translation>
     </message>
     <message id="cantResloveMediaSource">
         <source>Can't resolve media source</source>
@@ -94,6 +102,22 @@
     <message id="delete">
         <source>Delete</source>
         <translation>삭제</translation>
+    </message>
+    <message id="deleted">
+        <source>Deleted</source>
+        <translation>삭제됨</translation>
+    </message>
+    <message id="deleteFilesToo">
+        <source>Also delete its files (to the trash)</source>
+        <translation>파일도 삭제(휴지통으로)</translation>
+    </message>
+    <message id="deleteFolder">
+        <source>Delete Folder</source>
+        <translation>폴더 삭제</translation>
+    </message>
+    <message id="deleteFolderMessage">
+        <source>The folder and the folders inside it will be deleted. Its files stay in the library unless you tick the box below.</source>
+        <translation>폴더와 그 안의 폴더가 삭제됩니다. 아래 상자를 선택하지 않으면 파일은 라이브러리에 남습니다.</translation>
     </message>
     <message id="deny">
         <source>Deny</source>
@@ -175,6 +199,14 @@
         <source>File does not exist</source>
         <translation>파일이 존재하지 않습니다</translation>
     </message>
+    <message id="folderDeleted">
+        <source>Folder deleted</source>
+        <translation>폴더가 삭제됨</translation>
+    </message>
+    <message id="folderNeedsName">
+        <source>A folder needs a name</source>
+        <translation>폴더 이름이 필요합니다</translation>
+    </message>
     <message id="format">
         <source>Format</source>
         <translation>형식</translation>
@@ -235,6 +267,10 @@
         <source>More Setting</source>
         <translation>추가 설정</translation>
     </message>
+    <message id="movedToTrash">
+        <source>Moved to the trash</source>
+        <translation>휴지통으로 이동됨</translation>
+    </message>
     <message id="myFiles">
         <source>MY FILES</source>
         <translation>내 파일</translation>
@@ -274,6 +310,10 @@
     <message id="open">
         <source>Open</source>
         <translation>열기</translation>
+    </message>
+    <message id="openDownloadFolder">
+        <source>Open download folder</source>
+        <translation>다운로드 폴더 열기</translation>
     </message>
     <message id="openInExternalPlayer">
         <source>Open in external player</source>
@@ -367,6 +407,22 @@
         <source>Reload</source>
         <translation>새로고침</translation>
     </message>
+    <message id="removedFromFolder">
+        <source>Removed from the folder</source>
+        <translation>폴더에서 제거됨</translation>
+    </message>
+    <message id="removeFromFolder">
+        <source>Remove from this folder</source>
+        <translation>이 폴더에서 제거</translation>
+    </message>
+    <message id="rename">
+        <source>Rename</source>
+        <translation>이름 바꾸기</translation>
+    </message>
+    <message id="restored">
+        <source>Restored</source>
+        <translation>복원됨</translation>
+    </message>
     <message id="retry">
         <source>Retry</source>
         <translation>다시 시도</translation>
@@ -411,6 +467,10 @@
         <source>Downloads now use this sign-in.</source>
         <translation>이제 다운로드에 이 로그인이 사용됩니다.</translation>
     </message>
+    <message id="signInUnavailable">
+        <source>The built-in browser is not available, so signing in inside Tarnwick is not possible here. Your current cookie file stays as it is.</source>
+        <translation>내장 브라우저를 사용할 수 없어 여기서는 Tarnwick 안에서 로그인할 수 없습니다. 현재 쿠키 파일은 그대로 유지됩니다.</translation>
+    </message>
     <message id="startAfterEnd">
         <source>The start must be before the end</source>
         <translation>시작은 끝보다 앞서야 합니다</translation>
@@ -442,6 +502,10 @@
     <message id="trimVideo">
         <source>Trim Video</source>
         <translation>동영상 자르기</translation>
+    </message>
+    <message id="undo">
+        <source>Undo</source>
+        <translation>실행 취소</translation>
     </message>
     <message id="update">
         <source>Update</source>

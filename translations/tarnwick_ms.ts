@@ -47,9 +47,17 @@
         <source>Cancel</source>
         <translation>Batal</translation>
     </message>
+    <message id="cannotOpenFile">
+        <source>No application opens this file</source>
+        <translation>Tiada aplikasi yang membuka fail ini</translation>
+    </message>
     <message id="cannotPlayFile">
         <source>This file cannot be played: %1</source>
         <translation>Fail ini tidak dapat dimainkan: %1</translation>
+    </message>
+    <message id="cannotShowFolder">
+        <source>The folder cannot be shown</source>
+        <translation>Folder tidak dapat ditunjukkan</translation>
     </message>
     <message id="cantResloveMediaSource">
         <source>Can't resolve media source</source>
@@ -94,6 +102,22 @@
     <message id="delete">
         <source>Delete</source>
         <translation>Padam</translation>
+    </message>
+    <message id="deleted">
+        <source>Deleted</source>
+        <translation>Dipadam</translation>
+    </message>
+    <message id="deleteFilesToo">
+        <source>Also delete its files (to the trash)</source>
+        <translation>Padam juga failnya (ke tong sampah)</translation>
+    </message>
+    <message id="deleteFolder">
+        <source>Delete Folder</source>
+        <translation>Padam Folder</translation>
+    </message>
+    <message id="deleteFolderMessage">
+        <source>The folder and the folders inside it will be deleted. Its files stay in the library unless you tick the box below.</source>
+        <translation>Folder dan folder di dalamnya akan dipadam. Failnya kekal dalam pustaka melainkan anda menanda kotak di bawah.</translation>
     </message>
     <message id="deny">
         <source>Deny</source>
@@ -175,6 +199,14 @@
         <source>File does not exist</source>
         <translation>Fail tidak wujud</translation>
     </message>
+    <message id="folderDeleted">
+        <source>Folder deleted</source>
+        <translation>Folder dipadam</translation>
+    </message>
+    <message id="folderNeedsName">
+        <source>A folder needs a name</source>
+        <translation>Folder memerlukan nama</translation>
+    </message>
     <message id="format">
         <source>Format</source>
         <translation>Format</translation>
@@ -235,6 +267,10 @@
         <source>More Setting</source>
         <translation>Tetapan Lain</translation>
     </message>
+    <message id="movedToTrash">
+        <source>Moved to the trash</source>
+        <translation>Dialihkan ke tong sampah</translation>
+    </message>
     <message id="myFiles">
         <source>MY FILES</source>
         <translation>FAIL SAYA</translation>
@@ -274,6 +310,10 @@
     <message id="open">
         <source>Open</source>
         <translation>Buka</translation>
+    </message>
+    <message id="openDownloadFolder">
+        <source>Open download folder</source>
+        <translation>Buka folder muat turun</translation>
     </message>
     <message id="openInExternalPlayer">
         <source>Open in external player</source>
@@ -367,6 +407,22 @@
         <source>Reload</source>
         <translation>Muat semula</translation>
     </message>
+    <message id="removedFromFolder">
+        <source>Removed from the folder</source>
+        <translation>Dikeluarkan daripada folder</translation>
+    </message>
+    <message id="removeFromFolder">
+        <source>Remove from this folder</source>
+        <translation>Keluarkan daripada folder ini</translation>
+    </message>
+    <message id="rename">
+        <source>Rename</source>
+        <translation>Namakan semula</translation>
+    </message>
+    <message id="restored">
+        <source>Restored</source>
+        <translation>Dipulihkan</translation>
+    </message>
     <message id="retry">
         <source>Retry</source>
         <translation>Cuba lagi</translation>
@@ -411,6 +467,10 @@
         <source>Downloads now use this sign-in.</source>
         <translation>Muat turun kini menggunakan log masuk ini.</translation>
     </message>
+    <message id="signInUnavailable">
+        <source>The built-in browser is not available, so signing in inside Tarnwick is not possible here. Your current cookie file stays as it is.</source>
+        <translation>Pelayar terbina dalam tidak tersedia, jadi log masuk di dalam Tarnwick tidak boleh dilakukan di sini. Fail kuki semasa anda kekal seperti sedia ada.</translation>
+    </message>
     <message id="startAfterEnd">
         <source>The start must be before the end</source>
         <translation>Permulaan mesti sebelum penghujung</translation>
@@ -442,6 +502,10 @@
     <message id="trimVideo">
         <source>Trim Video</source>
         <translation>Potong Video</translation>
+    </message>
+    <message id="undo">
+        <source>Undo</source>
+        <translation>Buat asal</translation>
     </message>
     <message id="update">
         <source>Update</source>

@@ -47,9 +47,17 @@
         <source>Cancel</source>
         <translation>မလုပ်တော့ပါ</translation>
     </message>
+    <message id="cannotOpenFile">
+        <source>No application opens this file</source>
+        <translation>ဤဖိုင်ကို ဖွင့်နိုင်သော အက်ပ်မရှိပါ</translation>
+    </message>
     <message id="cannotPlayFile">
         <source>This file cannot be played: %1</source>
         <translation>ဤဖိုင်ကို ဖွင့်၍မရပါ: %1</translation>
+    </message>
+    <message id="cannotShowFolder">
+        <source>The folder cannot be shown</source>
+        <translation>ဖိုင်တွဲကို ပြ၍မရပါ</translation>
     </message>
     <message id="cantResloveMediaSource">
         <source>Can't resolve media source</source>
@@ -94,6 +102,22 @@
     <message id="delete">
         <source>Delete</source>
         <translation>ဖျက်ရန်</translation>
+    </message>
+    <message id="deleted">
+        <source>Deleted</source>
+        <translation>ဖျက်ပြီး</translation>
+    </message>
+    <message id="deleteFilesToo">
+        <source>Also delete its files (to the trash)</source>
+        <translation>၎င်း၏ ဖိုင်များကိုလည်း ဖျက်ပါ (အမှိုက်ပုံးသို့)</translation>
+    </message>
+    <message id="deleteFolder">
+        <source>Delete Folder</source>
+        <translation>ဖိုင်တွဲကို ဖျက်ရန်</translation>
+    </message>
+    <message id="deleteFolderMessage">
+        <source>The folder and the folders inside it will be deleted. Its files stay in the library unless you tick the box below.</source>
+        <translation>ဖိုင်တွဲနှင့် ၎င်းအတွင်းရှိ ဖိုင်တွဲများကို ဖျက်ပါမည်။ အောက်ပါအကွက်ကို အမှန်ခြစ်မထားလျှင် ၎င်း၏ဖိုင်များသည် စာကြည့်တိုက်တွင် ကျန်ရှိနေပါမည်။</translation>
     </message>
     <message id="deny">
         <source>Deny</source>
@@ -175,6 +199,14 @@
         <source>File does not exist</source>
         <translation>ဖိုင် မရှိပါ</translation>
     </message>
+    <message id="folderDeleted">
+        <source>Folder deleted</source>
+        <translation>ဖိုင်တွဲ ဖျက်ပြီး</translation>
+    </message>
+    <message id="folderNeedsName">
+        <source>A folder needs a name</source>
+        <translation>ဖိုင်တွဲတွင် အမည်လိုအပ်သည်</translation>
+    </message>
     <message id="format">
         <source>Format</source>
         <translation>ဖော်မက်</translation>
@@ -235,6 +267,10 @@
         <source>More Setting</source>
         <translation>နောက်ထပ် ဆက်တင်များ</translation>
     </message>
+    <message id="movedToTrash">
+        <source>Moved to the trash</source>
+        <translation>အမှိုက်ပုံးသို့ ရွှေ့ပြီး</translation>
+    </message>
     <message id="myFiles">
         <source>MY FILES</source>
         <translation>ကျွန်ုပ်၏ ဖိုင်များ</translation>
@@ -274,6 +310,10 @@
     <message id="open">
         <source>Open</source>
         <translation>ဖွင့်ရန်</translation>
+    </message>
+    <message id="openDownloadFolder">
+        <source>Open download folder</source>
+        <translation>ဒေါင်းလုဒ်ဖိုင်တွဲကို ဖွင့်ရန်</translation>
     </message>
     <message id="openInExternalPlayer">
         <source>Open in external player</source>
@@ -367,6 +407,22 @@
         <source>Reload</source>
         <translation>ပြန်ဖွင့်ရန်</translation>
     </message>
+    <message id="removedFromFolder">
+        <source>Removed from the folder</source>
+        <translation>ဖိုင်တွဲမှ ဖယ်ရှားပြီး</translation>
+    </message>
+    <message id="removeFromFolder">
+        <source>Remove from this folder</source>
+        <translation>ဤဖိုင်တွဲမှ ဖယ်ရှားရန်</translation>
+    </message>
+    <message id="rename">
+        <source>Rename</source>
+        <translation>အမည်ပြောင်းရန်</translation>
+    </message>
+    <message id="restored">
+        <source>Restored</source>
+        <translation>ပြန်ယူပြီး</translation>
+    </message>
     <message id="retry">
         <source>Retry</source>
         <translation>ထပ်ကြိုးစားပါ</translation>
@@ -411,6 +467,10 @@
         <source>Downloads now use this sign-in.</source>
         <translation>ဒေါင်းလုဒ်များသည် ယခု ဤဝင်ရောက်မှုကို သုံးပါသည်။</translation>
     </message>
+    <message id="signInUnavailable">
+        <source>The built-in browser is not available, so signing in inside Tarnwick is not possible here. Your current cookie file stays as it is.</source>
+        <translation>ထည့်သွင်းထားသော ဘရောက်ဆာကို အသုံးမပြုနိုင်သဖြင့် ဤနေရာတွင် Tarnwick အတွင်း အကောင့်ဝင်၍မရပါ။ သင့်လက်ရှိ ကွတ်ကီးဖိုင်သည် မူလအတိုင်း ရှိနေပါမည်။</translation>
+    </message>
     <message id="startAfterEnd">
         <source>The start must be before the end</source>
         <translation>အစသည် အဆုံးမတိုင်မီ ဖြစ်ရမည်</translation>
@@ -442,6 +502,10 @@
     <message id="trimVideo">
         <source>Trim Video</source>
         <translation>ဗီဒီယို ဖြတ်တောက်ရန်</translation>
+    </message>
+    <message id="undo">
+        <source>Undo</source>
+        <translation>ပြန်ဖျက်ရန်</translation>
     </message>
     <message id="update">
         <source>Update</source>

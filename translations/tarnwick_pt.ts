@@ -47,9 +47,17 @@
         <source>Cancel</source>
         <translation>Cancelar</translation>
     </message>
+    <message id="cannotOpenFile">
+        <source>No application opens this file</source>
+        <translation>Nenhum aplicativo abre este arquivo</translation>
+    </message>
     <message id="cannotPlayFile">
         <source>This file cannot be played: %1</source>
         <translation>Não é possível reproduzir este arquivo: %1</translation>
+    </message>
+    <message id="cannotShowFolder">
+        <source>The folder cannot be shown</source>
+        <translation>Não é possível mostrar a pasta</translation>
     </message>
     <message id="cantResloveMediaSource">
         <source>Can't resolve media source</source>
@@ -94,6 +102,22 @@
     <message id="delete">
         <source>Delete</source>
         <translation>Excluir</translation>
+    </message>
+    <message id="deleted">
+        <source>Deleted</source>
+        <translation>Excluído</translation>
+    </message>
+    <message id="deleteFilesToo">
+        <source>Also delete its files (to the trash)</source>
+        <translation>Excluir também os arquivos (para a lixeira)</translation>
+    </message>
+    <message id="deleteFolder">
+        <source>Delete Folder</source>
+        <translation>Excluir pasta</translation>
+    </message>
+    <message id="deleteFolderMessage">
+        <source>The folder and the folders inside it will be deleted. Its files stay in the library unless you tick the box below.</source>
+        <translation>A pasta e as pastas dentro dela serão excluídas. Os arquivos continuam na biblioteca, a menos que você marque a caixa abaixo.</translation>
     </message>
     <message id="deny">
         <source>Deny</source>
@@ -175,6 +199,14 @@
         <source>File does not exist</source>
         <translation>O arquivo não existe</translation>
     </message>
+    <message id="folderDeleted">
+        <source>Folder deleted</source>
+        <translation>Pasta excluída</translation>
+    </message>
+    <message id="folderNeedsName">
+        <source>A folder needs a name</source>
+        <translation>Uma pasta precisa de um nome</translation>
+    </message>
     <message id="format">
         <source>Format</source>
         <translation>Formato</translation>
@@ -235,6 +267,10 @@
         <source>More Setting</source>
         <translation>Mais configurações</translation>
     </message>
+    <message id="movedToTrash">
+        <source>Moved to the trash</source>
+        <translation>Movido para a lixeira</translation>
+    </message>
     <message id="myFiles">
         <source>MY FILES</source>
         <translation>MEUS ARQUIVOS</translation>
@@ -274,6 +310,10 @@
     <message id="open">
         <source>Open</source>
         <translation>Abrir</translation>
+    </message>
+    <message id="openDownloadFolder">
+        <source>Open download folder</source>
+        <translation>Abrir pasta de downloads</translation>
     </message>
     <message id="openInExternalPlayer">
         <source>Open in external player</source>
@@ -367,6 +407,22 @@
         <source>Reload</source>
         <translation>Recarregar</translation>
     </message>
+    <message id="removedFromFolder">
+        <source>Removed from the folder</source>
+        <translation>Removido da pasta</translation>
+    </message>
+    <message id="removeFromFolder">
+        <source>Remove from this folder</source>
+        <translation>Remover desta pasta</translation>
+    </message>
+    <message id="rename">
+        <source>Rename</source>
+        <translation>Renomear</translation>
+    </message>
+    <message id="restored">
+        <source>Restored</source>
+        <translation>Restaurado</translation>
+    </message>
     <message id="retry">
         <source>Retry</source>
         <translation>Tentar novamente</translation>
@@ -411,6 +467,10 @@
         <source>Downloads now use this sign-in.</source>
         <translation>Os downloads agora usam este login.</translation>
     </message>
+    <message id="signInUnavailable">
+        <source>The built-in browser is not available, so signing in inside Tarnwick is not possible here. Your current cookie file stays as it is.</source>
+        <translation>O navegador integrado não está disponível, então não é possível entrar pelo Tarnwick aqui. Seu arquivo de cookies atual continua como está.</translation>
+    </message>
     <message id="startAfterEnd">
         <source>The start must be before the end</source>
         <translation>O início deve ser antes do fim</translation>
@@ -442,6 +502,10 @@
     <message id="trimVideo">
         <source>Trim Video</source>
         <translation>Cortar vídeo</translation>
+    </message>
+    <message id="undo">
+        <source>Undo</source>
+        <translation>Desfazer</translation>
     </message>
     <message id="update">
         <source>Update</source>

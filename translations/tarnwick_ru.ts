@@ -47,9 +47,17 @@
         <source>Cancel</source>
         <translation>Отмена</translation>
     </message>
+    <message id="cannotOpenFile">
+        <source>No application opens this file</source>
+        <translation>Нет приложения, которое открывает этот файл</translation>
+    </message>
     <message id="cannotPlayFile">
         <source>This file cannot be played: %1</source>
         <translation>Не удаётся воспроизвести этот файл: %1</translation>
+    </message>
+    <message id="cannotShowFolder">
+        <source>The folder cannot be shown</source>
+        <translation>Не удаётся показать папку</translation>
     </message>
     <message id="cantResloveMediaSource">
         <source>Can't resolve media source</source>
@@ -94,6 +102,22 @@
     <message id="delete">
         <source>Delete</source>
         <translation>Удалить</translation>
+    </message>
+    <message id="deleted">
+        <source>Deleted</source>
+        <translation>Удалено</translation>
+    </message>
+    <message id="deleteFilesToo">
+        <source>Also delete its files (to the trash)</source>
+        <translation>Также удалить её файлы (в корзину)</translation>
+    </message>
+    <message id="deleteFolder">
+        <source>Delete Folder</source>
+        <translation>Удалить папку</translation>
+    </message>
+    <message id="deleteFolderMessage">
+        <source>The folder and the folders inside it will be deleted. Its files stay in the library unless you tick the box below.</source>
+        <translation>Папка и вложенные в неё папки будут удалены. Её файлы останутся в библиотеке, если вы не отметите флажок ниже.</translation>
     </message>
     <message id="deny">
         <source>Deny</source>
@@ -175,6 +199,14 @@
         <source>File does not exist</source>
         <translation>Файл не существует</translation>
     </message>
+    <message id="folderDeleted">
+        <source>Folder deleted</source>
+        <translation>Папка удалена</translation>
+    </message>
+    <message id="folderNeedsName">
+        <source>A folder needs a name</source>
+        <translation>У папки должно быть имя</translation>
+    </message>
     <message id="format">
         <source>Format</source>
         <translation>Формат</translation>
@@ -235,6 +267,10 @@
         <source>More Setting</source>
         <translation>Другие настройки</translation>
     </message>
+    <message id="movedToTrash">
+        <source>Moved to the trash</source>
+        <translation>Перемещено в корзину</translation>
+    </message>
     <message id="myFiles">
         <source>MY FILES</source>
         <translation>МОИ ФАЙЛЫ</translation>
@@ -274,6 +310,10 @@
     <message id="open">
         <source>Open</source>
         <translation>Открыть</translation>
+    </message>
+    <message id="openDownloadFolder">
+        <source>Open download folder</source>
+        <translation>Открыть папку загрузок</translation>
     </message>
     <message id="openInExternalPlayer">
         <source>Open in external player</source>
@@ -367,6 +407,22 @@
         <source>Reload</source>
         <translation>Перезагрузить</translation>
     </message>
+    <message id="removedFromFolder">
+        <source>Removed from the folder</source>
+        <translation>Убрано из папки</translation>
+    </message>
+    <message id="removeFromFolder">
+        <source>Remove from this folder</source>
+        <translation>Убрать из этой папки</translation>
+    </message>
+    <message id="rename">
+        <source>Rename</source>
+        <translation>Переименовать</translation>
+    </message>
+    <message id="restored">
+        <source>Restored</source>
+        <translation>Восстановлено</translation>
+    </message>
     <message id="retry">
         <source>Retry</source>
         <translation>Повторить</translation>
@@ -411,6 +467,10 @@
         <source>Downloads now use this sign-in.</source>
         <translation>Теперь загрузки используют этот вход.</translation>
     </message>
+    <message id="signInUnavailable">
+        <source>The built-in browser is not available, so signing in inside Tarnwick is not possible here. Your current cookie file stays as it is.</source>
+        <translation>Встроенный браузер недоступен, поэтому войти в аккаунт внутри Tarnwick здесь нельзя. Текущий файл cookie остаётся без изменений.</translation>
+    </message>
     <message id="startAfterEnd">
         <source>The start must be before the end</source>
         <translation>Начало должно быть раньше конца</translation>
@@ -442,6 +502,10 @@
     <message id="trimVideo">
         <source>Trim Video</source>
         <translation>Обрезать видео</translation>
+    </message>
+    <message id="undo">
+        <source>Undo</source>
+        <translation>Отменить</translation>
     </message>
     <message id="update">
         <source>Update</source>

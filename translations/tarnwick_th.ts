@@ -47,9 +47,17 @@
         <source>Cancel</source>
         <translation>ยกเลิก</translation>
     </message>
+    <message id="cannotOpenFile">
+        <source>No application opens this file</source>
+        <translation>ไม่มีแอปพลิเคชันที่เปิดไฟล์นี้ได้</translation>
+    </message>
     <message id="cannotPlayFile">
         <source>This file cannot be played: %1</source>
         <translation>ไม่สามารถเล่นไฟล์นี้ได้: %1</translation>
+    </message>
+    <message id="cannotShowFolder">
+        <source>The folder cannot be shown</source>
+        <translation>ไม่สามารถแสดงโฟลเดอร์ได้</translation>
     </message>
     <message id="cantResloveMediaSource">
         <source>Can't resolve media source</source>
@@ -94,6 +102,22 @@
     <message id="delete">
         <source>Delete</source>
         <translation>ลบ</translation>
+    </message>
+    <message id="deleted">
+        <source>Deleted</source>
+        <translation>ลบแล้ว</translation>
+    </message>
+    <message id="deleteFilesToo">
+        <source>Also delete its files (to the trash)</source>
+        <translation>ลบไฟล์ของโฟลเดอร์ด้วย (ไปยังถังขยะ)</translation>
+    </message>
+    <message id="deleteFolder">
+        <source>Delete Folder</source>
+        <translation>ลบโฟลเดอร์</translation>
+    </message>
+    <message id="deleteFolderMessage">
+        <source>The folder and the folders inside it will be deleted. Its files stay in the library unless you tick the box below.</source>
+        <translation>โฟลเดอร์และโฟลเดอร์ที่อยู่ข้างในจะถูกลบ ไฟล์ของโฟลเดอร์จะยังอยู่ในคลัง เว้นแต่คุณจะทำเครื่องหมายที่ช่องด้านล่าง</translation>
     </message>
     <message id="deny">
         <source>Deny</source>
@@ -175,6 +199,14 @@
         <source>File does not exist</source>
         <translation>ไม่มีไฟล์นี้อยู่</translation>
     </message>
+    <message id="folderDeleted">
+        <source>Folder deleted</source>
+        <translation>ลบโฟลเดอร์แล้ว</translation>
+    </message>
+    <message id="folderNeedsName">
+        <source>A folder needs a name</source>
+        <translation>โฟลเดอร์ต้องมีชื่อ</translation>
+    </message>
     <message id="format">
         <source>Format</source>
         <translation>รูปแบบ</translation>
@@ -235,6 +267,10 @@
         <source>More Setting</source>
         <translation>การตั้งค่าเพิ่มเติม</translation>
     </message>
+    <message id="movedToTrash">
+        <source>Moved to the trash</source>
+        <translation>ย้ายไปยังถังขยะแล้ว</translation>
+    </message>
     <message id="myFiles">
         <source>MY FILES</source>
         <translation>ไฟล์ของฉัน</translation>
@@ -274,6 +310,10 @@
     <message id="open">
         <source>Open</source>
         <translation>เปิด</translation>
+    </message>
+    <message id="openDownloadFolder">
+        <source>Open download folder</source>
+        <translation>เปิดโฟลเดอร์ดาวน์โหลด</translation>
     </message>
     <message id="openInExternalPlayer">
         <source>Open in external player</source>
@@ -367,6 +407,22 @@
         <source>Reload</source>
         <translation>โหลดซ้ำ</translation>
     </message>
+    <message id="removedFromFolder">
+        <source>Removed from the folder</source>
+        <translation>นำออกจากโฟลเดอร์แล้ว</translation>
+    </message>
+    <message id="removeFromFolder">
+        <source>Remove from this folder</source>
+        <translation>นำออกจากโฟลเดอร์นี้</translation>
+    </message>
+    <message id="rename">
+        <source>Rename</source>
+        <translation>เปลี่ยนชื่อ</translation>
+    </message>
+    <message id="restored">
+        <source>Restored</source>
+        <translation>กู้คืนแล้ว</translation>
+    </message>
     <message id="retry">
         <source>Retry</source>
         <translation>ลองอีกครั้ง</translation>
@@ -411,6 +467,10 @@
         <source>Downloads now use this sign-in.</source>
         <translation>ตอนนี้การดาวน์โหลดใช้การลงชื่อเข้าใช้นี้แล้ว</translation>
     </message>
+    <message id="signInUnavailable">
+        <source>The built-in browser is not available, so signing in inside Tarnwick is not possible here. Your current cookie file stays as it is.</source>
+        <translation>ไม่มีเบราว์เซอร์ในตัว จึงไม่สามารถลงชื่อเข้าใช้ภายใน Tarnwick ได้ที่นี่ ไฟล์คุกกี้ปัจจุบันของคุณจะยังคงเดิม</translation>
+    </message>
     <message id="startAfterEnd">
         <source>The start must be before the end</source>
         <translation>จุดเริ่มต้นต้องอยู่ก่อนจุดสิ้นสุด</translation>
@@ -442,6 +502,10 @@
     <message id="trimVideo">
         <source>Trim Video</source>
         <translation>ตัดวิดีโอ</translation>
+    </message>
+    <message id="undo">
+        <source>Undo</source>
+        <translation>เลิกทำ</translation>
     </message>
     <message id="update">
         <source>Update</source>

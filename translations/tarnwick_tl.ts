@@ -47,9 +47,17 @@
         <source>Cancel</source>
         <translation>Kanselahin</translation>
     </message>
+    <message id="cannotOpenFile">
+        <source>No application opens this file</source>
+        <translation>Walang application na nagbubukas ng file na ito</translation>
+    </message>
     <message id="cannotPlayFile">
         <source>This file cannot be played: %1</source>
         <translation>Hindi ma-play ang file na ito: %1</translation>
+    </message>
+    <message id="cannotShowFolder">
+        <source>The folder cannot be shown</source>
+        <translation>Hindi maipakita ang folder</translation>
     </message>
     <message id="cantResloveMediaSource">
         <source>Can't resolve media source</source>
@@ -94,6 +102,22 @@
     <message id="delete">
         <source>Delete</source>
         <translation>Burahin</translation>
+    </message>
+    <message id="deleted">
+        <source>Deleted</source>
+        <translation>Nabura</translation>
+    </message>
+    <message id="deleteFilesToo">
+        <source>Also delete its files (to the trash)</source>
+        <translation>Burahin din ang mga file nito (sa basurahan)</translation>
+    </message>
+    <message id="deleteFolder">
+        <source>Delete Folder</source>
+        <translation>Burahin ang Folder</translation>
+    </message>
+    <message id="deleteFolderMessage">
+        <source>The folder and the folders inside it will be deleted. Its files stay in the library unless you tick the box below.</source>
+        <translation>Buburahin ang folder at ang mga folder sa loob nito. Mananatili sa library ang mga file nito maliban kung lagyan mo ng tsek ang kahon sa ibaba.</translation>
     </message>
     <message id="deny">
         <source>Deny</source>
@@ -175,6 +199,14 @@
         <source>File does not exist</source>
         <translation>Hindi umiiral ang file</translation>
     </message>
+    <message id="folderDeleted">
+        <source>Folder deleted</source>
+        <translation>Nabura ang folder</translation>
+    </message>
+    <message id="folderNeedsName">
+        <source>A folder needs a name</source>
+        <translation>Kailangan ng pangalan ang folder</translation>
+    </message>
     <message id="format">
         <source>Format</source>
         <translation>Format</translation>
@@ -235,6 +267,10 @@
         <source>More Setting</source>
         <translation>Iba Pang Setting</translation>
     </message>
+    <message id="movedToTrash">
+        <source>Moved to the trash</source>
+        <translation>Inilipat sa basurahan</translation>
+    </message>
     <message id="myFiles">
         <source>MY FILES</source>
         <translation>MGA FILE KO</translation>
@@ -274,6 +310,10 @@
     <message id="open">
         <source>Open</source>
         <translation>Buksan</translation>
+    </message>
+    <message id="openDownloadFolder">
+        <source>Open download folder</source>
+        <translation>Buksan ang download folder</translation>
     </message>
     <message id="openInExternalPlayer">
         <source>Open in external player</source>
@@ -367,6 +407,22 @@
         <source>Reload</source>
         <translation>I-reload</translation>
     </message>
+    <message id="removedFromFolder">
+        <source>Removed from the folder</source>
+        <translation>Inalis sa folder</translation>
+    </message>
+    <message id="removeFromFolder">
+        <source>Remove from this folder</source>
+        <translation>Alisin sa folder na ito</translation>
+    </message>
+    <message id="rename">
+        <source>Rename</source>
+        <translation>Palitan ang pangalan</translation>
+    </message>
+    <message id="restored">
+        <source>Restored</source>
+        <translation>Naibalik</translation>
+    </message>
     <message id="retry">
         <source>Retry</source>
         <translation>Subukan muli</translation>
@@ -411,6 +467,10 @@
         <source>Downloads now use this sign-in.</source>
         <translation>Ginagamit na ng mga download ang sign-in na ito.</translation>
     </message>
+    <message id="signInUnavailable">
+        <source>The built-in browser is not available, so signing in inside Tarnwick is not possible here. Your current cookie file stays as it is.</source>
+        <translation>Hindi magagamit ang built-in na browser, kaya hindi posible ang pag-sign in sa loob ng Tarnwick dito. Mananatili ang kasalukuyan mong cookie file.</translation>
+    </message>
     <message id="startAfterEnd">
         <source>The start must be before the end</source>
         <translation>Dapat nauuna ang simula sa dulo</translation>
@@ -442,6 +502,10 @@
     <message id="trimVideo">
         <source>Trim Video</source>
         <translation>I-trim ang Video</translation>
+    </message>
+    <message id="undo">
+        <source>Undo</source>
+        <translation>I-undo</translation>
     </message>
     <message id="update">
         <source>Update</source>

@@ -47,9 +47,17 @@
         <source>Cancel</source>
         <translation>İptal</translation>
     </message>
+    <message id="cannotOpenFile">
+        <source>No application opens this file</source>
+        <translation>Bu dosyayı açan bir uygulama yok</translation>
+    </message>
     <message id="cannotPlayFile">
         <source>This file cannot be played: %1</source>
         <translation>Bu dosya oynatılamıyor: %1</translation>
+    </message>
+    <message id="cannotShowFolder">
+        <source>The folder cannot be shown</source>
+        <translation>Klasör gösterilemiyor</translation>
     </message>
     <message id="cantResloveMediaSource">
         <source>Can't resolve media source</source>
@@ -94,6 +102,22 @@
     <message id="delete">
         <source>Delete</source>
         <translation>Sil</translation>
+    </message>
+    <message id="deleted">
+        <source>Deleted</source>
+        <translation>Silindi</translation>
+    </message>
+    <message id="deleteFilesToo">
+        <source>Also delete its files (to the trash)</source>
+        <translation>Dosyalarını da sil (çöp kutusuna)</translation>
+    </message>
+    <message id="deleteFolder">
+        <source>Delete Folder</source>
+        <translation>Klasörü Sil</translation>
+    </message>
+    <message id="deleteFolderMessage">
+        <source>The folder and the folders inside it will be deleted. Its files stay in the library unless you tick the box below.</source>
+        <translation>Klasör ve içindeki klasörler silinecek. Aşağıdaki kutuyu işaretlemediğiniz sürece dosyaları kitaplıkta kalır.</translation>
     </message>
     <message id="deny">
         <source>Deny</source>
@@ -175,6 +199,14 @@
         <source>File does not exist</source>
         <translation>Dosya mevcut değil</translation>
     </message>
+    <message id="folderDeleted">
+        <source>Folder deleted</source>
+        <translation>Klasör silindi</translation>
+    </message>
+    <message id="folderNeedsName">
+        <source>A folder needs a name</source>
+        <translation>Klasörün bir adı olmalı</translation>
+    </message>
     <message id="format">
         <source>Format</source>
         <translation>Biçim</translation>
@@ -235,6 +267,10 @@
         <source>More Setting</source>
         <translation>Diğer ayarlar</translation>
     </message>
+    <message id="movedToTrash">
+        <source>Moved to the trash</source>
+        <translation>Çöp kutusuna taşındı</translation>
+    </message>
     <message id="myFiles">
         <source>MY FILES</source>
         <translation>DOSYALARIM</translation>
@@ -274,6 +310,10 @@
     <message id="open">
         <source>Open</source>
         <translation>Aç</translation>
+    </message>
+    <message id="openDownloadFolder">
+        <source>Open download folder</source>
+        <translation>İndirme klasörünü aç</translation>
     </message>
     <message id="openInExternalPlayer">
         <source>Open in external player</source>
@@ -367,6 +407,22 @@
         <source>Reload</source>
         <translation>Yeniden yükle</translation>
     </message>
+    <message id="removedFromFolder">
+        <source>Removed from the folder</source>
+        <translation>Klasörden çıkarıldı</translation>
+    </message>
+    <message id="removeFromFolder">
+        <source>Remove from this folder</source>
+        <translation>Bu klasörden çıkar</translation>
+    </message>
+    <message id="rename">
+        <source>Rename</source>
+        <translation>Yeniden adlandır</translation>
+    </message>
+    <message id="restored">
+        <source>Restored</source>
+        <translation>Geri yüklendi</translation>
+    </message>
     <message id="retry">
         <source>Retry</source>
         <translation>Yeniden dene</translation>
@@ -411,6 +467,10 @@
         <source>Downloads now use this sign-in.</source>
         <translation>İndirmeler artık bu oturumu kullanıyor.</translation>
     </message>
+    <message id="signInUnavailable">
+        <source>The built-in browser is not available, so signing in inside Tarnwick is not possible here. Your current cookie file stays as it is.</source>
+        <translation>Yerleşik tarayıcı kullanılamıyor, bu yüzden burada Tarnwick içinde oturum açılamaz. Mevcut çerez dosyanız olduğu gibi kalır.</translation>
+    </message>
     <message id="startAfterEnd">
         <source>The start must be before the end</source>
         <translation>Başlangıç bitişten önce olmalı</translation>
@@ -442,6 +502,10 @@
     <message id="trimVideo">
         <source>Trim Video</source>
         <translation>Videoyu kırp</translation>
+    </message>
+    <message id="undo">
+        <source>Undo</source>
+        <translation>Geri al</translation>
     </message>
     <message id="update">
         <source>Update</source>

@@ -47,9 +47,17 @@
         <source>Cancel</source>
         <translation>Hủy</translation>
     </message>
+    <message id="cannotOpenFile">
+        <source>No application opens this file</source>
+        <translation>Không có ứng dụng nào mở được tệp này</translation>
+    </message>
     <message id="cannotPlayFile">
         <source>This file cannot be played: %1</source>
         <translation>Không thể phát tệp này: %1</translation>
+    </message>
+    <message id="cannotShowFolder">
+        <source>The folder cannot be shown</source>
+        <translation>Không thể hiển thị thư mục</translation>
     </message>
     <message id="cantResloveMediaSource">
         <source>Can't resolve media source</source>
@@ -94,6 +102,22 @@
     <message id="delete">
         <source>Delete</source>
         <translation>Xóa</translation>
+    </message>
+    <message id="deleted">
+        <source>Deleted</source>
+        <translation>Đã xóa</translation>
+    </message>
+    <message id="deleteFilesToo">
+        <source>Also delete its files (to the trash)</source>
+        <translation>Xóa cả các tệp của thư mục (vào thùng rác)</translation>
+    </message>
+    <message id="deleteFolder">
+        <source>Delete Folder</source>
+        <translation>Xóa thư mục</translation>
+    </message>
+    <message id="deleteFolderMessage">
+        <source>The folder and the folders inside it will be deleted. Its files stay in the library unless you tick the box below.</source>
+        <translation>Thư mục và các thư mục bên trong sẽ bị xóa. Các tệp của thư mục vẫn ở trong thư viện trừ khi bạn đánh dấu ô bên dưới.</translation>
     </message>
     <message id="deny">
         <source>Deny</source>
@@ -175,6 +199,14 @@
         <source>File does not exist</source>
         <translation>Tệp không tồn tại</translation>
     </message>
+    <message id="folderDeleted">
+        <source>Folder deleted</source>
+        <translation>Đã xóa thư mục</translation>
+    </message>
+    <message id="folderNeedsName">
+        <source>A folder needs a name</source>
+        <translation>Thư mục cần có tên</translation>
+    </message>
     <message id="format">
         <source>Format</source>
         <translation>Định dạng</translation>
@@ -235,6 +267,10 @@
         <source>More Setting</source>
         <translation>Cài đặt khác</translation>
     </message>
+    <message id="movedToTrash">
+        <source>Moved to the trash</source>
+        <translation>Đã chuyển vào thùng rác</translation>
+    </message>
     <message id="myFiles">
         <source>MY FILES</source>
         <translation>TỆP CỦA TÔI</translation>
@@ -274,6 +310,10 @@
     <message id="open">
         <source>Open</source>
         <translation>Mở</translation>
+    </message>
+    <message id="openDownloadFolder">
+        <source>Open download folder</source>
+        <translation>Mở thư mục tải xuống</translation>
     </message>
     <message id="openInExternalPlayer">
         <source>Open in external player</source>
@@ -367,6 +407,22 @@
         <source>Reload</source>
         <translation>Tải lại</translation>
     </message>
+    <message id="removedFromFolder">
+        <source>Removed from the folder</source>
+        <translation>Đã gỡ khỏi thư mục</translation>
+    </message>
+    <message id="removeFromFolder">
+        <source>Remove from this folder</source>
+        <translation>Gỡ khỏi thư mục này</translation>
+    </message>
+    <message id="rename">
+        <source>Rename</source>
+        <translation>Đổi tên</translation>
+    </message>
+    <message id="restored">
+        <source>Restored</source>
+        <translation>Đã khôi phục</translation>
+    </message>
     <message id="retry">
         <source>Retry</source>
         <translation>Thử lại</translation>
@@ -411,6 +467,10 @@
         <source>Downloads now use this sign-in.</source>
         <translation>Giờ đây các lượt tải xuống dùng phiên đăng nhập này.</translation>
     </message>
+    <message id="signInUnavailable">
+        <source>The built-in browser is not available, so signing in inside Tarnwick is not possible here. Your current cookie file stays as it is.</source>
+        <translation>Trình duyệt tích hợp không khả dụng nên không thể đăng nhập bên trong Tarnwick ở đây. Tệp cookie hiện tại của bạn vẫn giữ nguyên.</translation>
+    </message>
     <message id="startAfterEnd">
         <source>The start must be before the end</source>
         <translation>Thời điểm bắt đầu phải trước thời điểm kết thúc</translation>
@@ -442,6 +502,10 @@
     <message id="trimVideo">
         <source>Trim Video</source>
         <translation>Cắt video</translation>
+    </message>
+    <message id="undo">
+        <source>Undo</source>
+        <translation>Hoàn tác</translation>
     </message>
     <message id="update">
         <source>Update</source>

@@ -47,9 +47,17 @@
         <source>Cancel</source>
         <translation>取消</translation>
     </message>
+    <message id="cannotOpenFile">
+        <source>No application opens this file</source>
+        <translation>没有可以打开此文件的应用程序</translation>
+    </message>
     <message id="cannotPlayFile">
         <source>This file cannot be played: %1</source>
         <translation>无法播放此文件：%1</translation>
+    </message>
+    <message id="cannotShowFolder">
+        <source>The folder cannot be shown</source>
+        <translation>无法显示该文件夹</translation>
     </message>
     <message id="cantResloveMediaSource">
         <source>Can't resolve media source</source>
@@ -94,6 +102,22 @@
     <message id="delete">
         <source>Delete</source>
         <translation>删除</translation>
+    </message>
+    <message id="deleted">
+        <source>Deleted</source>
+        <translation>已删除</translation>
+    </message>
+    <message id="deleteFilesToo">
+        <source>Also delete its files (to the trash)</source>
+        <translation>同时删除其中的文件（移到回收站）</translation>
+    </message>
+    <message id="deleteFolder">
+        <source>Delete Folder</source>
+        <translation>删除文件夹</translation>
+    </message>
+    <message id="deleteFolderMessage">
+        <source>The folder and the folders inside it will be deleted. Its files stay in the library unless you tick the box below.</source>
+        <translation>将删除此文件夹及其中的文件夹。除非勾选下面的复选框，否则其中的文件仍保留在资料库中。</translation>
     </message>
     <message id="deny">
         <source>Deny</source>
@@ -175,6 +199,14 @@
         <source>File does not exist</source>
         <translation>文件不存在</translation>
     </message>
+    <message id="folderDeleted">
+        <source>Folder deleted</source>
+        <translation>文件夹已删除</translation>
+    </message>
+    <message id="folderNeedsName">
+        <source>A folder needs a name</source>
+        <translation>文件夹需要名称</translation>
+    </message>
     <message id="format">
         <source>Format</source>
         <translation>格式</translation>
@@ -235,6 +267,10 @@
         <source>More Setting</source>
         <translation>更多设置</translation>
     </message>
+    <message id="movedToTrash">
+        <source>Moved to the trash</source>
+        <translation>已移到回收站</translation>
+    </message>
     <message id="myFiles">
         <source>MY FILES</source>
         <translation>我的文件</translation>
@@ -274,6 +310,10 @@
     <message id="open">
         <source>Open</source>
         <translation>打开</translation>
+    </message>
+    <message id="openDownloadFolder">
+        <source>Open download folder</source>
+        <translation>打开下载文件夹</translation>
     </message>
     <message id="openInExternalPlayer">
         <source>Open in external player</source>
@@ -367,6 +407,22 @@
         <source>Reload</source>
         <translation>重新加载</translation>
     </message>
+    <message id="removedFromFolder">
+        <source>Removed from the folder</source>
+        <translation>已从文件夹中移除</translation>
+    </message>
+    <message id="removeFromFolder">
+        <source>Remove from this folder</source>
+        <translation>从此文件夹中移除</translation>
+    </message>
+    <message id="rename">
+        <source>Rename</source>
+        <translation>重命名</translation>
+    </message>
+    <message id="restored">
+        <source>Restored</source>
+        <translation>已恢复</translation>
+    </message>
     <message id="retry">
         <source>Retry</source>
         <translation>重试</translation>
@@ -411,6 +467,10 @@
         <source>Downloads now use this sign-in.</source>
         <translation>下载现在使用此登录。</translation>
     </message>
+    <message id="signInUnavailable">
+        <source>The built-in browser is not available, so signing in inside Tarnwick is not possible here. Your current cookie file stays as it is.</source>
+        <translation>内置浏览器不可用，因此无法在此处于 Tarnwick 内登录。当前的 Cookie 文件保持不变。</translation>
+    </message>
     <message id="startAfterEnd">
         <source>The start must be before the end</source>
         <translation>开始时间必须早于结束时间</translation>
@@ -442,6 +502,10 @@
     <message id="trimVideo">
         <source>Trim Video</source>
         <translation>剪辑视频</translation>
+    </message>
+    <message id="undo">
+        <source>Undo</source>
+        <translation>撤销</translation>
     </message>
     <message id="update">
         <source>Update</source>

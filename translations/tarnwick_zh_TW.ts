@@ -47,9 +47,17 @@
         <source>Cancel</source>
         <translation>取消</translation>
     </message>
+    <message id="cannotOpenFile">
+        <source>No application opens this file</source>
+        <translation>沒有可以開啟此檔案的應用程式</translation>
+    </message>
     <message id="cannotPlayFile">
         <source>This file cannot be played: %1</source>
         <translation>無法播放此檔案：%1</translation>
+    </message>
+    <message id="cannotShowFolder">
+        <source>The folder cannot be shown</source>
+        <translation>無法顯示該資料夾</translation>
     </message>
     <message id="cantResloveMediaSource">
         <source>Can't resolve media source</source>
@@ -94,6 +102,22 @@
     <message id="delete">
         <source>Delete</source>
         <translation>刪除</translation>
+    </message>
+    <message id="deleted">
+        <source>Deleted</source>
+        <translation>已刪除</translation>
+    </message>
+    <message id="deleteFilesToo">
+        <source>Also delete its files (to the trash)</source>
+        <translation>同時刪除其中的檔案（移到資源回收筒）</translation>
+    </message>
+    <message id="deleteFolder">
+        <source>Delete Folder</source>
+        <translation>刪除資料夾</translation>
+    </message>
+    <message id="deleteFolderMessage">
+        <source>The folder and the folders inside it will be deleted. Its files stay in the library unless you tick the box below.</source>
+        <translation>將刪除此資料夾及其中的資料夾。除非勾選下方的方塊，否則其中的檔案仍保留在媒體庫中。</translation>
     </message>
     <message id="deny">
         <source>Deny</source>
@@ -175,6 +199,14 @@
         <source>File does not exist</source>
         <translation>檔案不存在</translation>
     </message>
+    <message id="folderDeleted">
+        <source>Folder deleted</source>
+        <translation>資料夾已刪除</translation>
+    </message>
+    <message id="folderNeedsName">
+        <source>A folder needs a name</source>
+        <translation>資料夾需要名稱</translation>
+    </message>
     <message id="format">
         <source>Format</source>
         <translation>格式</translation>
@@ -235,6 +267,10 @@
         <source>More Setting</source>
         <translation>更多設定</translation>
     </message>
+    <message id="movedToTrash">
+        <source>Moved to the trash</source>
+        <translation>已移到資源回收筒</translation>
+    </message>
     <message id="myFiles">
         <source>MY FILES</source>
         <translation>我的檔案</translation>
@@ -274,6 +310,10 @@
     <message id="open">
         <source>Open</source>
         <translation>開啟</translation>
+    </message>
+    <message id="openDownloadFolder">
+        <source>Open download folder</source>
+        <translation>開啟下載資料夾</translation>
     </message>
     <message id="openInExternalPlayer">
         <source>Open in external player</source>
@@ -367,6 +407,22 @@
         <source>Reload</source>
         <translation>重新載入</translation>
     </message>
+    <message id="removedFromFolder">
+        <source>Removed from the folder</source>
+        <translation>已從資料夾中移除</translation>
+    </message>
+    <message id="removeFromFolder">
+        <source>Remove from this folder</source>
+        <translation>從此資料夾中移除</translation>
+    </message>
+    <message id="rename">
+        <source>Rename</source>
+        <translation>重新命名</translation>
+    </message>
+    <message id="restored">
+        <source>Restored</source>
+        <translation>已還原</translation>
+    </message>
     <message id="retry">
         <source>Retry</source>
         <translation>重試</translation>
@@ -411,6 +467,10 @@
         <source>Downloads now use this sign-in.</source>
         <translation>下載現在使用此登入。</translation>
     </message>
+    <message id="signInUnavailable">
+        <source>The built-in browser is not available, so signing in inside Tarnwick is not possible here. Your current cookie file stays as it is.</source>
+        <translation>內建瀏覽器無法使用，因此無法在此於 Tarnwick 內登入。目前的 Cookie 檔案保持不變。</translation>
+    </message>
     <message id="startAfterEnd">
         <source>The start must be before the end</source>
         <translation>開始時間必須早於結束時間</translation>
@@ -442,6 +502,10 @@
     <message id="trimVideo">
         <source>Trim Video</source>
         <translation>修剪影片</translation>
+    </message>
+    <message id="undo">
+        <source>Undo</source>
+        <translation>復原</translation>
     </message>
     <message id="update">
         <source>Update</source>

@@ -9,7 +9,7 @@ ThemedDialog {
     id: root
     objectName: "signInPlaceholder"
     contentItem: Text {
-        text: qsTrId("signInComingSoon")
+        text: qsTrId("signInUnavailable")
         wrapMode: Text.Wrap
         font.pixelSize: 15
         color: AppTheme.primaryTextColor
