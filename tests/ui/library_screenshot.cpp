@@ -120,8 +120,10 @@ int main(int argc, char **argv) {
     }
     const Result<ZirFolder> trips =
         library_actions::createFolder(QStringLiteral("Trips — رحلات"), root_folder_id::collections);
-    if (trips)
-        library_actions::addFileToFolder(seeded->last(), trips->id);
+    if (!trips || !library_actions::addFileToFolder(seeded->last(), trips->id)) {
+        std::fprintf(stderr, "cannot make the folder of the screenshots\n");
+        return 1;
+    }
     QQmlApplicationEngine engine;
     if (!tarnwick.load(engine))
         return 1;
