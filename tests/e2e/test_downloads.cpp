@@ -25,6 +25,7 @@ private slots:
     void missingLink_leavesTheLibraryAndTellsTheRequester();
     void playlist_picksEntriesIntoANewFolder();
     void twoListingsAtOnce_keepTheirOwnEntries();
+    void untitledPlaylist_folderIsNamedAfterItsLink();
     void fiveRequests_runThreeAtATime();
     void pauseAndResume_continuesWhereItStopped();
     void pausedQueuedItem_holdsAndRunsOnlyOnce();
@@ -247,6 +248,24 @@ void TestDownloads::twoListingsAtOnce_keepTheirOwnEntries() {
     std::sort(sizes.begin(), sizes.end());
     QCOMPARE(sizes, (QList<qsizetype>{2, 3}));
     QVERIFY(!engine.requests().isListingPlaylist());
+}
+
+// A playlist the site gives no title gets a folder named after its link, never a blank one.
+void TestDownloads::untitledPlaylist_folderIsNamedAfterItsLink() {
+    Engine engine;
+    engine.setOptions(videoOptions(VideoFormat::mp4));
+    QSignalSpy listed(&engine.requests(), &DownloadRequests::playlistListed);
+    const QString link = FixtureServer::instance().url(QStringLiteral("/untitled.xml?list=u"));
+    engine.requests().onDowload(link);
+    QVERIFY(listed.wait(60000));
+    const auto entries = listed.first().first().value<QList<VideoInfo>>();
+    QCOMPARE(entries.size(), 2);
+    engine.requests().onSelectedPlaylist({entries[0]});
+    QVERIFY(engine.waitIdle());
+    const QList<ZirFolder> below = engine.store().getFoldersByParent(root_folder_id::playlist);
+    QCOMPARE(below.size(), 1);
+    QCOMPARE(below.first().name, link);
+    QCOMPARE(engine.store().numberOfItemsInFolder(below.first().id), 1);
 }
 
 void TestDownloads::fiveRequests_runThreeAtATime() {

@@ -219,7 +219,8 @@ void DownloadRequests::onDowloadList(const QString &url) {
                 onDownloadVideo(url);
                 return;
             }
-            m_playlistTitle = result->title;
+            // A playlist the site gives no title is named after its link.
+            m_playlistTitle = result->title.trimmed().isEmpty() ? url : result->title;
             emit playlistListed(result->entries);
         });
     m_listings.append(*listing);
