@@ -19,6 +19,8 @@ Button {
     topPadding: 8
     bottomPadding: 8
     onClicked: menu.open()
+    // A button that cannot be used looks it.
+    opacity: root.enabled ? 1 : 0.45
 
     contentItem: Text {
         text: root.text
