@@ -1,20 +1,13 @@
 #include "screens/browser_page/download_settings_state.h"
 
 #include "data/store.h"
+#include "screens/explorer_page/input_filters.h"
 #include "utils/browser_address.h"
 #include "utils/handle_resume_download.h"
 
 #include <QDebug>
-#include <QRegularExpression>
 
 namespace {
-
-template <typename E> QStringList valuesOf() {
-    QStringList values;
-    for (E member : enumMembers<E>())
-        values.append(enumValue(member));
-    return values;
-}
 
 const QString kZero = QStringLiteral("00:00:00");
 
@@ -39,12 +32,7 @@ void DownloadSettingsState::setUrl(const QString &url) {
 
 // A stored time always has three parts; anything else shows as 00:00:00.
 QStringList DownloadSettingsState::partsOf(const QString &time) {
-    QStringList parts = time.split(QLatin1Char(':'));
-    if (parts.size() != 3)
-        return {QStringLiteral("00"), QStringLiteral("00"), QStringLiteral("00")};
-    for (QString &part : parts)
-        part = timePart(part);
-    return parts;
+    return timeBoxesOf(time.count(QLatin1Char(':')) == 2 ? time : kZero);
 }
 
 QString DownloadSettingsState::thumbnailUrl() const {
@@ -68,19 +56,19 @@ QString DownloadSettingsState::audioBitrate() const {
 }
 
 QStringList DownloadSettingsState::videoFormats() {
-    return valuesOf<VideoFormat>();
+    return enumValues<VideoFormat>();
 }
 
 QStringList DownloadSettingsState::audioFormats() {
-    return valuesOf<AudioFormat>();
+    return enumValues<AudioFormat>();
 }
 
 QStringList DownloadSettingsState::videoSizes() {
-    return valuesOf<VideoSize>();
+    return enumValues<VideoSize>();
 }
 
 QStringList DownloadSettingsState::audioBitrates() {
-    return valuesOf<AudioBitrate>();
+    return enumValues<AudioBitrate>();
 }
 
 void DownloadSettingsState::update(const SettingDownloadMapper &config) {
@@ -161,14 +149,7 @@ void DownloadSettingsState::setEndParts(const QString &hours, const QString &min
 }
 
 QString DownloadSettingsState::timePart(const QString &text) {
-    QString digits = text;
-    digits.remove(QRegularExpression(QStringLiteral("[^0-9]")));
-    if (digits.isEmpty())
-        return QStringLiteral("00");
-    if (digits.size() == 1)
-        return QLatin1Char('0') + digits;
-    digits = digits.right(2);
-    return digits.toInt() > 59 ? QStringLiteral("59") : digits;
+    return timeBoxText(text);
 }
 
 void DownloadSettingsState::saveSettings() {

@@ -22,13 +22,6 @@
 
 namespace {
 
-template <typename E> QStringList valuesOf() {
-    QStringList values;
-    for (E member : enumMembers<E>())
-        values.append(enumValue(member));
-    return values;
-}
-
 bool allLinks(const QStringList &links) {
     return !links.isEmpty() && std::all_of(links.cbegin(), links.cend(),
                                            [](const QString &link) { return validateUrl(link); });
@@ -364,19 +357,19 @@ QString ExplorerPageState::trimTo() const {
 }
 
 QStringList ExplorerPageState::videoFormats() const {
-    return valuesOf<VideoFormat>();
+    return enumValues<VideoFormat>();
 }
 
 QStringList ExplorerPageState::audioFormats() const {
-    return valuesOf<AudioFormat>();
+    return enumValues<AudioFormat>();
 }
 
 QStringList ExplorerPageState::videoSizes() const {
-    return valuesOf<VideoSize>();
+    return enumValues<VideoSize>();
 }
 
 QStringList ExplorerPageState::audioBitrates() const {
-    return valuesOf<AudioBitrate>();
+    return enumValues<AudioBitrate>();
 }
 
 void ExplorerPageState::changeConfig(const std::function<void(SettingDownloadMapper &)> &change) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QString>
+#include <QStringList>
 
 #include <array>
 #include <optional>
@@ -168,4 +169,12 @@ template <typename E> constexpr auto enumMembers() {
     for (std::size_t i = 0; i < out.size(); ++i)
         out[i] = EnumTraits<E>::members[i].member;
     return out;
+}
+
+// The value texts of every member, in declaration order (the choices a menu offers).
+template <typename E> QStringList enumValues() {
+    QStringList values;
+    for (E member : enumMembers<E>())
+        values.append(enumValue(member));
+    return values;
 }
