@@ -9,6 +9,7 @@
 #include <QDateTime>
 #include <QDebug>
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFileInfo>
 #include <QHash>
 #include <QJsonDocument>
@@ -16,6 +17,7 @@
 #include <QSqlDriver>
 #include <QSqlError>
 #include <QSqlQuery>
+#include <QThread>
 #include <QVariant>
 
 #include <atomic>
@@ -188,6 +190,33 @@ bool isDamageError(const QSqlError &error) {
     return code == SQLITE_CORRUPT || code == SQLITE_NOTADB;
 }
 
+bool isBusyError(const QSqlError &error) {
+    const int code = error.nativeErrorCode().toInt() & 0xff;
+    return code == SQLITE_BUSY || code == SQLITE_LOCKED;
+}
+
+// Switching a database to WAL needs it to itself for a moment, and SQLite does not wait for
+// that as it waits for locks; a library already in WAL (every one but a new one) needs no
+// switch at all.
+bool switchToWriteAheadLog(QSqlQuery &q) {
+    if (!q.exec(QStringLiteral("PRAGMA journal_mode")) || !q.next())
+        return false;
+    const bool inWal =
+        q.value(0).toString().compare(QLatin1String("wal"), Qt::CaseInsensitive) == 0;
+    q.finish();
+    if (inWal)
+        return true;
+    QElapsedTimer waited;
+    waited.start();
+    while (!q.exec(QStringLiteral("PRAGMA journal_mode=WAL"))) {
+        if (!isBusyError(q.lastError()) || waited.elapsed() > kBusyTimeoutMs)
+            return false;
+        QThread::msleep(20);
+    }
+    q.finish();
+    return true;
+}
+
 } // namespace
 
 static_assert(ObjectBox::schemaVersion == std::size(kStoreMigrations),
@@ -342,9 +371,8 @@ Status ObjectBox::initialise(OpenFailure *failure) {
                     .arg(m_directory));
         q.finish();
     }
-    if (!q.exec(QStringLiteral("PRAGMA journal_mode=WAL")))
+    if (!switchToWriteAheadLog(q))
         return fail(QStringLiteral("setting the journal mode"));
-    q.finish();
     if (!q.exec(QStringLiteral("PRAGMA synchronous=NORMAL")))
         return fail(QStringLiteral("setting the sync mode"));
     if (version < schemaVersion) {
