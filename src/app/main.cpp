@@ -1,5 +1,6 @@
 // Tarnwick: downloads video and audio and keeps them in a small library.
 #include "platform/memory.h"
+#include "platform/termination_signals.h"
 #include "single_instance.h"
 #include "tarnwick_app.h"
 
@@ -52,6 +53,9 @@ int main(int argc, char **argv) {
     QObject::connect(&tarnwick, &TarnwickApp::quitRequested, &app, &QCoreApplication::quit,
                      Qt::QueuedConnection);
     QObject::connect(&instance, &SingleInstance::otherStart, &tarnwick, &TarnwickApp::openLink);
+    // A log-out, a closed terminal or a kill end Tarnwick as Quit does: downloads stop paused.
+    TerminationSignals ending;
+    QObject::connect(&ending, &TerminationSignals::received, &tarnwick, &TarnwickApp::quit);
     tarnwick.start();
     QQmlApplicationEngine engine;
     if (!tarnwick.load(engine))

@@ -5,6 +5,7 @@
 #include "data/store.h"
 #include "domain/services/download_requests.h"
 #include "domain/services/files_services.h"
+#include "domain/services/foreign_runs.h"
 #include "domain/services/live_progress.h"
 #include "domain/services/queue_download_services.h"
 #include "l10n/translation_manager.h"
@@ -62,6 +63,7 @@
 TarnwickApp::TarnwickApp(Options options, QObject *parent) : QObject(parent), m_options(options) {}
 
 TarnwickApp::~TarnwickApp() {
+    m_foreignRuns.reset();
     m_explorerPage.reset();
     m_libraryMenus.reset();
     m_recentDownloads.reset();
@@ -151,6 +153,8 @@ void TarnwickApp::makeSharedStates() {
     m_home = std::make_shared<HomeProvider>(objectbox());
     m_home->init();
     registry.registerService(m_home);
+    m_foreignRuns = std::make_unique<ForeignRuns>(objectbox());
+    m_foreignRuns->start();
     m_downloads = std::make_shared<DownloadProvider>(m_settings.get());
     registry.registerService(m_downloads);
     // libmpv itself is loaded by the first file that plays.
@@ -242,6 +246,9 @@ int TarnwickApp::onWindowClose(bool fullScreen) {
 }
 
 void TarnwickApp::quit() {
+    // Running downloads stop paused, with what they downloaded, to be resumed later.
+    if (m_requests)
+        m_requests->pauseAll();
     emit quitRequested();
 }
 

@@ -14,6 +14,7 @@ class DownloadProvider;
 class DownloadRequests;
 class ExplorerPageState;
 class FileOpener;
+class ForeignRuns;
 class HomeProvider;
 class LibraryMenus;
 class RecentDownloads;
@@ -124,6 +125,7 @@ private:
     std::shared_ptr<QueueDownloadServices> m_queue;
     std::shared_ptr<TrayManagerService> m_tray;
     std::shared_ptr<HomeProvider> m_home;
+    std::unique_ptr<ForeignRuns> m_foreignRuns; // items other Tarnwicks run on this library
     std::shared_ptr<DownloadProvider> m_downloads;
     std::shared_ptr<BrowserPageController> m_browser;
     std::unique_ptr<SignInAlternatives> m_signInAlternatives;

@@ -5,6 +5,7 @@
 #include "data/store.h"
 #include "domain/services/download_requests.h"
 #include "domain/services/files_services.h"
+#include "domain/services/foreign_runs.h"
 #include "domain/services/live_progress.h"
 #include "domain/services/queue_download_services.h"
 #include "shell/shell_runner.h"
@@ -212,6 +213,8 @@ int CliApp::playlist() {
 
 int CliApp::list() {
     ObjectBox &box = *objectbox();
+    // What a Tarnwick that is gone left running is shown as what it is now: paused.
+    warnIfFailed(box.updateAllFileInDatabaseToPaused(isOrphanedRun));
     std::optional<ZirFolder> folder;
     const QString wanted = m_options.arguments.value(0, QStringLiteral("Download"));
     bool isId = false;
@@ -244,6 +247,8 @@ int CliApp::list() {
 int CliApp::resume() {
     bool ok = false;
     const qint64 id = m_options.arguments.value(0).toLongLong(&ok);
+    // An item whose Tarnwick is gone is paused, and resumed like any paused one.
+    warnIfFailed(objectbox()->updateAllFileInDatabaseToPaused(isOrphanedRun));
     const std::optional<ZirFile> file = ok ? objectbox()->getFileRow(id) : std::nullopt;
     if (!file) {
         printError(QStringLiteral("resume: no item \"%1\"").arg(m_options.arguments.value(0)));
@@ -266,12 +271,17 @@ int CliApp::resume() {
     track(*file);
     ++m_resumes;
     DownloadRequests *requests = m_requests.get();
-    handleResume(
+    const bool started = handleResume(
         *file, [requests](const ZirFile &changed) { requests->onUpdateFile(changed); },
         [this] {
             --m_resumes;
             QMetaObject::invokeMethod(this, &CliApp::checkFinished, Qt::QueuedConnection);
         });
+    if (!started) { // taken over by another Tarnwick since the look above
+        --m_resumes;
+        printError(QStringLiteral("resume: item %1 is running in another Tarnwick").arg(id));
+        return 1;
+    }
     return -1;
 }
 
@@ -315,21 +325,7 @@ void CliApp::interrupt() {
     m_interrupted = true;
     m_view.message(QStringLiteral("Pausing... continue later with: tarnwick-cli resume ID"));
     m_requests->cancelPlaylistListings();
-    DownloadRequests *requests = m_requests.get();
-    for (qint64 id : std::as_const(m_tracked)) {
-        const std::shared_ptr<ShellRunner> runner =
-            ServiceRegistry::instance().find<ShellRunner>(QString::number(id));
-        if (runner && runner->isRunning()) {
-            runner->pause([requests](const ZirFile &changed) { requests->onUpdateFile(changed); });
-            continue;
-        }
-        // Still waiting in the queue: it will not start now, so it waits paused.
-        if (runner)
-            runner->close();
-        std::optional<ZirFile> file = objectbox()->getFileRow(id);
-        if (file && file->downloadStatus() == DownloadStatus::fetching)
-            requests->onUpdateFile(file->copyWith({.status = enumCode(DownloadStatus::paused)}));
-    }
+    m_requests->pauseAll();
     m_done = true;
     QCoreApplication::exit(kInterrupted);
 }

@@ -1,26 +1,17 @@
 // tarnwick-cli: Tarnwick's downloads and library from a terminal or a script.
 #include "cli_app.h"
+#include "platform/termination_signals.h"
 
 #include <QCoreApplication>
-#include <QSocketNotifier>
 
-#include <csignal>
 #include <cstdio>
-#include <sys/socket.h>
-#include <unistd.h>
 
 namespace {
-int g_signalPipe[2] = {-1, -1};
 
 // The engine's debug log is for --verbose; warnings always reach standard error.
 void quietMessages(QtMsgType type, const QMessageLogContext &, const QString &message) {
     if (type != QtDebugMsg && type != QtInfoMsg)
         std::fprintf(stderr, "%s\n", qPrintable(message));
-}
-
-void onSignal(int) {
-    const char byte = 1;
-    [[maybe_unused]] const auto written = ::write(g_signalPipe[0], &byte, 1);
 }
 } // namespace
 
@@ -40,16 +31,9 @@ int main(int argc, char **argv) {
         qInstallMessageHandler(quietMessages);
     CliApp cli(*options);
 
-    // Ctrl+C is turned into an event of the loop, where pausing is safe.
-    ::socketpair(AF_UNIX, SOCK_STREAM, 0, g_signalPipe);
-    QSocketNotifier notifier(g_signalPipe[1], QSocketNotifier::Read);
-    QObject::connect(&notifier, &QSocketNotifier::activated, &cli, [&cli] {
-        char byte;
-        [[maybe_unused]] const auto read = ::read(g_signalPipe[1], &byte, 1);
-        cli.interrupt();
-    });
-    std::signal(SIGINT, onSignal);
-    std::signal(SIGTERM, onSignal);
+    // Ctrl+C, a closed terminal or a kill pause the downloads, which resume later.
+    TerminationSignals ending;
+    QObject::connect(&ending, &TerminationSignals::received, &cli, &CliApp::interrupt);
 
     const int status = cli.start();
     return status >= 0 ? status : app.exec();

@@ -2,8 +2,11 @@
 // that try to smuggle in arguments.
 #include "e2e_support.h"
 
+#include "provider/home_provider.h"
+
 #include <QFileInfo>
 #include <QTemporaryDir>
+#include <QUuid>
 
 #include <csignal>
 
@@ -17,6 +20,8 @@ private slots:
     void failures_printTheErrorAndExitNonZero();
     void hostileLink_neverAddsAnArgument();
     void interrupt_pausesAndResumeFinishes();
+    void killedCli_leavesNoToolAndItsItemResumesFromWhereItStopped();
+    void liveCliItem_isLeftAloneByOtherProcesses();
     void playlist_pickDownloadsIntoAFolder();
     void delete_removesItemAndFile();
     void options_arePerInvocationAndLeaveTheWindowsAlone();
@@ -141,6 +146,71 @@ void TestCli::interrupt_pausesAndResumeFinishes() {
     QCOMPARE(resumed.exitCode, 0);
     QVERIFY2(resumed.out.contains(QLatin1String("successful")), qPrintable(resumed.out));
     QVERIFY(QFileInfo::exists(m_dir->filePath(QStringLiteral("downloads/long.mp4"))));
+}
+
+void TestCli::killedCli_leavesNoToolAndItsItemResumesFromWhereItStopped() {
+    const QString token = QUuid::createUuid().toString(QUuid::WithoutBraces);
+    QProcess process;
+    process.start(
+        QStringLiteral(TARNWICK_CLI),
+        common() + QStringList{QStringLiteral("download"),
+                               FixtureServer::instance().url(
+                                   QStringLiteral("/slow/long.mp4?rate=500000&token=") + token)});
+    QByteArray out;
+    QTRY_VERIFY_WITH_TIMEOUT((out += process.readAllStandardOutput()).contains("downloading"),
+                             60000);
+    // kill -9, the OOM killer, a power cut: no chance to pause or clean up.
+    ::kill(pid_t(process.processId()), SIGKILL);
+    QVERIFY(process.waitForFinished(15000));
+    QTRY_COMPARE_WITH_TIMEOUT(processesMentioning(m_dir->path()), QStringList(), 2000);
+
+    // The item is not "downloading" for ever: it is paused, and resumes from its partial data.
+    const Run list = cli({QStringLiteral("list")});
+    QVERIFY2(list.out.contains(QLatin1String("#1 paused")), qPrintable(list.out));
+    const qsizetype before = FixtureServer::instance().requestsMatching(token).size();
+    const Run resumed = cli({QStringLiteral("resume"), QStringLiteral("1")});
+    QCOMPARE(resumed.exitCode, 0);
+    QVERIFY2(resumed.out.contains(QLatin1String("successful")), qPrintable(resumed.out));
+    const QStringList requests = FixtureServer::instance().requestsMatching(token).mid(before);
+    QStringList ranges;
+    for (const QString &line : requests) {
+        if (line.startsWith(QLatin1String("GET ")))
+            ranges.append(line.section(QLatin1Char(' '), 2));
+    }
+    QVERIFY2(!ranges.isEmpty() && ranges.last().startsWith(QLatin1String("bytes=")) &&
+                 !ranges.last().startsWith(QLatin1String("bytes=0-")),
+             qPrintable(requests.join(QLatin1Char('\n'))));
+    const Probe source = probe(FixtureServer::instance().root() + QStringLiteral("/long.mp4"));
+    const Probe result = probe(m_dir->filePath(QStringLiteral("downloads/long.mp4")));
+    QVERIFY(qAbs(result.duration - source.duration) < 0.1);
+    QCOMPARE(result.codecs, source.codecs);
+}
+
+void TestCli::liveCliItem_isLeftAloneByOtherProcesses() {
+    QProcess process;
+    process.start(QStringLiteral(TARNWICK_CLI),
+                  common() + QStringList{QStringLiteral("download"),
+                                         FixtureServer::instance().url(
+                                             QStringLiteral("/slow/long.mp4?rate=300000"))});
+    QByteArray out;
+    QTRY_VERIFY_WITH_TIMEOUT((out += process.readAllStandardOutput()).contains("downloading"),
+                             60000);
+    // Another command line neither takes it over nor calls it stale.
+    const Run resume = cli({QStringLiteral("resume"), QStringLiteral("1")});
+    QCOMPARE(resume.exitCode, 1);
+    QVERIFY2(resume.err.contains(QLatin1String("another Tarnwick")), qPrintable(resume.err));
+    QVERIFY(cli({QStringLiteral("list")}).out.contains(QLatin1String("#1 downloading")));
+    // A window starting on the same library leaves it running.
+    setResourcePaths(m_dir->filePath(QStringLiteral("data")), m_dir->path());
+    {
+        auto box = ObjectBox::create();
+        QVERIFY2(box, qPrintable(box.error()));
+        HomeProvider(box.value().get()).init();
+        QCOMPARE(box.value()->getFileRow(1)->downloadStatus(), DownloadStatus::downloading);
+    }
+    ::kill(pid_t(process.processId()), SIGINT);
+    QVERIFY(process.waitForFinished(15000));
+    QCOMPARE(process.exitCode(), 130);
 }
 
 void TestCli::playlist_pickDownloadsIntoAFolder() {

@@ -2,6 +2,7 @@
 #include "e2e_support.h"
 
 #include "domain/services/live_progress.h"
+#include "shell/run_owner.h"
 #include "shell/shell_runner.h"
 #include "shell/work_directory.h"
 #include "utils/handle_resume_download.h"
@@ -29,6 +30,7 @@ private slots:
     void fiveRequests_runThreeAtATime();
     void pauseAndResume_continuesWhereItStopped();
     void pausedQueuedItem_holdsAndRunsOnlyOnce();
+    void pauseAll_pausesRunningAndWaitingItemsKeepingTheirData();
     void resumedItemWhoseInformationFails_staysWithTheReason();
     void downloadFolderChangedWhilePaused_resumeFilesIntoTheNewOne();
     void commandsStoredByAnOlderVersion_areMadeAnew();
@@ -351,6 +353,28 @@ void TestDownloads::pauseAndResume_continuesWhereItStopped() {
 // The fourth of four requests waits in the queue. Paused there, it holds; resumed, it runs
 // beside the queue; paused again, it stops; and when its queue turn comes it does not start:
 // every item runs exactly once, and the queue's count returns to 0.
+void TestDownloads::pauseAll_pausesRunningAndWaitingItemsKeepingTheirData() {
+    Engine engine;
+    engine.setOptions(videoOptions(VideoFormat::mp4));
+    for (int i = 0; i < 4; ++i)
+        engine.requests().onDowload(FixtureServer::instance().url(
+            QStringLiteral("/slow/long.mp4?rate=400000&n=all%1").arg(i)));
+    const qint64 first = engine.requests().files().first().id;
+    QTRY_VERIFY_WITH_TIMEOUT(engine.file(first)->downloadStatus() == DownloadStatus::downloading,
+                             60000);
+    QCOMPARE(engine.queue().waitingCount(), 1);
+
+    engine.requests().pauseAll(); // quitting, Ctrl+C, a signal to end
+    QVERIFY(engine.waitIdle(10000));
+    QCOMPARE(processesMentioning(WorkDirectory::root()), QStringList());
+    for (const ZirFile &f : engine.allFiles()) {
+        QCOMPARE(f.downloadStatus(), DownloadStatus::paused);
+        QCOMPARE(RunOwner::holderOf(f.id), RunOwner::Holder::nobody);
+    }
+    QCOMPARE(QDir(WorkDirectory(first).path()).entryList({QStringLiteral("input.*.part")}).size(),
+             1);
+}
+
 void TestDownloads::pausedQueuedItem_holdsAndRunsOnlyOnce() {
     Engine engine;
     engine.setOptions(videoOptions(VideoFormat::mp4));

@@ -23,6 +23,8 @@ private slots:
     void crashedRun_leavesNothingInTheWay();
     void runningOneThatDoesNotAnswer_isReported();
     void oversizedMessage_isDropped();
+    void signalToEnd_endsLikeQuit_data();
+    void signalToEnd_endsLikeQuit();
 
 private:
     // A `tarnwick` process with the test's home folder.
@@ -140,6 +142,34 @@ void TestSingleInstance::oversizedMessage_isDropped() {
     QCOMPARE(handedOver[0][0].toString(), QStringLiteral("https://www.youtube.com/watch?v=ok"));
     QTRY_VERIFY(proper.bytesAvailable() >= 3 || proper.state() == QLocalSocket::UnconnectedState);
     QCOMPARE(proper.readAll(), QByteArray("ok\n"));
+}
+
+void TestSingleInstance::signalToEnd_endsLikeQuit_data() {
+    QTest::addColumn<int>("signalNumber");
+    QTest::newRow("SIGTERM (a kill, a log-out)") << int(SIGTERM);
+    QTest::newRow("SIGINT (Ctrl+C in its terminal)") << int(SIGINT);
+    QTest::newRow("SIGHUP (its terminal closed)") << int(SIGHUP);
+}
+
+void TestSingleInstance::signalToEnd_endsLikeQuit() {
+    QFETCH(int, signalNumber);
+    QProcess running;
+    prepare(running, {});
+    running.start();
+    QVERIFY(running.waitForStarted());
+    // A later start is answered only once the first one's event loop runs.
+    QTRY_VERIFY_WITH_TIMEOUT(QFileInfo::exists(SingleInstance(library()).serverName()), 30000);
+    QProcess later;
+    prepare(later, {});
+    later.start();
+    QTRY_COMPARE_WITH_TIMEOUT(later.state(), QProcess::NotRunning, 30000);
+    QCOMPARE(later.exitCode(), 0);
+
+    ::kill(pid_t(running.processId()), signalNumber);
+    QVERIFY(running.waitForFinished(30000));
+    // Quit's own way out (downloads paused, tools stopped), not a death by the signal.
+    QCOMPARE(running.exitStatus(), QProcess::NormalExit);
+    QCOMPARE(running.exitCode(), 0);
 }
 
 QTEST_MAIN(TestSingleInstance)

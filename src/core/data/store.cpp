@@ -752,22 +752,56 @@ Status ObjectBox::deleteFile(qint64 id) {
     return s;
 }
 
-Status ObjectBox::updateAllFileInDatabaseToPaused() {
+Status ObjectBox::updateAllFileInDatabaseToPaused(const std::function<bool(qint64)> &isOrphaned) {
+    const QVariantList codes{
+        enumCode(DownloadStatus::paused), enumCode(DownloadStatus::downloading),
+        enumCode(DownloadStatus::fetching), enumCode(DownloadStatus::processing)};
+    QString sql = QStringLiteral("UPDATE zir_file SET status = ? WHERE status IN (?, ?, ?)");
+    QList<QVariantList> runs;
+    if (isOrphaned) {
+        sql += QStringLiteral(" AND id = ?");
+        for (const RunningFile &file : runningFiles()) {
+            if (isOrphaned(file.id))
+                runs.append(codes + QVariantList{file.id});
+        }
+    } else {
+        runs.append(codes);
+    }
     int changedRows = 0;
     Status s = inTransaction([&]() -> Status {
-        auto updated = m_statements->run(
-            QStringLiteral("UPDATE zir_file SET status = ? WHERE status IN (?, ?, ?)"),
-            {enumCode(DownloadStatus::paused), enumCode(DownloadStatus::downloading),
-             enumCode(DownloadStatus::fetching), enumCode(DownloadStatus::processing)});
-        if (!updated)
-            return statusOf(updated);
-        changedRows = updated.value()->numRowsAffected();
-        updated.value()->finish();
+        for (const QVariantList &bindings : std::as_const(runs)) {
+            auto updated = m_statements->run(sql, bindings);
+            if (!updated)
+                return statusOf(updated);
+            changedRows += updated.value()->numRowsAffected();
+            updated.value()->finish();
+        }
         return {};
     });
     if (s && changedRows > 0)
         announce(Change::filesSwept);
     return s;
+}
+
+QList<ObjectBox::RunningFile> ObjectBox::runningFiles() const {
+    QList<RunningFile> out;
+    QString error;
+    const bool ok = m_reader->forEachRow(
+        QStringLiteral(
+            "SELECT id, status, percentDownloaded FROM zir_file WHERE status IN (?, ?, ?)"),
+        {enumCode(DownloadStatus::downloading), enumCode(DownloadStatus::fetching),
+         enumCode(DownloadStatus::processing)},
+        [&out](const SqliteReader::Row &row) {
+            out.append({row.integer(0), int(row.integer(1)), row.real(2)});
+        },
+        &error);
+    if (!ok)
+        qWarning().noquote() << "Library store error:" << error;
+    return out;
+}
+
+void ObjectBox::announceOutsideChange(qint64 id) {
+    announce(Change::fileChanged, id);
 }
 
 QList<ZirFile> ObjectBox::fileRows(const QString &fromWhere, const QVariantList &bindings,

@@ -58,7 +58,19 @@ public:
     // The record without its information text and folder list, as the lists give it.
     std::optional<ZirFile> getFileRow(qint64 id) const;
     Status deleteFile(qint64 id);
-    Status updateAllFileInDatabaseToPaused();
+    // Items left downloading, fetching or processing become paused; with `isOrphaned`, only
+    // those it names (an item that another process still runs stays as it is).
+    Status updateAllFileInDatabaseToPaused(const std::function<bool(qint64)> &isOrphaned = {});
+    // The items whose record says they are running, with their progress.
+    struct RunningFile {
+        qint64 id = 0;
+        int status = 0;
+        double percent = 0;
+        bool operator==(const RunningFile &) const = default;
+    };
+    QList<RunningFile> runningFiles() const;
+    // Tells the watchers about a record that another process changed, added or removed.
+    void announceOutsideChange(qint64 id);
     QList<ZirFile> getAllFileInParentFolder(qint64 folderId) const;
     qint64 numberOfItemsInFolder(qint64 folderId) const;
     // How many records other than `exceptId` hold `path` as their file.

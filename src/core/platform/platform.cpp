@@ -17,6 +17,9 @@
 #include <csignal>
 #include <cstdio>
 #include <cstring>
+#include <fcntl.h>
+#include <sys/prctl.h>
+#include <sys/wait.h>
 #include <unistd.h>
 #endif
 
@@ -59,9 +62,77 @@ bool showInFileManager(const QString &path) {
 #endif
 }
 
+#ifndef Q_OS_WIN
+namespace {
+// This process's id, read in the parent before any child is made.
+const pid_t startingProcess = ::getpid();
+
+// The read end of a pipe whose write end only this process holds (close-on-exec, so no tool
+// inherits it): it reads end-of-file once this process is gone.
+int lifeLine() {
+    static const int readEnd = [] {
+        int ends[2];
+        if (::pipe2(ends, O_CLOEXEC) != 0)
+            return -1;
+        return ends[0]; // ends[1] stays open for as long as this process lives
+    }();
+    return readEnd;
+}
+
+// The guard's whole life. It was forked from a process with many threads, so it makes only
+// async-signal-safe calls.
+[[noreturn]] void guard(int line, pid_t group) {
+    ::setpgid(0, 0); // a terminal's Ctrl+C or hang-up is for Tarnwick, not for the guard
+    if (line != 3)
+        ::dup2(line, 3);
+    if (::close_range(4, ~0U, 0) != 0) {
+        for (int fd = 4; fd < 4096; ++fd)
+            ::close(fd);
+    }
+    for (int fd = 0; fd < 3; ++fd)
+        ::close(fd);
+    char byte;
+    while (::read(3, &byte, 1) < 0 && errno == EINTR) {
+    }
+    ::kill(-group, SIGKILL);
+    ::_exit(0);
+}
+} // namespace
+#endif
+
 void prepareChildProcess() {
 #ifndef Q_OS_WIN
     ::setpgid(0, 0);
+    ::prctl(PR_SET_PDEATHSIG, SIGKILL);
+    if (::getppid() != startingProcess) // Tarnwick ended before the signal was set up
+        ::_exit(127);
+#endif
+}
+
+qint64 guardProcessGroup(qint64 groupId) {
+#ifdef Q_OS_WIN
+    Q_UNUSED(groupId);
+    return 0;
+#else
+    const int line = lifeLine();
+    if (line < 0 || groupId <= 0)
+        return 0;
+    const pid_t id = ::fork();
+    if (id == 0)
+        guard(line, pid_t(groupId));
+    return id > 0 ? id : 0;
+#endif
+}
+
+void releaseGuard(qint64 guardId) {
+#ifndef Q_OS_WIN
+    if (guardId <= 0)
+        return;
+    ::kill(pid_t(guardId), SIGKILL);
+    while (::waitpid(pid_t(guardId), nullptr, 0) < 0 && errno == EINTR) {
+    }
+#else
+    Q_UNUSED(guardId);
 #endif
 }
 

@@ -18,8 +18,16 @@ QString executableName(const QString &baseName);
 bool showInFileManager(const QString &path);
 
 // Called in a new child process before the program starts: puts it in a process group of its
-// own, so that the whole tree it starts can be killed at once.
+// own, so that the whole tree it starts can be killed at once, and makes it die with this
+// process (on Linux), however this one ends.
 void prepareChildProcess();
+
+// Starts a small guard beside a running tool: when this process ends, however it ends, the
+// guard kills the tool's whole process group, with the helpers the tool started itself (which
+// the tool's own death signal would not reach). Gives the guard's id, 0 when there is none.
+qint64 guardProcessGroup(qint64 groupId);
+// Ends the guard of a group whose run is over.
+void releaseGuard(qint64 guardId);
 
 // Forcefully ends the process and every process it started.
 void killProcessTree(qint64 pid);

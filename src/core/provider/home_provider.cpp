@@ -2,6 +2,7 @@
 
 #include "data/root_folders.h"
 #include "data/store.h"
+#include "domain/services/foreign_runs.h"
 #include "l10n/app_localizations.h"
 
 #include <QDebug>
@@ -17,7 +18,7 @@ void HomeProvider::init() {
     warnIfFailed(createRootFolder());
     getSideBar();
     if (m_store)
-        warnIfFailed(m_store->updateAllFileInDatabaseToPaused());
+        warnIfFailed(m_store->updateAllFileInDatabaseToPaused(isOrphanedRun));
 }
 
 Status HomeProvider::createRootFolder() {

@@ -14,6 +14,7 @@ ProcessRunner::~ProcessRunner() {
         stop();
         m_process->waitForFinished(3000);
     }
+    platform::releaseGuard(std::exchange(m_guard, 0));
 }
 
 bool ProcessRunner::isRunning() const {
@@ -75,8 +76,10 @@ void ProcessRunner::run(const QString &program, const QStringList &arguments,
                 }
             });
     m_process->start(program, arguments);
-    if (m_process && m_process->state() != QProcess::NotRunning)
+    if (m_process && m_process->state() != QProcess::NotRunning) {
         m_process->closeWriteChannel(); // the tools must never wait for keyboard input
+        m_guard = platform::guardProcessGroup(m_process->processId());
+    }
 }
 
 void ProcessRunner::stop() {
@@ -135,6 +138,7 @@ void ProcessRunner::flushPartialLines() {
 void ProcessRunner::finish(const RunResult &result) {
     if (!m_process)
         return;
+    platform::releaseGuard(std::exchange(m_guard, 0));
     m_process->disconnect(this);
     m_process->deleteLater();
     m_process = nullptr;

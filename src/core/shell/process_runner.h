@@ -51,6 +51,7 @@ private:
 
     Options m_options;
     QProcess *m_process = nullptr;
+    qint64 m_guard = 0; // kills the tool's process group should Tarnwick die
     QString m_program;
     std::function<void(const RunResult &)> m_done;
     bool m_stopping = false;

@@ -122,6 +122,14 @@ void ShellRunner::start(OnUpdate onUpdate, OnError onError, OnDone onDone, bool 
             onDone();
         return;
     }
+    // Another process runs it: its record is that process's to change.
+    if (!claimOwnership() && RunOwner::holderOf(fileId) == RunOwner::Holder::otherProcess) {
+        qWarning().noquote() << "Item" << fileId << "is running in another Tarnwick";
+        m_started = true;
+        if (onDone)
+            onDone();
+        return;
+    }
     m_started = true;
     m_running = true;
     m_resuming = resuming;
@@ -147,7 +155,11 @@ void ShellRunner::begin() {
     if (!report({.status = enumCode(DownloadStatus::fetching)}))
         return;
     const WorkDirectory work(fileId);
-    if (Status made = work.create(); !made) {
+    Status made = work.create();
+    if (made && !claimOwnership())
+        made = Status::failure(QStringLiteral("Cannot lock ") +
+                               work.filePath(QStringLiteral(".owner")));
+    if (!made) {
         logToErrorFile(made.error());
         fail(made.error());
         return;
@@ -163,10 +175,18 @@ void ShellRunner::pause(const OnUpdate &onUpdate) {
         onUpdate(file->copyWith({.status = enumCode(DownloadStatus::paused)}));
 }
 
+bool ShellRunner::claimOwnership() {
+    if (!m_owner)
+        m_owner = RunOwner::claim(fileId);
+    return m_owner != nullptr;
+}
+
 void ShellRunner::close() {
     m_stopRequested = true;
-    if (!m_started) // it will never start now
+    if (!m_started) { // it will never start now
         LiveProgress::instance().setQueued(fileId, false);
+        m_owner.reset();
+    }
     if (m_shell)
         m_shell->stop(); // ends the running step at once; it then finishes the run quietly
     else if (disconnect(m_waitForTools))
@@ -442,6 +462,7 @@ void ShellRunner::finish(WorkFolder workFolder) {
         m_shell->stop();
     if (workFolder == WorkFolder::remove)
         WorkDirectory(fileId).remove();
+    m_owner.reset(); // only now may another process take the item over
     ServiceRegistry &registry = ServiceRegistry::instance();
     if (registry.find<ProcessRunner>(tag()) == m_shell)
         registry.remove<ProcessRunner>(tag());

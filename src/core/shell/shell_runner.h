@@ -5,6 +5,7 @@
 #include "shell/download_commands.h"
 #include "shell/line_stream.h"
 #include "shell/process_runner.h"
+#include "shell/run_owner.h"
 
 #include <QObject>
 
@@ -31,6 +32,11 @@ public:
     const SettingDownloadMapper config;
     const QString url;
     LineStream lines;
+
+    // Takes the item's owner lock for this process (see RunOwner); false when another process
+    // runs the item. A run claims it itself; claiming earlier keeps a queued item owned.
+    bool claimOwnership();
+    bool ownsItem() const { return m_owner != nullptr; }
 
     // Makes this runner's process runner and registers it under the item's id.
     void initShell();
@@ -87,6 +93,7 @@ private:
     void finish(WorkFolder workFolder = WorkFolder::keep);
 
     DownloadCommands m_commands;
+    std::unique_ptr<RunOwner> m_owner;
     std::shared_ptr<ProcessRunner> m_shell;
     OnUpdate m_onUpdate;
     OnError m_onError;

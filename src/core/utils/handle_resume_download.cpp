@@ -14,7 +14,7 @@ SettingDownloadMapper storedOptions(const QString &ytUrl) {
     return defaults;
 }
 
-void handleResume(const ZirFile &file, const ShellRunner::OnUpdate &onUpdate,
+bool handleResume(const ZirFile &file, const ShellRunner::OnUpdate &onUpdate,
                   std::function<void()> onDone) {
     const QString tag = QString::number(file.id);
     ServiceRegistry &registry = ServiceRegistry::instance();
@@ -25,6 +25,8 @@ void handleResume(const ZirFile &file, const ShellRunner::OnUpdate &onUpdate,
         std::shared_ptr<ShellRunner>(new ShellRunner(file.id, storedOptions(QString()), file.url,
                                                      FileService::instance()._baseDir()),
                                      [](ShellRunner *r) { r->deleteLater(); });
+    if (!runner->claimOwnership() && RunOwner::holderOf(file.id) == RunOwner::Holder::otherProcess)
+        return false;
     registry.registerService<ShellRunner>(runner, tag);
     const std::shared_ptr<ShellRunner> found = registry.find<ShellRunner>(tag);
     found->resume(
@@ -35,4 +37,5 @@ void handleResume(const ZirFile &file, const ShellRunner::OnUpdate &onUpdate,
             if (onDone)
                 onDone();
         });
+    return true;
 }

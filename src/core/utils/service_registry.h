@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QHash>
+#include <QList>
 #include <QString>
 
 #include <memory>
@@ -22,6 +23,16 @@ public:
     template <typename T> std::shared_ptr<T> find(const QString &tag = {}) const {
         const auto it = m_services.constFind(Key{std::type_index(typeid(T)), tag});
         return it == m_services.cend() ? nullptr : std::static_pointer_cast<T>(it.value());
+    }
+
+    // Every instance of T, whatever its tag.
+    template <typename T> QList<std::shared_ptr<T>> findAll() const {
+        QList<std::shared_ptr<T>> found;
+        for (auto it = m_services.cbegin(); it != m_services.cend(); ++it) {
+            if (it.key().type == std::type_index(typeid(T)))
+                found.append(std::static_pointer_cast<T>(it.value()));
+        }
+        return found;
     }
 
     // Takes the instance out of the registry; holders of a shared pointer keep theirs alive.

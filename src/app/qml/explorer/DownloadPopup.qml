@@ -69,6 +69,7 @@ Popup {
                 isVideo: row.model.isVideo
                 status: row.model.status
                 queued: row.model.queued
+                runningElsewhere: row.model.runningElsewhere
                 percent: row.model.percent
                 error: row.model.error
                 errorDetail: row.model.errorDetail

@@ -12,6 +12,7 @@ RowLayout {
     property real percent: 0
     property string speed
     property string timeLeft
+    property bool runningElsewhere: false // another Tarnwick runs it; only it can pause it
     signal pauseClicked()
     signal resumeClicked()
 
@@ -69,7 +70,7 @@ RowLayout {
     }
     IconButton {
         objectName: "pauseButton"
-        visible: root.status === 0 || root.status === 1
+        visible: (root.status === 0 || root.status === 1) && !root.runningElsewhere
         iconPath: "assets/svg/ic_pause_download.svg"
         iconSize: 16
         onClicked: root.pauseClicked()

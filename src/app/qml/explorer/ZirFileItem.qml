@@ -21,6 +21,7 @@ Rectangle {
     property bool isVideo: true
     property int status: 0
     property bool queued: false
+    property bool runningElsewhere: false
     property real percent: 0
     property string error
     property string errorDetail
@@ -237,6 +238,7 @@ Rectangle {
                 percent: root.percent
                 speed: root.speed
                 timeLeft: root.timeLeft
+                runningElsewhere: root.runningElsewhere
                 onPauseClicked: root.pauseClicked()
                 onResumeClicked: root.resumeClicked()
             }

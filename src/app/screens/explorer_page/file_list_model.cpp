@@ -207,8 +207,9 @@ void FileListModel::forget(qint64 id) {
 void FileListModel::liveChanged(qint64 id) {
     const int row = rowOf(id);
     if (row >= 0)
-        emit dataChanged(index(row), index(row),
-                         {QueuedRole, SpeedRole, TimeLeftRole, ErrorDetailRole});
+        emit dataChanged(
+            index(row), index(row),
+            {QueuedRole, RunningElsewhereRole, SpeedRole, TimeLeftRole, ErrorDetailRole});
 }
 
 int FileListModel::rowCount(const QModelIndex &parent) const {
@@ -242,6 +243,8 @@ QVariant FileListModel::data(const QModelIndex &index, int role) const {
     case QueuedRole:
         return file.status == enumCode(DownloadStatus::fetching) && m_live &&
                m_live->isQueued(file.id);
+    case RunningElsewhereRole:
+        return m_live && m_live->isRunningElsewhere(file.id);
     case PercentRole:
         return file.percentDownloaded;
     case ErrorRole:
@@ -282,6 +285,7 @@ QHash<int, QByteArray> FileListModel::roleNames() const {
         {IsVideoRole, "isVideo"},
         {StatusRole, "status"},
         {QueuedRole, "queued"},
+        {RunningElsewhereRole, "runningElsewhere"},
         {PercentRole, "percent"},
         {ErrorRole, "error"},
         {ErrorDetailRole, "errorDetail"},

@@ -27,6 +27,7 @@ public:
         IsVideoRole,
         StatusRole, // the status shown: a finished record whose file is gone counts as failed
         QueuedRole, // waiting in the download queue
+        RunningElsewhereRole, // another Tarnwick runs it; this one follows its record
         PercentRole,
         ErrorRole,
         ErrorDetailRole, // the error with the tool's own words when they are known

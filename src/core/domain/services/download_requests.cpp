@@ -151,6 +151,28 @@ void DownloadRequests::onUpdateFile(const ZirFile &file) {
     }
 }
 
+void DownloadRequests::pauseAll() {
+    const QPointer<DownloadRequests> page(this);
+    const auto onUpdate = [page](const ZirFile &changed) {
+        if (page)
+            page->onUpdateFile(changed);
+    };
+    for (const std::shared_ptr<ShellRunner> &runner :
+         ServiceRegistry::instance().findAll<ShellRunner>()) {
+        if (runner->isRunning()) {
+            runner->pause(onUpdate);
+            continue;
+        }
+        // Still waiting for its turn: it will not start now, so it waits paused.
+        const bool owned = runner->ownsItem();
+        runner->close();
+        ObjectBox *box = objectbox();
+        std::optional<ZirFile> file = box ? box->getFileRow(runner->fileId) : std::nullopt;
+        if (owned && file && file->downloadStatus() == DownloadStatus::fetching)
+            onUpdateFile(file->copyWith({.status = enumCode(DownloadStatus::paused)}));
+    }
+}
+
 void DownloadRequests::stopRunner(qint64 fileId) {
     if (const std::shared_ptr<ShellRunner> runner =
             ServiceRegistry::instance().find<ShellRunner>(QString::number(fileId)))

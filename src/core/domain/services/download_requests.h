@@ -59,6 +59,10 @@ public:
     // Stops the playlist listings still running (Ctrl+C, quitting); they end without an answer.
     void cancelPlaylistListings();
 
+    // Pauses every download of this process, running or waiting for its turn, keeping what
+    // they downloaded (quitting, Ctrl+C, a signal to end).
+    void pauseAll();
+
     // Stops the running process of an item (the file list does this before deleting it).
     static void stopRunner(qint64 fileId);
 

@@ -30,6 +30,20 @@ void LiveProgress::setQueued(qint64 fileId, bool queued) {
     emit changed(fileId);
 }
 
+bool LiveProgress::isRunningElsewhere(qint64 fileId) const {
+    return m_figures.value(fileId).elsewhere;
+}
+
+void LiveProgress::setRunningElsewhere(qint64 fileId, bool elsewhere) {
+    if (isRunningElsewhere(fileId) == elsewhere)
+        return;
+    if (elsewhere)
+        m_figures[fileId].elsewhere = true;
+    else if (auto it = m_figures.find(fileId); it != m_figures.end())
+        it->elsewhere = false;
+    emit changed(fileId);
+}
+
 bool LiveProgress::readProgressLine(qint64 fileId, const QString &line) {
     // "[download]  42.0% of   12.44KiB at  3.46MiB/s ETA 00:03" while it runs,
     // "[download] 100% of 12.44KiB in 00:00:04 at 3.01MiB/s" at the end of a stream.

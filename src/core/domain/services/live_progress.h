@@ -15,10 +15,11 @@ class LiveProgress final : public QObject {
 public:
     struct Figures {
         double percent = 0;
-        QString speed;       // as the tool prints it, e.g. "3.46MiB/s"; empty when unknown
-        QString timeLeft;    // "00:42"; empty when unknown
-        QString reason;      // the tool's error line of a failed run
-        bool queued = false; // waiting in the download queue; its run has not begun
+        QString speed;          // as the tool prints it, e.g. "3.46MiB/s"; empty when unknown
+        QString timeLeft;       // "00:42"; empty when unknown
+        QString reason;         // the tool's error line of a failed run
+        bool queued = false;    // waiting in the download queue; its run has not begun
+        bool elsewhere = false; // another Tarnwick runs it; this one only follows its record
     };
 
     static LiveProgress &instance();
@@ -26,11 +27,13 @@ public:
     std::optional<Figures> figures(qint64 fileId) const;
     QString reason(qint64 fileId) const;
     bool isQueued(qint64 fileId) const;
+    bool isRunningElsewhere(qint64 fileId) const;
 
     // Reads a "[download]" progress line of yt-dlp; false when it is none.
     bool readProgressLine(qint64 fileId, const QString &line);
     void setReason(qint64 fileId, const QString &reason);
     void setQueued(qint64 fileId, bool queued);
+    void setRunningElsewhere(qint64 fileId, bool elsewhere);
     // A run that starts again clears the figures of the last one.
     void forget(qint64 fileId);
 
