@@ -363,12 +363,17 @@ void TestDownloads::pauseAll_pausesRunningAndWaitingItemsKeepingTheirData() {
     QTRY_VERIFY_WITH_TIMEOUT(engine.file(first)->downloadStatus() == DownloadStatus::downloading,
                              60000);
     QCOMPARE(engine.queue().waitingCount(), 1);
+    // A waiting item is owned too: no other Tarnwick takes it for one left behind.
+    QCOMPARE(RunOwner::holderOf(engine.requests().files().last().id),
+             RunOwner::Holder::thisProcess);
 
     engine.requests().pauseAll(); // quitting, Ctrl+C, a signal to end
     QVERIFY(engine.waitIdle(10000));
     QCOMPARE(processesMentioning(WorkDirectory::root()), QStringList());
     for (const ZirFile &f : engine.allFiles()) {
-        QCOMPARE(f.downloadStatus(), DownloadStatus::paused);
+        QVERIFY2(
+            f.downloadStatus() == DownloadStatus::paused,
+            qPrintable(QStringLiteral("#%1 status %2: %3").arg(f.id).arg(f.status).arg(f.error)));
         QCOMPARE(RunOwner::holderOf(f.id), RunOwner::Holder::nobody);
     }
     QCOMPARE(QDir(WorkDirectory(first).path()).entryList({QStringLiteral("input.*.part")}).size(),

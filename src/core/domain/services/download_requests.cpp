@@ -116,6 +116,8 @@ void DownloadRequests::dowloadVideo(const ZirFile &file) {
         new ShellRunner(file.id, _config, file.url, downloadDirectory()),
         [](ShellRunner *r) { r->deleteLater(); });
     ServiceRegistry::instance().registerService<ShellRunner>(runner, tag);
+    // Owned from now on: another Tarnwick must not take a waiting item for one left behind.
+    runner->claimOwnership();
     // The page may be gone when an update arrives; the update is stored all the same.
     const QPointer<DownloadRequests> page(this);
     auto onUpdate = [page](const ZirFile &changed) {
