@@ -1,6 +1,19 @@
 #include "request_log.h"
 
+#include <QBuffer>
+#include <QImage>
 #include <QTcpSocket>
+
+namespace {
+QByteArray onePixelPng() {
+    QImage image(1, 1, QImage::Format_ARGB32);
+    image.fill(Qt::transparent);
+    QBuffer png;
+    png.open(QIODevice::WriteOnly);
+    image.save(&png, "PNG");
+    return png.data();
+}
+} // namespace
 
 bool RequestLog::start() {
     if (!m_server.listen(QHostAddress::LocalHost))
@@ -23,7 +36,10 @@ void RequestLog::serve(QTcpSocket *socket) {
             return;
         socket->setProperty("logged", true);
         m_lines.append(QString::fromLatin1(socket->readLine()).trimmed());
-        socket->write("HTTP/1.1 404 Not Found\r\nContent-Length: 0\r\nConnection: close\r\n\r\n");
+        static const QByteArray picture = onePixelPng();
+        socket->write("HTTP/1.1 200 OK\r\nContent-Type: image/png\r\nConnection: close\r\n"
+                      "Content-Length: " +
+                      QByteArray::number(picture.size()) + "\r\n\r\n" + picture);
         socket->disconnectFromHost();
     });
 }

@@ -3,8 +3,9 @@
 #include <QStringList>
 #include <QTcpServer>
 
-// An HTTP server on 127.0.0.1 that answers every request with 404 and keeps its request line
-// ("GET /path HTTP/1.1"), for tests that check which addresses a screen asks for.
+// An HTTP server on 127.0.0.1 that answers every request with a one-pixel picture and keeps
+// its request line ("GET /path HTTP/1.1"), for tests that check which addresses a screen asks
+// for.
 class RequestLog final : public QObject {
     Q_OBJECT
 public:

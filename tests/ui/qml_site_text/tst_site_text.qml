@@ -6,8 +6,9 @@ import Tarnwick.SiteText
 // The main screens over a library whose titles, folder names, errors and artists came marked
 // up from a hostile site, each naming a picture on a server on 127.0.0.1 that keeps every
 // request. Page by page, with the tooltips, menus, dialogs and players' lists that show those
-// texts: every visible text that shows one must show it as plain text, markup and all, and no
-// picture may be asked for. Tests run in name order.
+// texts: every text item that holds one, shown or hidden (a hidden one lays its text out all the
+// same), must take it as plain text, markup and all, and no picture may be asked for. Tests run
+// in name order.
 TestCase {
     id: test
     name: "SiteText"
@@ -62,7 +63,8 @@ TestCase {
         return at.y >= 0 && at.y + item.height <= container.height
     }
 
-    // The site's texts on screen now are plain text, and nothing was asked of the server.
+    // The site's texts are on screen, every one as plain text, and nothing was asked of the
+    // server.
     function checkScreen(where, expected) {
         const seen = SiteText.texts(test.window)
         for (const text of expected)
