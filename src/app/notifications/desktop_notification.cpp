@@ -22,21 +22,42 @@ DesktopNotification::DesktopNotification(QString identifier, QString title, QStr
 void DesktopNotification::show() {
     QDBusConnection bus = QDBusConnection::sessionBus();
     if (bus.isConnected()) {
-        QDBusMessage notify =
-            QDBusMessage::createMethodCall(kService, kPath, kService, QStringLiteral("Notify"));
-        notify << QStringLiteral("Morvane") << m_serviceId << QStringLiteral("tarnwick") << m_title
-               << m_body << QStringList{QStringLiteral("default"), m_body} << QVariantMap()
-               << int(-1);
-        auto *watcher = new QDBusPendingCallWatcher(bus.asyncCall(notify), this);
-        connect(watcher, &QDBusPendingCallWatcher::finished, this,
-                [this](QDBusPendingCallWatcher *call) {
-                    const QDBusPendingReply<uint> reply = *call;
-                    if (reply.isValid())
-                        m_serviceId = reply.value();
-                    call->deleteLater();
-                });
+        if (m_bodyMarkup) {
+            notify(*m_bodyMarkup);
+        } else {
+            const QDBusMessage ask = QDBusMessage::createMethodCall(
+                kService, kPath, kService, QStringLiteral("GetCapabilities"));
+            auto *watcher = new QDBusPendingCallWatcher(bus.asyncCall(ask), this);
+            connect(watcher, &QDBusPendingCallWatcher::finished, this,
+                    [this](QDBusPendingCallWatcher *call) {
+                        const QDBusPendingReply<QStringList> reply = *call;
+                        m_bodyMarkup = reply.isValid() &&
+                                       reply.value().contains(QStringLiteral("body-markup"));
+                        notify(*m_bodyMarkup);
+                        call->deleteLater();
+                    });
+        }
     }
     emit shown();
+}
+
+void DesktopNotification::notify(bool bodyMarkup) {
+    // A service with "body-markup" reads the body as markup: escaped, the text shows as it is
+    // and names no picture to load. The summary and the action's label are plain text.
+    const QString body = bodyMarkup ? m_body.toHtmlEscaped() : m_body;
+    QDBusMessage notify =
+        QDBusMessage::createMethodCall(kService, kPath, kService, QStringLiteral("Notify"));
+    notify << QStringLiteral("Morvane") << m_serviceId << QStringLiteral("tarnwick") << m_title
+           << body << QStringList{QStringLiteral("default"), m_body} << QVariantMap() << int(-1);
+    auto *watcher =
+        new QDBusPendingCallWatcher(QDBusConnection::sessionBus().asyncCall(notify), this);
+    connect(watcher, &QDBusPendingCallWatcher::finished, this,
+            [this](QDBusPendingCallWatcher *call) {
+                const QDBusPendingReply<uint> reply = *call;
+                if (reply.isValid())
+                    m_serviceId = reply.value();
+                call->deleteLater();
+            });
 }
 
 void DesktopNotification::close() {

@@ -3,6 +3,8 @@
 #include <QObject>
 #include <QString>
 
+#include <optional>
+
 // A desktop notification that can be shown again with a new title, through the freedesktop
 // notification service. A click on it is reported by `clicked`.
 class DesktopNotification : public QObject {
@@ -25,8 +27,11 @@ private slots:
     void onActionInvoked(uint id, const QString &action);
 
 private:
+    void notify(bool bodyMarkup);
+
     QString m_identifier;
     QString m_title;
     QString m_body;
     uint m_serviceId = 0;
+    std::optional<bool> m_bodyMarkup; // the service's answer, asked once
 };

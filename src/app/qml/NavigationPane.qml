@@ -55,6 +55,7 @@ Rectangle {
                     horizontalAlignment: Text.AlignLeft
                     visible: entry.modelData.header && !root.compact
                     text: entry.modelData.title
+                    textFormat: Text.PlainText
                     color: AppTheme.navigationHeaderText
                     font.pixelSize: 16
                     font.weight: 600

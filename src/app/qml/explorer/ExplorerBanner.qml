@@ -43,8 +43,10 @@ Item {
             HoverHandler {
                 id: titleHover
             }
-            ToolTip.visible: titleHover.hovered && title.truncated
-            ToolTip.text: title.text
+            PlainToolTip {
+                visible: titleHover.hovered && title.truncated
+                text: title.text
+            }
         }
 
         RowLayout {

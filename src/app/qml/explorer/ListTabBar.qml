@@ -2,6 +2,7 @@ import QtQuick
 import QtQuick.Controls
 import QtQuick.Layouts
 import Tarnwick
+import ".."
 
 // The header of the list: the way back and the folder's path for a folder inside another,
 // and on the right "Recent downloaded" (Download folder) or the number of rows.
@@ -36,8 +37,10 @@ Item {
             HoverHandler {
                 id: pathHover
             }
-            ToolTip.visible: pathHover.hovered && path.truncated
-            ToolTip.text: path.text
+            PlainToolTip {
+                visible: pathHover.hovered && path.truncated
+                text: path.text
+            }
         }
         Item {
             visible: !ExplorerPage.showsBackArrow

@@ -8,6 +8,7 @@ MenuItem {
     contentItem: Text {
         leftPadding: root.indicator ? root.indicator.width + root.spacing : 0
         text: root.text
+        textFormat: Text.PlainText
         elide: Text.ElideRight
         verticalAlignment: Text.AlignVCenter
         color: root.enabled ? AppTheme.primaryTextColor : AppTheme.secondaryTextColor

@@ -177,9 +177,11 @@ Rectangle {
                 HoverHandler {
                     id: titleHover
                 }
-                ToolTip.visible: titleHover.hovered && titleText.truncated
-                ToolTip.text: root.title
-                ToolTip.delay: 600
+                PlainToolTip {
+                    visible: titleHover.hovered && titleText.truncated
+                    text: root.title
+                    delay: 600
+                }
             }
 
             RowLayout {
@@ -217,9 +219,11 @@ Rectangle {
                     HoverHandler {
                         id: errorHover
                     }
-                    ToolTip.visible: errorHover.hovered && root.errorDetail !== ""
-                    ToolTip.text: root.errorDetail
-                    ToolTip.delay: 400
+                    PlainToolTip {
+                        visible: errorHover.hovered && root.errorDetail !== ""
+                        text: root.errorDetail
+                        delay: 400
+                    }
                 }
                 IconButton {
                     objectName: "copyErrorButton"

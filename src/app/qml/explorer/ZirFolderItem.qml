@@ -66,8 +66,10 @@ Rectangle {
                 HoverHandler {
                     id: nameHover
                 }
-                ToolTip.visible: nameHover.hovered && nameText.truncated
-                ToolTip.text: root.name
+                PlainToolTip {
+                    visible: nameHover.hovered && nameText.truncated
+                    text: root.name
+                }
             }
             Text {
                 text: root.fileCount + " files"

@@ -60,6 +60,7 @@ Dialog {
             Text {
                 objectName: "noticeTitle"
                 text: root.heading
+                textFormat: Text.PlainText
                 font.pixelSize: 14
                 font.weight: 600
                 color: AppTheme.primaryTextColor
@@ -112,6 +113,7 @@ Dialog {
             horizontalAlignment: Text.AlignHCenter
             wrapMode: Text.Wrap
             text: root.capitalized(root.message)
+            textFormat: Text.PlainText
             font.pixelSize: 18
             font.bold: true
             color: AppTheme.primaryTextColor
@@ -124,6 +126,7 @@ Dialog {
             horizontalAlignment: Text.AlignHCenter
             wrapMode: Text.Wrap
             text: root.capitalized(root.detail)
+            textFormat: Text.PlainText
             font.pixelSize: 12
             color: AppTheme.secondaryTextColor
         }

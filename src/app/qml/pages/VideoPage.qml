@@ -154,8 +154,10 @@ Rectangle {
             font.bold: true
             color: AppTheme.primaryTextColor
             HoverHandler { id: folderHover }
-            ToolTip.visible: folderHover.hovered && truncated
-            ToolTip.text: text
+            PlainToolTip {
+                visible: folderHover.hovered && folderLine.truncated
+                text: folderLine.text
+            }
         }
     }
 

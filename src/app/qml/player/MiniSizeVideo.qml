@@ -91,8 +91,10 @@ Item {
                     font.pixelSize: 14
                     color: AppTheme.primaryTextColor
                     HoverHandler { id: titleHover }
-                    ToolTip.visible: titleHover.hovered && text !== ""
-                    ToolTip.text: text
+                    PlainToolTip {
+                        visible: titleHover.hovered && VideoPlayer.playingTitle !== ""
+                        text: VideoPlayer.playingTitle
+                    }
                 }
                 Text {
                     text: qsTrId("playingList")

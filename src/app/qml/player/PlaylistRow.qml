@@ -107,9 +107,11 @@ Item {
                 wrapMode: Text.Wrap
                 elide: Text.ElideRight
                 color: root.playing ? AppTheme.accent : AppTheme.primaryTextColor
-                ToolTip.visible: mouse.containsMouse && truncated
-                ToolTip.text: text
-                ToolTip.delay: 600
+                PlainToolTip {
+                    visible: mouse.containsMouse && titleText.truncated
+                    text: titleText.text
+                    delay: 600
+                }
             }
             Row {
                 spacing: 4
