@@ -355,7 +355,7 @@ void registerBrowserTypes() {
 void TarnwickApp::firstFrameShown() {
     // Asked once the window is up, so the tools' answers do not hold up the first frame; the
     // first download then finds its tools at once.
-    ToolLookup::instance().warmUp();
+    ToolLookup::instance().lookUpLater();
     if (qEnvironmentVariableIsSet("TARNWICK_REPORT_FIRST_FRAME")) {
         std::printf("FIRST_FRAME\n");
         std::fflush(stdout);

@@ -5,6 +5,7 @@
 #include "provider/home_provider.h"
 
 #include <QFileInfo>
+#include <QScopeGuard>
 #include <QTemporaryDir>
 #include <QUuid>
 
@@ -31,6 +32,7 @@ private slots:
     void twoProcesses_shareOneLibrary();
     void newLibraryOpenedByManyAtOnce_isMadeOnce();
     void relativeFolders_work();
+    void failedToolQuestion_isAskedAgainAtTheNextStart();
 
 private:
     struct Run {
@@ -380,6 +382,47 @@ void TestCli::relativeFolders_work() {
     QVERIFY(process.waitForFinished(60000));
     QVERIFY2(process.exitCode() == 0, qPrintable(process.readAllStandardOutput()));
     QVERIFY(QFileInfo::exists(m_dir->filePath(QStringLiteral("dl/audio.mp4"))));
+}
+
+// A tool-folder copy that failed its version question at one start is not written off: the
+// next start asks it again, though the file is the same, and uses it once it answers.
+void TestCli::failedToolQuestion_isAskedAgainAtTheNextStart() {
+    const QString tools = m_dir->filePath(QStringLiteral("data/executable"));
+    QVERIFY(QDir().mkpath(tools));
+    const QString tool = tools + QStringLiteral("/yt-dlp");
+    QVERIFY(QFile::copy(QStringLiteral(FAKE_TOOLS "/yt-dlp-relay"), tool));
+    QFile::setPermissions(tool, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+    const QString broken = m_dir->filePath(QStringLiteral("broken"));
+    const QString log = m_dir->filePath(QStringLiteral("relay.log"));
+    QVERIFY(QFile(broken).open(QIODevice::WriteOnly));
+    qputenv("RELAY_FAIL", broken.toUtf8());
+    qputenv("RELAY_LOG", log.toUtf8());
+    const auto unset = qScopeGuard([] {
+        qunsetenv("RELAY_FAIL");
+        qunsetenv("RELAY_LOG");
+    });
+    auto relayRuns = [&log] {
+        QFile f(log);
+        if (!f.open(QIODevice::ReadOnly))
+            return QStringList();
+        return QString::fromUtf8(f.readAll()).split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+    };
+
+    // The copy does not answer: the system's yt-dlp downloads instead.
+    const Run first = cli(
+        {QStringLiteral("download"), FixtureServer::instance().url(QStringLiteral("/clip.mp4"))});
+    QVERIFY2(first.exitCode == 0, qPrintable(first.out + first.err));
+    QCOMPARE(relayRuns(), QStringList{QStringLiteral("--version")});
+
+    QVERIFY(QFile::remove(broken)); // mended between the two starts; the file is unchanged
+    const Run second = cli(
+        {QStringLiteral("download"), FixtureServer::instance().url(QStringLiteral("/audio.m4a"))});
+    QVERIFY2(second.exitCode == 0, qPrintable(second.out + second.err));
+    const QStringList runs = relayRuns();
+    QVERIFY2(runs.size() > 2 && runs.at(1) == QLatin1String("--version"),
+             qPrintable(runs.join(QLatin1Char('\n'))));
+    QCOMPARE(runs.filter(QStringLiteral("--skip-download")).size(), 1); // the copy downloaded
+    QVERIFY(QFileInfo::exists(m_dir->filePath(QStringLiteral("downloads/audio.mp4"))));
 }
 
 QTEST_GUILESS_MAIN(TestCli)

@@ -8,10 +8,12 @@
 #include "shell/work_directory.h"
 #include "utils/cookie_utils.h"
 #include "utils/handle_resume_download.h"
+#include "utils/service_registry.h"
 
 #include <QFileInfo>
 #include <QScopeGuard>
 #include <QStandardPaths>
+#include <QTimer>
 #include <QUrl>
 
 class TestEngineFaults : public QObject {
@@ -28,6 +30,7 @@ private slots:
     void hostileLinksAndEntries_reachTheToolAsOneArgument();
     void missingDownloadFolder_failsAndARetryFilesTheResult();
     void cookieFile_isHandedAsACopyAndNeverRewritten();
+    void hangingTool_downloadsWaitInFetchingNotTheWindow();
 
 private:
     // Puts the stand-in yt-dlp into the tool folder of the current data folder.
@@ -341,6 +344,65 @@ void TestEngineFaults::cookieFile_isHandedAsACopyAndNeverRewritten() {
     QVERIFY(cookies.open(QIODevice::ReadOnly));
     QCOMPARE(cookies.readAll(), before);
     QVERIFY(!QFileInfo::exists(copy));
+}
+
+// A tool-folder yt-dlp that does not answer its version question holds up neither the window's
+// thread nor the library: the event loop keeps turning, new downloads wait in "fetching" (and
+// can be paused there), and once the tool answers they go on with it.
+void TestEngineFaults::hangingTool_downloadsWaitInFetchingNotTheWindow() {
+    Engine engine;
+    const QString tool = FileService::toolDirectory() + QStringLiteral("/yt-dlp");
+    QVERIFY(QDir().mkpath(FileService::toolDirectory()));
+    QVERIFY(QFile::copy(QStringLiteral(FAKE_TOOLS "/yt-dlp-relay"), tool));
+    QFile::setPermissions(tool, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+    const QString hold = engine.tempPath(QStringLiteral("hold"));
+    const QString log = engine.tempPath(QStringLiteral("relay.log"));
+    QVERIFY(QFile(hold).open(QIODevice::WriteOnly));
+    qputenv("RELAY_HOLD", hold.toUtf8());
+    qputenv("RELAY_LOG", log.toUtf8());
+    const auto unset = qScopeGuard([&hold] {
+        QFile::remove(hold);
+        qunsetenv("RELAY_HOLD");
+        qunsetenv("RELAY_LOG");
+    });
+    const QString question = tool + QStringLiteral(" --version");
+    int ticks = 0;
+    QTimer ticker;
+    connect(&ticker, &QTimer::timeout, this, [&ticks] { ++ticks; });
+    ticker.start(10);
+
+    engine.setOptions(SettingDownloadMapper());
+    engine.requests().onDowload(FixtureServer::instance().url(QStringLiteral("/clip.mp4")));
+    engine.requests().onDowload(FixtureServer::instance().url(QStringLiteral("/audio.m4a")));
+    QCOMPARE(engine.requests().files().size(), 2);
+    const qint64 kept = engine.requests().files().at(0).id;
+    const qint64 paused = engine.requests().files().at(1).id;
+    QTRY_VERIFY_WITH_TIMEOUT(!processesMentioning(question).isEmpty(), 20000);
+    const int before = ticks;
+    QTRY_VERIFY_WITH_TIMEOUT(ticks >= before + 20, 20000);
+    QVERIFY2(!processesMentioning(question).isEmpty(), "the question ended unanswered");
+    QCOMPARE(engine.file(kept)->downloadStatus(), DownloadStatus::fetching);
+    QCOMPARE(engine.file(paused)->downloadStatus(), DownloadStatus::fetching);
+    const auto runner = ServiceRegistry::instance().find<ShellRunner>(QString::number(paused));
+    QVERIFY(runner);
+    runner->pause([&engine](const ZirFile &file) { engine.requests().onUpdateFile(file); });
+    QVERIFY(!runner->isRunning());
+
+    QVERIFY(QFile::remove(hold)); // the tool answers
+    QVERIFY(engine.waitIdle(60000));
+    const auto file = engine.file(kept);
+    QVERIFY2(file->downloadStatus() == DownloadStatus::successful, qPrintable(file->error));
+    QCOMPARE(file->path, engine.downloads() + QStringLiteral("/clip.mp4"));
+    QCOMPARE(engine.file(paused)->downloadStatus(), DownloadStatus::paused);
+    QFile runs(log);
+    QVERIFY(runs.open(QIODevice::ReadOnly));
+    const QStringList lines = QString::fromUtf8(runs.readAll()).split(QLatin1Char('\n'));
+    QCOMPARE(lines.first(), QStringLiteral("--version")); // asked once, before any run
+    QCOMPARE(lines.filter(QStringLiteral("--version")).size(), 1);
+    // The item that went on ran the tool folder's copy; the paused one never ran a tool.
+    const QStringList informationRuns = lines.filter(QStringLiteral("--skip-download"));
+    QCOMPARE(informationRuns.size(), 1);
+    QVERIFY(informationRuns.first().contains(QStringLiteral("clip.mp4")));
 }
 
 QTEST_GUILESS_MAIN(TestEngineFaults)

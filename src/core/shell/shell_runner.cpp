@@ -7,6 +7,7 @@
 #include "shell/command_line.h"
 #include "shell/result_name.h"
 #include "shell/tool_activity.h"
+#include "shell/tool_lookup.h"
 #include "shell/work_directory.h"
 #include "utils/convert_time.h"
 #include "utils/cookie_utils.h"
@@ -151,6 +152,19 @@ void ShellRunner::start(OnUpdate onUpdate, OnError onError, OnDone onDone, bool 
 
 void ShellRunner::begin() {
     LiveProgress::instance().forget(fileId);
+    // Which programs to start, and which options they know, is asked off this thread (a tool
+    // may take 30 seconds not to answer); the item waits in `fetching` until it is known.
+    ToolLookup &tools = ToolLookup::instance();
+    if (!tools.engineAnswersKnown()) {
+        if (!report({.status = enumCode(DownloadStatus::fetching)}))
+            return;
+        m_waitForTools = connect(&tools, &ToolLookup::lookedUp, this, [this] {
+            disconnect(m_waitForTools);
+            begin();
+        });
+        tools.lookUpLater();
+        return;
+    }
     initShell();
     if (!report({.status = enumCode(DownloadStatus::fetching)}))
         return;

@@ -133,7 +133,7 @@ void ToolInstaller::afterInstall(const QList<Result<QString>> &results) {
             errors.append(results[i].error());
         }
     }
-    ToolLookup::instance().warmUp(); // the new tools answer from memory from now on
+    ToolLookup::instance().lookUpLater(); // the new tools answer from memory from now on
     finish(errors.join(QStringLiteral("; ")));
 }
 

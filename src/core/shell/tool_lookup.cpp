@@ -6,14 +6,9 @@
 
 #include <QCoreApplication>
 #include <QDebug>
-#include <QDir>
-#include <QFile>
 #include <QFileInfo>
-#include <QJsonDocument>
-#include <QJsonObject>
 #include <QMetaObject>
 #include <QPointer>
-#include <QSaveFile>
 #include <QStandardPaths>
 #include <QThreadPool>
 
@@ -40,105 +35,91 @@ ToolLookup &ToolLookup::instance() {
     return lookup;
 }
 
+ToolLookup::ToolLookup() : m_answers(answersFile()) {
+    m_worker.setMaxThreadCount(1);
+}
+
 const QStringList &ToolLookup::toolNames() {
     static const QStringList names = {QStringLiteral("yt-dlp"), QStringLiteral("ffmpeg"),
                                       QStringLiteral("deno")};
     return names;
 }
 
-void ToolLookup::loadAnswers() {
-    if (std::exchange(m_loaded, true))
-        return;
-    QFile file(answersFile());
-    if (!file.open(QIODevice::ReadOnly))
-        return;
-    const QJsonObject all = QJsonDocument::fromJson(file.readAll()).object();
-    for (auto it = all.begin(); it != all.end(); ++it) {
-        const QJsonObject a = it.value().toObject();
-        Answers answers{.size = qint64(a.value(QStringLiteral("size")).toDouble(-1)),
-                        .modified = QDateTime::fromMSecsSinceEpoch(
-                            qint64(a.value(QStringLiteral("modified")).toDouble())),
-                        .asked = true};
-        if (a.value(QStringLiteral("version")).isString())
-            answers.version = a.value(QStringLiteral("version")).toString();
-        if (a.value(QStringLiteral("jsRuntimes")).isBool())
-            answers.knowsJsRuntimes = a.value(QStringLiteral("jsRuntimes")).toBool();
-        m_answers.insert(it.key(), answers);
+template <typename T>
+ToolAnswer<T> ToolLookup::answer(const QString &path, ToolAnswer<T> ToolAnswers::Answers::*field,
+                                 Asking asking, const std::function<std::optional<T>()> &question) {
+    {
+        QMutexLocker locker(&m_lock);
+        const ToolAnswer<T> known = m_answers.of(path).*field;
+        if (known.asked || asking == Asking::fromMemory)
+            return known;
     }
-}
-
-void ToolLookup::saveAnswers() const {
-    QJsonObject all;
-    for (auto it = m_answers.cbegin(); it != m_answers.cend(); ++it) {
-        if (!it->asked)
-            continue;
-        QJsonObject a{{QStringLiteral("size"), double(it->size)},
-                      {QStringLiteral("modified"), double(it->modified.toMSecsSinceEpoch())}};
-        if (it->version)
-            a.insert(QStringLiteral("version"), *it->version);
-        if (it->knowsJsRuntimes)
-            a.insert(QStringLiteral("jsRuntimes"), *it->knowsJsRuntimes);
-        all.insert(it.key(), a);
+    QMutexLocker oneAtATime(&m_askingLock);
+    qint64 size = -1;
+    QDateTime modified;
+    {
+        QMutexLocker locker(&m_lock);
+        const ToolAnswers::Answers &answers = m_answers.of(path);
+        if ((answers.*field).asked)
+            return answers.*field; // asked by another thread while this one waited
+        size = answers.size;
+        modified = answers.modified;
     }
-    QDir().mkpath(QFileInfo(answersFile()).absolutePath());
-    QSaveFile file(answersFile());
-    if (file.open(QIODevice::WriteOnly)) {
-        file.write(QJsonDocument(all).toJson(QJsonDocument::Compact));
-        file.commit();
-    }
-}
-
-ToolLookup::Answers &ToolLookup::answersFor(const QString &path) {
-    loadAnswers();
-    const QFileInfo info(path);
-    Answers &answers = m_answers[path];
-    if (answers.size != info.size() || answers.modified != info.lastModified())
-        answers = {.size = info.size(), .modified = info.lastModified()};
-    return answers;
-}
-
-std::optional<QString> ToolLookup::versionOf(const QString &path, const QString &name) {
+    const ToolAnswer<T> asked{.asked = true, .value = question()}; // without the lock
     QMutexLocker locker(&m_lock);
-    Answers &answers = answersFor(path);
-    if (!answers.asked) {
-        answers.asked = true;
-        const Result<QString> version = tool_probe::version(path, name);
-        if (version)
-            answers.version = *version;
-        else
-            qDebug().noquote() << "Tool does not answer:" << version.error();
-        saveAnswers();
+    ToolAnswers::Answers &answers = m_answers.of(path);
+    if (answers.size == size && answers.modified == modified) { // else replaced meanwhile
+        answers.*field = asked;
+        m_answers.save();
     }
-    return answers.version;
+    return asked;
 }
 
-std::optional<QString> ToolLookup::folderCopy(const QString &name, QString *version) {
+ToolAnswer<QString> ToolLookup::versionOf(const QString &path, const QString &name, Asking asking) {
+    return answer<QString>(path, &ToolAnswers::Answers::version, asking,
+                           [&path, &name]() -> std::optional<QString> {
+                               const Result<QString> version = tool_probe::version(path, name);
+                               if (version)
+                                   return *version;
+                               qDebug().noquote() << "Tool does not answer:" << version.error();
+                               return std::nullopt;
+                           });
+}
+
+ToolAnswer<QString> ToolLookup::folderCopy(const QString &name, Asking asking, QString *version) {
     const QString inFolder =
         FileService::toolDirectory() + platform::pathSeparator() + platform::executableName(name);
     if (!QFileInfo(inFolder).isExecutable())
-        return std::nullopt;
-    const std::optional<QString> answer = versionOf(inFolder, name);
-    if (!answer)
-        return std::nullopt;
+        return {.asked = true};
+    const ToolAnswer<QString> answer = versionOf(inFolder, name, asking);
+    if (!answer.value)
+        return {.asked = answer.asked};
     if (version)
-        *version = *answer;
-    return inFolder;
+        *version = *answer.value;
+    return {.asked = true, .value = inFolder};
 }
 
-QString ToolLookup::pathOf(const QString &name) {
-    if (std::optional<QString> inFolder = folderCopy(name))
-        return *inFolder;
+std::optional<QString> ToolLookup::choosePath(const QString &name, Asking asking) {
+    const ToolAnswer<QString> copy = folderCopy(name, asking);
+    if (!copy.asked)
+        return std::nullopt;
+    if (copy.value)
+        return *copy.value;
     const QString onPath = QStandardPaths::findExecutable(platform::executableName(name));
     return !onPath.isEmpty() ? onPath
                              : FileService::toolDirectory() + platform::pathSeparator() +
                                    platform::executableName(name);
 }
 
+QString ToolLookup::pathOf(const QString &name) {
+    return *choosePath(name, Asking::mayAsk);
+}
+
 ToolStatus ToolLookup::find(const QString &name) {
     ToolStatus status{.name = name};
     const QString executable = platform::executableName(name);
     const QString inFolder = FileService::toolDirectory() + platform::pathSeparator() + executable;
-    if (std::optional<QString> copy = folderCopy(name, &status.version)) {
+    if (std::optional<QString> copy = folderCopy(name, Asking::mayAsk, &status.version).value) {
         status.path = *copy;
         status.source = ToolSource::toolFolder;
         return status;
@@ -146,7 +127,7 @@ ToolStatus ToolLookup::find(const QString &name) {
     const QString onPath = QStandardPaths::findExecutable(executable);
     if (!onPath.isEmpty()) {
         status.path = onPath;
-        status.version = versionOf(onPath, name).value_or(QString());
+        status.version = versionOf(onPath, name, Asking::mayAsk).value.value_or(QString());
         status.source = ToolSource::systemPath;
         return status;
     }
@@ -155,10 +136,80 @@ ToolStatus ToolLookup::find(const QString &name) {
     return status;
 }
 
+std::optional<QStringList> ToolLookup::runtimeArguments(Asking asking) {
+    const std::optional<QString> deno = choosePath(QStringLiteral("deno"), asking);
+    const std::optional<QString> ytDlp = choosePath(QStringLiteral("yt-dlp"), asking);
+    if (!deno || !ytDlp)
+        return std::nullopt;
+    if (!QFileInfo(*deno).isExecutable() || !QFileInfo(*ytDlp).isExecutable())
+        return QStringList();
+    const ToolAnswer<bool> knows = answer<bool>(
+        *ytDlp, &ToolAnswers::Answers::knowsJsRuntimes, asking, [&ytDlp]() -> std::optional<bool> {
+            const Result<QByteArray> help =
+                tool_probe::run(*ytDlp, {QStringLiteral("--help")}, 30000);
+            if (help)
+                return help->contains("--js-runtimes");
+            qDebug().noquote() << "Cannot read yt-dlp's options:" << help.error();
+            return std::nullopt;
+        });
+    if (!knows.asked)
+        return std::nullopt;
+    if (!knows.value.value_or(false))
+        return QStringList();
+    return QStringList{QStringLiteral("--js-runtimes"), QStringLiteral("deno:") + *deno};
+}
+
+QStringList ToolLookup::ytDlpRuntimeArguments() {
+    return *runtimeArguments(Asking::mayAsk);
+}
+
+bool ToolLookup::engineAnswersKnown() {
+    for (const QString &name : toolNames()) {
+        if (!choosePath(name, Asking::fromMemory))
+            return false;
+    }
+    return runtimeArguments(Asking::fromMemory).has_value();
+}
+
+void ToolLookup::lookUpLater() {
+    {
+        QMutexLocker locker(&m_lock);
+        if (std::exchange(m_lookUpWaiting, true))
+            return; // the waiting one will see the files as they are then
+    }
+    m_worker.start([this] {
+        {
+            QMutexLocker locker(&m_lock);
+            m_lookUpWaiting = false;
+        }
+        for (const QString &name : toolNames())
+            pathOf(name);
+        ytDlpRuntimeArguments();
+        emit lookedUp();
+    });
+}
+
+void ToolLookup::whenKnown(QObject *context, std::function<void()> then) {
+    if (engineAnswersKnown()) {
+        then();
+        return;
+    }
+    // Asked again when the look-up ends: a tool may have been replaced while it ran.
+    auto connection = std::make_shared<QMetaObject::Connection>();
+    *connection = connect(
+        this, &ToolLookup::lookedUp, context,
+        [this, context, connection, then = std::move(then)] {
+            disconnect(*connection);
+            whenKnown(context, then);
+        },
+        Qt::QueuedConnection);
+    lookUpLater();
+}
+
 void ToolLookup::findLater(QObject *context, const QStringList &names,
                            std::function<void(const QList<ToolStatus> &)> done) {
     QPointer<QObject> target(context);
-    QThreadPool::globalInstance()->start([this, target, names, done = std::move(done)] {
+    m_worker.start([this, target, names, done = std::move(done)] {
         QList<ToolStatus> found;
         for (const QString &name : names)
             found.append(find(name));
@@ -172,33 +223,4 @@ void ToolLookup::findLater(QObject *context, const QStringList &names,
             },
             Qt::QueuedConnection);
     });
-}
-
-void ToolLookup::warmUp() {
-    QThreadPool::globalInstance()->start([this] {
-        for (const QString &name : toolNames())
-            find(name);
-        ytDlpRuntimeArguments();
-    });
-}
-
-QStringList ToolLookup::ytDlpRuntimeArguments() {
-    const QString deno = pathOf(QStringLiteral("deno"));
-    const QString ytDlp = pathOf(QStringLiteral("yt-dlp"));
-    if (!QFileInfo(deno).isExecutable() || !QFileInfo(ytDlp).isExecutable())
-        return {};
-    QMutexLocker locker(&m_lock);
-    Answers &answers = answersFor(ytDlp);
-    if (!answers.knowsJsRuntimes) {
-        const Result<QByteArray> help = tool_probe::run(ytDlp, {QStringLiteral("--help")}, 30000);
-        if (!help) {
-            qDebug().noquote() << "Cannot read yt-dlp's options:" << help.error();
-            return {};
-        }
-        answers.knowsJsRuntimes = help->contains("--js-runtimes");
-        saveAnswers();
-    }
-    if (!*answers.knowsJsRuntimes)
-        return {};
-    return {QStringLiteral("--js-runtimes"), QStringLiteral("deno:") + deno};
 }

@@ -253,8 +253,10 @@ void DownloadRequests::onDowloadList(const QString &url) {
 void DownloadRequests::cancelPlaylistListings() {
     const QList<QPointer<ProcessRunner>> listings = std::exchange(m_listings, {});
     for (const QPointer<ProcessRunner> &runner : listings) {
-        if (runner)
+        if (runner) {
             runner->stop();
+            runner->deleteLater(); // one still waiting for the tool lookup never starts
+        }
     }
     if (m_listingPlaylist)
         setListingPlaylist(false);

@@ -47,44 +47,49 @@ ProcessRunner *fetchPlaylist(const QString &url, QObject *owner,
                              std::function<void(const Result<PlaylistListing> &)> done) {
     const QString folder = WorkDirectory::root() + QStringLiteral("/playlist-") +
                            QUuid::createUuid().toString(QUuid::WithoutBraces);
-    QDir().mkpath(folder);
     auto *runner = new ProcessRunner({.workingDirectory = folder, .echo = true}, owner);
     QObject::connect(runner, &ProcessRunner::line, runner,
                      [](const QString &line) { qDebug().noquote() << "Event: " + line; });
-    const QString description = folder + QStringLiteral("/playlist.info.json");
-    // For a link that names a single item the tool writes the item's description under the
-    // whole template name instead.
-    const QString singleItem = folder + QStringLiteral("/playlist.json.info.json");
-    QStringList arguments{QStringLiteral("--ignore-config"),
-                          QString::fromUtf8(QUrl(url.trimmed(), QUrl::TolerantMode).toEncoded()),
-                          QStringLiteral("--flat-playlist"),
-                          QStringLiteral("--no-clean-info"),
-                          QStringLiteral("--write-info"),
-                          QStringLiteral("--skip-download"),
-                          QStringLiteral("-o"),
-                          folder + QStringLiteral("/playlist.json")};
-    arguments += ToolLookup::instance().ytDlpRuntimeArguments();
-    runner->run(
-        FileService::instance().ytDlpWinexe(), arguments,
-        [runner, folder, description, singleItem, done = std::move(done)](const RunResult &result) {
-            runner->deleteLater();
-            const auto cleanUp = qScopeGuard([folder] { QDir(folder).removeRecursively(); });
-            if (result.killed)
-                return; // stopped by its owner: nobody waits for an answer
-            if (result.ok && !QFile::exists(description) && QFile::exists(singleItem)) {
-                done(PlaylistListing{});
-                return;
-            }
-            QFile file(description);
-            if (!result.ok || !file.open(QIODevice::ReadOnly)) {
-                qDebug().noquote() << "Playlist listing failed:"
-                                   << (result.ok ? file.errorString() : result.error);
-                done(Result<PlaylistListing>::failure(kError));
-                return;
-            }
-            const QByteArray json = file.readAll();
-            file.close();
-            done(readPlaylistDescription(json));
-        });
+    // The tool starts once the lookup knows which yt-dlp to run and what it takes, which is
+    // never asked on this thread.
+    ToolLookup::instance().whenKnown(runner, [runner, url, folder, done = std::move(done)] {
+        QDir().mkpath(folder);
+        const QString description = folder + QStringLiteral("/playlist.info.json");
+        // For a link that names a single item the tool writes the item's description under
+        // the whole template name instead.
+        const QString singleItem = folder + QStringLiteral("/playlist.json.info.json");
+        QStringList arguments{
+            QStringLiteral("--ignore-config"),
+            QString::fromUtf8(QUrl(url.trimmed(), QUrl::TolerantMode).toEncoded()),
+            QStringLiteral("--flat-playlist"),
+            QStringLiteral("--no-clean-info"),
+            QStringLiteral("--write-info"),
+            QStringLiteral("--skip-download"),
+            QStringLiteral("-o"),
+            folder + QStringLiteral("/playlist.json")};
+        arguments += ToolLookup::instance().ytDlpRuntimeArguments();
+        runner->run(FileService::instance().ytDlpWinexe(), arguments,
+                    [runner, folder, description, singleItem, done](const RunResult &result) {
+                        runner->deleteLater();
+                        const auto cleanUp =
+                            qScopeGuard([folder] { QDir(folder).removeRecursively(); });
+                        if (result.killed)
+                            return; // stopped by its owner: nobody waits for an answer
+                        if (result.ok && !QFile::exists(description) && QFile::exists(singleItem)) {
+                            done(PlaylistListing{});
+                            return;
+                        }
+                        QFile file(description);
+                        if (!result.ok || !file.open(QIODevice::ReadOnly)) {
+                            qDebug().noquote() << "Playlist listing failed:"
+                                               << (result.ok ? file.errorString() : result.error);
+                            done(Result<PlaylistListing>::failure(kError));
+                            return;
+                        }
+                        const QByteArray json = file.readAll();
+                        file.close();
+                        done(readPlaylistDescription(json));
+                    });
+    });
     return runner;
 }

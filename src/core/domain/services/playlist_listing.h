@@ -21,8 +21,9 @@ struct PlaylistListing {
 // Lists a playlist's entries with the download tool. Every listing writes its description into
 // a folder of its own under the work folders, which is read and removed, so listings running
 // side by side never read each other's entries. Any failure (the tool, a missing file, wrong
-// JSON) ends with the error "Error"; a listing stopped through the returned runner ends
-// without calling `done`. The runner belongs to `owner`, which stops it when it goes.
+// JSON) ends with the error "Error". The tool may start later, once the tools are looked up;
+// a listing stopped through the returned runner and deleted ends without calling `done`,
+// whether its tool runs yet or not. The runner belongs to `owner`, which stops it when it goes.
 ProcessRunner *fetchPlaylist(const QString &url, QObject *owner,
                              std::function<void(const Result<PlaylistListing> &)> done);
 
