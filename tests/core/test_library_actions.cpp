@@ -209,14 +209,16 @@ void TestLibraryActions::deleteFolder_itemsSharingAFileLetItGoTogether() {
     QVERIFY(QFileInfo::exists(first.path));
 }
 
-// The desktop's trash lists a file with a note beside it; a file taken back leaves neither.
+// A file goes to the user's own trash (even in a home without a data folder yet), which lists
+// it with a note beside it; a file taken back leaves neither.
 void TestLibraryActions::undo_leavesNoEntryInTheTrash() {
     const ZirFile a = addFile(QStringLiteral("A"), QStringLiteral("A.mp4"), {1});
     const auto deletion = la::deleteFile(a.id);
     QVERIFY_OK(deletion);
     QCOMPARE(deletion->trashed.size(), 1);
     const QFileInfo inTrash(deletion->trashed.first().first);
-    QCOMPARE(inTrash.dir().dirName(), QStringLiteral("files"));
+    QCOMPARE(inTrash.path(), QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation) +
+                                 QStringLiteral("/Trash/files"));
     const QString note = inTrash.dir().filePath(QStringLiteral("../info/") + inTrash.fileName() +
                                                 QStringLiteral(".trashinfo"));
     QVERIFY2(QFileInfo::exists(note), qPrintable(note));

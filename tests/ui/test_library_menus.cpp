@@ -520,18 +520,21 @@ void TestLibraryMenus::fileMenu_deleteSaysFirstWhatStaysOnDisk() {
 
 void TestLibraryMenus::fileMenu_deleteOfAnItemAlreadyGone() {
     const qint64 id = addFile(QStringLiteral("clip"), QStringLiteral("clip.mp4"), {});
-    // Removed by the user from disk: the record goes, nothing is trashed, no Undo offered.
+    // Removed by the user from disk: the record goes, nothing is trashed, Undo brings it back.
     QVERIFY(QFile::remove(downloads() + QStringLiteral("/clip.mp4")));
     QSignalSpy notices(m_menus.get(), &LibraryMenus::notice);
     QSignalSpy failed(m_menus.get(), &LibraryMenus::failed);
     m_menus->deleteFile(id);
     QVERIFY(!objectbox()->getFile(id));
     QCOMPARE(notices.size(), 1);
-    QCOMPARE(notices.first().at(1).toBool(), false);
-    QVERIFY(!m_menus->canUndo());
+    QCOMPARE(notices.first().at(0).toString(), QStringLiteral("Deleted"));
+    QCOMPARE(notices.first().at(1).toBool(), true);
     // A second question answered for the same item: a clear message, nothing else changes.
     m_menus->deleteFile(id);
     QCOMPARE(failed.size(), 1);
+    QVERIFY(m_menus->canUndo());
+    m_menus->undo();
+    QVERIFY(objectbox()->getFile(id));
 }
 
 // ---- the folder menu ------------------------------------------------------------------------

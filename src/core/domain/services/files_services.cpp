@@ -123,6 +123,9 @@ bool FileService::isInDownloadFolder(const QString &path) const {
 
 Result<QString> FileService::trashFile(const QString &path) const {
     qDebug().noquote() << "delete file: " + path;
+    // Qt keeps the home trash in the user's data folder and, when that folder is missing (a
+    // fresh home), puts "files" and "info" in the working folder instead: it is made first.
+    QDir().mkpath(QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation));
     QString inTrash;
     if (QFile::moveToTrash(path, &inTrash))
         return inTrash;
