@@ -15,6 +15,7 @@
 #include "utils/service_registry.h"
 
 #include <QGuiApplication>
+#include <QScopeGuard>
 #include <QSignalSpy>
 
 namespace {
@@ -464,6 +465,8 @@ void TestVideoPlayer::pageRemove_followsTheLibrarysDeleteRules() {
         objectbox(), music.get(), library.memory.get(),
         PlayerTestLibrary::factory(MpvPlayerOptions::Kind::video));
     ServiceRegistry::instance().registerService(video);
+    const auto unregister =
+        qScopeGuard([] { ServiceRegistry::instance().remove<VideoPlayerProvider>(); });
     LibraryMenus menus(objectbox());
     QSignalSpy notices(&menus, &LibraryMenus::notice);
     QSignalSpy failed(&menus, &LibraryMenus::failed);
@@ -496,7 +499,6 @@ void TestVideoPlayer::pageRemove_followsTheLibrarysDeleteRules() {
         QCOMPARE(video->playingFileId(), files[0].id);
         video->stopPlayingVideo();
     }
-    ServiceRegistry::instance().remove<VideoPlayerProvider>();
 }
 
 QTEST_GUILESS_MAIN(TestVideoPlayer)
