@@ -6,7 +6,6 @@
 #include "shell/work_directory.h"
 
 #include <QDebug>
-#include <QFile>
 #include <QFileInfo>
 #include <QHash>
 
