@@ -195,13 +195,29 @@
         <source>Tarnwick needs a newer yt-dlp to download from most sites. Fetch it now?</source>
         <translation>يحتاج Tarnwick إلى إصدار أحدث من yt-dlp للتنزيل من معظم المواقع. هل تريد جلبه الآن؟</translation>
     </message>
+    <message id="fileCannotBeTrashed">
+        <source>%1 could not be moved to the trash: %2</source>
+        <translation>تعذّر نقل %1 إلى سلة المهملات: %2</translation>
+    </message>
     <message id="fileDoesNotExist">
         <source>File does not exist</source>
         <translation>الملف غير موجود</translation>
     </message>
+    <message id="fileStaysOutside">
+        <source>%1 stays on disk: it is not in the download folder.</source>
+        <translation>يبقى %1 على القرص: فهو ليس في مجلد التنزيل.</translation>
+    </message>
+    <message id="fileStaysShared">
+        <source>%1 stays on disk: another item of the library uses it.</source>
+        <translation>يبقى %1 على القرص: عنصر آخر في المكتبة يستخدمه.</translation>
+    </message>
     <message id="folderDeleted">
         <source>Folder deleted</source>
         <translation>تم حذف المجلد</translation>
+    </message>
+    <message id="folderKeepsFiles">
+        <source>%1 files stay on disk: they are outside the download folder, other items use them, or they could not be moved.</source>
+        <translation>تبقى %1 ملفات على القرص: فهي خارج مجلد التنزيل، أو تستخدمها عناصر أخرى، أو تعذّر نقلها.</translation>
     </message>
     <message id="folderNeedsName">
         <source>A folder needs a name</source>
@@ -222,6 +238,14 @@
     <message id="includeSubtitles">
         <source>Include Subtitles</source>
         <translation>تضمين الترجمة</translation>
+    </message>
+    <message id="itemsStayInLibrary">
+        <source>Their items stay in the library.</source>
+        <translation>تبقى عناصرها في المكتبة.</translation>
+    </message>
+    <message id="itemStaysInLibrary">
+        <source>The item stays in the library.</source>
+        <translation>يبقى العنصر في المكتبة.</translation>
     </message>
     <message id="language">
         <source>Language</source>

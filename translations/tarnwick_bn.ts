@@ -195,13 +195,29 @@
         <source>Tarnwick needs a newer yt-dlp to download from most sites. Fetch it now?</source>
         <translation>বেশিরভাগ সাইট থেকে ডাউনলোড করতে Tarnwick-এর yt-dlp-এর একটি নতুন সংস্করণ দরকার। এখনই আনবেন?</translation>
     </message>
+    <message id="fileCannotBeTrashed">
+        <source>%1 could not be moved to the trash: %2</source>
+        <translation>%1 ট্র্যাশে সরানো যায়নি: %2</translation>
+    </message>
     <message id="fileDoesNotExist">
         <source>File does not exist</source>
         <translation>ফাইলটি বিদ্যমান নেই</translation>
     </message>
+    <message id="fileStaysOutside">
+        <source>%1 stays on disk: it is not in the download folder.</source>
+        <translation>%1 ডিস্কে থেকে যাবে: এটি ডাউনলোড ফোল্ডারে নেই।</translation>
+    </message>
+    <message id="fileStaysShared">
+        <source>%1 stays on disk: another item of the library uses it.</source>
+        <translation>%1 ডিস্কে থেকে যাবে: লাইব্রেরির অন্য একটি আইটেম এটি ব্যবহার করে।</translation>
+    </message>
     <message id="folderDeleted">
         <source>Folder deleted</source>
         <translation>ফোল্ডার মুছে ফেলা হয়েছে</translation>
+    </message>
+    <message id="folderKeepsFiles">
+        <source>%1 files stay on disk: they are outside the download folder, other items use them, or they could not be moved.</source>
+        <translation>%1টি ফাইল ডিস্কে থেকে যাবে: সেগুলো ডাউনলোড ফোল্ডারের বাইরে, অন্য আইটেম সেগুলো ব্যবহার করে, অথবা সেগুলো সরানো যায়নি।</translation>
     </message>
     <message id="folderNeedsName">
         <source>A folder needs a name</source>
@@ -222,6 +238,14 @@
     <message id="includeSubtitles">
         <source>Include Subtitles</source>
         <translation>সাবটাইটেল অন্তর্ভুক্ত করুন</translation>
+    </message>
+    <message id="itemsStayInLibrary">
+        <source>Their items stay in the library.</source>
+        <translation>সেগুলোর আইটেম লাইব্রেরিতে থেকে যাবে।</translation>
+    </message>
+    <message id="itemStaysInLibrary">
+        <source>The item stays in the library.</source>
+        <translation>আইটেমটি লাইব্রেরিতে থেকে যাবে।</translation>
     </message>
     <message id="language">
         <source>Language</source>

@@ -195,13 +195,29 @@
         <source>Tarnwick needs a newer yt-dlp to download from most sites. Fetch it now?</source>
         <translation>Tarnwick necesita un yt-dlp más reciente para descargar de la mayoría de los sitios. ¿Obtenerlo ahora?</translation>
     </message>
+    <message id="fileCannotBeTrashed">
+        <source>%1 could not be moved to the trash: %2</source>
+        <translation>No se pudo mover %1 a la papelera: %2</translation>
+    </message>
     <message id="fileDoesNotExist">
         <source>File does not exist</source>
         <translation>El archivo no existe</translation>
     </message>
+    <message id="fileStaysOutside">
+        <source>%1 stays on disk: it is not in the download folder.</source>
+        <translation>%1 se queda en el disco: no está en la carpeta de descargas.</translation>
+    </message>
+    <message id="fileStaysShared">
+        <source>%1 stays on disk: another item of the library uses it.</source>
+        <translation>%1 se queda en el disco: otro elemento de la biblioteca lo usa.</translation>
+    </message>
     <message id="folderDeleted">
         <source>Folder deleted</source>
         <translation>Carpeta eliminada</translation>
+    </message>
+    <message id="folderKeepsFiles">
+        <source>%1 files stay on disk: they are outside the download folder, other items use them, or they could not be moved.</source>
+        <translation>%1 archivos se quedan en el disco: están fuera de la carpeta de descargas, otros elementos los usan o no se pudieron mover.</translation>
     </message>
     <message id="folderNeedsName">
         <source>A folder needs a name</source>
@@ -222,6 +238,14 @@
     <message id="includeSubtitles">
         <source>Include Subtitles</source>
         <translation>Incluir subtítulos</translation>
+    </message>
+    <message id="itemsStayInLibrary">
+        <source>Their items stay in the library.</source>
+        <translation>Sus elementos se quedan en la biblioteca.</translation>
+    </message>
+    <message id="itemStaysInLibrary">
+        <source>The item stays in the library.</source>
+        <translation>El elemento se queda en la biblioteca.</translation>
     </message>
     <message id="language">
         <source>Language</source>

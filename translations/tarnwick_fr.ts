@@ -195,13 +195,29 @@
         <source>Tarnwick needs a newer yt-dlp to download from most sites. Fetch it now?</source>
         <translation>Tarnwick a besoin d'un yt-dlp plus récent pour télécharger depuis la plupart des sites. Le récupérer maintenant ?</translation>
     </message>
+    <message id="fileCannotBeTrashed">
+        <source>%1 could not be moved to the trash: %2</source>
+        <translation>Impossible de déplacer %1 dans la corbeille : %2</translation>
+    </message>
     <message id="fileDoesNotExist">
         <source>File does not exist</source>
         <translation>Le fichier n'existe pas</translation>
     </message>
+    <message id="fileStaysOutside">
+        <source>%1 stays on disk: it is not in the download folder.</source>
+        <translation>%1 reste sur le disque : il n’est pas dans le dossier de téléchargement.</translation>
+    </message>
+    <message id="fileStaysShared">
+        <source>%1 stays on disk: another item of the library uses it.</source>
+        <translation>%1 reste sur le disque : un autre élément de la bibliothèque l’utilise.</translation>
+    </message>
     <message id="folderDeleted">
         <source>Folder deleted</source>
         <translation>Dossier supprimé</translation>
+    </message>
+    <message id="folderKeepsFiles">
+        <source>%1 files stay on disk: they are outside the download folder, other items use them, or they could not be moved.</source>
+        <translation>%1 fichiers restent sur le disque : ils sont hors du dossier de téléchargement, d’autres éléments les utilisent, ou ils n’ont pas pu être déplacés.</translation>
     </message>
     <message id="folderNeedsName">
         <source>A folder needs a name</source>
@@ -222,6 +238,14 @@
     <message id="includeSubtitles">
         <source>Include Subtitles</source>
         <translation>Inclure les sous-titres</translation>
+    </message>
+    <message id="itemsStayInLibrary">
+        <source>Their items stay in the library.</source>
+        <translation>Leurs éléments restent dans la bibliothèque.</translation>
+    </message>
+    <message id="itemStaysInLibrary">
+        <source>The item stays in the library.</source>
+        <translation>L’élément reste dans la bibliothèque.</translation>
     </message>
     <message id="language">
         <source>Language</source>

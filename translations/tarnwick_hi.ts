@@ -195,13 +195,29 @@
         <source>Tarnwick needs a newer yt-dlp to download from most sites. Fetch it now?</source>
         <translation>अधिकांश साइटों से डाउनलोड करने के लिए Tarnwick को yt-dlp का नया संस्करण चाहिए। क्या इसे अभी लाएँ?</translation>
     </message>
+    <message id="fileCannotBeTrashed">
+        <source>%1 could not be moved to the trash: %2</source>
+        <translation>%1 को ट्रैश में नहीं ले जाया जा सका: %2</translation>
+    </message>
     <message id="fileDoesNotExist">
         <source>File does not exist</source>
         <translation>फ़ाइल मौजूद नहीं है</translation>
     </message>
+    <message id="fileStaysOutside">
+        <source>%1 stays on disk: it is not in the download folder.</source>
+        <translation>%1 डिस्क पर बनी रहेगी: यह डाउनलोड फ़ोल्डर में नहीं है।</translation>
+    </message>
+    <message id="fileStaysShared">
+        <source>%1 stays on disk: another item of the library uses it.</source>
+        <translation>%1 डिस्क पर बनी रहेगी: लाइब्रेरी का कोई दूसरा आइटम इसका उपयोग करता है।</translation>
+    </message>
     <message id="folderDeleted">
         <source>Folder deleted</source>
         <translation>फ़ोल्डर हटाया गया</translation>
+    </message>
+    <message id="folderKeepsFiles">
+        <source>%1 files stay on disk: they are outside the download folder, other items use them, or they could not be moved.</source>
+        <translation>%1 फ़ाइलें डिस्क पर बनी रहेंगी: वे डाउनलोड फ़ोल्डर के बाहर हैं, दूसरे आइटम उनका उपयोग करते हैं, या उन्हें ले जाया नहीं जा सका।</translation>
     </message>
     <message id="folderNeedsName">
         <source>A folder needs a name</source>
@@ -222,6 +238,14 @@
     <message id="includeSubtitles">
         <source>Include Subtitles</source>
         <translation>सबटाइटल शामिल करें</translation>
+    </message>
+    <message id="itemsStayInLibrary">
+        <source>Their items stay in the library.</source>
+        <translation>उनके आइटम लाइब्रेरी में बने रहेंगे।</translation>
+    </message>
+    <message id="itemStaysInLibrary">
+        <source>The item stays in the library.</source>
+        <translation>आइटम लाइब्रेरी में बना रहेगा।</translation>
     </message>
     <message id="language">
         <source>Language</source>

@@ -195,13 +195,29 @@
         <source>Tarnwick needs a newer yt-dlp to download from most sites. Fetch it now?</source>
         <translation>Tarnwick ha bisogno di un yt-dlp più recente per scaricare dalla maggior parte dei siti. Scaricarlo ora?</translation>
     </message>
+    <message id="fileCannotBeTrashed">
+        <source>%1 could not be moved to the trash: %2</source>
+        <translation>Impossibile spostare %1 nel cestino: %2</translation>
+    </message>
     <message id="fileDoesNotExist">
         <source>File does not exist</source>
         <translation>Il file non esiste</translation>
     </message>
+    <message id="fileStaysOutside">
+        <source>%1 stays on disk: it is not in the download folder.</source>
+        <translation>%1 resta sul disco: non si trova nella cartella dei download.</translation>
+    </message>
+    <message id="fileStaysShared">
+        <source>%1 stays on disk: another item of the library uses it.</source>
+        <translation>%1 resta sul disco: un altro elemento della libreria lo usa.</translation>
+    </message>
     <message id="folderDeleted">
         <source>Folder deleted</source>
         <translation>Cartella eliminata</translation>
+    </message>
+    <message id="folderKeepsFiles">
+        <source>%1 files stay on disk: they are outside the download folder, other items use them, or they could not be moved.</source>
+        <translation>%1 file restano sul disco: sono fuori dalla cartella dei download, altri elementi li usano, oppure non è stato possibile spostarli.</translation>
     </message>
     <message id="folderNeedsName">
         <source>A folder needs a name</source>
@@ -222,6 +238,14 @@
     <message id="includeSubtitles">
         <source>Include Subtitles</source>
         <translation>Includi sottotitoli</translation>
+    </message>
+    <message id="itemsStayInLibrary">
+        <source>Their items stay in the library.</source>
+        <translation>I loro elementi restano nella libreria.</translation>
+    </message>
+    <message id="itemStaysInLibrary">
+        <source>The item stays in the library.</source>
+        <translation>L’elemento resta nella libreria.</translation>
     </message>
     <message id="language">
         <source>Language</source>

@@ -195,13 +195,29 @@
         <source>Tarnwick needs a newer yt-dlp to download from most sites. Fetch it now?</source>
         <translation>多くのサイトからダウンロードするには、Tarnwick に新しい yt-dlp が必要です。今すぐ取得しますか？</translation>
     </message>
+    <message id="fileCannotBeTrashed">
+        <source>%1 could not be moved to the trash: %2</source>
+        <translation>%1 をごみ箱に移動できませんでした: %2</translation>
+    </message>
     <message id="fileDoesNotExist">
         <source>File does not exist</source>
         <translation>ファイルが存在しません</translation>
     </message>
+    <message id="fileStaysOutside">
+        <source>%1 stays on disk: it is not in the download folder.</source>
+        <translation>%1 はディスクに残ります: ダウンロードフォルダーの中にありません。</translation>
+    </message>
+    <message id="fileStaysShared">
+        <source>%1 stays on disk: another item of the library uses it.</source>
+        <translation>%1 はディスクに残ります: ライブラリの別の項目が使用しています。</translation>
+    </message>
     <message id="folderDeleted">
         <source>Folder deleted</source>
         <translation>フォルダーを削除しました</translation>
+    </message>
+    <message id="folderKeepsFiles">
+        <source>%1 files stay on disk: they are outside the download folder, other items use them, or they could not be moved.</source>
+        <translation>%1 個のファイルはディスクに残ります: ダウンロードフォルダーの外にあるか、別の項目が使用しているか、移動できませんでした。</translation>
     </message>
     <message id="folderNeedsName">
         <source>A folder needs a name</source>
@@ -222,6 +238,14 @@
     <message id="includeSubtitles">
         <source>Include Subtitles</source>
         <translation>字幕を含める</translation>
+    </message>
+    <message id="itemsStayInLibrary">
+        <source>Their items stay in the library.</source>
+        <translation>それらの項目はライブラリに残ります。</translation>
+    </message>
+    <message id="itemStaysInLibrary">
+        <source>The item stays in the library.</source>
+        <translation>項目はライブラリに残ります。</translation>
     </message>
     <message id="language">
         <source>Language</source>

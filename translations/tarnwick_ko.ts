@@ -195,13 +195,29 @@
         <source>Tarnwick needs a newer yt-dlp to download from most sites. Fetch it now?</source>
         <translation>대부분의 사이트에서 다운로드하려면 Tarnwick에 최신 yt-dlp가 필요합니다. 지금 가져올까요?</translation>
     </message>
+    <message id="fileCannotBeTrashed">
+        <source>%1 could not be moved to the trash: %2</source>
+        <translation>%1 파일을 휴지통으로 이동하지 못했습니다: %2</translation>
+    </message>
     <message id="fileDoesNotExist">
         <source>File does not exist</source>
         <translation>파일이 존재하지 않습니다</translation>
     </message>
+    <message id="fileStaysOutside">
+        <source>%1 stays on disk: it is not in the download folder.</source>
+        <translation>%1 파일은 디스크에 남습니다: 다운로드 폴더 안에 있지 않습니다.</translation>
+    </message>
+    <message id="fileStaysShared">
+        <source>%1 stays on disk: another item of the library uses it.</source>
+        <translation>%1 파일은 디스크에 남습니다: 라이브러리의 다른 항목이 사용 중입니다.</translation>
+    </message>
     <message id="folderDeleted">
         <source>Folder deleted</source>
         <translation>폴더가 삭제됨</translation>
+    </message>
+    <message id="folderKeepsFiles">
+        <source>%1 files stay on disk: they are outside the download folder, other items use them, or they could not be moved.</source>
+        <translation>파일 %1개는 디스크에 남습니다: 다운로드 폴더 밖에 있거나, 다른 항목이 사용 중이거나, 이동하지 못했습니다.</translation>
     </message>
     <message id="folderNeedsName">
         <source>A folder needs a name</source>
@@ -222,6 +238,14 @@
     <message id="includeSubtitles">
         <source>Include Subtitles</source>
         <translation>자막 포함</translation>
+    </message>
+    <message id="itemsStayInLibrary">
+        <source>Their items stay in the library.</source>
+        <translation>해당 항목은 라이브러리에 남습니다.</translation>
+    </message>
+    <message id="itemStaysInLibrary">
+        <source>The item stays in the library.</source>
+        <translation>항목은 라이브러리에 남습니다.</translation>
     </message>
     <message id="language">
         <source>Language</source>

@@ -195,13 +195,29 @@
         <source>Tarnwick needs a newer yt-dlp to download from most sites. Fetch it now?</source>
         <translation>ဆိုက်အများစုမှ ဒေါင်းလုဒ်လုပ်ရန် Tarnwick သည် yt-dlp ဗားရှင်းအသစ် လိုအပ်သည်။ ယခု ရယူမလား?</translation>
     </message>
+    <message id="fileCannotBeTrashed">
+        <source>%1 could not be moved to the trash: %2</source>
+        <translation>%1 ကို အမှိုက်ပုံးသို့ ရွှေ့၍ မရပါ- %2</translation>
+    </message>
     <message id="fileDoesNotExist">
         <source>File does not exist</source>
         <translation>ဖိုင် မရှိပါ</translation>
     </message>
+    <message id="fileStaysOutside">
+        <source>%1 stays on disk: it is not in the download folder.</source>
+        <translation>%1 သည် ဒစ်ခ်ပေါ်တွင် ကျန်ရှိနေပါမည်- ၎င်းသည် ဒေါင်းလုဒ်ဖိုင်တွဲထဲတွင် မရှိပါ။</translation>
+    </message>
+    <message id="fileStaysShared">
+        <source>%1 stays on disk: another item of the library uses it.</source>
+        <translation>%1 သည် ဒစ်ခ်ပေါ်တွင် ကျန်ရှိနေပါမည်- စာကြည့်တိုက်ရှိ အခြားအရာတစ်ခုက ၎င်းကို အသုံးပြုနေသည်။</translation>
+    </message>
     <message id="folderDeleted">
         <source>Folder deleted</source>
         <translation>ဖိုင်တွဲ ဖျက်ပြီး</translation>
+    </message>
+    <message id="folderKeepsFiles">
+        <source>%1 files stay on disk: they are outside the download folder, other items use them, or they could not be moved.</source>
+        <translation>ဖိုင် %1 ခုသည် ဒစ်ခ်ပေါ်တွင် ကျန်ရှိနေပါမည်- ၎င်းတို့သည် ဒေါင်းလုဒ်ဖိုင်တွဲအပြင်ဘက်တွင် ရှိသည်၊ အခြားအရာများက အသုံးပြုနေသည်၊ သို့မဟုတ် ရွှေ့၍ မရပါ။</translation>
     </message>
     <message id="folderNeedsName">
         <source>A folder needs a name</source>
@@ -222,6 +238,14 @@
     <message id="includeSubtitles">
         <source>Include Subtitles</source>
         <translation>စာတန်းထိုး ထည့်သွင်းရန်</translation>
+    </message>
+    <message id="itemsStayInLibrary">
+        <source>Their items stay in the library.</source>
+        <translation>၎င်းတို့၏ အရာများသည် စာကြည့်တိုက်တွင် ကျန်ရှိနေပါမည်။</translation>
+    </message>
+    <message id="itemStaysInLibrary">
+        <source>The item stays in the library.</source>
+        <translation>ထိုအရာသည် စာကြည့်တိုက်တွင် ကျန်ရှိနေပါမည်။</translation>
     </message>
     <message id="language">
         <source>Language</source>

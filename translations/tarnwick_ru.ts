@@ -195,13 +195,29 @@
         <source>Tarnwick needs a newer yt-dlp to download from most sites. Fetch it now?</source>
         <translation>Tarnwick нужна более новая версия yt-dlp, чтобы скачивать с большинства сайтов. Загрузить её сейчас?</translation>
     </message>
+    <message id="fileCannotBeTrashed">
+        <source>%1 could not be moved to the trash: %2</source>
+        <translation>Не удалось переместить %1 в корзину: %2</translation>
+    </message>
     <message id="fileDoesNotExist">
         <source>File does not exist</source>
         <translation>Файл не существует</translation>
     </message>
+    <message id="fileStaysOutside">
+        <source>%1 stays on disk: it is not in the download folder.</source>
+        <translation>%1 остаётся на диске: файл находится не в папке загрузок.</translation>
+    </message>
+    <message id="fileStaysShared">
+        <source>%1 stays on disk: another item of the library uses it.</source>
+        <translation>%1 остаётся на диске: его использует другой элемент библиотеки.</translation>
+    </message>
     <message id="folderDeleted">
         <source>Folder deleted</source>
         <translation>Папка удалена</translation>
+    </message>
+    <message id="folderKeepsFiles">
+        <source>%1 files stay on disk: they are outside the download folder, other items use them, or they could not be moved.</source>
+        <translation>Файлы (%1) остаются на диске: они находятся вне папки загрузок, их используют другие элементы или их не удалось переместить.</translation>
     </message>
     <message id="folderNeedsName">
         <source>A folder needs a name</source>
@@ -222,6 +238,14 @@
     <message id="includeSubtitles">
         <source>Include Subtitles</source>
         <translation>Включить субтитры</translation>
+    </message>
+    <message id="itemsStayInLibrary">
+        <source>Their items stay in the library.</source>
+        <translation>Их элементы остаются в библиотеке.</translation>
+    </message>
+    <message id="itemStaysInLibrary">
+        <source>The item stays in the library.</source>
+        <translation>Элемент остаётся в библиотеке.</translation>
     </message>
     <message id="language">
         <source>Language</source>

@@ -195,13 +195,29 @@
         <source>Tarnwick needs a newer yt-dlp to download from most sites. Fetch it now?</source>
         <translation>Tarnwick ต้องใช้ yt-dlp เวอร์ชันใหม่กว่าเพื่อดาวน์โหลดจากเว็บไซต์ส่วนใหญ่ ดาวน์โหลดตอนนี้เลยไหม?</translation>
     </message>
+    <message id="fileCannotBeTrashed">
+        <source>%1 could not be moved to the trash: %2</source>
+        <translation>ไม่สามารถย้าย %1 ไปยังถังขยะได้: %2</translation>
+    </message>
     <message id="fileDoesNotExist">
         <source>File does not exist</source>
         <translation>ไม่มีไฟล์นี้อยู่</translation>
     </message>
+    <message id="fileStaysOutside">
+        <source>%1 stays on disk: it is not in the download folder.</source>
+        <translation>%1 ยังคงอยู่บนดิสก์ เนื่องจากไม่ได้อยู่ในโฟลเดอร์ดาวน์โหลด</translation>
+    </message>
+    <message id="fileStaysShared">
+        <source>%1 stays on disk: another item of the library uses it.</source>
+        <translation>%1 ยังคงอยู่บนดิสก์ เนื่องจากรายการอื่นในคลังใช้ไฟล์นี้อยู่</translation>
+    </message>
     <message id="folderDeleted">
         <source>Folder deleted</source>
         <translation>ลบโฟลเดอร์แล้ว</translation>
+    </message>
+    <message id="folderKeepsFiles">
+        <source>%1 files stay on disk: they are outside the download folder, other items use them, or they could not be moved.</source>
+        <translation>ไฟล์ %1 ไฟล์ยังคงอยู่บนดิสก์ เนื่องจากอยู่นอกโฟลเดอร์ดาวน์โหลด มีรายการอื่นใช้อยู่ หรือย้ายไม่ได้</translation>
     </message>
     <message id="folderNeedsName">
         <source>A folder needs a name</source>
@@ -222,6 +238,14 @@
     <message id="includeSubtitles">
         <source>Include Subtitles</source>
         <translation>รวมคำบรรยาย</translation>
+    </message>
+    <message id="itemsStayInLibrary">
+        <source>Their items stay in the library.</source>
+        <translation>รายการของไฟล์เหล่านั้นยังคงอยู่ในคลัง</translation>
+    </message>
+    <message id="itemStaysInLibrary">
+        <source>The item stays in the library.</source>
+        <translation>รายการนี้ยังคงอยู่ในคลัง</translation>
     </message>
     <message id="language">
         <source>Language</source>

@@ -195,13 +195,29 @@
         <source>Tarnwick needs a newer yt-dlp to download from most sites. Fetch it now?</source>
         <translation>Kailangan ng Tarnwick ng mas bagong yt-dlp para makapag-download mula sa karamihan ng mga site. Kunin ito ngayon?</translation>
     </message>
+    <message id="fileCannotBeTrashed">
+        <source>%1 could not be moved to the trash: %2</source>
+        <translation>Hindi mailipat sa basurahan ang %1: %2</translation>
+    </message>
     <message id="fileDoesNotExist">
         <source>File does not exist</source>
         <translation>Hindi umiiral ang file</translation>
     </message>
+    <message id="fileStaysOutside">
+        <source>%1 stays on disk: it is not in the download folder.</source>
+        <translation>Mananatili sa disk ang %1: wala ito sa download folder.</translation>
+    </message>
+    <message id="fileStaysShared">
+        <source>%1 stays on disk: another item of the library uses it.</source>
+        <translation>Mananatili sa disk ang %1: ginagamit ito ng ibang item sa library.</translation>
+    </message>
     <message id="folderDeleted">
         <source>Folder deleted</source>
         <translation>Nabura ang folder</translation>
+    </message>
+    <message id="folderKeepsFiles">
+        <source>%1 files stay on disk: they are outside the download folder, other items use them, or they could not be moved.</source>
+        <translation>Mananatili sa disk ang %1 file: nasa labas sila ng download folder, ginagamit sila ng ibang item, o hindi sila mailipat.</translation>
     </message>
     <message id="folderNeedsName">
         <source>A folder needs a name</source>
@@ -222,6 +238,14 @@
     <message id="includeSubtitles">
         <source>Include Subtitles</source>
         <translation>Isama ang Subtitle</translation>
+    </message>
+    <message id="itemsStayInLibrary">
+        <source>Their items stay in the library.</source>
+        <translation>Mananatili sa library ang kanilang mga item.</translation>
+    </message>
+    <message id="itemStaysInLibrary">
+        <source>The item stays in the library.</source>
+        <translation>Mananatili ang item sa library.</translation>
     </message>
     <message id="language">
         <source>Language</source>

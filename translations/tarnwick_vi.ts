@@ -195,13 +195,29 @@
         <source>Tarnwick needs a newer yt-dlp to download from most sites. Fetch it now?</source>
         <translation>Tarnwick cần bản yt-dlp mới hơn để tải xuống từ hầu hết các trang. Tải về ngay bây giờ?</translation>
     </message>
+    <message id="fileCannotBeTrashed">
+        <source>%1 could not be moved to the trash: %2</source>
+        <translation>Không thể chuyển %1 vào thùng rác: %2</translation>
+    </message>
     <message id="fileDoesNotExist">
         <source>File does not exist</source>
         <translation>Tệp không tồn tại</translation>
     </message>
+    <message id="fileStaysOutside">
+        <source>%1 stays on disk: it is not in the download folder.</source>
+        <translation>%1 vẫn được giữ trên ổ đĩa: tệp này không nằm trong thư mục tải xuống.</translation>
+    </message>
+    <message id="fileStaysShared">
+        <source>%1 stays on disk: another item of the library uses it.</source>
+        <translation>%1 vẫn được giữ trên ổ đĩa: một mục khác trong thư viện đang dùng tệp này.</translation>
+    </message>
     <message id="folderDeleted">
         <source>Folder deleted</source>
         <translation>Đã xóa thư mục</translation>
+    </message>
+    <message id="folderKeepsFiles">
+        <source>%1 files stay on disk: they are outside the download folder, other items use them, or they could not be moved.</source>
+        <translation>%1 tệp vẫn được giữ trên ổ đĩa: chúng nằm ngoài thư mục tải xuống, đang được mục khác dùng, hoặc không thể chuyển đi.</translation>
     </message>
     <message id="folderNeedsName">
         <source>A folder needs a name</source>
@@ -222,6 +238,14 @@
     <message id="includeSubtitles">
         <source>Include Subtitles</source>
         <translation>Bao gồm phụ đề</translation>
+    </message>
+    <message id="itemsStayInLibrary">
+        <source>Their items stay in the library.</source>
+        <translation>Các mục của chúng vẫn ở trong thư viện.</translation>
+    </message>
+    <message id="itemStaysInLibrary">
+        <source>The item stays in the library.</source>
+        <translation>Mục này vẫn ở trong thư viện.</translation>
     </message>
     <message id="language">
         <source>Language</source>

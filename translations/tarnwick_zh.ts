@@ -195,13 +195,29 @@
         <source>Tarnwick needs a newer yt-dlp to download from most sites. Fetch it now?</source>
         <translation>Tarnwick 需要更新版本的 yt-dlp 才能从大多数网站下载。现在获取吗？</translation>
     </message>
+    <message id="fileCannotBeTrashed">
+        <source>%1 could not be moved to the trash: %2</source>
+        <translation>无法将 %1 移到回收站：%2</translation>
+    </message>
     <message id="fileDoesNotExist">
         <source>File does not exist</source>
         <translation>文件不存在</translation>
     </message>
+    <message id="fileStaysOutside">
+        <source>%1 stays on disk: it is not in the download folder.</source>
+        <translation>%1 仍保留在磁盘上：它不在下载文件夹中。</translation>
+    </message>
+    <message id="fileStaysShared">
+        <source>%1 stays on disk: another item of the library uses it.</source>
+        <translation>%1 仍保留在磁盘上：资料库中的另一个项目正在使用它。</translation>
+    </message>
     <message id="folderDeleted">
         <source>Folder deleted</source>
         <translation>文件夹已删除</translation>
+    </message>
+    <message id="folderKeepsFiles">
+        <source>%1 files stay on disk: they are outside the download folder, other items use them, or they could not be moved.</source>
+        <translation>%1 个文件仍保留在磁盘上：它们不在下载文件夹中、被其他项目使用，或无法移动。</translation>
     </message>
     <message id="folderNeedsName">
         <source>A folder needs a name</source>
@@ -222,6 +238,14 @@
     <message id="includeSubtitles">
         <source>Include Subtitles</source>
         <translation>包含字幕</translation>
+    </message>
+    <message id="itemsStayInLibrary">
+        <source>Their items stay in the library.</source>
+        <translation>它们的项目仍保留在资料库中。</translation>
+    </message>
+    <message id="itemStaysInLibrary">
+        <source>The item stays in the library.</source>
+        <translation>该项目仍保留在资料库中。</translation>
     </message>
     <message id="language">
         <source>Language</source>

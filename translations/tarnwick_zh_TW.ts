@@ -195,13 +195,29 @@
         <source>Tarnwick needs a newer yt-dlp to download from most sites. Fetch it now?</source>
         <translation>Tarnwick 需要較新版本的 yt-dlp 才能從大多數網站下載。現在取得嗎？</translation>
     </message>
+    <message id="fileCannotBeTrashed">
+        <source>%1 could not be moved to the trash: %2</source>
+        <translation>無法將 %1 移到資源回收筒：%2</translation>
+    </message>
     <message id="fileDoesNotExist">
         <source>File does not exist</source>
         <translation>檔案不存在</translation>
     </message>
+    <message id="fileStaysOutside">
+        <source>%1 stays on disk: it is not in the download folder.</source>
+        <translation>%1 仍保留在磁碟上：它不在下載資料夾中。</translation>
+    </message>
+    <message id="fileStaysShared">
+        <source>%1 stays on disk: another item of the library uses it.</source>
+        <translation>%1 仍保留在磁碟上：媒體庫中的另一個項目正在使用它。</translation>
+    </message>
     <message id="folderDeleted">
         <source>Folder deleted</source>
         <translation>資料夾已刪除</translation>
+    </message>
+    <message id="folderKeepsFiles">
+        <source>%1 files stay on disk: they are outside the download folder, other items use them, or they could not be moved.</source>
+        <translation>%1 個檔案仍保留在磁碟上：它們不在下載資料夾中、被其他項目使用，或無法移動。</translation>
     </message>
     <message id="folderNeedsName">
         <source>A folder needs a name</source>
@@ -222,6 +238,14 @@
     <message id="includeSubtitles">
         <source>Include Subtitles</source>
         <translation>包含字幕</translation>
+    </message>
+    <message id="itemsStayInLibrary">
+        <source>Their items stay in the library.</source>
+        <translation>它們的項目仍保留在媒體庫中。</translation>
+    </message>
+    <message id="itemStaysInLibrary">
+        <source>The item stays in the library.</source>
+        <translation>該項目仍保留在媒體庫中。</translation>
     </message>
     <message id="language">
         <source>Language</source>

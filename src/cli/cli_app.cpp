@@ -292,8 +292,39 @@ int CliApp::remove() {
         printError(QStringLiteral("delete: no item \"%1\"").arg(m_options.arguments.value(0)));
         return 1;
     }
-    m_requests->removeFileById(id);
-    std::printf("Deleted item %lld\n", id);
+    const Result<library_actions::Deletion> deleted = m_requests->removeFileById(id);
+    if (!deleted) {
+        printError(QStringLiteral("delete: ") + deleted.error());
+        return 1;
+    }
+    // Says what became of the item's file; an item kept with its file is a failure.
+    using library_actions::FileFate;
+    for (const library_actions::KeptFile &kept : deleted->kept) {
+        const QString path = terminalText(kept.path);
+        if (!kept.itemStays) {
+            std::printf("Deleted item %lld; its file stays on disk for another item: %s\n", id,
+                        qPrintable(path));
+        } else if (kept.why == FileFate::outside) {
+            printError(
+                QStringLiteral("delete: kept item %1 and its file %2: the file is not in the "
+                               "download folder %3")
+                    .arg(id)
+                    .arg(path, terminalText(FileService::instance()._baseDir())));
+        } else {
+            printError(QStringLiteral("delete: kept item %1 and its file: %2")
+                           .arg(id)
+                           .arg(terminalText(kept.error)));
+        }
+    }
+    if (deleted->files.isEmpty())
+        return 1;
+    for (const auto &[inTrash, original] : deleted->trashed)
+        std::printf("Deleted item %lld; its file went to the trash: %s\n", id,
+                    qPrintable(terminalText(original)));
+    for (const QString &path : deleted->erased)
+        std::printf("Deleted item %lld and its file %s\n", id, qPrintable(terminalText(path)));
+    if (deleted->kept.isEmpty() && deleted->trashed.isEmpty() && deleted->erased.isEmpty())
+        std::printf("Deleted item %lld; it had no file on disk\n", id);
     return 0;
 }
 

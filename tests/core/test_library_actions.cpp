@@ -1,6 +1,7 @@
 // What the folder and file menus do to the library and to the user's files: deleting a folder
-// keeps the files unless asked, a file leaves the disk only as its record's own path, undo puts
-// everything back, adding to a folder links the record as it is.
+// keeps the files unless asked, a file leaves the disk only as its record's own path, a delete
+// never drops an item while its file stays unless told to, undo puts everything back (trash
+// entries and running items included), adding to a folder links the record as it is.
 #include "data/root_folders.h"
 #include "data/store.h"
 #include "domain/services/files_services.h"
@@ -24,6 +25,11 @@ private slots:
     void deleteFolder_withFiles_removesOnlyTheRecordsOwnFiles();
     void undo_putsEverythingBack();
     void deleteFile_undoRestoresTheFileFromTheTrash();
+    void deleteFile_decidesFirstWhatBecomesOfTheFile_data();
+    void deleteFile_decidesFirstWhatBecomesOfTheFile();
+    void deleteFolder_itemsSharingAFileLetItGoTogether();
+    void undo_leavesNoEntryInTheTrash();
+    void undo_bringsARunningItemBackPaused();
     void addFileToFolder_linksTheRecordAsItIs_data();
     void addFileToFolder_linksTheRecordAsItIs();
     void removeFileFromFolder_keepsTheFile();
@@ -103,16 +109,18 @@ void TestLibraryActions::deleteFolder_withFiles_removesOnlyTheRecordsOwnFiles() 
     const ZirFile shared = addFile(QStringLiteral("Shared"), QStringLiteral("Shared.mp4"), {m_day});
     const ZirFile elsewhere = addFile(QStringLiteral("Copy"), QStringLiteral("Shared.mp4"), {1});
     const QString outside = m_dirs->path(QStringLiteral("notes.mp4"));
-    const ZirFile damaged = addFile(QStringLiteral("Damaged"), outside, {m_day});
+    const ZirFile damaged = addFile(QStringLiteral("Damaged"), outside, {1, m_day});
     const ZirFile running = addFile(QStringLiteral("Running"), QString(), {m_trips});
     const QString lookalike = downloads() + QStringLiteral("/Title_%1.mp4").arg(own.id);
     QFile(lookalike).open(QIODevice::WriteOnly);
 
     const auto deletion = la::deleteFolder(m_trips, true);
     QVERIFY_OK(deletion);
-    for (const ZirFile &gone : {own, shared, damaged, running})
+    for (const ZirFile &gone : {own, shared, running})
         QVERIFY(!objectbox()->getFileRow(gone.id));
     QVERIFY(objectbox()->getFileRow(elsewhere.id)); // in no deleted folder
+    // Its file may not go: the item stays in the library with it, out of the deleted folder.
+    QCOMPARE(objectbox()->getFile(damaged.id)->parentFolders, QList<qint64>{1});
     QVERIFY(!QFileInfo::exists(own.path));
     QVERIFY(QFileInfo::exists(shared.path)); // the other record still holds it
     QVERIFY(QFileInfo::exists(outside));     // not in the download folder
@@ -120,6 +128,120 @@ void TestLibraryActions::deleteFolder_withFiles_removesOnlyTheRecordsOwnFiles() 
     QCOMPARE(deletion->trashed.size(), 1);
     QCOMPARE(deletion->trashed.first().second, own.path);
     QCOMPARE(deletion->kept.size(), 2);
+    QCOMPARE(deletion->files.size(), 3);
+
+    // Undo puts the folders back with all their items, the one that stayed included.
+    QVERIFY_OK(la::undo(*deletion));
+    QCOMPARE(objectbox()->getFile(damaged.id)->parentFolders, (QList<qint64>{1, m_day}));
+    QCOMPARE(objectbox()->numberOfItemsInFolder(m_day), 2);
+    QVERIFY(QFileInfo::exists(own.path));
+}
+
+void TestLibraryActions::deleteFile_decidesFirstWhatBecomesOfTheFile_data() {
+    QTest::addColumn<QString>("where");  // of the item's file
+    QTest::addColumn<bool>("toldFirst"); // the user was told that the file stays
+    QTest::addColumn<bool>("itemGoes");
+    QTest::addColumn<bool>("fileGoes");
+    QTest::addColumn<int>("keptWhy"); // -1: nothing kept
+    const int outside = int(la::FileFate::outside), shared = int(la::FileFate::shared);
+    QTest::newRow("in the download folder") << "inside" << false << true << true << -1;
+    QTest::newRow("never downloaded") << "none" << false << true << false << -1;
+    QTest::newRow("outside the download folder: the item stays with its file")
+        << "outside" << false << false << false << outside;
+    QTest::newRow("outside, the user told first: the item goes alone")
+        << "outside" << true << true << false << outside;
+    QTest::newRow("held by another item: the item goes, the file stays for the other")
+        << "shared" << false << true << false << shared;
+}
+
+// What becomes of the file is decided before anything is removed, said beforehand by
+// filesKeptByDeleteFile, and whatever the delete removed comes back with Undo.
+void TestLibraryActions::deleteFile_decidesFirstWhatBecomesOfTheFile() {
+    QFETCH(QString, where);
+    QFETCH(bool, toldFirst);
+    QFETCH(bool, itemGoes);
+    QFETCH(bool, fileGoes);
+    QFETCH(int, keptWhy);
+    const QString name = where == "outside" ? m_dirs->path(QStringLiteral("mine.mp4"))
+                         : where == "none"  ? QString()
+                                            : QStringLiteral("clip.mp4");
+    const ZirFile item = addFile(QStringLiteral("Clip"), name, {1, 6, 3, m_trips});
+    if (where == "shared")
+        addFile(QStringLiteral("Other"), name, {1});
+
+    const auto foreseen = la::filesKeptByDeleteFile(item.id);
+    QVERIFY_OK(foreseen);
+    QCOMPARE(foreseen->size(), keptWhy < 0 ? 0 : 1);
+    const auto deletion = la::deleteFile(item.id, toldFirst ? la::OutsideFile::removeItemOnly
+                                                            : la::OutsideFile::keepItem);
+    QVERIFY_OK(deletion);
+    QCOMPARE(!objectbox()->getFileRow(item.id), itemGoes);
+    if (!item.path.isEmpty())
+        QCOMPARE(!QFileInfo::exists(item.path), fileGoes);
+    QCOMPARE(deletion->removedSomething(), itemGoes);
+    QCOMPARE(deletion->kept.size(), keptWhy < 0 ? 0 : 1);
+    if (keptWhy >= 0) {
+        QCOMPARE(int(deletion->kept.first().why), keptWhy);
+        QCOMPARE(deletion->kept.first().path, item.path);
+        QCOMPARE(deletion->kept.first().itemStays, !itemGoes);
+    }
+    QVERIFY_OK(la::undo(*deletion));
+    QCOMPARE(objectbox()->getFile(item.id)->parentFolders, (QList<qint64>{1, 6, 3, m_trips}));
+    if (!item.path.isEmpty())
+        QVERIFY(QFileInfo::exists(item.path));
+}
+
+// Two items of one deleted folder that hold the same file: nothing that stays holds it, so it
+// goes (once), and comes back once.
+void TestLibraryActions::deleteFolder_itemsSharingAFileLetItGoTogether() {
+    const ZirFile first = addFile(QStringLiteral("First"), QStringLiteral("same.mp4"), {m_trips});
+    const ZirFile second = addFile(QStringLiteral("Second"), QStringLiteral("same.mp4"), {m_day});
+    QVERIFY_OK(la::filesKeptByDeleteFolder(m_trips));
+    QCOMPARE(la::filesKeptByDeleteFolder(m_trips)->size(), 0);
+    const auto deletion = la::deleteFolder(m_trips, true);
+    QVERIFY_OK(deletion);
+    QVERIFY(!objectbox()->getFileRow(first.id) && !objectbox()->getFileRow(second.id));
+    QVERIFY(!QFileInfo::exists(first.path));
+    QCOMPARE(deletion->trashed.size(), 1);
+    QVERIFY(deletion->kept.isEmpty());
+    QVERIFY_OK(la::undo(*deletion));
+    QVERIFY(objectbox()->getFileRow(first.id) && objectbox()->getFileRow(second.id));
+    QVERIFY(QFileInfo::exists(first.path));
+}
+
+// A file goes to the user's own trash (even in a home without a data folder yet), which lists
+// it with a note beside it; a file taken back leaves neither.
+void TestLibraryActions::undo_leavesNoEntryInTheTrash() {
+    const ZirFile a = addFile(QStringLiteral("A"), QStringLiteral("A.mp4"), {1});
+    const auto deletion = la::deleteFile(a.id);
+    QVERIFY_OK(deletion);
+    QCOMPARE(deletion->trashed.size(), 1);
+    const QFileInfo inTrash(deletion->trashed.first().first);
+    QCOMPARE(inTrash.path(), QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation) +
+                                 QStringLiteral("/Trash/files"));
+    const QString note = inTrash.dir().filePath(QStringLiteral("../info/") + inTrash.fileName() +
+                                                QStringLiteral(".trashinfo"));
+    QVERIFY2(QFileInfo::exists(note), qPrintable(note));
+    QVERIFY_OK(la::undo(*deletion));
+    QVERIFY(QFileInfo::exists(a.path));
+    QVERIFY(!inTrash.exists());
+    QVERIFY2(!QFileInfo::exists(note), qPrintable(note));
+}
+
+// An item deleted while it ran comes back paused, to be resumed: never as a running row that
+// nothing runs.
+void TestLibraryActions::undo_bringsARunningItemBackPaused() {
+    ZirFile item = addFile(QStringLiteral("Running"), QString(), {1, 6, 3});
+    item.copyWith({.percentDownloaded = 42, .status = enumCode(DownloadStatus::downloading)});
+    QVERIFY_OK(objectbox()->updateFile(item));
+    const auto deletion = la::deleteFile(item.id);
+    QVERIFY_OK(deletion);
+    QVERIFY(!objectbox()->getFileRow(item.id));
+    QVERIFY_OK(la::undo(*deletion));
+    const std::optional<ZirFile> back = objectbox()->getFile(item.id);
+    QVERIFY(back);
+    QCOMPARE(back->downloadStatus(), DownloadStatus::paused);
+    QCOMPARE(back->percentDownloaded, 42.0);
 }
 
 void TestLibraryActions::undo_putsEverythingBack() {

@@ -25,6 +25,7 @@ private slots:
     void liveCliItem_isLeftAloneByOtherProcesses();
     void playlist_pickDownloadsIntoAFolder();
     void delete_removesItemAndFile();
+    void delete_keepsAnItemWhoseFileIsOutsideTheDownloadFolder();
     void options_arePerInvocationAndLeaveTheWindowsAlone();
     void resume_refusesWhatCannotBeResumed();
     void siteTexts_arePrintedWithoutControlCharacters();
@@ -240,9 +241,34 @@ void TestCli::delete_removesItemAndFile() {
     QVERIFY(QFileInfo::exists(file));
     const Run removed = cli({QStringLiteral("delete"), QStringLiteral("1")});
     QCOMPARE(removed.exitCode, 0);
+    QCOMPARE(removed.out,
+             QStringLiteral("Deleted item 1; its file went to the trash: %1\n").arg(file));
     QVERIFY(!QFileInfo::exists(file));
     QVERIFY(cli({QStringLiteral("list")}).out.contains(QLatin1String("0 items")));
     QCOMPARE(cli({QStringLiteral("delete"), QStringLiteral("1")}).exitCode, 1);
+}
+
+// The download folder moved on since: the item's file is no longer in it, so neither the file
+// nor the item is removed, and the command says so and fails.
+void TestCli::delete_keepsAnItemWhoseFileIsOutsideTheDownloadFolder() {
+    QCOMPARE(cli({QStringLiteral("download"),
+                  FixtureServer::instance().url(QStringLiteral("/nodur.mp4"))})
+                 .exitCode,
+             0);
+    const QString file = m_dir->filePath(QStringLiteral("downloads/nodur.mp4"));
+    const QString elsewhere = m_dir->filePath(QStringLiteral("elsewhere"));
+    const Run refused = cli({QStringLiteral("--download-dir"), elsewhere, QStringLiteral("delete"),
+                             QStringLiteral("1")});
+    QCOMPARE(refused.exitCode, 1);
+    QVERIFY2(!refused.out.contains(QLatin1String("Deleted")), qPrintable(refused.out));
+    const QString said = QStringLiteral("delete: kept item 1 and its file %1: the file is not in "
+                                        "the download folder %2\n")
+                             .arg(file, elsewhere);
+    QVERIFY2(refused.err.contains(said), qPrintable(refused.err));
+    QVERIFY(QFileInfo::exists(file));
+    // Still in the library: with its folder in force again, it goes with its file.
+    QCOMPARE(cli({QStringLiteral("delete"), QStringLiteral("1")}).exitCode, 0);
+    QVERIFY(!QFileInfo::exists(file));
 }
 
 // A plain download is video, mp4, 720p whatever an earlier --audio run or the window chose,

@@ -36,6 +36,7 @@ private slots:
     void commandsStoredByAnOlderVersion_areMadeAnew();
     void usersOwnToolConfiguration_isIgnored();
     void deleteRunningDownload_removesItAndNothingElse();
+    void deletedWhileRunning_undoBringsItBackPausedToResume();
     void sameTitleTwice_getsTheIdAdded();
     void titleWithForbiddenCharacters_isCleaned();
     void folderAndTitleHoldingError_download();
@@ -559,7 +560,7 @@ void TestDownloads::deleteRunningDownload_removesItAndNothingElse() {
     const QString work = WorkDirectory(id).path();
     QVERIFY(QFileInfo(work).isDir());
 
-    engine.requests().onRemoveFile(engine.requests().files().size() - 1);
+    QVERIFY_OK(engine.requests().onRemoveFile(engine.requests().files().size() - 1));
     QVERIFY(!engine.file(id));
     QVERIFY(!QFileInfo::exists(work));
     QCOMPARE(processesMentioning(work), QStringList());
@@ -568,6 +569,32 @@ void TestDownloads::deleteRunningDownload_removesItAndNothingElse() {
     QVERIFY(engine.file(kept->id));
     QCOMPARE(QDir(engine.downloads()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot),
              QStringList{QStringLiteral("nodur.mp4")});
+}
+
+// Undo of a delete made while the item downloaded: it comes back paused (nothing runs it any
+// more), and resuming it finishes the download.
+void TestDownloads::deletedWhileRunning_undoBringsItBackPausedToResume() {
+    Engine engine;
+    engine.requests().onDowload(
+        FixtureServer::instance().url(QStringLiteral("/slow/long.mp4?rate=1000000")));
+    const qint64 id = engine.requests().files().last().id;
+    QTRY_VERIFY_WITH_TIMEOUT(engine.file(id)->downloadStatus() == DownloadStatus::downloading,
+                             60000);
+    const auto deleted = engine.requests().removeFileById(id);
+    QVERIFY_OK(deleted);
+    QVERIFY(!engine.file(id));
+    QVERIFY(engine.waitIdle(5000));
+
+    QVERIFY_OK(library_actions::undo(*deleted));
+    QCOMPARE(engine.file(id)->downloadStatus(), DownloadStatus::paused);
+    bool done = false;
+    handleResume(
+        *engine.file(id), [&engine](const ZirFile &f) { engine.requests().onUpdateFile(f); },
+        [&done] { done = true; });
+    QTRY_VERIFY_WITH_TIMEOUT(done, 120000);
+    const ZirFile resumed = *engine.file(id);
+    QVERIFY2(resumed.downloadStatus() == DownloadStatus::successful, qPrintable(resumed.error));
+    QVERIFY(QFileInfo::exists(resumed.path));
 }
 
 void TestDownloads::sameTitleTwice_getsTheIdAdded() {
@@ -633,7 +660,7 @@ void TestDownloads::usersFolderNamedLikeAnItem_survivesARunAndADelete() {
     QVERIFY2(file->downloadStatus() == DownloadStatus::successful, qPrintable(file->error));
     QCOMPARE(QDir(usersFolder).entryList(QDir::Files), QStringList{QStringLiteral("holiday.jpg")});
 
-    engine.requests().onRemoveFile(0);
+    QVERIFY_OK(engine.requests().onRemoveFile(0));
     QVERIFY(!QFileInfo::exists(file->path));
     QVERIFY(QFileInfo::exists(holiday.fileName()));
 }

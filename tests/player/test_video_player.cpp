@@ -10,10 +10,12 @@
 #include "provider/playback_state.h"
 #include "provider/player_files.h"
 #include "provider/video_player_provider.h"
+#include "screens/explorer_page/library_menus.h"
 #include "screens/video_play/video_player_view.h"
 #include "utils/service_registry.h"
 
 #include <QGuiApplication>
+#include <QScopeGuard>
 #include <QSignalSpy>
 
 namespace {
@@ -87,6 +89,8 @@ private slots:
     void externalPlayerSetting_opensTheFileAsItIs();
     void leavingThePage_handsThePictureToTheMiniFrame_data();
     void leavingThePage_handsThePictureToTheMiniFrame();
+    void pageRemove_followsTheLibrarysDeleteRules_data();
+    void pageRemove_followsTheLibrarysDeleteRules();
 };
 
 void TestVideoPlayer::initTestCase() {
@@ -170,9 +174,8 @@ void TestVideoPlayer::folderChanges_changeThePlaylistInPlace() {
     Case p;
     const qint64 folder = p.library.folder.id;
     QList<ZirFile> files;
-    QTemporaryDir own; // files of this case that may be deleted
-    for (int i = 0; i < 3; ++i) {
-        const QString path = own.filePath(QStringLiteral("v%1.mp4").arg(i));
+    for (int i = 0; i < 3; ++i) { // in the download folder: the page's remove may delete them
+        const QString path = FileService::instance()._baseDir() + QStringLiteral("/v%1.mp4").arg(i);
         QVERIFY(QFile::copy(video(i), path));
         files.append(
             fixtures::addFinishedFile(*objectbox(), folder, path, fixtures::titles()[i], 30));
@@ -184,7 +187,7 @@ void TestVideoPlayer::folderChanges_changeThePlaylistInPlace() {
     const qint64 playing = files[1].id;
 
     if (change == "remove other") {
-        p.video.onRemoveFile(0); // the page's remove: record and file go
+        QVERIFY_OK(p.video.onRemoveFile(0)); // the page's remove: record and file go
         QVERIFY(!QFile::exists(files[2].path));
     } else if (change == "add") {
         fixtures::addFinishedFile(*objectbox(), folder, video(3), QStringLiteral("new"), 30);
@@ -433,6 +436,69 @@ void TestVideoPlayer::leavingThePage_handsThePictureToTheMiniFrame() {
         QCOMPARE(video->playingFileId(), file.id);
     }
     ServiceRegistry::instance().remove<VideoPlayerProvider>();
+}
+
+void TestVideoPlayer::pageRemove_followsTheLibrarysDeleteRules_data() {
+    QTest::addColumn<bool>("inDownloadFolder");
+    QTest::newRow("a file in the download folder: to the trash, with Undo") << true;
+    QTest::newRow("a file elsewhere: the video stays, with its file") << false;
+}
+
+// The page's remove is the file menu's delete: a file goes to the trash only from the download
+// folder, the outcome is told where the page shows it, and Undo brings the video back.
+void TestVideoPlayer::pageRemove_followsTheLibrarysDeleteRules() {
+    QFETCH(bool, inDownloadFolder);
+    PlayerTestLibrary library;
+    QTemporaryDir elsewhere;
+    const QString folder = inDownloadFolder ? FileService::instance()._baseDir() : elsewhere.path();
+    QList<ZirFile> files;
+    for (int i = 0; i < 2; ++i) {
+        const QString path = folder + QStringLiteral("/v%1.mp4").arg(i);
+        QVERIFY(QFile::copy(video(i), path));
+        files.append(fixtures::addFinishedFile(*objectbox(), library.folder.id, path,
+                                               fixtures::titles()[i], 30));
+    }
+    auto music = std::make_shared<MusicPlayerProvider>(
+        objectbox(), library.memory.get(),
+        PlayerTestLibrary::factory(MpvPlayerOptions::Kind::audio));
+    auto video = std::make_shared<VideoPlayerProvider>(
+        objectbox(), music.get(), library.memory.get(),
+        PlayerTestLibrary::factory(MpvPlayerOptions::Kind::video));
+    ServiceRegistry::instance().registerService(video);
+    const auto unregister =
+        qScopeGuard([] { ServiceRegistry::instance().remove<VideoPlayerProvider>(); });
+    LibraryMenus menus(objectbox());
+    QSignalSpy notices(&menus, &LibraryMenus::notice);
+    QSignalSpy failed(&menus, &LibraryMenus::failed);
+    {
+        VideoPlayerView page;
+        page.setProperty("fileId", files[0].id);
+        page.setProperty("folderId", library.folder.id);
+        page.setProperty("menus", QVariant::fromValue(&menus));
+        page.start();
+        QTRY_VERIFY(video->isPlaying());
+        const QList<qint64> listed{files[1].id, files[0].id};
+        QCOMPARE(fileIds(video->videos()), listed);
+
+        page.handleRemove(video->indexOfVideo(files[1].id)); // not the one that plays
+        QVERIFY(QFile::exists(files[0].path));
+        if (inDownloadFolder) {
+            QCOMPARE(fileIds(video->videos()), QList<qint64>{files[0].id});
+            QVERIFY(!QFile::exists(files[1].path));
+            QCOMPARE(notices.size(), 1);
+            QCOMPARE(notices.first().at(1).toBool(), true); // offers Undo
+            menus.undo();
+            QVERIFY(QFile::exists(files[1].path));
+            QTRY_COMPARE(fileIds(video->videos()), listed);
+        } else {
+            QCOMPARE(fileIds(video->videos()), listed);
+            QVERIFY(QFile::exists(files[1].path));
+            QCOMPARE(failed.size(), 1);
+            QVERIFY(!menus.canUndo());
+        }
+        QCOMPARE(video->playingFileId(), files[0].id);
+        video->stopPlayingVideo();
+    }
 }
 
 QTEST_GUILESS_MAIN(TestVideoPlayer)

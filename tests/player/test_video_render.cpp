@@ -2,6 +2,8 @@
 // until the first play; the picture is there, the right way up and moving, and time runs at
 // about a second per second, on the page, in the mini frame and on the page again.
 #include "app_harness.h"
+#include "data/store.h"
+#include "domain/services/files_services.h"
 #include "player/mpv_video_item.h"
 #include "player/players.h"
 #include "player/window_video_output.h"
@@ -88,6 +90,7 @@ private slots:
     void miniFrame_goesOnWithTheSamePicture();
     void expand_bringsThePageBackOnTheSamePicture();
     void videoPage_keysAndFullScreen();
+    void videoPage_rowMenuDeletesWithUndo();
     void trackBar_spaceAndFocus();
     void endingThePlayer_withTheWindowOpen_freesTheRenderContextFirst();
 
@@ -235,6 +238,34 @@ void TestVideoRender::videoPage_keysAndFullScreen() {
     key(Qt::Key_Escape);
     QTRY_VERIFY(window->visibility() != QWindow::FullScreen);
     QTRY_VERIFY(AppHarness::sceneRect(surface).width() < window->width());
+}
+
+// A row of the page's list opens the file menu from its "more" button; its delete asks first,
+// then the video leaves the list and the disk, and the notice's Undo brings it back.
+void TestVideoRender::videoPage_rowMenuDeletesWithUndo() {
+    const QString path = FileService::instance()._baseDir() + QStringLiteral("/second.mp4");
+    QVERIFY(fixtures::makeVideo(path, 5, {160, 90}).ok());
+    const ZirFile second =
+        m_harness->addFile(path, fixtures::titles()[1], 5, QStringLiteral("video"));
+    const QString rowName = QStringLiteral("playlistRow:%1").arg(second.id);
+    QTRY_VERIFY(m_harness->find(rowName)); // the list follows the folder
+    QQuickItem *more = m_harness->find(QStringLiteral("moreButton"), m_harness->find(rowName));
+    QVERIFY(more);
+    m_harness->click(more);
+    QTRY_VERIFY(m_harness->find(QStringLiteral("menuDelete")));
+    m_harness->click(m_harness->find(QStringLiteral("menuDelete")));
+    QTRY_VERIFY(m_harness->find(QStringLiteral("deleteConfirm")));
+    QVERIFY(QFile::exists(path)); // nothing removed before the answer
+    m_harness->click(m_harness->find(QStringLiteral("deleteConfirm")));
+    QTRY_VERIFY(!m_harness->find(rowName));
+    QVERIFY(!QFile::exists(path));
+    QVERIFY(!objectbox()->getFileRow(second.id));
+
+    QTRY_VERIFY(m_harness->find(QStringLiteral("toastUndo")));
+    m_harness->click(m_harness->find(QStringLiteral("toastUndo")));
+    QTRY_VERIFY(m_harness->find(rowName));
+    QVERIFY(QFile::exists(path));
+    QCOMPARE(m_harness->app().players()->video()->playingFileId(), m_file.id); // played on
 }
 
 void TestVideoRender::trackBar_spaceAndFocus() {

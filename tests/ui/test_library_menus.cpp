@@ -6,6 +6,7 @@
 #include "domain/services/files_services.h"
 #include "domain/services/library_actions.h"
 #include "domain/services/live_progress.h"
+#include "l10n/translation_manager.h"
 #include "provider/home_provider.h"
 #include "router.h"
 #include "screens/explorer_page/file_list_model.h"
@@ -64,7 +65,7 @@ QVariantList rows(std::initializer_list<int> list) {
 class TestLibraryMenus : public QObject {
     Q_OBJECT
 private slots:
-    void initTestCase() { QStandardPaths::setTestModeEnabled(true); }
+    void initTestCase();
     void init();
     void cleanup();
 
@@ -82,12 +83,14 @@ private slots:
     void fileMenu_removeFromFolderKeepsTheFile();
     void fileMenu_copyAndShareTheLink();
     void fileMenu_deleteGoesToTheTrashAndUndoBringsItBack();
-    void fileMenu_deleteKeepsAFileAnotherRecordHolds();
+    void fileMenu_deleteSaysFirstWhatStaysOnDisk_data();
+    void fileMenu_deleteSaysFirstWhatStaysOnDisk();
     void fileMenu_deleteOfAnItemAlreadyGone();
 
     void folderMenu_rename_data();
     void folderMenu_rename();
     void folderMenu_deleteKeepsTheFilesUnlessAsked();
+    void folderMenu_partlyFailedDeleteOffersUndo();
 
     void recent_listsTheTenNewest();
     void recent_aRowWithoutFolderOpensInTheDownloadRoot();
@@ -104,6 +107,12 @@ private:
     QList<QUrl> m_opened;
     QStringList m_shown;
 };
+
+void TestLibraryMenus::initTestCase() {
+    QStandardPaths::setTestModeEnabled(true);
+    static TranslationManager translations; // the texts that name the kept files
+    translations.apply({QStringLiteral("en"), {}});
+}
 
 void TestLibraryMenus::init() {
     m_dir = std::make_unique<QTemporaryDir>();
@@ -458,38 +467,74 @@ void TestLibraryMenus::fileMenu_deleteGoesToTheTrashAndUndoBringsItBack() {
     QCOMPARE(objectbox()->numberOfItemsInFolder(trips), 1);
 }
 
-// The delete rules hold through the menu too: a file another record holds stays, and so does
-// one outside the download folder; the user is told why.
-void TestLibraryMenus::fileMenu_deleteKeepsAFileAnotherRecordHolds() {
-    const qint64 first = addFile(QStringLiteral("first"), QStringLiteral("shared.mp4"), {});
-    const qint64 second = addFile(QStringLiteral("second"), QStringLiteral("shared.mp4"), {});
+void TestLibraryMenus::fileMenu_deleteSaysFirstWhatStaysOnDisk_data() {
+    QTest::addColumn<QString>("where"); // of the item's file
+    QTest::addColumn<bool>("answered"); // the dialog showed its note and the user said yes
+    QTest::addColumn<bool>("itemGoes");
+    QTest::newRow("held by another item") << "shared" << true << true;
+    QTest::newRow("outside the download folder, told first") << "outside" << true << true;
+    // A dialog that said nothing (the folder changed since it opened): nothing is lost.
+    QTest::newRow("outside the download folder, not told") << "outside" << false << false;
+}
+
+// The delete rules hold through the menu too: a file another item holds stays, and so does one
+// outside the download folder. The dialog says so before the user answers; an item that went
+// without its file comes back with Undo, and one that could not go stays with a failure.
+void TestLibraryMenus::fileMenu_deleteSaysFirstWhatStaysOnDisk() {
+    QFETCH(QString, where);
+    QFETCH(bool, answered);
+    QFETCH(bool, itemGoes);
     QTemporaryDir outside;
-    const qint64 foreign =
-        addFile(QStringLiteral("foreign"), outside.filePath(QStringLiteral("mine.mp4")), {});
-    QVERIFY(first && second && foreign);
+    const QString path = where == "shared" ? downloads() + QStringLiteral("/shared.mp4")
+                                           : outside.filePath(QStringLiteral("mine.mp4"));
+    const qint64 id = addFile(QStringLiteral("clip"), path, {root_folder_id::all});
+    if (where == "shared")
+        QVERIFY(addFile(QStringLiteral("other"), path, {root_folder_id::all}));
+    QVERIFY(id);
+    const QString note = m_menus->deleteNote(id);
+    QVERIFY2(note.contains(path), qPrintable(note));
+
+    QSignalSpy notices(m_menus.get(), &LibraryMenus::notice);
     QSignalSpy failed(m_menus.get(), &LibraryMenus::failed);
-    m_menus->deleteFile(first);
-    QVERIFY(!objectbox()->getFile(first));
-    QVERIFY(QFileInfo::exists(downloads() + QStringLiteral("/shared.mp4")));
-    m_menus->deleteFile(foreign);
-    QVERIFY(QFileInfo::exists(outside.filePath(QStringLiteral("mine.mp4"))));
-    QCOMPARE(failed.size(), 2);
+    m_menus->deleteFile(id, answered);
+    QVERIFY(QFileInfo::exists(path));
+    QCOMPARE(!objectbox()->getFile(id), itemGoes);
+    QCOMPARE(m_menus->canUndo(), itemGoes);
+    if (itemGoes) {
+        QCOMPARE(notices.size(), 1);
+        QCOMPARE(notices.first().at(0).toString(), note);
+        QCOMPARE(notices.first().at(1).toBool(), true); // offers Undo
+        m_menus->undo();
+        QCOMPARE(objectbox()->getFile(id)->path, path);
+        QCOMPARE(objectbox()->numberOfItemsInFolder(root_folder_id::all),
+                 where == "shared" ? 2 : 1);
+    } else {
+        QCOMPARE(failed.size(), 1);
+        QVERIFY(failed.first().at(0).toString().startsWith(note));
+        QCOMPARE(failed.first().at(1).toBool(), false); // nothing was done
+    }
+    // An item whose file goes with it has nothing to say beforehand.
+    const qint64 own = addFile(QStringLiteral("own"), QStringLiteral("own.mp4"), {});
+    QCOMPARE(m_menus->deleteNote(own), QString());
 }
 
 void TestLibraryMenus::fileMenu_deleteOfAnItemAlreadyGone() {
     const qint64 id = addFile(QStringLiteral("clip"), QStringLiteral("clip.mp4"), {});
-    // Removed by the user from disk: the record goes, nothing is trashed, no Undo offered.
+    // Removed by the user from disk: the record goes, nothing is trashed, Undo brings it back.
     QVERIFY(QFile::remove(downloads() + QStringLiteral("/clip.mp4")));
     QSignalSpy notices(m_menus.get(), &LibraryMenus::notice);
     QSignalSpy failed(m_menus.get(), &LibraryMenus::failed);
     m_menus->deleteFile(id);
     QVERIFY(!objectbox()->getFile(id));
     QCOMPARE(notices.size(), 1);
-    QCOMPARE(notices.first().at(1).toBool(), false);
-    QVERIFY(!m_menus->canUndo());
+    QCOMPARE(notices.first().at(0).toString(), QStringLiteral("Deleted"));
+    QCOMPARE(notices.first().at(1).toBool(), true);
     // A second question answered for the same item: a clear message, nothing else changes.
     m_menus->deleteFile(id);
     QCOMPARE(failed.size(), 1);
+    QVERIFY(m_menus->canUndo());
+    m_menus->undo();
+    QVERIFY(objectbox()->getFile(id));
 }
 
 // ---- the folder menu ------------------------------------------------------------------------
@@ -557,6 +602,35 @@ void TestLibraryMenus::folderMenu_deleteKeepsTheFilesUnlessAsked() {
     m_menus->deleteFolder(root_folder_id::collections, false);
     QCOMPARE(failed.size(), 1);
     QVERIFY(objectbox()->getFolderById(root_folder_id::collections));
+}
+
+// A folder deleted with its files, one of which must stay outside the download folder: the
+// rest is done, the failure says what stayed, and Undo brings back all that went.
+void TestLibraryMenus::folderMenu_partlyFailedDeleteOffersUndo() {
+    const qint64 trips = addFolder(QStringLiteral("Trips"), root_folder_id::collections);
+    QTemporaryDir outside;
+    const QString foreignPath = outside.filePath(QStringLiteral("mine.mp4"));
+    const qint64 own =
+        addFile(QStringLiteral("own"), QStringLiteral("own.mp4"), {root_folder_id::all, trips});
+    const qint64 foreign =
+        addFile(QStringLiteral("foreign"), foreignPath, {root_folder_id::all, trips});
+    QVERIFY(own && foreign);
+    QVERIFY(m_menus->folderDeleteNote(trips).contains(foreignPath));
+
+    QSignalSpy failed(m_menus.get(), &LibraryMenus::failed);
+    m_menus->deleteFolder(trips, true);
+    QVERIFY(!objectbox()->getFolderById(trips));
+    QVERIFY(!objectbox()->getFile(own));
+    QVERIFY(!QFileInfo::exists(downloads() + QStringLiteral("/own.mp4")));
+    QVERIFY(objectbox()->getFile(foreign)); // stays, with its file
+    QVERIFY(QFileInfo::exists(foreignPath));
+    QCOMPARE(failed.size(), 1);
+    QVERIFY(failed.first().at(0).toString().contains(foreignPath));
+    QCOMPARE(failed.first().at(1).toBool(), true); // offers Undo
+    QVERIFY(m_menus->canUndo());
+    m_menus->undo();
+    QCOMPARE(objectbox()->numberOfItemsInFolder(trips), 2);
+    QVERIFY(QFileInfo::exists(downloads() + QStringLiteral("/own.mp4")));
 }
 
 // ---- the recent-downloads panel -------------------------------------------------------------

@@ -1,7 +1,6 @@
 #include "provider/video_player_provider.h"
 
 #include "data/store.h"
-#include "domain/services/files_services.h"
 #include "provider/music_player_provider.h"
 #include "provider/playback_state.h"
 #include "provider/player_files.h"
@@ -255,19 +254,21 @@ void VideoPlayerProvider::handleSetLoopType() {
     emit changed();
 }
 
-void VideoPlayerProvider::onRemoveFile(int index) {
+Result<library_actions::Deletion>
+VideoPlayerProvider::onRemoveFile(int index, library_actions::OutsideFile outside) {
     if (index < 0 || index >= videos().size())
-        return;
-    const ZirFile file = videos()[index];
-    if (m_store) {
-        if (Status removed = m_store->deleteFile(file.id); !removed) {
-            qDebug().noquote() << removed.error();
-            return;
-        }
-    }
-    // The player lets go of the file before it leaves the disk.
+        return Result<library_actions::Deletion>::failure(
+            QStringLiteral("That video is no longer listed"));
+    Result<library_actions::Deletion> deleted =
+        library_actions::deleteFile(videos()[index].id, outside);
+    // The list and the player's playlist follow at once; a file moved to the trash meanwhile
+    // keeps playing from there until the player moves on.
     refreshFromStore();
-    FileService::instance().deleteFile(file.path);
+    return deleted;
+}
+
+int VideoPlayerProvider::indexOfVideo(qint64 fileId) const {
+    return indexOfFile(videos(), fileId);
 }
 
 void VideoPlayerProvider::onCurrentFileChanged(qint64 fileId) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "data/dto/file.h"
+#include "domain/services/library_actions.h"
 #include "provider/media_player.h"
 
 #include <QList>
@@ -57,8 +58,13 @@ public:
     Q_INVOKABLE void setIsMiniSizePlayingVideo(bool flag);
     // 0: the list plays once; 1: the video repeats; 2: the list repeats.
     Q_INVOKABLE void handleSetLoopType();
-    // Deletes the listed video at that position from the library and the disk.
-    Q_INVOKABLE void onRemoveFile(int index);
+    // Deletes the listed video at that position from the library and its file to the trash,
+    // by library_actions' rules (what it removed can be put back).
+    Result<library_actions::Deletion>
+    onRemoveFile(int index,
+                 library_actions::OutsideFile outside = library_actions::OutsideFile::keepItem);
+    // The position of that video in the list, or -1.
+    Q_INVOKABLE int indexOfVideo(qint64 fileId) const;
     Q_INVOKABLE void clearNotice();
     void dispose();
 

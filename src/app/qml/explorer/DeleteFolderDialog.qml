@@ -11,10 +11,12 @@ ThemedDialog {
     objectName: "deleteFolderDialog"
     property var folderId: 0
     property string folderName
+    property string note // what deleting its files too would leave on disk
 
     function openFor(folderId) {
         root.folderId = folderId
         root.folderName = LibraryMenus.folderName(folderId)
+        root.note = LibraryMenus.folderDeleteNote(folderId)
         withFiles.checked = false
         root.open()
     }
@@ -45,6 +47,15 @@ ThemedDialog {
             Layout.fillWidth: true
             text: qsTrId("deleteFilesToo")
         }
+        Text {
+            objectName: "deleteFolderNote"
+            Layout.fillWidth: true
+            visible: withFiles.checked && root.note !== ""
+            text: root.note
+            textFormat: Text.PlainText
+            wrapMode: Text.Wrap
+            color: AppTheme.secondaryTextColor
+        }
     }
     footer: DialogButtonBox {
         TextButton {
@@ -59,5 +70,6 @@ ThemedDialog {
             DialogButtonBox.buttonRole: DialogButtonBox.RejectRole
         }
     }
-    onAccepted: LibraryMenus.deleteFolder(root.folderId, withFiles.checked)
+    onAccepted: LibraryMenus.deleteFolder(root.folderId, withFiles.checked,
+                                          withFiles.checked && root.note !== "")
 }

@@ -23,12 +23,13 @@ Rectangle {
         hide.interval = root.undoable ? 6000 : 2500
         hide.restart()
     }
-    function showFailure(text) {
+    // A failure may still offer Undo for what was done anyway.
+    function showFailure(text, undoable) {
         root.text = text
-        root.undoable = false
+        root.undoable = undoable === true
         root.failure = true
         root.opened = true
-        hide.interval = 5000
+        hide.interval = root.undoable ? 8000 : 5000
         hide.restart()
     }
     function close() {

@@ -91,9 +91,7 @@ Rectangle {
     function askToDelete(fileId, title) {
         if (deleteDialog.opened)
             return // one question at a time
-        deleteDialog.fileId = fileId
-        deleteDialog.fileTitle = title
-        deleteDialog.open()
+        deleteDialog.openFor(fileId, title)
     }
 
     // The recent-downloads panel, opened by the browser's bar.
@@ -109,7 +107,7 @@ Rectangle {
 
     DeleteDialog {
         id: deleteDialog
-        onConfirmed: function (fileId) { LibraryMenus.deleteFile(fileId) }
+        onConfirmed: function (fileId, noteShown) { LibraryMenus.deleteFile(fileId, noteShown) }
     }
     FileMissingDialog {
         id: missingDialog
@@ -192,8 +190,8 @@ Rectangle {
         function onNotice(text, undoable) {
             toast.show(text, undoable)
         }
-        function onFailed(text) {
-            toast.showFailure(text)
+        function onFailed(text, undoable) {
+            toast.showFailure(text, undoable)
         }
     }
 }

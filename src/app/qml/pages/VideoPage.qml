@@ -4,10 +4,11 @@ import QtQuick.Controls
 import QtQuick.Window
 import Tarnwick
 import ".."
+import "../explorer" as Explorer
 import "../player"
 
-// The video player's page: the video on top, the folder's videos below. Leaving it while a
-// video plays hands the picture to the mini frame.
+// The video player's page: the video on top, the folder's videos below, each with the file
+// menu. Leaving it while a video plays hands the picture to the mini frame.
 Rectangle {
     id: root
     objectName: "videoPage"
@@ -22,6 +23,7 @@ Rectangle {
         id: view
         fileId: Router.params.fileId ?? 0
         folderId: Router.params.folderId ?? 0
+        menus: LibraryMenus
     }
     Component.onCompleted: {
         view.start()
@@ -136,6 +138,7 @@ Rectangle {
         delegate: PlaylistRow {
             position: VideoPlayer.playback.position
             onActivated: view.onTapItem(index)
+            onMoreClicked: function (x, y) { fileMenu.openFor(fileId, VideoPlayer.folderId, x, y) }
         }
     }
 
@@ -176,5 +179,34 @@ Rectangle {
         fullScreen: root.fullScreen
         cornerRadius: root.fullScreen ? 0 : 8
         onFullScreenToggled: root.setFullScreen(!root.fullScreen)
+    }
+
+    // The rows' menu; its delete asks first, then removes the row's video with Undo.
+    Explorer.MenuDialog {
+        id: fileMenu
+        onDeleteRequested: function (fileId) {
+            Qt.callLater(deleteDialog.openFor, fileId, LibraryMenus.fileTitle(fileId))
+        }
+    }
+    Explorer.DeleteDialog {
+        id: deleteDialog
+        onConfirmed: function (fileId, noteShown) {
+            view.handleRemove(VideoPlayer.indexOfVideo(fileId), noteShown)
+        }
+    }
+    Explorer.Toast {
+        id: toast
+        x: (root.width - width) / 2
+        y: root.height - height - 24
+        onUndoClicked: LibraryMenus.undo()
+    }
+    Connections {
+        target: LibraryMenus
+        function onNotice(text, undoable) {
+            toast.show(text, undoable)
+        }
+        function onFailed(text, undoable) {
+            toast.showFailure(text, undoable)
+        }
     }
 }

@@ -3,9 +3,11 @@ import QtQuick
 import QtQuick.Controls
 import Tarnwick
 import ".."
+import "../explorer" as Explorer
 
 // The compact row of a player's list: number (or a moving mark on the row that plays), picture
-// with the duration, title and format. Tapping it asks to play it.
+// with the duration, title and format. Tapping it asks to play it. At full size (the video
+// page's list) it ends with the status part, whose "more" button opens the row's menu.
 Item {
     id: root
     required property int index
@@ -19,6 +21,7 @@ Item {
     property real position: 0 // where the player stands (the mark moves with it)
     property real thumbScale: 1.0
     signal activated()
+    signal moreClicked(real x, real y) // a point on the screen
 
     objectName: "playlistRow:" + fileId
     width: ListView.view ? ListView.view.width : 300
@@ -94,7 +97,7 @@ Item {
         }
 
         Column {
-            width: parent.width - 30 - picture.width - 20
+            width: parent.width - 30 - picture.width - 20 - (statusPart.visible ? statusPart.width + 10 : 0)
             anchors.verticalCenter: parent.verticalCenter
             spacing: 4
             Text {
@@ -127,6 +130,17 @@ Item {
                     anchors.verticalCenter: parent.verticalCenter
                 }
             }
+        }
+
+        Explorer.DownloadStatusButton {
+            id: statusPart
+            objectName: "statusPart"
+            visible: root.thumbScale >= 1.0
+            anchors.verticalCenter: parent.verticalCenter
+            status: 3 // the players list only finished downloads
+            format: root.format
+            isVideo: root.isVideo
+            onMoreClicked: function (x, y) { root.moreClicked(x, y) }
         }
     }
 }

@@ -564,8 +564,10 @@ void ExplorerPageState::resume(qint64 id) {
 }
 
 void ExplorerPageState::removeFile(qint64 id) {
-    if (m_services.requests)
-        m_services.requests->removeFileById(id);
+    if (!m_services.requests)
+        return;
+    if (const auto removed = m_services.requests->removeFileById(id); !removed)
+        qWarning().noquote() << removed.error();
 }
 
 void ExplorerPageState::openFile(qint64 id) {

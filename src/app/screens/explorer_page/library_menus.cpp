@@ -12,6 +12,8 @@
 #include <QFileInfo>
 #include <QGuiApplication>
 
+#include <algorithm>
+
 LibraryMenus::LibraryMenus(ObjectBox *store, QObject *parent) : QObject(parent), m_store(store) {
     connect(this, &LibraryMenus::failed, this,
             [](const QString &text) { qWarning().noquote() << "Library menu:" << text; });
@@ -71,22 +73,22 @@ void LibraryMenus::showInFolder(qint64 fileId) {
     qDebug() << "check show in folder 1";
     const std::optional<ZirFile> file = fileRow(fileId);
     if (!file || !FileService::instance().isExistFile(file->path)) {
-        emit failed(qtTrId("fileDoesNotExist"));
+        emit failed(qtTrId("fileDoesNotExist"), false);
         return;
     }
     if (!showInFileManager || !showInFileManager(file->path))
-        emit failed(qtTrId("cannotShowFolder"));
+        emit failed(qtTrId("cannotShowFolder"), false);
 }
 
 void LibraryMenus::openWithSystem(qint64 fileId) {
     const std::optional<ZirFile> file = fileRow(fileId);
     if (!file || !FileService::instance().isExistFile(file->path)) {
-        emit failed(qtTrId("fileDoesNotExist"));
+        emit failed(qtTrId("fileDoesNotExist"), false);
         return;
     }
     // The path goes over as a file address: no shell, nothing to escape.
     if (!openUrl || !openUrl(QUrl::fromLocalFile(file->path)))
-        emit failed(qtTrId("cannotOpenFile"));
+        emit failed(qtTrId("cannotOpenFile"), false);
 }
 
 void LibraryMenus::copyLinkOf(qint64 fileId) {
@@ -108,7 +110,7 @@ void LibraryMenus::share(qint64 fileId) {
 void LibraryMenus::addToFolder(qint64 fileId, qint64 folderId) {
     const Result<ZirFolder> added = library_actions::addFileToFolder(fileId, folderId);
     if (!added) {
-        emit failed(added.error());
+        emit failed(added.error(), false);
         return;
     }
     emit notice(qtTrId("addToFolder"), false);
@@ -116,7 +118,7 @@ void LibraryMenus::addToFolder(qint64 fileId, qint64 folderId) {
 
 void LibraryMenus::removeFromFolder(qint64 fileId, qint64 folderId) {
     if (Status s = library_actions::removeFileFromFolder(fileId, folderId); !s) {
-        emit failed(s.error());
+        emit failed(s.error(), false);
         return;
     }
     emit notice(qtTrId("removedFromFolder"), false);
@@ -127,7 +129,12 @@ void LibraryMenus::keepForUndo(std::optional<library_actions::Deletion> deletion
     emit canUndoChanged();
 }
 
-void LibraryMenus::deleteFile(qint64 fileId) {
+QString LibraryMenus::deleteNote(qint64 fileId) const {
+    const auto kept = library_actions::filesKeptByDeleteFile(fileId);
+    return kept ? keptText(*kept) : QString();
+}
+
+void LibraryMenus::deleteFile(qint64 fileId, bool noteShown) {
     qDebug() << "check 0";
     // library_actions stops the item's run before anything is removed.
     if (ServiceRegistry::instance().find<ShellRunner>(QString::number(fileId)))
@@ -135,18 +142,52 @@ void LibraryMenus::deleteFile(qint64 fileId) {
     else
         qDebug() << "không có tiến trình đang down nào cả";
     qDebug() << "check 1";
-    Result<library_actions::Deletion> deleted = library_actions::deleteFile(fileId);
+    report(library_actions::deleteFile(fileId, outsideFile(noteShown)), {});
+}
+
+void LibraryMenus::report(Result<library_actions::Deletion> deleted, const QString &doneText) {
     if (!deleted) {
-        emit failed(deleted.error());
+        emit failed(deleted.error(), false);
         return;
     }
-    const bool trashed = !deleted->trashed.isEmpty();
-    const QStringList kept = deleted->kept;
-    keepForUndo(trashed ? std::optional(std::move(*deleted)) : std::nullopt);
-    if (!kept.isEmpty())
-        emit failed(kept.join(QLatin1Char('\n')));
+    const QString kept = keptText(deleted->kept);
+    const bool itemStays =
+        std::any_of(deleted->kept.cbegin(), deleted->kept.cend(),
+                    [](const library_actions::KeptFile &file) { return file.itemStays; });
+    const bool undoable = deleted->removedSomething();
+    const QString done = !doneText.isEmpty()           ? doneText
+                         : !deleted->trashed.isEmpty() ? qtTrId("movedToTrash")
+                                                       : qtTrId("deleted");
+    if (undoable)
+        keepForUndo(std::move(deleted).value());
+    if (itemStays)
+        emit failed(kept, undoable);
     else
-        emit notice(qtTrId(trashed ? "movedToTrash" : "deleted"), trashed);
+        emit notice(kept.isEmpty() ? done : kept, undoable);
+}
+
+QString LibraryMenus::keptText(const QList<library_actions::KeptFile> &kept) {
+    using library_actions::FileFate;
+    if (kept.isEmpty())
+        return {};
+    const bool itemStays =
+        std::any_of(kept.cbegin(), kept.cend(),
+                    [](const library_actions::KeptFile &file) { return file.itemStays; });
+    if (kept.size() > 1) {
+        const QString text = qtTrId("folderKeepsFiles").arg(kept.size());
+        return itemStays ? text + QLatin1Char(' ') + qtTrId("itemsStayInLibrary") : text;
+    }
+    const library_actions::KeptFile &file = kept.first();
+    const QString text = file.why == FileFate::outside ? qtTrId("fileStaysOutside").arg(file.path)
+                         : file.why == FileFate::failed
+                             ? qtTrId("fileCannotBeTrashed").arg(file.path, file.error)
+                             : qtTrId("fileStaysShared").arg(file.path);
+    return itemStays ? text + QLatin1Char(' ') + qtTrId("itemStaysInLibrary") : text;
+}
+
+library_actions::OutsideFile LibraryMenus::outsideFile(bool noteShown) {
+    return noteShown ? library_actions::OutsideFile::removeItemOnly
+                     : library_actions::OutsideFile::keepItem;
 }
 
 bool LibraryMenus::isUserFolder(qint64 folderId) const {
@@ -170,25 +211,21 @@ QString LibraryMenus::renameFolder(qint64 folderId, const QString &name) {
     return {};
 }
 
-void LibraryMenus::deleteFolder(qint64 folderId, bool withFiles) {
-    Result<library_actions::Deletion> deleted = library_actions::deleteFolder(folderId, withFiles);
-    if (!deleted) {
-        emit failed(deleted.error());
-        return;
-    }
-    const QStringList kept = deleted->kept;
-    keepForUndo(std::move(*deleted));
-    if (!kept.isEmpty())
-        emit failed(kept.join(QLatin1Char('\n')));
-    else
-        emit notice(qtTrId("folderDeleted"), true);
+QString LibraryMenus::folderDeleteNote(qint64 folderId) const {
+    const auto kept = library_actions::filesKeptByDeleteFolder(folderId);
+    return kept ? keptText(*kept) : QString();
+}
+
+void LibraryMenus::deleteFolder(qint64 folderId, bool withFiles, bool noteShown) {
+    report(library_actions::deleteFolder(folderId, withFiles, outsideFile(noteShown)),
+           qtTrId("folderDeleted"));
 }
 
 void LibraryMenus::openDownloadFolder() {
     const QString folder = FileService::instance()._baseDir();
     if (folder.isEmpty() || !QFileInfo(folder).isDir() || !openUrl ||
         !openUrl(QUrl::fromLocalFile(folder)))
-        emit failed(qtTrId("cannotOpenFile"));
+        emit failed(qtTrId("cannotOpenFile"), false);
 }
 
 void LibraryMenus::undo() {
@@ -197,7 +234,7 @@ void LibraryMenus::undo() {
     const library_actions::Deletion deletion = std::move(*m_lastDeletion);
     keepForUndo(std::nullopt);
     if (Status s = library_actions::undo(deletion); !s)
-        emit failed(s.error());
+        emit failed(s.error(), false);
     else
         emit notice(qtTrId("restored"), false);
 }

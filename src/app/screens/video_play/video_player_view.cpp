@@ -2,6 +2,7 @@
 
 #include "player/mpv_api.h"
 #include "provider/video_player_provider.h"
+#include "screens/explorer_page/library_menus.h"
 #include "utils/service_registry.h"
 
 #include <QDebug>
@@ -46,7 +47,13 @@ void VideoPlayerView::onTapItem(int index) {
         _videoPlayerProvider->jumpIndex(index);
 }
 
-void VideoPlayerView::handleRemove(int index) {
-    if (_videoPlayerProvider)
-        _videoPlayerProvider->onRemoveFile(index); // failures are written to the debug output
+void VideoPlayerView::handleRemove(int index, bool noteShown) {
+    if (!_videoPlayerProvider)
+        return;
+    Result<library_actions::Deletion> deleted =
+        _videoPlayerProvider->onRemoveFile(index, LibraryMenus::outsideFile(noteShown));
+    if (m_menus)
+        m_menus->report(std::move(deleted), {});
+    else if (!deleted)
+        qDebug().noquote() << deleted.error();
 }

@@ -9,7 +9,6 @@
 #include "domain/services/queue_download_services.h"
 #include "shell/process_runner.h"
 #include "shell/shell_runner.h"
-#include "shell/work_directory.h"
 #include "utils/format_date.h"
 #include "utils/handle_resume_download.h"
 #include "utils/service_registry.h"
@@ -181,36 +180,32 @@ void DownloadRequests::stopRunner(qint64 fileId) {
         runner->close();
 }
 
-void DownloadRequests::onRemoveFile(qsizetype index) {
+Result<library_actions::Deletion> DownloadRequests::onRemoveFile(qsizetype index) {
     qDebug().noquote() << "remove file: " + QString::number(index);
     if (index < 0 || index >= m_files.size())
-        return;
+        return Result<library_actions::Deletion>::failure(QStringLiteral("No item at that place"));
+    const qint64 id = m_files.at(index).id;
+    Result<library_actions::Deletion> deleted = library_actions::deleteFile(id);
     ObjectBox *box = objectbox();
-    const ZirFile file =
-        box ? box->getFileRow(m_files.at(index).id).value_or(m_files.at(index)) : m_files.at(index);
-    stopRunner(file.id);
-    WorkDirectory(file.id).remove();
-    // The file is checked against the library before the record leaves it.
-    if (const Result<QString> removed = FileService::instance().deleteFileOfRecord(file); !removed)
-        qWarning().noquote() << removed.error();
-    if (box)
-        warnIfFailed(box->deleteFile(file.id));
-    m_files.removeAt(index);
-    emit filesChanged();
+    if (!box || !box->getFileRow(id)) {
+        m_files.removeAt(index);
+        emit filesChanged();
+    }
+    return deleted;
 }
 
-void DownloadRequests::removeFileById(qint64 id) {
+Result<library_actions::Deletion> DownloadRequests::removeFileById(qint64 id) {
     for (qsizetype i = 0; i < m_files.size(); ++i) {
-        if (m_files[i].id == id) {
-            onRemoveFile(i);
-            return;
-        }
+        if (m_files[i].id == id)
+            return onRemoveFile(i);
     }
     ObjectBox *box = objectbox();
     if (std::optional<ZirFile> file = box ? box->getFileRow(id) : std::nullopt) {
         m_files.append(*file);
-        onRemoveFile(m_files.size() - 1);
+        return onRemoveFile(m_files.size() - 1);
     }
+    return Result<library_actions::Deletion>::failure(
+        QStringLiteral("That item is no longer in the library"));
 }
 
 void DownloadRequests::showDialogErrorPath(const std::optional<ZirFile> &file) {

@@ -2,6 +2,7 @@
 
 #include "data/dto/file.h"
 #include "domain/model/download_setting_mapper.h"
+#include "domain/services/library_actions.h"
 #include "domain/services/playlist_listing.h"
 
 #include <QList>
@@ -46,9 +47,11 @@ public:
     Status onAddListDownloadItem(ZirFile &file, std::optional<qint64> folderId);
     void dowloadVideo(const ZirFile &file);
     void onUpdateFile(const ZirFile &file);
-    void onRemoveFile(qsizetype index);
-    // Stops the item's run, if any, and removes it with its files, by id.
-    void removeFileById(qint64 id);
+    // Stops the item's run, if any, and removes it with its own file (library_actions'
+    // rules: an item whose file must stay outside the download folder stays too).
+    Result<library_actions::Deletion> onRemoveFile(qsizetype index);
+    // The same by id.
+    Result<library_actions::Deletion> removeFileById(qint64 id);
     void showDialogErrorPath(const std::optional<ZirFile> &file);
 
     // Playlists

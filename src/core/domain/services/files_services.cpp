@@ -105,22 +105,51 @@ Result<QString> FileService::deleteFileOfRecord(const ZirFile &file) const {
     using R = Result<QString>;
     if (file.path.isEmpty() || !QFileInfo(file.path).isFile())
         return QString(); // nothing downloaded, or already removed by the user
-    const QString canonical = QFileInfo(file.path).canonicalFilePath();
-    const QString folder = QFileInfo(m_baseDir).canonicalFilePath();
-    if (folder.isEmpty() || !canonical.startsWith(folder + QLatin1Char('/')))
+    if (!isInDownloadFolder(file.path))
         return R::failure(
             QStringLiteral("%1 was kept: it is not in the download folder").arg(file.path));
     ObjectBox *box = objectbox();
     if (box && box->numberOfFilesWithPath(file.path, file.id) > 0)
         return R::failure(
             QStringLiteral("%1 was kept: another item of the library holds it").arg(file.path));
-    qDebug().noquote() << "delete file: " + file.path;
+    return trashFile(file.path);
+}
+
+bool FileService::isInDownloadFolder(const QString &path) const {
+    const QString canonical = QFileInfo(path).canonicalFilePath();
+    const QString folder = QFileInfo(m_baseDir).canonicalFilePath();
+    return !folder.isEmpty() && canonical.startsWith(folder + QLatin1Char('/'));
+}
+
+Result<QString> FileService::trashFile(const QString &path) const {
+    qDebug().noquote() << "delete file: " + path;
+    // Qt keeps the home trash in the user's data folder and, when that folder is missing (a
+    // fresh home), puts "files" and "info" in the working folder instead: it is made first.
+    QDir().mkpath(QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation));
     QString inTrash;
-    if (QFile::moveToTrash(file.path, &inTrash))
+    if (QFile::moveToTrash(path, &inTrash))
         return inTrash;
-    if (QFile::remove(file.path))
+    QFile file(path);
+    if (file.remove())
         return QString();
-    return R::failure(QStringLiteral("Cannot delete %1").arg(file.path));
+    return Result<QString>::failure(
+        QStringLiteral("Cannot delete %1: %2").arg(path, file.errorString()));
+}
+
+Status FileService::restoreFromTrash(const QString &inTrash, const QString &original) const {
+    if (QFileInfo::exists(original))
+        return Status::failure(
+            QStringLiteral("%1 exists again; the deleted file stays in the trash").arg(original));
+    if (!QFile::rename(inTrash, original))
+        return Status::failure(QStringLiteral("Cannot take %1 back from the trash").arg(original));
+    // The desktop's trash keeps "files/NAME" and its note "info/NAME.trashinfo"; without the
+    // file, the note would list an entry that is no longer there.
+    const QFileInfo trashed(inTrash);
+    QDir trash = trashed.dir();
+    if (trash.dirName() == QLatin1String("files") && trash.cdUp())
+        QFile::remove(trash.filePath(QStringLiteral("info/") + trashed.fileName() +
+                                     QStringLiteral(".trashinfo")));
+    return {};
 }
 
 bool FileService::isExistFile(const QString &path) const {

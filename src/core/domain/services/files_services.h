@@ -42,6 +42,14 @@ public:
     // The same for a record in hand. The file goes to the desktop's trash where there is one;
     // gives its place there ("" when it was deleted outright or there was nothing to remove).
     Result<QString> deleteFileOfRecord(const ZirFile &file) const;
+    // The path lies inside the download folder (both read through their links).
+    bool isInDownloadFolder(const QString &path) const;
+    // Moves a file to the desktop's trash, or deletes it where there is none; gives its place in
+    // the trash ("" when it was deleted outright).
+    Result<QString> trashFile(const QString &path) const;
+    // Moves a file back from the trash to where it was, and drops the trash's note about it.
+    // A place taken meanwhile is left alone.
+    Status restoreFromTrash(const QString &inTrash, const QString &original) const;
     bool isExistFile(const QString &path) const;
     void showFinderInDirectory(const QString &path) const;
 

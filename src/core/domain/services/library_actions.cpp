@@ -6,8 +6,11 @@
 #include "shell/work_directory.h"
 
 #include <QDebug>
-#include <QFile>
 #include <QFileInfo>
+#include <QHash>
+
+#include <algorithm>
+#include <functional>
 
 namespace library_actions {
 
@@ -25,31 +28,157 @@ bool isUserFolder(const ZirFolder &folder) {
     return folder.folderType() == ZirFolderType::defaultFolder;
 }
 
-// The records go in the caller's transaction (with their runs stopped first).
-Status removeRecords(ObjectBox &box, const QList<ZirFile> &files) {
+bool isRunning(const ZirFile &file) {
+    const std::optional<DownloadStatus> status = file.downloadStatus();
+    return status == DownloadStatus::fetching || status == DownloadStatus::downloading ||
+           status == DownloadStatus::processing;
+}
+
+// An item whose run was stopped but which stays in the library waits paused, never as a
+// running row with nothing behind it.
+void pauseIfRunning(ObjectBox &library, qint64 fileId) {
+    std::optional<ZirFile> file = library.getFileRow(fileId);
+    if (file && isRunning(*file))
+        warnIfFailed(
+            library.updateFile(file->copyWith({.status = enumCode(DownloadStatus::paused)})));
+}
+
+struct Planned {
+    ZirFile file;
+    FileFate fate = FileFate::none;
+};
+
+// Decides, before anything is removed, what becomes of each item's own file. Items of the same
+// deletion that hold the same file let it go together: it goes with the first of them.
+QList<Planned> planFiles(const ObjectBox &library, const QList<ZirFile> &files) {
+    const FileService &service = FileService::instance();
+    QHash<QString, FileFate> byPath;
+    QList<Planned> planned;
     for (const ZirFile &file : files) {
-        if (Status s = box.deleteFile(file.id); !s)
-            return s;
+        Planned entry{file};
+        if (!file.path.isEmpty() && QFileInfo(file.path).isFile()) {
+            if (const auto seen = byPath.constFind(file.path); seen != byPath.cend()) {
+                entry.fate = *seen == FileFate::trash ? FileFate::none : *seen;
+            } else {
+                const auto alsoDeleted =
+                    std::count_if(files.cbegin(), files.cend(), [&file](const ZirFile &other) {
+                        return other.id != file.id && other.path == file.path;
+                    });
+                if (!service.isInDownloadFolder(file.path))
+                    entry.fate = FileFate::outside;
+                else if (library.numberOfFilesWithPath(file.path, file.id) > alsoDeleted)
+                    entry.fate = FileFate::shared;
+                else
+                    entry.fate = FileFate::trash;
+                byPath.insert(file.path, entry.fate);
+            }
+        }
+        planned.append(entry);
     }
+    return planned;
+}
+
+QList<KeptFile> keptByPlan(const QList<Planned> &planned) {
+    QList<KeptFile> kept;
+    for (const Planned &entry : planned) {
+        if (entry.fate == FileFate::shared || entry.fate == FileFate::outside)
+            kept.append({entry.file.id, entry.file.path, entry.fate});
+    }
+    return kept;
+}
+
+// Removes the items, and in the same transaction whatever `removeMore` removes (a folder tree).
+// Their runs stop, their own files go to the trash, and only then their records go. An item
+// whose file must stay outside the download folder, or could not be moved, stays in the
+// library; files already in the trash come back when the records cannot go.
+Status removeItems(ObjectBox &library, const QList<ZirFile> &files, OutsideFile outside,
+                   const std::function<Status()> &removeMore, Deletion &deletion) {
+    QList<Planned> going;
+    for (const Planned &entry : planFiles(library, files)) {
+        if (entry.fate == FileFate::outside && outside == OutsideFile::keepItem)
+            deletion.kept.append({entry.file.id, entry.file.path, FileFate::outside, true});
+        else
+            going.append(entry);
+    }
+    for (const Planned &entry : going)
+        DownloadRequests::stopRunner(entry.file.id);
+
+    const FileService &service = FileService::instance();
+    QHash<QString, QString> unmoved; // path, why
+    QList<std::pair<QString, QString>> trashed;
+    QStringList erased;
+    for (const Planned &entry : going) {
+        if (entry.fate != FileFate::trash)
+            continue;
+        const Result<QString> moved = service.trashFile(entry.file.path);
+        if (!moved)
+            unmoved.insert(entry.file.path, moved.error());
+        else if (moved->isEmpty())
+            erased.append(entry.file.path);
+        else
+            trashed.append({*moved, entry.file.path});
+    }
+    QList<Planned> removed;
+    for (const Planned &entry : going) {
+        if (const auto why = unmoved.constFind(entry.file.path); why != unmoved.cend()) {
+            deletion.kept.append({entry.file.id, entry.file.path, FileFate::failed, true, *why});
+            pauseIfRunning(library, entry.file.id);
+        } else {
+            removed.append(entry);
+        }
+    }
+
+    const Status done = library.inTransaction([&]() -> Status {
+        if (removeMore) {
+            if (Status s = removeMore(); !s)
+                return s;
+        }
+        for (const Planned &entry : removed) {
+            if (Status s = library.deleteFile(entry.file.id); !s)
+                return s;
+        }
+        return {};
+    });
+    if (!done) {
+        for (const auto &[inTrash, original] : trashed)
+            warnIfFailed(service.restoreFromTrash(inTrash, original));
+        for (const Planned &entry : removed)
+            pauseIfRunning(library, entry.file.id);
+        return done;
+    }
+    for (const Planned &entry : removed) {
+        WorkDirectory(entry.file.id).remove();
+        deletion.files.append(entry.file);
+        if (entry.fate == FileFate::shared || entry.fate == FileFate::outside)
+            deletion.kept.append({entry.file.id, entry.file.path, entry.fate});
+    }
+    deletion.trashed = trashed;
+    deletion.erased = erased;
     return {};
 }
 
-// Once the records are gone: each one's own file (to the trash) and its work folder.
-void removeOwnFiles(const QList<ZirFile> &files, Deletion &deletion) {
-    for (const ZirFile &file : files) {
-        deletion.files.append(file);
-        WorkDirectory(file.id).remove();
-        const Result<QString> trashed = FileService::instance().deleteFileOfRecord(file);
-        if (!trashed)
-            deletion.kept.append(trashed.error());
-        else if (!trashed->isEmpty())
-            deletion.trashed.append({*trashed, file.path});
+// The folder and every folder below it with their links, into `deletion`; with `withFiles`,
+// gives the items they hold (each once, whole).
+Result<QList<ZirFile>> collectTree(const ObjectBox &library, qint64 folderId, bool withFiles,
+                                   Deletion &deletion) {
+    using R = Result<QList<ZirFile>>;
+    const std::optional<ZirFolder> top = library.getFolderById(folderId);
+    if (!top)
+        return R::failure(QStringLiteral("That folder no longer exists"));
+    if (top->parentFolderId == 0)
+        return R::failure(QStringLiteral("The library's own folders cannot be deleted"));
+    QList<ZirFile> files;
+    for (qint64 id : library.folderTree(folderId)) {
+        deletion.folders.append(*library.getFolderById(id));
+        for (const ZirFile &row : library.getAllFileInParentFolder(id)) {
+            deletion.folderFiles.append({id, row.id});
+            const bool seen = std::any_of(files.cbegin(), files.cend(),
+                                          [&row](const ZirFile &f) { return f.id == row.id; });
+            if (withFiles && !seen)
+                files.append(*library.getFile(row.id));
+        }
     }
-}
-
-void stopRuns(const QList<ZirFile> &files) {
-    for (const ZirFile &file : files)
-        DownloadRequests::stopRunner(file.id);
+    return files;
 }
 
 } // namespace
@@ -88,43 +217,26 @@ Status renameFolder(qint64 folderId, const QString &name) {
     return box.value()->addFolder(*folder);
 }
 
-Result<Deletion> deleteFolder(qint64 folderId, bool withFiles) {
+Result<Deletion> deleteFolder(qint64 folderId, bool withFiles, OutsideFile outside) {
     using R = Result<Deletion>;
     const Result<ObjectBox *> box = store();
     if (!box)
         return R::failure(box.error());
     ObjectBox &library = *box.value();
-    const std::optional<ZirFolder> top = library.getFolderById(folderId);
-    if (!top)
-        return R::failure(QStringLiteral("That folder no longer exists"));
-    if (top->parentFolderId == 0)
-        return R::failure(QStringLiteral("The library's own folders cannot be deleted"));
-
     Deletion deletion;
-    QList<ZirFile> files;
-    for (qint64 id : library.folderTree(folderId)) {
-        deletion.folders.append(*library.getFolderById(id));
-        for (const ZirFile &row : library.getAllFileInParentFolder(id)) {
-            deletion.folderFiles.append({id, row.id});
-            const bool seen = std::any_of(files.cbegin(), files.cend(),
-                                          [&row](const ZirFile &f) { return f.id == row.id; });
-            if (withFiles && !seen)
-                files.append(*library.getFile(row.id));
-        }
-    }
-    stopRuns(files);
-    Status deleted = library.inTransaction([&]() -> Status {
-        if (const Result<QList<qint64>> folders = library.deleteFolderTree(folderId); !folders)
-            return Status::failure(folders.error());
-        return removeRecords(library, files);
-    });
-    if (!deleted)
-        return R::failure(deleted.error());
-    removeOwnFiles(files, deletion);
+    const Result<QList<ZirFile>> files = collectTree(library, folderId, withFiles, deletion);
+    if (!files)
+        return R::failure(files.error());
+    const auto removeTree = [&]() -> Status {
+        const Result<QList<qint64>> folders = library.deleteFolderTree(folderId);
+        return folders ? Status() : Status::failure(folders.error());
+    };
+    if (Status s = removeItems(library, *files, outside, removeTree, deletion); !s)
+        return R::failure(s.error());
     return deletion;
 }
 
-Result<Deletion> deleteFile(qint64 fileId) {
+Result<Deletion> deleteFile(qint64 fileId, OutsideFile outside) {
     using R = Result<Deletion>;
     const Result<ObjectBox *> box = store();
     if (!box)
@@ -132,12 +244,33 @@ Result<Deletion> deleteFile(qint64 fileId) {
     const std::optional<ZirFile> file = box.value()->getFile(fileId);
     if (!file)
         return R::failure(QStringLiteral("That item is no longer in the library"));
-    stopRuns({*file});
-    if (Status s = box.value()->deleteFile(fileId); !s)
-        return R::failure(s.error());
     Deletion deletion;
-    removeOwnFiles({*file}, deletion);
+    if (Status s = removeItems(*box.value(), {*file}, outside, {}, deletion); !s)
+        return R::failure(s.error());
     return deletion;
+}
+
+Result<QList<KeptFile>> filesKeptByDeleteFile(qint64 fileId) {
+    using R = Result<QList<KeptFile>>;
+    const Result<ObjectBox *> box = store();
+    if (!box)
+        return R::failure(box.error());
+    const std::optional<ZirFile> file = box.value()->getFileRow(fileId);
+    if (!file)
+        return R::failure(QStringLiteral("That item is no longer in the library"));
+    return keptByPlan(planFiles(*box.value(), {*file}));
+}
+
+Result<QList<KeptFile>> filesKeptByDeleteFolder(qint64 folderId) {
+    using R = Result<QList<KeptFile>>;
+    const Result<ObjectBox *> box = store();
+    if (!box)
+        return R::failure(box.error());
+    Deletion unused;
+    const Result<QList<ZirFile>> files = collectTree(*box.value(), folderId, true, unused);
+    if (!files)
+        return R::failure(files.error());
+    return keptByPlan(planFiles(*box.value(), *files));
 }
 
 Status undo(const Deletion &deletion) {
@@ -157,6 +290,9 @@ Status undo(const Deletion &deletion) {
                     folders.append(*folder);
             }
             file.parentFolders.clear();
+            // Its run was stopped: it comes back paused, to be resumed.
+            if (isRunning(file))
+                file.status = enumCode(DownloadStatus::paused);
             if (Status s = library.addFile(file, folders); !s)
                 return s;
         }
@@ -172,12 +308,11 @@ Status undo(const Deletion &deletion) {
         return restored;
     QStringList left;
     for (const auto &[inTrash, original] : deletion.trashed) {
-        if (QFileInfo::exists(original) || !QFile::rename(inTrash, original))
-            left.append(original);
+        if (Status s = FileService::instance().restoreFromTrash(inTrash, original); !s)
+            left.append(s.error());
     }
     if (!left.isEmpty())
-        return Status::failure(QStringLiteral("Still in the trash: ") +
-                               left.join(QStringLiteral(", ")));
+        return Status::failure(left.join(QLatin1Char('\n')));
     return {};
 }
 
