@@ -462,6 +462,71 @@ void TestBrowserCookies::exporter_keepsAnImportedFileUntilTheNextSignIn() {
     QVERIFY(exporter.exportNow());
 }
 
+void TestBrowserCookies::partialSave_replacesTheTargetOnlyWhenComplete() {
+    const QString target = m_dirs->path(QStringLiteral("saved/report.pdf"));
+    QVERIFY(QDir().mkpath(QFileInfo(target).absolutePath()));
+    QVERIFY(writeAll(target, "the older report"));
+    const QString partial = PartialSave::partialPathFor(target);
+    QCOMPARE(partial, m_dirs->path(QStringLiteral("saved/.report.pdf.tarnwick-partial")));
+    QVERIFY_OK(PartialSave::begin(partial));
+    QVERIFY(writeAll(partial, "the new report"));
+    QCOMPARE(readAll(target), QByteArray("the older report"));
+    QVERIFY_OK(PartialSave::complete(partial, target));
+    QCOMPARE(readAll(target), QByteArray("the new report"));
+    QCOMPARE(QDir(QFileInfo(target).absolutePath()).entryList(QDir::Files | QDir::Hidden),
+             QStringList{QStringLiteral("report.pdf")});
+    QVERIFY(!QFile::exists(PartialSave::journalPath()));
+
+    // The partial file went missing (removed by someone else): the target stays.
+    QVERIFY_OK(PartialSave::begin(partial));
+    QVERIFY(!PartialSave::complete(partial, target));
+    QCOMPARE(readAll(target), QByteArray("the new report"));
+    PartialSave::discard(partial);
+
+    // A place that cannot take the file (a folder of that name): the folder stays whole, and
+    // the partial file goes when discarded.
+    const QString folder = m_dirs->path(QStringLiteral("saved/album"));
+    QVERIFY(QDir().mkpath(folder));
+    QVERIFY(writeAll(folder + QStringLiteral("/track.mp3"), "music"));
+    const QString stuck = PartialSave::partialPathFor(folder);
+    QVERIFY_OK(PartialSave::begin(stuck));
+    QVERIFY(writeAll(stuck, "a page's file"));
+    QVERIFY(!PartialSave::complete(stuck, folder));
+    QCOMPARE(readAll(folder + QStringLiteral("/track.mp3")), QByteArray("music"));
+    PartialSave::discard(stuck);
+    QVERIFY(!QFile::exists(stuck));
+    QVERIFY(!QFile::exists(PartialSave::journalPath()));
+}
+
+void TestBrowserCookies::partialSave_leftoversOfEarlierRunsAreRemoved() {
+    const QString downloads = m_dirs->path(QStringLiteral("downloads"));
+    const QString elsewhere = m_dirs->path(QStringLiteral("elsewhere"));
+    QVERIFY(QDir().mkpath(downloads) && QDir().mkpath(elsewhere));
+    // A save the last run had under way in a folder the user chose (the engine's own
+    // temporary included), and stray partial files in the download folder.
+    const QString underWay = PartialSave::partialPathFor(elsewhere + QStringLiteral("/a.zip"));
+    QVERIFY_OK(PartialSave::begin(underWay));
+    QVERIFY(writeAll(underWay + QStringLiteral(".download"), "half"));
+    const QStringList leftovers = {downloads + QStringLiteral("/.b.txt.tarnwick-partial"),
+                                   downloads + QStringLiteral("/.c.txt.tarnwick-partial.download")};
+    // Files that merely look alike are kept, and so is anything the journal names that is not
+    // a partial file.
+    const QStringList kept = {
+        downloads + QStringLiteral("/b.txt"), downloads + QStringLiteral("/b.txt.tarnwick-partial"),
+        downloads + QStringLiteral("/.hidden"), elsewhere + QStringLiteral("/a.zip"),
+        elsewhere + QStringLiteral("/notes.txt")};
+    for (const QString &path : leftovers + kept)
+        QVERIFY(writeAll(path, "x"));
+    QVERIFY_OK(PartialSave::begin(elsewhere + QStringLiteral("/notes.txt")));
+
+    PartialSave::removeLeftovers(downloads);
+    for (const QString &path : leftovers + QStringList{underWay + QStringLiteral(".download")})
+        QVERIFY2(!QFile::exists(path), qPrintable(path));
+    for (const QString &path : kept)
+        QVERIFY2(QFile::exists(path), qPrintable(path));
+    QVERIFY(!QFile::exists(PartialSave::journalPath()));
+}
+
 void TestBrowserCookies::importFile_keepsTheSitesValidCookies() {
     const QString exported = m_dirs->path(QStringLiteral("exported.txt"));
     QVERIFY(writeAll(exported, "# Netscape HTTP Cookie File\n"
@@ -579,67 +644,6 @@ outcome.reset();
     QVERIFY2(outcome->error().contains(QLatin1String("could not find firefox cookies")),
              qPrintable(outcome->error()));
     QCOMPARE(readAll(CookieUtils::cookieFilePath()), before);
-    }
-
-    void TestBrowserCookies::partialSave_replacesTheTargetOnlyWhenComplete() {
-        const QString target = m_dirs->path(QStringLiteral("saved/report.pdf"));
-        QVERIFY(QDir().mkpath(QFileInfo(target).absolutePath()));
-        QVERIFY(writeAll(target, "the older report"));
-        const QString partial = PartialSave::partialPathFor(target);
-        QCOMPARE(partial, m_dirs->path(QStringLiteral("saved/.report.pdf.tarnwick-partial")));
-        QVERIFY_OK(PartialSave::begin(partial));
-        QVERIFY(writeAll(partial, "the new report"));
-        QCOMPARE(readAll(target), QByteArray("the older report"));
-        QVERIFY_OK(PartialSave::complete(partial, target));
-        QCOMPARE(readAll(target), QByteArray("the new report"));
-        QCOMPARE(QDir(QFileInfo(target).absolutePath()).entryList(QDir::Files | QDir::Hidden),
-                 QStringList{QStringLiteral("report.pdf")});
-        QVERIFY(!QFile::exists(PartialSave::journalPath()));
-
-        // A place that cannot take the file (a folder of that name): the folder stays whole, and
-        // the partial file goes when discarded.
-        const QString folder = m_dirs->path(QStringLiteral("saved/album"));
-        QVERIFY(QDir().mkpath(folder));
-        QVERIFY(writeAll(folder + QStringLiteral("/track.mp3"), "music"));
-        const QString stuck = PartialSave::partialPathFor(folder);
-        QVERIFY_OK(PartialSave::begin(stuck));
-        QVERIFY(writeAll(stuck, "a page's file"));
-        QVERIFY(!PartialSave::complete(stuck, folder));
-        QCOMPARE(readAll(folder + QStringLiteral("/track.mp3")), QByteArray("music"));
-        PartialSave::discard(stuck);
-        QVERIFY(!QFile::exists(stuck));
-        QVERIFY(!QFile::exists(PartialSave::journalPath()));
-    }
-
-    void TestBrowserCookies::partialSave_leftoversOfEarlierRunsAreRemoved() {
-        const QString downloads = m_dirs->path(QStringLiteral("downloads"));
-        const QString elsewhere = m_dirs->path(QStringLiteral("elsewhere"));
-        QVERIFY(QDir().mkpath(downloads) && QDir().mkpath(elsewhere));
-        // A save the last run had under way in a folder the user chose (the engine's own
-        // temporary included), and stray partial files in the download folder.
-        const QString underWay = PartialSave::partialPathFor(elsewhere + QStringLiteral("/a.zip"));
-        QVERIFY_OK(PartialSave::begin(underWay));
-        QVERIFY(writeAll(underWay + QStringLiteral(".download"), "half"));
-        const QStringList leftovers = {downloads + QStringLiteral("/.b.txt.tarnwick-partial"),
-                                       downloads +
-                                           QStringLiteral("/.c.txt.tarnwick-partial.download")};
-        // Files that merely look alike are kept, and so is anything the journal names that is not
-        // a partial file.
-        const QStringList kept = {downloads + QStringLiteral("/b.txt"),
-                                  downloads + QStringLiteral("/b.txt.tarnwick-partial"),
-                                  downloads + QStringLiteral("/.hidden"),
-                                  elsewhere + QStringLiteral("/a.zip"),
-                                  elsewhere + QStringLiteral("/notes.txt")};
-        for (const QString &path : leftovers + kept)
-            QVERIFY(writeAll(path, "x"));
-        QVERIFY_OK(PartialSave::begin(elsewhere + QStringLiteral("/notes.txt")));
-
-        PartialSave::removeLeftovers(downloads);
-        for (const QString &path : leftovers + QStringList{underWay + QStringLiteral(".download")})
-            QVERIFY2(!QFile::exists(path), qPrintable(path));
-        for (const QString &path : kept)
-            QVERIFY2(QFile::exists(path), qPrintable(path));
-        QVERIFY(!QFile::exists(PartialSave::journalPath()));
     }
 
     QTEST_GUILESS_MAIN(TestBrowserCookies)
