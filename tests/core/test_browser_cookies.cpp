@@ -1,6 +1,8 @@
 // The built-in browser's addresses and the way its cookies reach the cookie file: the mirror
 // of the browser's cookie store, the debounced export that never loses a sign-in, and the
-// imports from the user's own browser (through the real yt-dlp) or from a cookie file.
+// imports from the user's own browser (through the real yt-dlp) or from a cookie file, which
+// the browser's exports leave alone. Also the files pages offer, which are saved beside their
+// place and renamed over it when complete.
 #include "config/site_config.h"
 #include "shell/browser_cookie_import.h"
 #include "test_support.h"
@@ -8,6 +10,7 @@
 #include "utils/cookie_exporter.h"
 #include "utils/cookie_mirror.h"
 #include "utils/cookie_utils.h"
+#include "utils/partial_save.h"
 
 #include <QDateTime>
 #include <QFile>
@@ -125,12 +128,13 @@ private slots:
     void mirror_keepsOnlyTheSitesCookies();
     void mirror_seededFromTheFileAndOverriddenByTheBrowser();
     void mirror_damagedFileSeedsWhatIsReadable();
-    void mirror_signInCountsOnlyWhatTheBrowserAnnounced();
+    void mirror_signInCountsOnlyCookiesNewSinceTheSnapshot();
 
     void exporter_quickRequestsBecomeOneWrite();
     void exporter_neverReplacesASignInWithoutOne();
     void exporter_holdsWhileASignInIsOpen();
     void exporter_leavesOutExpiredAndForeignCookies();
+    void exporter_keepsAnImportedFileUntilTheNextSignIn();
 
     void importFile_keepsTheSitesValidCookies();
     void importFile_badFilesLeaveTheCookieFileAlone_data();
@@ -138,6 +142,9 @@ private slots:
     void findBrowserProfiles_findsProfilesWithCookies();
     void importFromBrowser_readsAFirefoxProfileThroughYtDlp();
     void importFromBrowser_withoutSiteCookiesKeepsTheFile();
+
+    void partialSave_replacesTheTargetOnlyWhenComplete();
+    void partialSave_leftoversOfEarlierRunsAreRemoved();
 
 private:
     std::unique_ptr<TempResourceDirs> m_dirs;
@@ -313,20 +320,34 @@ void TestBrowserCookies::mirror_damagedFileSeedsWhatIsReadable() {
              QStringList{".youtube.com SID=ok"});
 }
 
-void TestBrowserCookies::mirror_signInCountsOnlyWhatTheBrowserAnnounced() {
+void TestBrowserCookies::mirror_signInCountsOnlyCookiesNewSinceTheSnapshot() {
+    const qint64 now = QDateTime::currentSecsSinceEpoch();
+    // An old file alone.
     writeSignedInFile();
     CookieMirror mirror;
     mirror.seedFromCookieFile();
-    const qint64 now = QDateTime::currentSecsSinceEpoch();
     QVERIFY(mirror.showsSignIn(now));
-    QVERIFY(!mirror.announcedSignIn(now));
-    mirror.add(networkCookie(QStringLiteral(".youtube.com"), QStringLiteral("SID"), "new"));
-    QVERIFY(!mirror.announcedSignIn(now));
-    mirror.add(networkCookie(QStringLiteral("www.youtube.com"), "LOGIN_INFO", "new"));
-    QVERIFY(mirror.announcedSignIn(now));
+    QVERIFY(!mirror.signInSince({}, now));
+    QVERIFY(!mirror.signInSince(mirror.snapshot(), now));
+
+    // The account the browser was signed in to when the snapshot was taken.
+    mirror.add(networkCookie(QStringLiteral(".youtube.com"), QStringLiteral("SID"), "first"));
+    mirror.add(networkCookie(QStringLiteral(".youtube.com"), QStringLiteral("HSID"), "first"));
+    const CookieMirror::Snapshot opened = mirror.snapshot();
+    QVERIFY(!mirror.signInSince(opened, now));
+    // Announced again unchanged (a changed cookie comes as removed, then added).
+    mirror.remove(networkCookie(QStringLiteral(".youtube.com"), QStringLiteral("SID"), "first"));
+    mirror.add(networkCookie(QStringLiteral(".youtube.com"), QStringLiteral("SID"), "first"));
+    QVERIFY(!mirror.signInSince(opened, now));
+
+    // Another account: one new sign-in cookie is not enough, two are.
+    mirror.add(networkCookie(QStringLiteral(".youtube.com"), QStringLiteral("SID"), "second"));
+    QVERIFY(!mirror.signInSince(opened, now));
+    mirror.add(networkCookie(QStringLiteral("www.youtube.com"), "LOGIN_INFO", "second"));
+    QVERIFY(mirror.signInSince(opened, now));
     // An expired sign-in cookie does not count.
     mirror.add(networkCookie(QStringLiteral("www.youtube.com"), "LOGIN_INFO", "old", 1000));
-    QVERIFY(!mirror.announcedSignIn(now));
+    QVERIFY(!mirror.signInSince(opened, now));
 }
 
 void TestBrowserCookies::exporter_quickRequestsBecomeOneWrite() {
@@ -395,6 +416,115 @@ void TestBrowserCookies::exporter_leavesOutExpiredAndForeignCookies() {
     QCOMPARE(cookieFileNames(),
              (QStringList{".youtube.com SID=s", "accounts.google.com ACCOUNT=a"}));
     QVERIFY(!readAll(CookieUtils::cookieFilePath()).contains("evil"));
+}
+
+void TestBrowserCookies::exporter_keepsAnImportedFileUntilTheNextSignIn() {
+    // The browser is signed in to an account of its own.
+    CookieMirror mirror;
+    CookieExporter exporter(&mirror);
+    mirror.add(networkCookie(QStringLiteral(".youtube.com"), QStringLiteral("SID"), "browser"));
+    mirror.add(networkCookie(QStringLiteral(".youtube.com"), QStringLiteral("HSID"), "browser"));
+    QVERIFY(exporter.exportNow());
+
+    // The user imports another sign-in: the browser's exports leave it alone.
+    const QString chosen = m_dirs->path(QStringLiteral("chosen.txt"));
+    QVERIFY(writeAll(chosen, ".youtube.com\tTRUE\t/\tTRUE\t4102444800\tSID\tchosen\n"
+                             ".youtube.com\tTRUE\t/\tTRUE\t4102444800\tHSID\tchosen\n"));
+    QVERIFY_OK(BrowserCookieImport::importCookieFile(chosen));
+    const QByteArray imported = readAll(CookieUtils::cookieFilePath());
+    QVERIFY(CookieUtils::isCookieFileImported());
+    mirror.add(networkCookie(QStringLiteral(".youtube.com"), QStringLiteral("YSC"), "later"));
+    QVERIFY(!exporter.exportNow());
+    QCOMPARE(readAll(CookieUtils::cookieFilePath()), imported);
+
+    // In the next run too, where the mirror starts from the imported file.
+    CookieMirror nextRun;
+    CookieExporter nextExporter(&nextRun);
+    nextRun.seedFromCookieFile();
+    nextRun.add(networkCookie(QStringLiteral(".youtube.com"), QStringLiteral("SID"), "browser"));
+    QVERIFY(!nextExporter.exportNow());
+    QCOMPARE(readAll(CookieUtils::cookieFilePath()), imported);
+
+    // The next sign-in in the browser takes over, and exports follow the browser again.
+    exporter.holdForSignIn(true);
+    QVERIFY(exporter.commitSignIn());
+    QVERIFY(!CookieUtils::isCookieFileImported());
+    QCOMPARE(cookieFileNames(),
+             (QStringList{".youtube.com HSID=browser", ".youtube.com SID=browser",
+                          ".youtube.com YSC=later"}));
+    mirror.add(networkCookie(QStringLiteral(".youtube.com"), QStringLiteral("PREF"), "p"));
+    QVERIFY(exporter.exportNow());
+
+    // A deleted cookie file takes its mark with it.
+    QVERIFY_OK(BrowserCookieImport::importCookieFile(chosen));
+    QVERIFY(CookieUtils::deleteCookieFile());
+    QVERIFY(!CookieUtils::isCookieFileImported());
+    QVERIFY(exporter.exportNow());
+}
+
+void TestBrowserCookies::partialSave_replacesTheTargetOnlyWhenComplete() {
+    const QString target = m_dirs->path(QStringLiteral("saved/report.pdf"));
+    QVERIFY(QDir().mkpath(QFileInfo(target).absolutePath()));
+    QVERIFY(writeAll(target, "the older report"));
+    const QString partial = PartialSave::partialPathFor(target);
+    QCOMPARE(partial, m_dirs->path(QStringLiteral("saved/.report.pdf.tarnwick-partial")));
+    QVERIFY_OK(PartialSave::begin(partial));
+    QVERIFY(writeAll(partial, "the new report"));
+    QCOMPARE(readAll(target), QByteArray("the older report"));
+    QVERIFY_OK(PartialSave::complete(partial, target));
+    QCOMPARE(readAll(target), QByteArray("the new report"));
+    QCOMPARE(QDir(QFileInfo(target).absolutePath()).entryList(QDir::Files | QDir::Hidden),
+             QStringList{QStringLiteral("report.pdf")});
+    QVERIFY(!QFile::exists(PartialSave::journalPath()));
+
+    // The partial file went missing (removed by someone else): the target stays.
+    QVERIFY_OK(PartialSave::begin(partial));
+    QVERIFY(!PartialSave::complete(partial, target));
+    QCOMPARE(readAll(target), QByteArray("the new report"));
+    PartialSave::discard(partial);
+
+    // A place that cannot take the file (a folder of that name): the folder stays whole, and
+    // the partial file goes when discarded.
+    const QString folder = m_dirs->path(QStringLiteral("saved/album"));
+    QVERIFY(QDir().mkpath(folder));
+    QVERIFY(writeAll(folder + QStringLiteral("/track.mp3"), "music"));
+    const QString stuck = PartialSave::partialPathFor(folder);
+    QVERIFY_OK(PartialSave::begin(stuck));
+    QVERIFY(writeAll(stuck, "a page's file"));
+    QVERIFY(!PartialSave::complete(stuck, folder));
+    QCOMPARE(readAll(folder + QStringLiteral("/track.mp3")), QByteArray("music"));
+    PartialSave::discard(stuck);
+    QVERIFY(!QFile::exists(stuck));
+    QVERIFY(!QFile::exists(PartialSave::journalPath()));
+}
+
+void TestBrowserCookies::partialSave_leftoversOfEarlierRunsAreRemoved() {
+    const QString downloads = m_dirs->path(QStringLiteral("downloads"));
+    const QString elsewhere = m_dirs->path(QStringLiteral("elsewhere"));
+    QVERIFY(QDir().mkpath(downloads) && QDir().mkpath(elsewhere));
+    // A save the last run had under way in a folder the user chose (the engine's own
+    // temporary included), and stray partial files in the download folder.
+    const QString underWay = PartialSave::partialPathFor(elsewhere + QStringLiteral("/a.zip"));
+    QVERIFY_OK(PartialSave::begin(underWay));
+    QVERIFY(writeAll(underWay + QStringLiteral(".download"), "half"));
+    const QStringList leftovers = {downloads + QStringLiteral("/.b.txt.tarnwick-partial"),
+                                   downloads + QStringLiteral("/.c.txt.tarnwick-partial.download")};
+    // Files that merely look alike are kept, and so is anything the journal names that is not
+    // a partial file.
+    const QStringList kept = {
+        downloads + QStringLiteral("/b.txt"), downloads + QStringLiteral("/b.txt.tarnwick-partial"),
+        downloads + QStringLiteral("/.hidden"), elsewhere + QStringLiteral("/a.zip"),
+        elsewhere + QStringLiteral("/notes.txt")};
+    for (const QString &path : leftovers + kept)
+        QVERIFY(writeAll(path, "x"));
+    QVERIFY_OK(PartialSave::begin(elsewhere + QStringLiteral("/notes.txt")));
+
+    PartialSave::removeLeftovers(downloads);
+    for (const QString &path : leftovers + QStringList{underWay + QStringLiteral(".download")})
+        QVERIFY2(!QFile::exists(path), qPrintable(path));
+    for (const QString &path : kept)
+        QVERIFY2(QFile::exists(path), qPrintable(path));
+    QVERIFY(!QFile::exists(PartialSave::journalPath()));
 }
 
 void TestBrowserCookies::importFile_keepsTheSitesValidCookies() {
@@ -481,9 +611,10 @@ names.sort();
 QCOMPARE(names, (QStringList{".google.com HSID=ff-google", ".youtube.com SID=ff-sid",
                              "www.youtube.com LOGIN_INFO=ff-login"}));
 QVERIFY(CookieUtils::checkYouTubeLogin());
+QVERIFY(CookieUtils::isCookieFileImported());
 // yt-dlp's own copy of every cookie it read is gone.
 QCOMPARE(QDir(CookieUtils::cookieDirectory()).entryList(QDir::Files),
-         QStringList{QStringLiteral("youtube.txt")});
+         (QStringList{QStringLiteral("youtube.imported"), QStringLiteral("youtube.txt")}));
 }
 
 void TestBrowserCookies::importFromBrowser_withoutSiteCookiesKeepsTheFile() {

@@ -1,9 +1,10 @@
 // The built-in browser's state without a web view: addresses, navigation, the download
-// animation and hand-over, cookie exports, the sign-in session, the questions a page asks and
-// the download popup's options.
+// animation and hand-over, cookie exports, the sign-in session, the questions a page asks,
+// the files pages offer and the download popup's options.
 #include "config/site_config.h"
 #include "data/storage_services.h"
 #include "data/store.h"
+#include "domain/services/files_services.h"
 #include "domain/services/queue_download_services.h"
 #include "screens/browser_page/browser_page_controller.h"
 #include "screens/browser_page/download_settings_state.h"
@@ -71,11 +72,13 @@ private slots:
     void cookies_exportedOnlyFromTheVideoSite();
     void signIn_succeedsWhenTheBrowserAnnouncesASignIn();
     void signIn_anOldFileAloneIsNoSignIn();
+    void signIn_theAccountAlreadySignedInIsNoSignIn();
     void signIn_closingKeepsTheCookieFile();
     void signIn_showsHostAndWhetherSecure_data();
     void signIn_showsHostAndWhetherSecure();
     void pageQuestions_oneAtATimeDeniedUnlessAllowed();
     void pageQuestions_crashAndReload();
+    void pageDownloads_unfinishedSavesClearedAtStart();
     void popup_opensOnTheSavedOptionsOrDefaults();
     void popup_timeFieldsAndTheirBoxes();
     void popup_formatsOfOneKindClearTheOther();
@@ -379,6 +382,24 @@ void TestBrowserController::signIn_anOldFileAloneIsNoSignIn() {
     QVERIFY(readAll(CookieUtils::cookieFilePath()).contains("\tHSID\tnew\n"));
 }
 
+void TestBrowserController::signIn_theAccountAlreadySignedInIsNoSignIn() {
+    // The browser was signed in to one account before the window opened.
+    CookieMirror &mirror = m_browser->cookieMirror();
+    mirror.add(cookie(QStringLiteral(".youtube.com"), "SID", "first"));
+    mirror.add(cookie(QStringLiteral(".youtube.com"), "HSID", "first"));
+    m_browser->startSignIn();
+    QVERIFY(!m_browser->signIn()->checkLogin());
+    // The site sets the same cookies again while the sign-in page loads.
+    mirror.remove(cookie(QStringLiteral(".youtube.com"), "SID", "first"));
+    mirror.add(cookie(QStringLiteral(".youtube.com"), "SID", "first"));
+    QVERIFY(!m_browser->signIn()->checkLogin());
+    // The user signs in to another account.
+    mirror.add(cookie(QStringLiteral(".youtube.com"), "SID", "second"));
+    mirror.add(cookie(QStringLiteral(".youtube.com"), "HSID", "second"));
+    QVERIFY(m_browser->signIn()->checkLogin());
+    QVERIFY(readAll(CookieUtils::cookieFilePath()).contains("\tSID\tsecond\n"));
+}
+
 void TestBrowserController::signIn_closingKeepsTheCookieFile() {
     writeSignedInFile();
     const QByteArray before = readAll(CookieUtils::cookieFilePath());
@@ -463,6 +484,24 @@ void TestBrowserController::pageQuestions_crashAndReload() {
     requests.reloadAfterCrash();
     QVERIFY(!requests.crashed());
     QCOMPARE(reload.count(), 1);
+}
+
+void TestBrowserController::pageDownloads_unfinishedSavesClearedAtStart() {
+    const QString folder = m_dir->filePath(QStringLiteral("downloads"));
+    const Status opened = FileService::instance().init(folder);
+    QVERIFY2(opened, qPrintable(opened.error()));
+    const QStringList files = {QStringLiteral(".report.txt.tarnwick-partial"),
+                               QStringLiteral(".movie.mkv.tarnwick-partial.download"),
+                               QStringLiteral("report.txt")};
+    for (const QString &name : files) {
+        QFile file(QDir(folder).filePath(name));
+        QVERIFY(file.open(QIODevice::WriteOnly));
+    }
+    // The next start.
+    m_browser.reset();
+    m_browser = std::make_unique<BrowserPageController>(m_settings.get(), m_queue.get());
+    QCOMPARE(QDir(folder).entryList(QDir::Files | QDir::Hidden),
+             QStringList{QStringLiteral("report.txt")});
 }
 
 void TestBrowserController::popup_opensOnTheSavedOptionsOrDefaults() {

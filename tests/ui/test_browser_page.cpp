@@ -11,18 +11,23 @@
 #include "e2e_support.h"
 #include "screens/browser_page/browser_page_controller.h"
 #include "screens/browser_page/page_downloads.h"
+#include "screens/browser_page/sign_in_alternatives.h"
 #include "screens/browser_page/sign_in_session.h"
 #include "tarnwick_app.h"
 #include "utils/cookie_utils.h"
 
 #include <QApplication>
+#include <QDirIterator>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QKeyEvent>
 #include <QQmlApplicationEngine>
 #include <QQuickItem>
 #include <QQuickStyle>
+#include <QQuickWebEngineProfile>
 #include <QQuickWindow>
+#include <QTimer>
+#include <QWebEngineDownloadRequest>
 #include <QtQuickTest/quicktest.h>
 #include <QtWebEngineQuick/qtwebenginequickglobal.h>
 
@@ -67,6 +72,8 @@ private slots:
     void downloadButton_downloadsTheShownAddress();
     void signIn_cancelKeepsTheCookieFile();
     void signIn_cookiesReachYtDlp();
+    void signIn_switchesToAnotherAccount();
+    void importedSignIn_keptWhileTheBrowserBrowses();
     void page_showsItsAddressAgainWhenMadeAgain();
     void webEngine_reachesNoOtherHost();
 
@@ -82,6 +89,15 @@ private:
     void shot(const QString &name);
     qint64 downloadOf(const QString &url);
     QString fileText(const QString &path) const;
+    QHash<QString, QString> cookieFileValues() const;
+    void signInThroughTheWindow();
+    QStringList filesNamed(const QString &part) const;
+    struct Question {
+        QString name;          // the name asked about
+        QStringList filesThen; // filesNamed("report") while the question was open
+        int takenUp = 0;       // downloads of this click the engine had accepted then
+    };
+    Question offerFile(const QString &linkId, const QString &target);
 
     QTemporaryDir m_dir;
     std::unique_ptr<TarnwickApp> m_app;
@@ -415,30 +431,97 @@ void TestBrowserPage::crash_showsAMessageWithReload() {
     QVERIFY(m_view->property("renderProcessPid").toLongLong() != pid);
 }
 
+// Every file under the test's folder and its home folder (where the program keeps its data and
+// its download folder) whose name holds `part`, hidden ones too; home's marked with "~/".
+QStringList TestBrowserPage::filesNamed(const QString &part) const {
+    QStringList found;
+    for (const QString &root : {m_dir.path(), QDir::homePath()}) {
+        QDirIterator it(root, QDir::Files | QDir::Hidden | QDir::System,
+                        QDirIterator::Subdirectories);
+        while (it.hasNext()) {
+            const QString path = it.next();
+            if (QFileInfo(path).fileName().contains(part))
+                found.append((root == m_dir.path() ? QString() : QStringLiteral("~/")) +
+                             QDir(root).relativeFilePath(path));
+        }
+    }
+    found.sort();
+    return found;
+}
+
+// Clicks a link of the page that offers a file and answers the question where to save it with
+// `target` ("" declines). Returns what was on disk and which downloads the engine had taken up
+// while the question was open.
+TestBrowserPage::Question TestBrowserPage::offerFile(const QString &linkId, const QString &target) {
+    PageDownloads *downloads = m_browser->pageDownloads();
+    Question question;
+    const QList<QWebEngineDownloadRequest *> earlier =
+        m_browser->profile()->findChildren<QWebEngineDownloadRequest *>();
+    // The engine waits inside the question, so the answer comes as the user's would: from the
+    // event loop while the question is on screen.
+    const QMetaObject::Connection answer = connect(
+        downloads, &PageDownloads::changed, this, [&question, &earlier, downloads, target, this] {
+            if (downloads->askedName().isEmpty() || !question.name.isEmpty())
+                return;
+            question.name = downloads->askedName();
+            question.filesThen = filesNamed(QStringLiteral("report"));
+            for (auto *request : m_browser->profile()->findChildren<QWebEngineDownloadRequest *>())
+                question.takenUp +=
+                    !earlier.contains(request) &&
+                    request->state() != QWebEngineDownloadRequest::DownloadRequested;
+            QTimer::singleShot(0, downloads, [downloads, target] {
+                if (target.isEmpty())
+                    downloads->decline();
+                else
+                    downloads->saveTo(QUrl::fromLocalFile(target));
+            });
+        });
+    js(m_view, QStringLiteral("document.getElementById('%1').click()").arg(linkId));
+    if (!QTest::qWaitFor(
+            [&] { return !question.name.isEmpty() && downloads->askedName().isEmpty(); },
+            kPageTimeout))
+        qWarning().noquote() << "No question about the file of " + linkId;
+    disconnect(answer);
+    return question;
+}
+
 void TestBrowserPage::fileDownload_asksWhereToSave() {
     PageDownloads *downloads = m_browser->pageDownloads();
     load(QStringLiteral("http://www.example.com/links"), QStringLiteral("Links"));
-    js(m_view, QStringLiteral("document.getElementById('download').click()"));
-    QTRY_COMPARE_WITH_TIMEOUT(downloads->askedName(), QStringLiteral("report.txt"), kPageTimeout);
-    QCOMPARE(downloads->suggestedFile(), QUrl::fromLocalFile(FileService::instance()._baseDir() +
-                                                             QStringLiteral("/report.txt")));
+    // A file of that name is there already.
     const QString target = m_dir.filePath(QStringLiteral("saved/my report.txt"));
     QDir().mkpath(QFileInfo(target).absolutePath());
-    downloads->saveTo(QUrl::fromLocalFile(target));
-    QTRY_COMPARE_WITH_TIMEOUT(fileText(target), QStringLiteral("The contents of report.txt\n"),
-                              kPageTimeout);
-    QCOMPARE(downloads->savedPath(), target);
-    QCOMPARE(downloads->askedName(), QString());
+    QFile older(target);
+    QVERIFY(older.open(QIODevice::WriteOnly));
+    older.write("The older report\n");
+    older.close();
 
-    // Declined: nothing is kept, not even the part that was already fetched.
-    js(m_view, QStringLiteral("document.getElementById('download').click()"));
-    QTRY_COMPARE_WITH_TIMEOUT(downloads->askedName(), QStringLiteral("report.txt"), kPageTimeout);
-    downloads->decline();
-    QCOMPARE(downloads->askedName(), QString());
-    QTRY_COMPARE(QDir(pathResource() + QStringLiteral("/web-downloads"))
-                     .entryList(QDir::AllEntries | QDir::NoDotAndDotDot),
-                 QStringList());
-    QCOMPARE(QDir(QFileInfo(target).absolutePath()).entryList(QDir::Files),
+    // Nothing is fetched before the user chose where the file goes; then it replaces the older.
+    Question saved = offerFile(QStringLiteral("download"), target);
+    QCOMPARE(saved.name, QStringLiteral("report.txt"));
+    QCOMPARE(saved.filesThen, QStringList{QStringLiteral("saved/my report.txt")});
+    QCOMPARE(saved.takenUp, 0);
+    QTRY_COMPARE_WITH_TIMEOUT(downloads->savedPath(), target, kPageTimeout);
+    QCOMPARE(fileText(target), QStringLiteral("The contents of report.txt\n"));
+    QCOMPARE(filesNamed(QStringLiteral("report")),
+             QStringList{QStringLiteral("saved/my report.txt")});
+
+    // Declined: nothing is fetched or kept.
+    Question declined = offerFile(QStringLiteral("download"), QString());
+    QCOMPARE(declined.name, QStringLiteral("report.txt"));
+    QCOMPARE(declined.takenUp, 0);
+    QCOMPARE(filesNamed(QStringLiteral("report")),
+             QStringList{QStringLiteral("saved/my report.txt")});
+
+    // A download that breaks off leaves the file it would replace as it was, and nothing else.
+    Question cut = offerFile(QStringLiteral("cutdownload"), target);
+    QCOMPARE(cut.name, QStringLiteral("report.txt"));
+    QTRY_COMPARE_WITH_TIMEOUT(downloads->failedName(), QStringLiteral("report.txt"), kPageTimeout);
+    QCOMPARE(filesNamed(QStringLiteral("report")),
+             QStringList{QStringLiteral("saved/my report.txt")});
+    QCOMPARE(fileText(target), QStringLiteral("The contents of report.txt\n"));
+    QCOMPARE(QDir(QFileInfo(target).absolutePath())
+                 .entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot),
              QStringList{QStringLiteral("my report.txt")});
 }
 
@@ -593,6 +676,75 @@ void TestBrowserPage::signIn_cookiesReachYtDlp() {
         QVERIFY2(sent.contains(pair), qPrintable(pair + QStringLiteral(" not in ") + sent));
     }
     QVERIFY2(!sent.contains(QLatin1String("lookalike")), qPrintable(sent));
+}
+
+// The cookie file's values by "domain name".
+QHash<QString, QString> TestBrowserPage::cookieFileValues() const {
+    QHash<QString, QString> values;
+    for (const BrowserCookie &c :
+         CookieUtils::parseCookieText(fileText(CookieUtils::cookieFilePath())))
+        values.insert(c.domain + QLatin1Char(' ') + c.name, c.value);
+    return values;
+}
+
+// Opens the sign-in window, checks that what the browser holds already is no sign-in, and signs
+// in (the fixture site gives new cookie values at every sign-in).
+void TestBrowserPage::signInThroughTheWindow() {
+    QSignalSpy succeeded(m_browser, &BrowserPageController::loginSucceeded);
+    m_browser->startSignIn();
+    QTRY_VERIFY_WITH_TIMEOUT(item(QStringLiteral("signInView")), 10000);
+    QObject *signInView = item(QStringLiteral("signInView"));
+    QTRY_COMPARE_WITH_TIMEOUT(title(signInView), QStringLiteral("Sign in"), kPageTimeout);
+    QVERIFY(!m_browser->signIn()->checkLogin());
+    QCOMPARE(succeeded.count(), 0);
+    js(signInView, QStringLiteral("document.getElementById('signin').click()"));
+    QTRY_COMPARE_WITH_TIMEOUT(succeeded.count(), 1, SignInSession::kCheckIntervalMs + kPageTimeout);
+    QTRY_VERIFY(!item(QStringLiteral("signInView")));
+}
+
+void TestBrowserPage::signIn_switchesToAnotherAccount() {
+    // The browser is signed in (the test before); the user signs in again, to another account.
+    const QHash<QString, QString> first = cookieFileValues();
+    QVERIFY(first.contains(QStringLiteral(".example.com SID")));
+    signInThroughTheWindow();
+    const QHash<QString, QString> second = cookieFileValues();
+    for (const QString &key :
+         {QStringLiteral(".example.com SID"), QStringLiteral(".example.com HSID"),
+          QStringLiteral("www.example.com LOGIN_INFO")}) {
+        QVERIFY2(second.contains(key), qPrintable(key));
+        QVERIFY2(second.value(key) != first.value(key), qPrintable(key));
+    }
+}
+
+void TestBrowserPage::importedSignIn_keptWhileTheBrowserBrowses() {
+    // The user imports the sign-in of another browser; the built-in one stays signed in to its
+    // own account.
+    const QString chosen = m_dir.filePath(QStringLiteral("exported-cookies.txt"));
+    QFile file(chosen);
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    file.write("# Netscape HTTP Cookie File\n"
+               ".example.com\tTRUE\t/\tFALSE\t4102444800\tSID\timported-sid\n"
+               ".example.com\tTRUE\t/\tFALSE\t4102444800\tHSID\timported-hsid\n"
+               "www.example.com\tFALSE\t/\tFALSE\t4102444800\tLOGIN_INFO\timported-login\n");
+    file.close();
+    SignInAlternatives *alternatives = m_app->signInAlternatives();
+    alternatives->importCookieFile(QUrl::fromLocalFile(chosen));
+    QVERIFY2(alternatives->succeeded(), qPrintable(alternatives->error()));
+    const QString imported = fileText(CookieUtils::cookieFilePath());
+    QCOMPARE(cookieFileValues().value(QStringLiteral(".example.com SID")),
+             QStringLiteral("imported-sid"));
+
+    // Browsing the site, whose cookies change, leaves the imported file alone.
+    load(QStringLiteral("http://www.example.com/visit"), QStringLiteral("Welcome"));
+    QVERIFY(!m_browser->saveYouTubeCookies());
+    QTRY_VERIFY(!m_browser->cookieExporter().isScheduled());
+    QCOMPARE(fileText(CookieUtils::cookieFilePath()), imported);
+
+    // The next sign-in in the built-in browser takes over.
+    signInThroughTheWindow();
+    const QString signedIn = cookieFileValues().value(QStringLiteral(".example.com SID"));
+    QVERIFY(!signedIn.isEmpty() && signedIn != QLatin1String("imported-sid"));
+    QVERIFY(!CookieUtils::isCookieFileImported());
 }
 
 void TestBrowserPage::webEngine_reachesNoOtherHost() {

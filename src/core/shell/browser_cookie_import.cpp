@@ -97,6 +97,8 @@ Status BrowserCookieImport::replaceCookieFileWith(const QList<BrowserCookie> &co
                 .arg(source));
     if (!CookieUtils::writeCookieFile(kept))
         return Status::failure(QStringLiteral("The cookie file could not be written"));
+    // The built-in browser's cookies (of another account, or none) must not replace it.
+    CookieUtils::setCookieFileImported(true);
     qDebug().noquote() << QStringLiteral("Imported %1 YouTube cookies").arg(kept.size());
     return {};
 }

@@ -32,7 +32,8 @@ QList<BrowserProfile> findBrowserProfiles(const QString &home);
 // the built-in browser: the cookies of the user's own browser (read by yt-dlp) or a cookie file
 // the user exported. Either way only the video site's and its account provider's cookies that
 // have not expired are kept, and they replace the cookie file only when there are some, so a
-// failed import leaves the file as it was.
+// failed import leaves the file as it was. An imported file stays until the next sign-in in the
+// built-in browser.
 class BrowserCookieImport final : public QObject {
     Q_OBJECT
 public:

@@ -24,6 +24,10 @@ bool CookieExporter::exportNow() {
         qDebug() << "A sign-in is under way; the cookie file is kept until it succeeds";
         return false;
     }
+    if (CookieUtils::isCookieFileImported()) {
+        qDebug() << "The cookie file was imported; it is kept until the next sign-in";
+        return false;
+    }
     const qint64 now = QDateTime::currentSecsSinceEpoch();
     if (m_mirror->cookies(now).isEmpty()) {
         qDebug() << "No YouTube cookies found";
@@ -43,7 +47,11 @@ void CookieExporter::holdForSignIn(bool hold) {
 bool CookieExporter::commitSignIn() {
     m_held = false;
     m_quiet.stop();
-    return write();
+    if (!write())
+        return false;
+    // A sign-in in the browser takes over from an imported file.
+    CookieUtils::setCookieFileImported(false);
+    return true;
 }
 
 bool CookieExporter::write() {

@@ -10,7 +10,7 @@ class CookieMirror;
 // replaces the file whole, so two writes never mix. Two rules keep a working sign-in: a file
 // that shows a sign-in is replaced only by cookies that show one too (browsing without a
 // sign-in never loses it), and while a sign-in window is open nothing is written until the
-// sign-in succeeds.
+// sign-in succeeds. A file the user imported is left alone until such a sign-in.
 class CookieExporter final : public QObject {
     Q_OBJECT
 public:
@@ -27,7 +27,8 @@ public:
     // A sign-in window is open (true) or closed (false): exports wait for its outcome.
     void holdForSignIn(bool hold);
     bool isHeld() const { return m_held; }
-    // The sign-in window found a sign-in: the hold ends and the cookies replace the file.
+    // The sign-in window found a sign-in: the hold ends and the cookies replace the file, an
+    // imported one too.
     bool commitSignIn();
 
 signals:

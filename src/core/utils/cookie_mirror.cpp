@@ -63,11 +63,19 @@ bool CookieMirror::showsSignIn(qint64 now) const {
     return CookieUtils::showsSignIn(cookies(now));
 }
 
-bool CookieMirror::announcedSignIn(qint64 now) const {
-    QList<BrowserCookie> announced;
-    for (const Entry &entry : m_entries) {
-        if (entry.announced)
-            announced.append(entry.cookie);
+CookieMirror::Snapshot CookieMirror::snapshot() const {
+    Snapshot values;
+    for (auto it = m_entries.cbegin(); it != m_entries.cend(); ++it)
+        values.insert(it.key(), it->cookie.value);
+    return values;
+}
+
+bool CookieMirror::signInSince(const Snapshot &before, qint64 now) const {
+    QList<BrowserCookie> changed;
+    for (auto it = m_entries.cbegin(); it != m_entries.cend(); ++it) {
+        const auto old = before.constFind(it.key());
+        if (it->announced && (old == before.cend() || *old != it->cookie.value))
+            changed.append(it->cookie);
     }
-    return CookieUtils::showsSignIn(CookieUtils::selectSiteCookies(announced, now));
+    return CookieUtils::showsSignIn(CookieUtils::selectSiteCookies(changed, now));
 }

@@ -31,9 +31,15 @@ public:
     QList<BrowserCookie> cookies(qint64 now) const;
     // Whether the cookies to export show a sign-in.
     bool showsSignIn(qint64 now) const;
-    // Whether the cookies the browser announced in this run (the seeded ones not counted)
-    // show a sign-in: the sign-in window's test, so that an old file alone never passes it.
-    bool announcedSignIn(qint64 now) const;
+    using Key = std::tuple<QString, QString, QString>; // domain, path, name
+    // Each cookie's value at one moment (values stay in memory and never reach a log).
+    using Snapshot = QMap<Key, QString>;
+    Snapshot snapshot() const;
+    // Whether the cookies the browser announced since `before` was taken (new ones, or ones
+    // with another value) show a sign-in: the sign-in window's test. Cookies that were there
+    // when it opened, and those read from the cookie file, never count, so neither an old file
+    // nor the account the browser was signed in to already passes it.
+    bool signInSince(const Snapshot &before, qint64 now) const;
     int size() const { return int(m_entries.size()); }
 
     static BrowserCookie fromNetworkCookie(const QNetworkCookie &cookie);
@@ -42,7 +48,6 @@ signals:
     void changed();
 
 private:
-    using Key = std::tuple<QString, QString, QString>; // domain, path, name
     static Key keyOf(const BrowserCookie &cookie);
     struct Entry {
         BrowserCookie cookie;

@@ -46,6 +46,11 @@ bool writePrivateFile(const QString &path, const QByteArray &content, QString *e
     return true;
 }
 
+QString importMarkPath() {
+    return CookieUtils::cookieDirectory() + platform::pathSeparator() +
+           QStringLiteral("youtube.imported");
+}
+
 } // namespace
 
 QString CookieUtils::cookieDirectory() {
@@ -206,7 +211,22 @@ bool CookieUtils::deleteCookieFile() {
         qDebug().noquote() << "Error deleting cookie file: " + file.errorString();
         return false;
     }
+    setCookieFileImported(false);
     return true;
+}
+
+bool CookieUtils::setCookieFileImported(bool imported) {
+    if (!imported)
+        return !QFile::exists(importMarkPath()) || QFile::remove(importMarkPath());
+    QString error;
+    if (ensureCookiesDirectoryExists() && writePrivateFile(importMarkPath(), {}, &error))
+        return true;
+    qDebug().noquote() << "Error marking the cookie file as imported: " + error;
+    return false;
+}
+
+bool CookieUtils::isCookieFileImported() {
+    return QFile::exists(importMarkPath()) && QFile::exists(cookieFilePath());
 }
 
 bool CookieUtils::copyCookieFileTo(const QString &target) {

@@ -35,6 +35,12 @@ public:
     static bool checkYouTubeLogin();
     static bool deleteCookieFile();
 
+    // A cookie file the user imported (the sign-in of the user's own browser, or a file the
+    // user chose) is kept until the next sign-in in the built-in browser: the browser's own
+    // exports leave it alone. The mark is a file beside the cookie file, so it outlives the run.
+    static bool setCookieFileImported(bool imported);
+    static bool isCookieFileImported();
+
     // The file's text for these cookies: the header, then one line per cookie.
     static QString cookieFileText(const QList<BrowserCookie> &cookies);
     // The cookies of a Netscape cookie file's text (yt-dlp's "#HttpOnly_" lines included).

@@ -58,6 +58,8 @@ Item {
             const downloads = BrowserController.pageDownloads
             if (downloads.askedName !== "" && !saveDialog.visible)
                 saveDialog.open()
+            else if (downloads.askedName === "" && saveDialog.visible)
+                saveDialog.close() // the question ended without the dialog (the program quits)
             if (downloads.savedPath !== "" && downloads.savedPath !== root.lastSaved) {
                 root.lastSaved = downloads.savedPath
                 saved.show(qsTrId("downloadSaved").arg(downloads.savedPath))

@@ -21,6 +21,8 @@ BrowserPageController::BrowserPageController(StorageService *settings, QueueDown
     : QObject(parent), m_settings(settings), m_queue(queue),
       m_currentUrl(SiteConfig::instance().videoSiteHome),
       m_pageDownloads(std::make_unique<PageDownloads>()) {
+    // Files a page offered that the last run did not finish saving.
+    PageDownloads::removeLeftovers();
     if (m_queue)
         connect(m_queue, &QueueDownloadServices::runningCountChanged, this,
                 &BrowserPageController::runningDownloadsChanged);

@@ -1,146 +1,189 @@
 #include "screens/browser_page/page_downloads.h"
 
 #include "domain/services/files_services.h"
-#include "utils/resource_paths.h"
+#include "utils/partial_save.h"
 
 #include <QDebug>
 #include <QDir>
-#include <QFile>
+#include <QEventLoop>
+#include <QFileInfo>
 #include <QQuickWebEngineProfile>
-#include <QUuid>
 #include <QWebEngineDownloadRequest>
 
 // The profile announces its downloads with a type of Qt's private headers.
 Q_DECLARE_OPAQUE_POINTER(QQuickWebEngineDownloadRequest *)
 
 PageDownloads::~PageDownloads() {
-    for (const Download &download : std::as_const(m_downloads)) {
-        if (download.request && !download.request->isFinished())
-            download.request->cancel();
-        QDir(download.folder).removeRecursively();
+    if (m_question)
+        m_question->quit();
+    for (const Save &save : std::as_const(m_saves)) {
+        if (save.request && !save.request->isFinished())
+            save.request->cancel();
+        PartialSave::discard(save.partial);
     }
+}
+
+void PageDownloads::removeLeftovers() {
+    PartialSave::removeLeftovers(FileService::instance()._baseDir());
 }
 
 void PageDownloads::watch(QQuickWebEngineProfile *profile) {
     // The announced request is a type of Qt's private headers; it is a child of the profile,
-    // and the only one still waiting to be accepted.
+    // and, besides the one a question may be open about, the only one waiting to be accepted.
     connect(profile, &QQuickWebEngineProfile::downloadRequested, this, [this, profile] {
         for (QWebEngineDownloadRequest *request :
              profile->findChildren<QWebEngineDownloadRequest *>()) {
-            if (request->state() == QWebEngineDownloadRequest::DownloadRequested)
+            if (request != m_asking &&
+                request->state() == QWebEngineDownloadRequest::DownloadRequested)
                 onDownloadRequested(request);
         }
     });
 }
 
 void PageDownloads::onDownloadRequested(QWebEngineDownloadRequest *request) {
-    Download download{request, QFileInfo(request->downloadFileName()).fileName(), {}, {}};
-    if (download.name.isEmpty())
-        download.name = QStringLiteral("download");
-    download.folder = pathResource() + QStringLiteral("/web-downloads/") +
-                      QUuid::createUuid().toString(QUuid::WithoutBraces);
-    if (!QDir().mkpath(download.folder)) {
-        qWarning().noquote() << "Cannot make the folder " + download.folder;
-        request->cancel();
+    // The engine announces a download again when it takes it up anew after a network error:
+    // it goes on to the place chosen the first time, or is dropped when it was given up.
+    if (m_givenUp.contains(request->id()))
+        return;
+    for (Save &save : m_saves) {
+        if (save.id == request->id()) {
+            save.request = request;
+            start(save);
+            return;
+        }
+    }
+    QString name = QFileInfo(request->downloadFileName()).fileName();
+    if (name.isEmpty())
+        name = QStringLiteral("download");
+    if (m_question) {
+        // The engine waits inside the open question; a second one cannot be asked meanwhile.
+        qDebug().noquote() << "A page offered a file while another question was open: not saved";
+        fail(name);
         return;
     }
-    QFile::setPermissions(download.folder,
-                          QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
-    request->setDownloadDirectory(download.folder);
-    request->setDownloadFileName(download.name);
+    const QPointer<PageDownloads> self(this);
+    const QPointer<QWebEngineDownloadRequest> asked(request);
+    m_asking = request;
+    const QString target = ask(name);
+    if (!self)
+        return;
+    m_asking = nullptr;
+    // Declined, or the page went away meanwhile: not accepted, the engine drops it unread.
+    if (target.isEmpty() || !asked ||
+        asked->state() != QWebEngineDownloadRequest::DownloadRequested)
+        return;
+    const Save save{request->id(), asked, name, PartialSave::partialPathFor(target), target};
+    PartialSave::discard(save.partial); // a stale one of the same name
+    if (Status listed = PartialSave::begin(save.partial); !listed) {
+        qWarning().noquote() << "Cannot note the save under way: " + listed.error();
+        fail(name);
+        return;
+    }
+    m_saves.append(save);
+    start(save);
+}
+
+// The engine writes the file under its partial name beside the chosen place.
+void PageDownloads::start(const Save &save) {
+    QWebEngineDownloadRequest *request = save.request;
+    const QFileInfo partial(save.partial);
+    request->setDownloadDirectory(partial.absolutePath());
+    request->setDownloadFileName(partial.fileName());
     connect(request, &QWebEngineDownloadRequest::stateChanged, this,
             [this, request] { onStateChanged(request); });
     request->accept();
-    m_downloads.append(download);
-    emit changed();
 }
 
-QString PageDownloads::askedName() const {
-    for (const Download &download : m_downloads) {
-        if (download.target.isEmpty())
-            return download.name;
-    }
-    return {};
+// Shows the question and waits for the answer: the path chosen, or "" when declined.
+QString PageDownloads::ask(const QString &name) {
+    QEventLoop question;
+    m_question = &question;
+    m_askedName = name;
+    m_answer.clear();
+    m_answered = false;
+    const QPointer<PageDownloads> self(this);
+    emit changed();
+    if (self && !m_answered) // unless answered at once, by a watcher of changed()
+        question.exec();
+    if (!self)
+        return {};
+    m_question = nullptr;
+    m_askedName.clear();
+    emit changed();
+    return std::exchange(m_answer, QString());
 }
 
 QUrl PageDownloads::suggestedFile() const {
-    const QString name = askedName();
-    return name.isEmpty()
+    return m_askedName.isEmpty()
                ? QUrl()
-               : QUrl::fromLocalFile(QDir(FileService::instance()._baseDir()).filePath(name));
+               : QUrl::fromLocalFile(
+                     QDir(FileService::instance()._baseDir()).filePath(m_askedName));
 }
 
 void PageDownloads::saveTo(const QUrl &file) {
-    for (Download &download : m_downloads) {
-        if (!download.target.isEmpty())
-            continue;
-        download.target = file.toLocalFile();
-        if (download.target.isEmpty()) {
-            decline();
-            return;
-        }
-        emit changed();
-        if (download.request && download.request->isFinished())
-            onStateChanged(download.request);
+    if (!m_question)
         return;
-    }
+    m_answer = file.toLocalFile();
+    m_answered = true;
+    m_question->quit();
 }
 
 void PageDownloads::decline() {
-    for (const Download &download : std::as_const(m_downloads)) {
-        if (!download.target.isEmpty())
-            continue;
-        QWebEngineDownloadRequest *request = download.request;
-        if (request && !request->isFinished())
-            request->cancel();
-        QDir(download.folder).removeRecursively();
-        forget(request);
+    if (!m_question)
         return;
-    }
+    m_answer.clear();
+    m_answered = true;
+    m_question->quit();
 }
 
 void PageDownloads::onStateChanged(QWebEngineDownloadRequest *request) {
-    for (const Download &download : std::as_const(m_downloads)) {
-        if (download.request != request)
-            continue;
-        if (request->state() == QWebEngineDownloadRequest::DownloadInterrupted ||
-            request->state() == QWebEngineDownloadRequest::DownloadCancelled) {
-            if (request->state() == QWebEngineDownloadRequest::DownloadInterrupted) {
-                qDebug().noquote() << "Download interrupted: " + request->interruptReasonString();
-                m_failedName = download.name;
-            }
-            QDir(download.folder).removeRecursively();
-            forget(request);
-        } else if (request->state() == QWebEngineDownloadRequest::DownloadCompleted &&
-                   !download.target.isEmpty()) {
-            finish(download);
-        }
+    const auto state = request->state();
+    const auto found = std::find_if(m_saves.cbegin(), m_saves.cend(), [request](const Save &save) {
+        return save.request == request;
+    });
+    if (found == m_saves.cend()) {
+        abandoned(request);
         return;
     }
-}
-
-// Moves the finished file to the chosen place (which the user agreed to replace).
-void PageDownloads::finish(const Download &download) {
-    const QString from = QDir(download.folder).filePath(download.name);
-    QFile::remove(download.target);
-    const bool moved = QFile::rename(from, download.target) ||
-                       (QFile::copy(from, download.target) && QFile::remove(from));
-    if (moved) {
-        m_savedPath = download.target;
-    } else {
-        qWarning().noquote() << "Cannot save the download to " + download.target;
-        m_failedName = download.name;
-    }
-    QDir(download.folder).removeRecursively();
-    forget(download.request);
-}
-
-void PageDownloads::forget(QWebEngineDownloadRequest *request) {
-    for (qsizetype i = 0; i < m_downloads.size(); ++i) {
-        if (m_downloads[i].request == request) {
-            m_downloads.removeAt(i);
-            break;
+    if (state != QWebEngineDownloadRequest::DownloadCompleted &&
+        state != QWebEngineDownloadRequest::DownloadCancelled &&
+        state != QWebEngineDownloadRequest::DownloadInterrupted)
+        return;
+    const Save save = *found;
+    m_saves.erase(found);
+    if (state != QWebEngineDownloadRequest::DownloadCompleted)
+        m_givenUp.insert(save.id);
+    if (state == QWebEngineDownloadRequest::DownloadCompleted) {
+        const Status moved = PartialSave::complete(save.partial, save.target);
+        if (moved) {
+            m_savedPath = save.target;
+            emit changed();
+            return;
         }
+        qWarning().noquote() << "Cannot save the download to " + save.target + ": " + moved.error();
+    } else if (state == QWebEngineDownloadRequest::DownloadInterrupted) {
+        qDebug().noquote() << "Download interrupted: " + request->interruptReasonString();
     }
+    PartialSave::discard(save.partial);
+    if (state == QWebEngineDownloadRequest::DownloadCancelled)
+        emit changed();
+    else
+        fail(save.name);
+}
+
+// The engine may take up an interrupted download again by itself; one given up on is stopped
+// then, and what it wrote is removed.
+void PageDownloads::abandoned(QWebEngineDownloadRequest *request) {
+    if (request->state() == QWebEngineDownloadRequest::DownloadInProgress) {
+        request->cancel();
+    } else if (request->state() == QWebEngineDownloadRequest::DownloadCompleted &&
+               PartialSave::isPartialName(request->downloadFileName())) {
+        PartialSave::discard(
+            QDir(request->downloadDirectory()).filePath(request->downloadFileName()));
+    }
+}
+
+void PageDownloads::fail(const QString &name) {
+    m_failedName = name;
     emit changed();
 }

@@ -3,16 +3,20 @@
 #include <QList>
 #include <QObject>
 #include <QPointer>
+#include <QSet>
 #include <QString>
 #include <QUrl>
 
+class QEventLoop;
 class QQuickWebEngineProfile;
 class QWebEngineDownloadRequest;
 
-// Files that a web page offers for download (a link to a document, an attachment). The web
-// engine drops a download that is not accepted while it announces it, so each one starts at
-// once into a private folder while the user is asked where to save it; it is moved there when
-// both are done, and removed when the user declines. One question at a time.
+// Files that a web page offers for download (a link to a document, an attachment). Nothing is
+// fetched before the user chose where the file goes: the web engine takes a download only
+// while it announces it, so the question is asked then and the engine waits for the answer.
+// The file is written under a hidden name beside the chosen one and renamed over it when it is
+// complete (PartialSave), so a file it replaces is never lost to a failed or cut-short save.
+// One question at a time: a file offered while one is open is not saved.
 class PageDownloads final : public QObject {
     Q_OBJECT
     // The name of the file whose place is being asked for; "" when nothing is asked.
@@ -27,9 +31,11 @@ public:
     ~PageDownloads() override;
 
     void watch(QQuickWebEngineProfile *profile);
+    // Asks where to save the file and returns once the user answered; only then is the
+    // download accepted, or dropped.
     void onDownloadRequested(QWebEngineDownloadRequest *request);
 
-    QString askedName() const;
+    QString askedName() const { return m_askedName; }
     QUrl suggestedFile() const;
     QString savedPath() const { return m_savedPath; }
     QString failedName() const { return m_failedName; }
@@ -38,21 +44,33 @@ public:
     Q_INVOKABLE void saveTo(const QUrl &file);
     Q_INVOKABLE void decline();
 
+    // At start: removes what saves of earlier runs left unfinished.
+    static void removeLeftovers();
+
 signals:
     void changed();
 
 private:
-    struct Download {
+    struct Save {
+        quint32 id; // the engine's, kept when it announces the download again
         QPointer<QWebEngineDownloadRequest> request;
         QString name;
-        QString folder; // private, removed at the end
-        QString target; // "" while not chosen
+        QString partial; // written by the engine, renamed to `target` when complete
+        QString target;
     };
+    QString ask(const QString &name);
+    void start(const Save &save);
     void onStateChanged(QWebEngineDownloadRequest *request);
-    void finish(const Download &download);
-    void forget(QWebEngineDownloadRequest *request);
+    void abandoned(QWebEngineDownloadRequest *request);
+    void fail(const QString &name);
 
-    QList<Download> m_downloads; // in the order they were asked for
+    QList<Save> m_saves;
+    QSet<quint32> m_givenUp;                       // downloads the engine may still take up again
+    QWebEngineDownloadRequest *m_asking = nullptr; // the request the open question is about
+    QEventLoop *m_question = nullptr;              // runs while the question is open
+    QString m_askedName;
+    QString m_answer;
+    bool m_answered = false;
     QString m_savedPath;
     QString m_failedName;
 };

@@ -6,7 +6,8 @@
 #include <QDebug>
 
 SignInSession::SignInSession(BrowserPageController *controller, const QString &url)
-    : m_controller(controller), m_currentUrl(url) {
+    : m_controller(controller), m_currentUrl(url),
+      m_cookiesAtOpen(controller->cookieMirror().snapshot()) {
     m_loginTimer.setInterval(kCheckIntervalMs);
     connect(&m_loginTimer, &QTimer::timeout, this, &SignInSession::checkLogin);
     m_loginTimer.start();
@@ -42,8 +43,8 @@ void SignInSession::handleUpdateVisitedHistory(const QUrl &url) {
 }
 
 bool SignInSession::checkLogin() {
-    if (m_ended ||
-        !m_controller->cookieMirror().announcedSignIn(QDateTime::currentSecsSinceEpoch()))
+    if (m_ended || !m_controller->cookieMirror().signInSince(m_cookiesAtOpen,
+                                                             QDateTime::currentSecsSinceEpoch()))
         return false;
     qDebug() << "Signed in to YouTube";
     end(true);

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "utils/cookie_mirror.h"
+
 #include <QObject>
 #include <QString>
 #include <QTimer>
@@ -9,8 +11,9 @@ class BrowserPageController;
 
 // One opening of the sign-in window (AuthBrowserModal): the address its web view is on, shown
 // read-only with its host and whether the connection is secure, and the check every three
-// seconds for a sign-in. A sign-in counts when the cookies the browser announced while the
-// program runs show one (an old cookie file alone never passes); the browser's cookies then
+// seconds for a sign-in. A sign-in counts when the cookies the browser announced after the
+// window opened show one: neither an old cookie file nor the account the browser was signed in
+// to before passes, so the window also serves to switch accounts. The browser's cookies then
 // replace the cookie file. Closed without a sign-in, the cookie file stays as it was.
 class SignInSession final : public QObject {
     Q_OBJECT
@@ -48,6 +51,7 @@ private:
 
     BrowserPageController *m_controller;
     QString m_currentUrl;
+    CookieMirror::Snapshot m_cookiesAtOpen;
     bool m_isLoading = false;
     bool m_ended = false;
     QTimer m_loginTimer;
