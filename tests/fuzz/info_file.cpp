@@ -11,7 +11,11 @@
 #include <QTemporaryDir>
 
 namespace {
-QTemporaryDir *g_downloadFolder = nullptr;
+// Removed when the run ends.
+QTemporaryDir &downloadFolder() {
+    static QTemporaryDir dir(QDir::tempPath() + QStringLiteral("/tarnwick-fuzz-info-XXXXXX"));
+    return dir;
+}
 
 bool isPlainFileName(const QString &name) {
     return !name.isEmpty() && name != QLatin1String(".") && name != QLatin1String("..") &&
@@ -22,7 +26,6 @@ bool isPlainFileName(const QString &name) {
 
 extern "C" int LLVMFuzzerInitialize(int *, char ***) {
     fuzz::silenceQtMessages();
-    g_downloadFolder = new QTemporaryDir(); // kept for the whole run
     return 0;
 }
 
@@ -43,7 +46,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size) {
                   QString::fromUtf8(written));
 
     const ResultName name =
-        chooseResultName(*info, g_downloadFolder->path(), 1, QStringLiteral("mp4"));
+        chooseResultName(*info, downloadFolder().path(), 1, QStringLiteral("mp4"));
     fuzz::require(isPlainFileName(name.fileName),
                   "the finished file's name is one plain file name of at most 255 bytes",
                   name.fileName);

@@ -16,7 +16,11 @@ namespace {
 constexpr qint64 kMaxUnpackedBytes = 1024 * 1024;
 
 // The run's folder: the archive beside the tool folder, which starts empty for each input.
-QTemporaryDir *g_root = nullptr;
+// Removed when the run ends.
+QTemporaryDir &root() {
+    static QTemporaryDir dir(QDir::tempPath() + QStringLiteral("/tarnwick-fuzz-zip-XXXXXX"));
+    return dir;
+}
 
 QStringList everything(const QString &folder) {
     QStringList names;
@@ -31,14 +35,13 @@ QStringList everything(const QString &folder) {
 
 extern "C" int LLVMFuzzerInitialize(int *, char ***) {
     fuzz::silenceQtMessages();
-    g_root = new QTemporaryDir(); // kept for the whole run
-    QDir(g_root->path()).mkdir(QStringLiteral("tools"));
+    QDir(root().path()).mkdir(QStringLiteral("tools"));
     return 0;
 }
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size) {
-    const QString archive = g_root->filePath(QStringLiteral("download.zip"));
-    const QString tools = g_root->filePath(QStringLiteral("tools"));
+    const QString archive = root().filePath(QStringLiteral("download.zip"));
+    const QString tools = root().filePath(QStringLiteral("tools"));
     const QString target = tools + QStringLiteral("/.yt-dlp.new");
     {
         QFile file(archive);
@@ -50,9 +53,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size) {
     const Status status =
         extractZipEntry(archive, QStringLiteral("yt-dlp"), target, kMaxUnpackedBytes);
 
-    fuzz::require(everything(g_root->path()) ==
+    fuzz::require(everything(root().path()) ==
                       QStringList{QStringLiteral("download.zip"), QStringLiteral("tools")},
-                  "nothing appears beside the tool folder", everything(g_root->path()));
+                  "nothing appears beside the tool folder", everything(root().path()));
     const QStringList inTools = everything(tools);
     if (status) {
         fuzz::require(inTools == QStringList{QStringLiteral(".yt-dlp.new")},
