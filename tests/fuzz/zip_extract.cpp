@@ -10,6 +10,8 @@
 #include <QFileInfo>
 #include <QTemporaryDir>
 
+#include <filesystem>
+
 namespace {
 
 // Small, so that an archive that unpacks to more is stopped early and each run stays quick.
@@ -22,12 +24,12 @@ QTemporaryDir &root() {
     return dir;
 }
 
+// The names in a folder, sorted; std::filesystem is much lighter than QDir per input.
 QStringList everything(const QString &folder) {
     QStringList names;
-    const QDir dir(folder);
-    for (const QFileInfo &entry :
-         dir.entryInfoList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot))
-        names.append(entry.fileName());
+    for (const auto &entry : std::filesystem::directory_iterator(folder.toStdString()))
+        names.append(QString::fromStdString(entry.path().filename().string()));
+    names.sort();
     return names;
 }
 
