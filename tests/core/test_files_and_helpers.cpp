@@ -1,6 +1,7 @@
 // Paths, the file service, the error log and the name and time helpers.
 #include "data/store.h"
 #include "domain/services/files_services.h"
+#include "shell/result_name.h"
 #include "shell/work_directory.h"
 #include "test_support.h"
 #include "utils/convert_name.h"
@@ -11,6 +12,7 @@
 #include <QFile>
 #include <QScopeGuard>
 #include <QStandardPaths>
+#include <QTemporaryDir>
 #include <QTest>
 
 class TestFilesAndHelpers : public QObject {
@@ -19,6 +21,8 @@ private slots:
     void initTestCase() { QStandardPaths::setTestModeEnabled(true); }
     void sanitizeFilename_data();
     void sanitizeFilename();
+    void chooseResultName_controlCharactersBecomeBlanks_data();
+    void chooseResultName_controlCharactersBecomeBlanks();
     void timeToSeconds_data();
     void timeToSeconds();
     void secondsToHMS_data();
@@ -65,6 +69,39 @@ void TestFilesAndHelpers::sanitizeFilename() {
     QFETCH(QString, in);
     QFETCH(QString, out);
     QCOMPARE(::sanitizeFilename(in), out);
+}
+
+void TestFilesAndHelpers::chooseResultName_controlCharactersBecomeBlanks_data() {
+    QTest::addColumn<QString>("title");
+    QTest::addColumn<QString>("id");
+    QTest::addColumn<QString>("fileName");
+    // No file name on any system can hold a NUL; Windows refuses the other control characters.
+    QTest::newRow("NUL") << QStringLiteral("a") + QChar(0) + QStringLiteral("b") << "id"
+                         << "a b.mp4";
+    QTest::newRow("line break") << "Line one\nLine two"
+                                << "id"
+                                << "Line one Line two.mp4";
+    QTest::newRow("tabs fold like blanks") << "a\t\tb"
+                                           << "id"
+                                           << "a b.mp4";
+    QTest::newRow("escape sequence") << "\x1b[31mred"
+                                     << "id"
+                                     << "[31mred.mp4";
+    QTest::newRow("only control characters: the id") << "\x01\x02"
+                                                     << "abc"
+                                                     << "abc.mp4";
+    QTest::newRow("the id too") << "" << QStringLiteral("x") + QChar(0) << "x.mp4";
+}
+
+void TestFilesAndHelpers::chooseResultName_controlCharactersBecomeBlanks() {
+    QFETCH(QString, title);
+    QFETCH(QString, id);
+    QFETCH(QString, fileName);
+    const QTemporaryDir downloads;
+    VideoInfo info;
+    info.title = title;
+    info.id = id;
+    QCOMPARE(chooseResultName(info, downloads.path(), 7, QStringLiteral("mp4")).fileName, fileName);
 }
 
 void TestFilesAndHelpers::timeToSeconds_data() {

@@ -319,6 +319,9 @@ void TestLinksAndCookies::cookieLine_data() {
     QTest::newRow("tab and line break in a value stay on the line")
         << cookie("n", "a\tb\nc", ".youtube.com", "/", false, std::nullopt)
         << ".youtube.com\tTRUE\t/\tFALSE\t0\tn\ta b c";
+    QTest::newRow("the flag follows the domain as written")
+        << cookie("a", "b", "\r.youtube.com", "/", false, std::nullopt)
+        << ".youtube.com\tTRUE\t/\tFALSE\t0\ta\tb";
 }
 
 void TestLinksAndCookies::cookieLine() {
@@ -417,6 +420,12 @@ void TestLinksAndCookies::siteCookies_byDomainSuffixAndUnexpired_data() {
     QTest::newRow("provider look-alike") << "google.com.evil" << future << false;
     QTest::newRow("another site") << ".example.org" << future << false;
     QTest::newRow("no domain") << "" << future << false;
+    // Domains that are no host name, read from an imported file: yt-dlp would take the first
+    // two lines for comments, and the line break would move the domain's leading dot.
+    QTest::newRow("comment mark") << "#x.youtube.com" << future << false;
+    QTest::newRow("cookie jar's comment mark") << "$#HttpOnly_.youtube.com" << future << false;
+    QTest::newRow("carriage return") << "\r.youtube.com" << future << false;
+    QTest::newRow("blank") << " .youtube.com" << future << false;
 }
 
 void TestLinksAndCookies::siteCookies_byDomainSuffixAndUnexpired() {

@@ -27,6 +27,16 @@ QString truncateUtf8(const QString &text, qsizetype maxBytes) {
     return out.trimmed();
 }
 
+// A site's title may hold control characters. No file name on any system can hold a NUL, and
+// Windows refuses the others in a name: each becomes a blank.
+QString withoutControlCharacters(QString text) {
+    for (QChar &c : text) {
+        if (c.unicode() < 0x20)
+            c = QLatin1Char(' ');
+    }
+    return text;
+}
+
 bool nameTaken(const QString &baseDir, const QString &name) {
     for (const QFileInfo &entry : QDir(baseDir).entryInfoList(QDir::Files | QDir::Hidden)) {
         if (entry.completeBaseName() == name)
@@ -39,9 +49,9 @@ bool nameTaken(const QString &baseDir, const QString &name) {
 
 ResultName chooseResultName(const VideoInfo &info, const QString &baseDir, qint64 fileId,
                             const QString &extension) {
-    QString title = sanitizeFilename(info.title.value_or(QString()));
+    QString title = sanitizeFilename(withoutControlCharacters(info.title.value_or(QString())));
     if (title.isEmpty())
-        title = sanitizeFilename(info.id.value_or(QString()));
+        title = sanitizeFilename(withoutControlCharacters(info.id.value_or(QString())));
     if (title.isEmpty())
         title = QStringLiteral("download");
     const QString suffix = QLatin1Char('_') + QString::number(fileId);

@@ -30,6 +30,22 @@ QString field(QString text) {
         .remove(QLatin1Char('\r'));
 }
 
+// Letters, digits, '-', '_' and dots: all a host name holds. A domain with anything else names
+// no host of the site, and yt-dlp may not even read its line as a cookie ("#" and "$" start
+// comments there).
+bool isHostName(const QString &text) {
+    for (const QChar c : text) {
+        const bool allowed = (c >= QLatin1Char('a') && c <= QLatin1Char('z')) ||
+                             (c >= QLatin1Char('A') && c <= QLatin1Char('Z')) ||
+                             (c >= QLatin1Char('0') && c <= QLatin1Char('9')) ||
+                             c == QLatin1Char('-') || c == QLatin1Char('_') ||
+                             c == QLatin1Char('.');
+        if (!allowed)
+            return false;
+    }
+    return true;
+}
+
 bool writePrivateFile(const QString &path, const QByteArray &content, QString *error) {
     QSaveFile file(path);
     if (!file.open(QIODevice::WriteOnly)) {
@@ -65,12 +81,13 @@ QString CookieUtils::cookieFileText(const QList<BrowserCookie> &cookies) {
     QString text = header();
     for (const BrowserCookie &c : cookies) {
         const QString domain =
-            c.domain.isEmpty() ? SiteConfig::instance().videoSiteDomain : c.domain;
-        // The tool rejects the whole file when this flag does not match a leading dot.
+            field(c.domain.isEmpty() ? SiteConfig::instance().videoSiteDomain : c.domain);
+        // The tool rejects the whole file when this flag does not match a leading dot of the
+        // domain as written.
         const QString subdomains =
             domain.startsWith(QLatin1Char('.')) ? QStringLiteral("TRUE") : QStringLiteral("FALSE");
         const QString path = c.path.isEmpty() ? QStringLiteral("/") : c.path;
-        text += field(domain) + QLatin1Char('\t') + subdomains + QLatin1Char('\t') + field(path) +
+        text += domain + QLatin1Char('\t') + subdomains + QLatin1Char('\t') + field(path) +
                 QLatin1Char('\t') + (c.secure ? QStringLiteral("TRUE") : QStringLiteral("FALSE")) +
                 QLatin1Char('\t') + QString::number(c.expiry.value_or(0)) + QLatin1Char('\t') +
                 field(c.name) + QLatin1Char('\t') + field(c.value) + QLatin1Char('\n');
@@ -164,8 +181,8 @@ bool CookieUtils::hostInDomain(QString host, const QString &domain) {
 
 bool CookieUtils::isSiteCookieDomain(const QString &domain) {
     const SiteConfig &site = SiteConfig::instance();
-    return hostInDomain(domain, site.videoSiteDomain) ||
-           hostInDomain(domain, site.accountProviderDomain);
+    return isHostName(domain) && (hostInDomain(domain, site.videoSiteDomain) ||
+                                  hostInDomain(domain, site.accountProviderDomain));
 }
 
 bool CookieUtils::isVideoSiteAddress(const QString &url) {

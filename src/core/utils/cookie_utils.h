@@ -50,7 +50,8 @@ public:
     // Whether `host` is `domain` or one of its sub-domains ("www.youtube.com" is in
     // "youtube.com"; "youtube.com.evil.example" and "notyoutube.com" are not).
     static bool hostInDomain(QString host, const QString &domain);
-    // Whether a cookie of this domain belongs to the video site or its account provider.
+    // Whether a cookie of this domain belongs to the video site or its account provider; the
+    // domain must be a plain host name.
     static bool isSiteCookieDomain(const QString &domain);
     // Whether the address's host is the video site's domain or one of its sub-domains.
     static bool isVideoSiteAddress(const QString &url);
