@@ -147,6 +147,7 @@ void TestVideoRender::checkView(QQuickItem *view, const char *where) {
     QTRY_VERIFY_WITH_TIMEOUT(framesDrawn() > drawn + 5, 30000);
     MediaPlayer *player = m_harness->app().players()->video()->player();
     const double rate = playbackRate(player, 3.0);
+    qInfo("%s: %.2f media seconds per second", where, rate);
     QVERIFY2(rate > 0.7 && rate < 1.3, qPrintable(QString::number(rate)));
 
     const QImage first = m_harness->grab();
