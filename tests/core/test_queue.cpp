@@ -120,11 +120,15 @@ void TestQueue::doubleReport_countsOnce() {
 
 void TestQueue::taskEndingAfterTheQueueIsGone_isSafe() {
     QueueDownloadServices::Done finish;
+    int completed = 0;
     {
         QueueDownloadServices queue;
-        queue.enqueueRequest([&finish](QueueDownloadServices::Done done) { finish = done; });
+        queue.enqueueRequest([&finish](QueueDownloadServices::Done done) { finish = done; },
+                             [&completed](const Status &) { ++completed; });
     }
     finish({}); // a runner deleted at quit reports after the queue
+    // Nothing is left to hear it: the queue's outcome listener belonged to the queue.
+    QCOMPARE(completed, 0);
 }
 
 // Paused while it waited: when its turn comes it ends at once, without touching the item.

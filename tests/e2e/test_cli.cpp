@@ -374,7 +374,9 @@ void TestCli::twoProcesses_shareOneLibrary() {
         QVERIFY2(list.err.isEmpty(), qPrintable(list.err));
         QTest::qWait(200);
     }
-    const bool finished = download.waitForFinished(120000);
+    // On a busy machine the download may end while the listings still run.
+    const bool finished =
+        download.state() == QProcess::NotRunning || download.waitForFinished(120000);
     QVERIFY2(finished && download.exitCode() == 0,
              qPrintable(download.readAllStandardOutput() + download.readAllStandardError()));
     QVERIFY(cli({QStringLiteral("list")}).out.contains(QLatin1String("successful")));

@@ -227,12 +227,12 @@ void TestVideoPlayer::folderChanges_changeThePlaylistInPlace() {
 void TestVideoPlayer::loop_data() {
     QTest::addColumn<int>("loopType");
     QTest::addColumn<int>("entries");
-    QTest::addColumn<int>("rounds"); // videos played within the time of four short videos
+    QTest::addColumn<int>("rounds"); // videos played; when it repeats, without a stop between
     QTest::addColumn<bool>("idleAtTheEnd");
-    QTest::newRow("list repeats") << 2 << 2 << 4 << false;
+    QTest::newRow("list repeats") << 2 << 2 << 5 << false;
     QTest::newRow("one video alone is not a list to go round") << 2 << 1 << 1 << true;
     QTest::newRow("list plays once") << 0 << 2 << 2 << true;
-    QTest::newRow("video repeats") << 1 << 1 << 4 << false;
+    QTest::newRow("video repeats") << 1 << 1 << 5 << false;
 }
 
 void TestVideoPlayer::loop() {
@@ -262,17 +262,27 @@ void TestVideoPlayer::loop() {
         ++played;
         last = 0;
     });
-    QTRY_VERIFY_WITH_TIMEOUT(played >= rounds, 15000);
-    if (idleAtTheEnd) {
-        QTRY_VERIFY_WITH_TIMEOUT(p.video.playback()->idle(), 5000);
-        QTest::qWait(2000); // longer than one more video
-        QCOMPARE(played, rounds);
-        QVERIFY(p.video.playback()->idle());
-    } else {
-        QTest::qWait(2000);
-        QVERIFY(played > rounds);
+    bool stoppedBetween = false;
+    connect(p.video.player(), &MediaPlayer::idleChanged, this, [&] {
+        if (p.video.player()->idle() && played < rounds)
+            stoppedBetween = true;
+    });
+    // Counted by the player's own reports, however slowly a busy machine plays them.
+    QTRY_VERIFY_WITH_TIMEOUT(played >= rounds, 60000);
+    QVERIFY(!stoppedBetween);
+    if (!idleAtTheEnd) {
         QVERIFY(!p.video.playback()->idle());
+        return;
     }
+    QTRY_VERIFY_WITH_TIMEOUT(p.video.playback()->idle(), 30000);
+    // A round trip through the player's command queue: whatever it was told when the list
+    // ended has reached mpv once the new volume comes back; mpv must still be at rest.
+    QSignalSpy volume(p.video.player(), &MediaPlayer::volumeChanged);
+    p.video.player()->setVolume(p.video.player()->volume() > 50 ? 40 : 60);
+    QVERIFY(volume.wait(30000));
+    QCOMPARE(p.mpv()->stringProperty("idle-active").value_or(QString()), QStringLiteral("yes"));
+    QCOMPARE(played, rounds);
+    QVERIFY(p.video.playback()->idle());
 }
 
 void TestVideoPlayer::jumpNextPrevious_playTheListedVideo() {

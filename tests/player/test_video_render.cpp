@@ -78,6 +78,28 @@ double changed(const QImage &a, const QImage &b, const QRect &picture) {
     return total ? double(differing) / total : 0;
 }
 
+// Media seconds per second of the clock while the player's position runs through `span`
+// seconds; 0 when it does not get there. Both ends are taken as the player reports its position,
+// so a busy machine makes both equally late.
+double playbackRate(MediaPlayer *player, double span) {
+    QElapsedTimer clock;
+    double start = -1;
+    double rate = 0;
+    const QMetaObject::Connection reports =
+        QObject::connect(player, &MediaPlayer::timePosChanged, player, [&] {
+            const double now = player->timePos();
+            if (start < 0 || now < start) { // the first report, or a jump back
+                start = now;
+                clock.start();
+            } else if (now >= start + span && rate == 0) {
+                rate = (now - start) / (clock.nsecsElapsed() / 1e9);
+            }
+        });
+    QTest::qWaitFor([&] { return rate > 0; }, 60000);
+    QObject::disconnect(reports);
+    return rate;
+}
+
 } // namespace
 
 class TestVideoRender : public QObject {
@@ -123,18 +145,19 @@ void TestVideoRender::checkView(QQuickItem *view, const char *where) {
     const QRect picture = pictureRect(AppHarness::sceneRect(view));
     QVERIFY(picture.width() > 100);
     // A picture arrives and time runs at about a second per second.
-    const quint64 drawn = view->property("framesDrawn").toULongLong();
-    QTRY_VERIFY_WITH_TIMEOUT(view->property("framesDrawn").toULongLong() > drawn + 5, 10000);
-    PlaybackState *playback = m_harness->app().players()->video()->playback();
-    QElapsedTimer clock;
-    clock.start();
-    const double start = playback->position();
-    QTest::qWait(2000);
-    const double advanced = (playback->position() - start) / (clock.elapsed() / 1000.0);
-    QVERIFY2(advanced > 0.7 && advanced < 1.3, qPrintable(QString::number(advanced)));
+    const auto framesDrawn = [view] { return view->property("framesDrawn").toULongLong(); };
+    const quint64 drawn = framesDrawn();
+    QTRY_VERIFY_WITH_TIMEOUT(framesDrawn() > drawn + 5, 30000);
+    MediaPlayer *player = m_harness->app().players()->video()->player();
+    const double rate = playbackRate(player, 3.0);
+    qInfo("%s: %.2f media seconds per second", where, rate);
+    QVERIFY2(rate > 0.7 && rate < 1.3, qPrintable(QString::number(rate)));
 
     const QImage first = m_harness->grab();
-    QTest::qWait(700);
+    const double firstAt = player->timePos();
+    const quint64 firstFrames = framesDrawn();
+    QTRY_VERIFY_WITH_TIMEOUT(player->timePos() > firstAt + 0.7 && framesDrawn() > firstFrames + 5,
+                             30000);
     const QImage second = m_harness->grab();
     for (const QImage &image : {first, second}) {
         const QString upright = checkUpright(image, picture);
