@@ -199,6 +199,16 @@ double sourceSecondOfFirstFrame(const QString &result, const QString &source, do
     return best > 0 && fps > 0 ? from + (best - 1) / fps : -1;
 }
 
+bool lastRequestContinues(const QStringList &requests) {
+    QString range;
+    for (const QString &line : requests) {
+        if (line.startsWith(QLatin1String("GET ")))
+            range = line.section(QLatin1Char(' '), 2);
+    }
+    return range.startsWith(QLatin1String("bytes=")) &&
+           !range.startsWith(QLatin1String("bytes=0-"));
+}
+
 QStringList processesMentioning(const QString &text) {
     QStringList found;
     const QByteArray needle = text.toUtf8();

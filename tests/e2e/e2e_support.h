@@ -87,5 +87,9 @@ Probe probe(const QString &file);
 // `from` for two seconds (the best match by PSNR), to check where a cut starts.
 double sourceSecondOfFirstFrame(const QString &result, const QString &source, double from);
 
+// Whether the last media request (GET) among request log lines asked for a byte range that
+// does not start at 0: the download continued the data it had.
+bool lastRequestContinues(const QStringList &requests);
+
 // Processes whose command line mentions `text` (to prove no tool is left running).
 QStringList processesMentioning(const QString &text);

@@ -175,14 +175,7 @@ void TestCli::killedCli_leavesNoToolAndItsItemResumesFromWhereItStopped() {
     QCOMPARE(resumed.exitCode, 0);
     QVERIFY2(resumed.out.contains(QLatin1String("successful")), qPrintable(resumed.out));
     const QStringList requests = FixtureServer::instance().requestsMatching(token).mid(before);
-    QStringList ranges;
-    for (const QString &line : requests) {
-        if (line.startsWith(QLatin1String("GET ")))
-            ranges.append(line.section(QLatin1Char(' '), 2));
-    }
-    QVERIFY2(!ranges.isEmpty() && ranges.last().startsWith(QLatin1String("bytes=")) &&
-                 !ranges.last().startsWith(QLatin1String("bytes=0-")),
-             qPrintable(requests.join(QLatin1Char('\n'))));
+    QVERIFY2(lastRequestContinues(requests), qPrintable(requests.join(QLatin1Char('\n'))));
     const Probe source = probe(FixtureServer::instance().root() + QStringLiteral("/long.mp4"));
     const Probe result = probe(m_dir->filePath(QStringLiteral("downloads/long.mp4")));
     QVERIFY(qAbs(result.duration - source.duration) < 0.1);

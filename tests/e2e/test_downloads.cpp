@@ -334,14 +334,7 @@ void TestDownloads::pauseAndResume_continuesWhereItStopped() {
     const ZirFile resumed = *engine.file(id);
     QVERIFY2(resumed.downloadStatus() == DownloadStatus::successful, qPrintable(resumed.error));
     const QStringList requests = FixtureServer::instance().requestsMatching(token).mid(before);
-    QStringList mediaRanges;
-    for (const QString &line : requests) {
-        if (line.startsWith(QLatin1String("GET ")))
-            mediaRanges.append(line.section(QLatin1Char(' '), 2));
-    }
-    QVERIFY2(!mediaRanges.isEmpty() && mediaRanges.last().startsWith(QLatin1String("bytes=")) &&
-                 !mediaRanges.last().startsWith(QLatin1String("bytes=0-")),
-             qPrintable(requests.join(QLatin1Char('\n'))));
+    QVERIFY2(lastRequestContinues(requests), qPrintable(requests.join(QLatin1Char('\n'))));
     const Probe source = probe(FixtureServer::instance().root() + QStringLiteral("/long.mp4"));
     const Probe result = probe(resumed.path);
     QVERIFY(qAbs(result.duration - source.duration) < 0.1);

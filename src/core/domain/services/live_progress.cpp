@@ -21,13 +21,7 @@ bool LiveProgress::isQueued(qint64 fileId) const {
 }
 
 void LiveProgress::setQueued(qint64 fileId, bool queued) {
-    if (isQueued(fileId) == queued)
-        return;
-    if (queued)
-        m_figures[fileId].queued = true;
-    else if (auto it = m_figures.find(fileId); it != m_figures.end())
-        it->queued = false;
-    emit changed(fileId);
+    setFlag(fileId, &Figures::queued, queued);
 }
 
 bool LiveProgress::isRunningElsewhere(qint64 fileId) const {
@@ -35,12 +29,16 @@ bool LiveProgress::isRunningElsewhere(qint64 fileId) const {
 }
 
 void LiveProgress::setRunningElsewhere(qint64 fileId, bool elsewhere) {
-    if (isRunningElsewhere(fileId) == elsewhere)
+    setFlag(fileId, &Figures::elsewhere, elsewhere);
+}
+
+void LiveProgress::setFlag(qint64 fileId, bool Figures::*flag, bool value) {
+    if (m_figures.value(fileId).*flag == value)
         return;
-    if (elsewhere)
-        m_figures[fileId].elsewhere = true;
+    if (value)
+        m_figures[fileId].*flag = true;
     else if (auto it = m_figures.find(fileId); it != m_figures.end())
-        it->elsewhere = false;
+        (*it).*flag = false;
     emit changed(fileId);
 }
 

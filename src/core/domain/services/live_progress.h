@@ -42,5 +42,7 @@ signals:
 
 private:
     LiveProgress() = default;
+    // Sets one yes/no figure; an item's figures are made only to hold a yes.
+    void setFlag(qint64 fileId, bool Figures::*flag, bool value);
     QHash<qint64, Figures> m_figures;
 };
