@@ -3,6 +3,7 @@
 #include "e2e_support.h"
 
 #include "provider/home_provider.h"
+#include "shell/run_owner.h"
 
 #include <QFileInfo>
 #include <QScopeGuard>
@@ -304,7 +305,7 @@ void TestCli::resume_refusesWhatCannotBeResumed() {
     QCOMPARE(done.exitCode, 1);
     QVERIFY2(done.err.contains(QLatin1String("already downloaded")), qPrintable(done.err));
 
-    // An item another Tarnwick runs right now.
+    // An item another Tarnwick runs right now: this test process holds its owner lock.
     setResourcePaths(m_dir->filePath(QStringLiteral("data")), m_dir->path());
     {
         auto box = ObjectBox::create();
@@ -313,6 +314,8 @@ void TestCli::resume_refusesWhatCannotBeResumed() {
         running.copyWith({.status = enumCode(DownloadStatus::downloading)});
         QVERIFY(box.value()->updateFile(running).ok());
     }
+    const std::unique_ptr<RunOwner> owner = RunOwner::claim(1);
+    QVERIFY(owner);
     const Run busy = cli({QStringLiteral("resume"), QStringLiteral("1")});
     QCOMPARE(busy.exitCode, 1);
     QVERIFY2(busy.err.contains(QLatin1String("only a paused or failed item")),
