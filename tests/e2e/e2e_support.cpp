@@ -1,5 +1,9 @@
 #include "e2e_support.h"
 
+#include "utils/handle_resume_download.h"
+
+#include <QDeadlineTimer>
+
 #include <QEventLoop>
 #include <QJsonArray>
 #include <QJsonDocument>
@@ -115,6 +119,17 @@ Engine::~Engine() {
 void Engine::setOptions(const SettingDownloadMapper &options) {
     m_requests->setConfig(options);
     m_requests->saveSetting();
+}
+
+std::optional<ZirFile> Engine::resume(qint64 id, int timeoutMs) {
+    bool done = false;
+    handleResume(
+        *file(id), [this](const ZirFile &f) { m_requests->onUpdateFile(f); },
+        [&done] { done = true; });
+    QDeadlineTimer deadline(timeoutMs);
+    while (!done && !deadline.hasExpired())
+        QTest::qWait(50);
+    return file(id);
 }
 
 bool Engine::waitIdle(int timeoutMs) {

@@ -61,6 +61,8 @@ public:
 
     // The options of the next requests, stored as the page stores them.
     void setOptions(const SettingDownloadMapper &options);
+    // Resumes the item as the page does and waits for the end of its run; the item then.
+    std::optional<ZirFile> resume(qint64 id, int timeoutMs = 120000);
     // Waits until no download runs or waits in the queue.
     bool waitIdle(int timeoutMs = 120000);
     std::optional<ZirFile> file(qint64 id) { return store().getFileRow(id); }

@@ -326,12 +326,7 @@ void TestDownloads::pauseAndResume_continuesWhereItStopped() {
     QVERIFY2(kept > 1000000, qPrintable(QString::number(kept)));
 
     const qsizetype before = FixtureServer::instance().requestsMatching(token).size();
-    bool done = false;
-    handleResume(
-        *engine.file(id), [&engine](const ZirFile &f) { engine.requests().onUpdateFile(f); },
-        [&done] { done = true; });
-    QTRY_VERIFY_WITH_TIMEOUT(done, 120000);
-    const ZirFile resumed = *engine.file(id);
+    const ZirFile resumed = *engine.resume(id);
     QVERIFY2(resumed.downloadStatus() == DownloadStatus::successful, qPrintable(resumed.error));
     const QStringList requests = FixtureServer::instance().requestsMatching(token).mid(before);
     QVERIFY2(lastRequestContinues(requests), qPrintable(requests.join(QLatin1Char('\n'))));
@@ -580,12 +575,7 @@ void TestDownloads::deletedWhileRunning_undoBringsItBackPausedToResume() {
 
     QVERIFY_OK(library_actions::undo(*deleted));
     QCOMPARE(engine.file(id)->downloadStatus(), DownloadStatus::paused);
-    bool done = false;
-    handleResume(
-        *engine.file(id), [&engine](const ZirFile &f) { engine.requests().onUpdateFile(f); },
-        [&done] { done = true; });
-    QTRY_VERIFY_WITH_TIMEOUT(done, 120000);
-    const ZirFile resumed = *engine.file(id);
+    const ZirFile resumed = *engine.resume(id);
     QVERIFY2(resumed.downloadStatus() == DownloadStatus::successful, qPrintable(resumed.error));
     QVERIFY(QFileInfo::exists(resumed.path));
 }
