@@ -5,6 +5,7 @@
 #include "data/store.h"
 #include "domain/services/foreign_runs.h"
 #include "domain/services/live_progress.h"
+#include "shell/process_runner.h"
 #include "shell/run_owner.h"
 #include "test_support.h"
 
@@ -43,6 +44,7 @@ private slots:
     void cleanup();
     void claim_isExclusiveInThisProcess();
     void killedOwner_freesTheItemAndTakesItsToolsAlong();
+    void runnerDestroyedMidRun_endsItsToolsQuietly();
     void sweep_leavesALiveOwnersItemAloneAndPausesAnOrphan();
     void foreignRuns_followALiveOwnerAndPauseOnceItIsGone();
 
@@ -124,6 +126,25 @@ void TestRunOwner::killedOwner_freesTheItemAndTakesItsToolsAlong() {
     QTRY_COMPARE_WITH_TIMEOUT(processesMentioning(marker), QStringList(), 2000);
     QCOMPARE(RunOwner::holderOf(3), RunOwner::Holder::nobody);
     QVERIFY(RunOwner::claim(3));
+}
+
+// An engine torn down while a tool runs (the window quits mid-download) destroys its runner:
+// the tool and its own helpers end, and the runner's end-of-run bookkeeping, which the stop
+// triggers from inside the destructor, must not touch the process it just let go.
+void TestRunOwner::runnerDestroyedMidRun_endsItsToolsQuietly() {
+    const QString marker = uniqueMarker();
+    bool told = false;
+    auto runner = std::make_unique<ProcessRunner>(ProcessRunner::Options{});
+    qputenv("MARKER", marker.toUtf8());
+    runner->run(QStringLiteral("/bin/sh"),
+                {QStringLiteral("-c"), QStringLiteral("sleep 600.$MARKER & sleep 601.$MARKER; wait")},
+                [&told](const RunResult &) { told = true; });
+    qunsetenv("MARKER");
+    QTRY_COMPARE_WITH_TIMEOUT(processesMentioning(marker).size(), 2, 10000);
+
+    runner.reset();
+    QVERIFY(!told);
+    QTRY_COMPARE_WITH_TIMEOUT(processesMentioning(marker), QStringList(), 2000);
 }
 
 void TestRunOwner::sweep_leavesALiveOwnersItemAloneAndPausesAnOrphan() {

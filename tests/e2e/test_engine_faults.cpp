@@ -5,6 +5,7 @@
 #include "config/site_config.h"
 #include "domain/services/live_progress.h"
 #include "shell/shell_runner.h"
+#include "shell/tool_lookup.h"
 #include "shell/work_directory.h"
 #include "utils/cookie_utils.h"
 #include "utils/handle_resume_download.h"
@@ -365,7 +366,10 @@ void TestEngineFaults::hangingTool_downloadsWaitInFetchingNotTheWindow() {
         qunsetenv("RELAY_HOLD");
         qunsetenv("RELAY_LOG");
     });
-    const QString question = tool + QStringLiteral(" --version");
+    const auto relayLog = [&log] {
+        QFile file(log);
+        return file.open(QIODevice::ReadOnly) ? QString::fromUtf8(file.readAll()) : QString();
+    };
     int ticks = 0;
     QTimer ticker;
     connect(&ticker, &QTimer::timeout, this, [&ticks] { ++ticks; });
@@ -377,10 +381,10 @@ void TestEngineFaults::hangingTool_downloadsWaitInFetchingNotTheWindow() {
     QCOMPARE(engine.requests().files().size(), 2);
     const qint64 kept = engine.requests().files().at(0).id;
     const qint64 paused = engine.requests().files().at(1).id;
-    QTRY_VERIFY_WITH_TIMEOUT(!processesMentioning(question).isEmpty(), 20000);
+    QTRY_VERIFY_WITH_TIMEOUT(relayLog().startsWith(QLatin1String("--version")), 20000);
     const int before = ticks;
     QTRY_VERIFY_WITH_TIMEOUT(ticks >= before + 20, 20000);
-    QVERIFY2(!processesMentioning(question).isEmpty(), "the question ended unanswered");
+    QVERIFY2(!relayLog().contains(QLatin1String("let go")), "the question ended unanswered");
     QCOMPARE(engine.file(kept)->downloadStatus(), DownloadStatus::fetching);
     QCOMPARE(engine.file(paused)->downloadStatus(), DownloadStatus::fetching);
     const auto runner = ServiceRegistry::instance().find<ShellRunner>(QString::number(paused));
@@ -388,15 +392,16 @@ void TestEngineFaults::hangingTool_downloadsWaitInFetchingNotTheWindow() {
     runner->pause([&engine](const ZirFile &file) { engine.requests().onUpdateFile(file); });
     QVERIFY(!runner->isRunning());
 
+    // Another look-up asked for meanwhile (say, by the About page) ends right after the first:
+    // the waiting item still starts once.
+    ToolLookup::instance().lookUpLater();
     QVERIFY(QFile::remove(hold)); // the tool answers
     QVERIFY(engine.waitIdle(60000));
     const auto file = engine.file(kept);
     QVERIFY2(file->downloadStatus() == DownloadStatus::successful, qPrintable(file->error));
     QCOMPARE(file->path, engine.downloads() + QStringLiteral("/clip.mp4"));
     QCOMPARE(engine.file(paused)->downloadStatus(), DownloadStatus::paused);
-    QFile runs(log);
-    QVERIFY(runs.open(QIODevice::ReadOnly));
-    const QStringList lines = QString::fromUtf8(runs.readAll()).split(QLatin1Char('\n'));
+    const QStringList lines = relayLog().split(QLatin1Char('\n'));
     QCOMPARE(lines.first(), QStringLiteral("--version")); // asked once, before any run
     QCOMPARE(lines.filter(QStringLiteral("--version")).size(), 1);
     // The item that went on ran the tool folder's copy; the paused one never ran a tool.

@@ -9,11 +9,11 @@ ProcessRunner::ProcessRunner(Options options, QObject *parent)
     : QObject(parent), m_options(std::move(options)) {}
 
 ProcessRunner::~ProcessRunner() {
-    if (m_process) {
-        m_done = nullptr;
-        stop();
-        m_process->waitForFinished(3000);
-    }
+    m_done = nullptr; // nobody is left to hear how the run ended
+    // stop() waits for the end, and the end lets go of the process (m_process becomes null).
+    stop();
+    if (m_process) // still not over: it is our child and goes with us, killed and waited for
+        m_process->disconnect(this);
     platform::releaseGuard(std::exchange(m_guard, 0));
 }
 

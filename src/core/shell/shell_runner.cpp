@@ -140,9 +140,8 @@ void ShellRunner::start(OnUpdate onUpdate, OnError onError, OnDone onDone, bool 
     // No tool starts while the tools are being replaced; the run begins once they are in place.
     if (ToolActivity::instance().isReplacingTools()) {
         m_waitForTools = connect(&ToolActivity::instance(), &ToolActivity::changed, this, [this] {
-            if (ToolActivity::instance().isReplacingTools())
+            if (ToolActivity::instance().isReplacingTools() || !stopWaitingForTools())
                 return;
-            disconnect(m_waitForTools);
             begin();
         });
         return;
@@ -159,8 +158,8 @@ void ShellRunner::begin() {
         if (!report({.status = enumCode(DownloadStatus::fetching)}))
             return;
         m_waitForTools = connect(&tools, &ToolLookup::lookedUp, this, [this] {
-            disconnect(m_waitForTools);
-            begin();
+            if (stopWaitingForTools())
+                begin();
         });
         tools.lookUpLater();
         return;
@@ -189,6 +188,12 @@ void ShellRunner::pause(const OnUpdate &onUpdate) {
         onUpdate(file->copyWith({.status = enumCode(DownloadStatus::paused)}));
 }
 
+bool ShellRunner::stopWaitingForTools() {
+    // The look-up answers from its own thread, so its signal comes queued, and Qt may still
+    // deliver a queued call after the connection was cut: only the call that cuts it goes on.
+    return disconnect(m_waitForTools);
+}
+
 bool ShellRunner::claimOwnership() {
     if (!m_owner)
         m_owner = RunOwner::claim(fileId);
@@ -203,7 +208,7 @@ void ShellRunner::close() {
     }
     if (m_shell)
         m_shell->stop(); // ends the running step at once; it then finishes the run quietly
-    else if (disconnect(m_waitForTools))
+    else if (stopWaitingForTools())
         finish(); // it was still waiting for the tools
 }
 

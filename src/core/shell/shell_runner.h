@@ -71,6 +71,7 @@ private:
 
     void start(OnUpdate onUpdate, OnError onError, OnDone onDone, bool resuming);
     void begin();
+    bool stopWaitingForTools(); // true for the one call that ends the wait
     QString tag() const { return QString::number(fileId); }
     bool report(const ZirFile::Changes &changes);
     // The item's stored command line, or a freshly built one that is stored first: for a new

@@ -199,7 +199,8 @@ void ToolLookup::whenKnown(QObject *context, std::function<void()> then) {
     *connection = connect(
         this, &ToolLookup::lookedUp, context,
         [this, context, connection, then = std::move(then)] {
-            disconnect(*connection);
+            if (!disconnect(*connection))
+                return; // a call queued before the connection was cut
             whenKnown(context, then);
         },
         Qt::QueuedConnection);
