@@ -24,6 +24,7 @@
 #include <unistd.h>
 
 #include "shell/command_line.h"
+#include "shell/download_commands.h"
 
 extern char **environ;
 
@@ -166,8 +167,12 @@ bool measureRound(const QString &cli, const QString &url, Row &row, const QStrin
         runMeasured(QStringLiteral("yt-dlp"), command_line::splitCommandLine(commands.info), work);
     const Outcome download = runMeasured(QStringLiteral("yt-dlp"),
                                          command_line::splitCommandLine(commands.download), work);
-    const Outcome cut =
-        runMeasured(QStringLiteral("ffmpeg"), command_line::splitCommandLine(commands.cut), work);
+    // A whole media already in its container is moved, not run through the converter: F does
+    // the same, so that it never does a step A skips.
+    const Outcome cut = DownloadCommands::isWholeMediaCopy(commands.cut)
+                            ? Outcome{}
+                            : runMeasured(QStringLiteral("ffmpeg"),
+                                          command_line::splitCommandLine(commands.cut), work);
     row.info.append(info.seconds);
     row.download.append(download.seconds);
     row.cut.append(cut.seconds);
@@ -176,9 +181,8 @@ bool measureRound(const QString &cli, const QString &url, Row &row, const QStrin
     QDir().mkpath(dir.filePath(QStringLiteral("plain")));
     row.b.append(
         runMeasured(QStringLiteral("yt-dlp"),
-                    {QStringLiteral("--ignore-config"), QStringLiteral("-f"),
-                     QStringLiteral("bv*[ext=mp4]+ba[ext=m4a]/b"), QStringLiteral("-S"),
-                     QStringLiteral("+res:720,ext,proto"), QStringLiteral("--recode-video"),
+                    {QStringLiteral("--ignore-config"), QStringLiteral("-S"),
+                     QStringLiteral("+res:720,ext,proto"), QStringLiteral("--merge-output-format"),
                      QStringLiteral("mp4"), QStringLiteral("-o"),
                      dir.filePath(QStringLiteral("plain/out.%(ext)s")), url})
             .seconds);

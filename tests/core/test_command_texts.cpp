@@ -2,6 +2,7 @@
 #include "domain/model/download_setting_mapper.h"
 #include "domain/services/files_services.h"
 #include "shell/command_line.h"
+#include "shell/container_fit.h"
 #include "shell/download_commands.h"
 #include "test_support.h"
 #include "utils/cookie_utils.h"
@@ -132,6 +133,10 @@ private slots:
     void downloadCommand();
     void cutCommand_data();
     void cutCommand();
+    void rewrapCommand_data();
+    void rewrapCommand();
+    void unknownStreams_areReEncoded();
+    void probeLines_giveTheFirstVideoAndAudioCodec();
     void emptyRange_isNoRange_data();
     void emptyRange_isNoRange();
 
@@ -274,17 +279,22 @@ void TestCommandTexts::infoCommand() {
 void TestCommandTexts::downloadCommand_data() {
     QTest::addColumn<SettingDownloadMapper>("options");
     QTest::addColumn<QString>("middle"); // what comes between the information file and -o
-    const QString video720mkv = QStringLiteral(" -f \"bv*[ext=mp4]+ba[ext=m4a]/b\" -S "
-                                               "\"+res:720,ext,proto\" --recode-video \"mkv\"");
-    QTest::newRow("video 720 mkv") << video(VideoSize::v720p, VideoFormat::mkv) << video720mkv;
-    QTest::newRow("video 2160 webm")
+    const QString video720mkv = QStringLiteral(" -f \"bv*+ba/b\" -S \"+res:720,ext,proto\" "
+                                               "--merge-output-format \"mkv\"");
+    QTest::newRow("video 720 mkv: anything, merged into mkv")
+        << video(VideoSize::v720p, VideoFormat::mkv) << video720mkv;
+    QTest::newRow("video 2160 webm: webm formats first")
         << video(VideoSize::v2160p, VideoFormat::webm)
-        << QStringLiteral(" -f \"bv*[ext=mp4]+ba[ext=m4a]/b\" -S \"+res:2160,ext,proto\" "
-                          "--recode-video \"webm\"");
+        << QStringLiteral(" -f \"bv*[ext=webm]+ba[ext=webm]/b[ext=webm]/bv*+ba/b\" -S "
+                          "\"+res:2160,ext,proto\" --merge-output-format \"webm/mkv\"");
     QTest::newRow("video without a format is mp4")
         << video(VideoSize::v144p, std::nullopt)
-        << QStringLiteral(" -f \"bv*[ext=mp4]+ba[ext=m4a]/b\" -S \"+res:144,ext,proto\" "
-                          "--recode-video \"mp4\"");
+        << QStringLiteral(" -f \"bv*[ext=mp4]+ba[ext=m4a]/b[ext=mp4]/bv*+ba/b\" -S "
+                          "\"+res:144,ext,proto\" --merge-output-format \"mp4/mkv\"");
+    QTest::newRow("video flv: H.264 and AAC first")
+        << video(VideoSize::v480p, VideoFormat::flv)
+        << QStringLiteral(" -f \"bv*[vcodec^=avc]+ba[acodec^=mp4a]/b[vcodec^=avc]/bv*+ba/b\" -S "
+                          "\"+res:480,ext,proto\" --merge-output-format \"mkv\"");
     QTest::newRow("audio mp3 192k") << audio(AudioBitrate::a192k, AudioFormat::mp3)
                                     << QStringLiteral(" -x --audio-format \"mp3\" "
                                                       "--audio-quality \"192k\"");
@@ -308,11 +318,12 @@ void TestCommandTexts::downloadCommand() {
     const QString ffmpeg = FileService::instance().ffmpegPathWinexe();
     QVERIFY(!ffmpeg.isEmpty());
     const QString work = m_dirs->resource() + QStringLiteral("/work/12/");
-    const QString expected =
-        QStringLiteral(" --ignore-config --load-info-json ") +
-        quoted(work + QStringLiteral("meta.info.json")) + middle + QStringLiteral(" -o ") +
-        quoted(work + QStringLiteral("input.%(ext)s")) + QStringLiteral(" --ffmpeg-location ") +
-        quoted(ffmpeg) + QLatin1Char(' ') + quoted(kLink) + QStringLiteral(" --no-playlist");
+    const QString expected = QStringLiteral(" --ignore-config --load-info-json ") +
+                             quoted(work + QStringLiteral("meta.info.json")) + middle +
+                             QStringLiteral(" --no-mtime -o ") +
+                             quoted(work + QStringLiteral("input.%(ext)s")) +
+                             QStringLiteral(" --ffmpeg-location ") + quoted(ffmpeg) +
+                             QLatin1Char(' ') + quoted(kLink) + QStringLiteral(" --no-playlist");
     QCOMPARE(DownloadCommands(kId, options, kLink).buildCommandDowload(), expected);
 }
 
@@ -402,6 +413,96 @@ void TestCommandTexts::cutCommand() {
     const QString built = commands.buildCommandFormatAndCut(*range);
     QCOMPARE(built, expected);
     QCOMPARE(DownloadCommands::isWholeMediaCopy(built), range->isWholeMedia());
+}
+
+// The whole media going into another container than the download's: the streams that fit
+// it are copied, the others re-encoded, and streams that cannot be known are re-encoded.
+void TestCommandTexts::rewrapCommand_data() {
+    QTest::addColumn<int>("format");
+    QTest::addColumn<QString>("input");
+    QTest::addColumn<QString>("video");
+    QTest::addColumn<QString>("audio");
+    QTest::addColumn<QString>("codecArguments");
+    const QString copyBoth = QStringLiteral(" -c:v copy -c:a copy");
+    const QString x264 = QStringLiteral(" -c:v libx264 -preset veryfast -crf 18 -pix_fmt yuv420p");
+    const QString vp9 = QStringLiteral(" -c:v libvpx-vp9 -crf 31 -b:v 0 -deadline realtime "
+                                       "-cpu-used 8 -row-mt 1");
+    QTest::newRow("H.264 and AAC into mkv") << int(VideoFormat::mkv) << "mp4"
+                                            << "h264"
+                                            << "aac" << copyBoth;
+    QTest::newRow("H.264 and AAC into flv") << int(VideoFormat::flv) << "mkv"
+                                            << "h264"
+                                            << "aac" << copyBoth;
+    QTest::newRow("avi: the picture copied, the sound made MP3")
+        << int(VideoFormat::avi) << "mkv"
+        << "h264"
+        << "aac" << QStringLiteral(" -c:v copy -c:a libmp3lame -b:a 192k");
+    QTest::newRow("VP9 and Opus into mp4") << int(VideoFormat::mp4) << "webm"
+                                           << "vp9"
+                                           << "opus" << copyBoth;
+    QTest::newRow("webm takes no H.264 nor AAC")
+        << int(VideoFormat::webm) << "mp4"
+        << "h264"
+        << "aac" << vp9 + QStringLiteral(" -c:a libopus -b:a 160k");
+    QTest::newRow("webm: VP9 copied, AAC made Opus")
+        << int(VideoFormat::webm) << "mkv"
+        << "vp9"
+        << "aac" << QStringLiteral(" -c:v copy -c:a libopus -b:a 160k");
+    QTest::newRow("flv takes no VP9") << int(VideoFormat::flv) << "webm"
+                                      << "vp9"
+                                      << "aac" << x264 + QStringLiteral(" -c:a copy");
+    QTest::newRow("no sound: only the picture") << int(VideoFormat::flv) << "mp4"
+                                                << "h264"
+                                                << "" << copyBoth;
+}
+
+void TestCommandTexts::rewrapCommand() {
+    QFETCH(int, format);
+    QFETCH(QString, input);
+    QFETCH(QString, video);
+    QFETCH(QString, audio);
+    QFETCH(QString, codecArguments);
+    SettingDownloadMapper options = range("00:00:00", "00:00:00", true, true);
+    options.vFormat = VideoFormat(format);
+    const DownloadCommands commands(kId, options, kLink);
+    const QString work = m_dirs->resource() + QStringLiteral("/work/12/");
+    const QString source = work + QStringLiteral("input.") + input;
+    const QString ext = enumValue(VideoFormat(format));
+    const QString built = commands.buildCommandFormatAndCut(
+        CutRange{}, source, {.video = video, .audio = audio, .known = true});
+    QCOMPARE(built, QStringLiteral(" -i ") + quoted(source) + codecArguments +
+                        QStringLiteral(" -avoid_negative_ts 1 ") +
+                        quoted(work + QStringLiteral("output.") + ext));
+    // mkv takes any codec, so only the other containers need to know them first.
+    QCOMPARE(commands.needsStreamProbe(source), ext != QLatin1String("mkv"));
+    QVERIFY(!DownloadCommands::isWholeMediaCopy(built)); // a converter run, not a rename
+}
+
+void TestCommandTexts::unknownStreams_areReEncoded() {
+    SettingDownloadMapper options = range("00:00:00", "00:00:00", true, true);
+    options.vFormat = VideoFormat::flv;
+    const DownloadCommands commands(kId, options, kLink);
+    const QStringList arguments = command_line::splitCommandLine(
+        commands.buildCommandFormatAndCut(CutRange{}, QStringLiteral("/w/input.mp4"), {}));
+    QCOMPARE(arguments.mid(arguments.indexOf(QStringLiteral("-c:v")), 2),
+             (QStringList{"-c:v", "libx264"}));
+    QCOMPARE(arguments.mid(arguments.indexOf(QStringLiteral("-c:a")), 2),
+             (QStringList{"-c:a", "aac"}));
+}
+
+void TestCommandTexts::probeLines_giveTheFirstVideoAndAudioCodec() {
+    const container_fit::Streams streams = container_fit::fromProbeLines({
+        QStringLiteral("Input #0, matroska,webm, from 'input.mkv':"),
+        QStringLiteral("  Stream #0:0: Video: mjpeg (Baseline), yuvj420p, 320x180 (attached pic)"),
+        QStringLiteral("  Stream #0:1(eng): Video: vp9 (Profile 0), yuv420p(tv), 1280x720"),
+        QStringLiteral("  Stream #0:2[0x2](und): Audio: opus, 48000 Hz, stereo, fltp (default)"),
+        QStringLiteral("  Stream #0:3: Audio: aac (LC), 44100 Hz, stereo"),
+        QStringLiteral("At least one output file must be specified"),
+    });
+    QVERIFY(streams.known);
+    QCOMPARE(streams.video, QStringLiteral("vp9"));
+    QCOMPARE(streams.audio, QStringLiteral("opus"));
+    QVERIFY(!container_fit::fromProbeLines({QStringLiteral("input.mp4: Invalid data")}).known);
 }
 
 void TestCommandTexts::emptyRange_isNoRange_data() {

@@ -51,10 +51,23 @@ QStringList FixtureServer::requestsMatching(const QString &text) const {
         return {};
     QStringList found;
     for (const QString &line : QString::fromUtf8(log.readAll()).split(QLatin1Char('\n'))) {
-        if (line.contains(text))
+        if (line.contains(text) && !line.startsWith(QLatin1String("SENT ")))
             found.append(line);
     }
     return found;
+}
+
+qint64 FixtureServer::bytesSent(const QString &path) const {
+    QFile log(m_logDir.filePath(QStringLiteral("requests.log")));
+    if (!log.open(QIODevice::ReadOnly))
+        return 0;
+    const QString prefix = QStringLiteral("SENT ") + path + QLatin1Char(' ');
+    qint64 total = 0;
+    for (const QString &line : QString::fromUtf8(log.readAll()).split(QLatin1Char('\n'))) {
+        if (line.startsWith(prefix))
+            total += line.mid(prefix.size()).toLongLong();
+    }
+    return total;
 }
 
 QList<QJsonObject> FixtureServer::siteRequests() const {
@@ -172,6 +185,19 @@ Probe probe(const QString &file) {
         }
     }
     return p;
+}
+
+QString videoPacketsMd5(const QString &file) {
+    QProcess ffmpeg;
+    ffmpeg.start(QStringLiteral("ffmpeg"),
+                 {QStringLiteral("-v"), QStringLiteral("error"), QStringLiteral("-i"), file,
+                  QStringLiteral("-map"), QStringLiteral("0:v:0"), QStringLiteral("-c"),
+                  QStringLiteral("copy"), QStringLiteral("-f"), QStringLiteral("md5"),
+                  QStringLiteral("-")});
+    if (!ffmpeg.waitForFinished(60000) || ffmpeg.exitCode() != 0)
+        return QStringLiteral("(ffmpeg failed: %1)")
+            .arg(QString::fromUtf8(ffmpeg.readAllStandardError()));
+    return QString::fromUtf8(ffmpeg.readAllStandardOutput()).trimmed();
 }
 
 double sourceSecondOfFirstFrame(const QString &result, const QString &source, double from) {

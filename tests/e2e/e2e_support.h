@@ -31,6 +31,8 @@ public:
 
     // The requests served so far whose line ("GET /path?query Range") holds `text`.
     QStringList requestsMatching(const QString &text) const;
+    // The bytes of the file at `path` (no query) sent so far, over all requests.
+    qint64 bytesSent(const QString &path) const;
     // Every request whose query holds token=<token> is answered with `status` (0: served again).
     bool setTokenFailing(const QString &token, int status);
     // The address to give as an HTTP proxy: through it, the fixture site's hosts (example.com,
@@ -84,6 +86,9 @@ struct Probe {
     int width = 0, height = 0;
 };
 Probe probe(const QString &file);
+// The MD5 of the first video stream's packets as stored, which a re-wrap keeps and any
+// re-encoding changes.
+QString videoPacketsMd5(const QString &file);
 
 // The second of `source` whose picture the first frame of `result` shows, searched from
 // `from` for two seconds (the best match by PSNR), to check where a cut starts.

@@ -5,6 +5,7 @@
 #include "shell/run_owner.h"
 #include "shell/shell_runner.h"
 #include "shell/work_directory.h"
+#include "utils/convert_time.h"
 #include "utils/handle_resume_download.h"
 
 #include <QFileInfo>
@@ -22,7 +23,8 @@ private slots:
     void separateStreams_areMergedAtTheChosenHeight();
     void audio_data();
     void audio();
-    void trim_cutsTheAskedRangePrecisely();
+    void trim_fetchesAndCutsOnlyTheAskedRange_data();
+    void trim_fetchesAndCutsOnlyTheAskedRange();
     void missingLink_leavesTheLibraryAndTellsTheRequester();
     void playlist_picksEntriesIntoANewFolder();
     void twoListingsAtOnce_keepTheirOwnEntries();
@@ -76,20 +78,40 @@ std::optional<ZirFile> TestDownloads::downloadOne(Engine &engine, const QString 
     return files.isEmpty() ? std::nullopt : engine.file(files.last().id);
 }
 
+// Every container gets the site's streams re-wrapped where they fit it, re-encoded only where
+// they do not: the picture's packets stay those of the source.
 void TestDownloads::video_data() {
+    QTest::addColumn<QString>("source");
     QTest::addColumn<int>("format");
     QTest::addColumn<QString>("container");
-    QTest::newRow("mp4") << int(VideoFormat::mp4) << "mp4";
-    QTest::newRow("mkv") << int(VideoFormat::mkv) << "matroska";
+    QTest::addColumn<QStringList>("codecs");
+    QTest::addColumn<bool>("pictureKept");
+    const QString h264 = QStringLiteral("/clip.mp4"), vp9 = QStringLiteral("/clip.webm");
+    QTest::newRow("mp4") << h264 << int(VideoFormat::mp4) << "mp4" << QStringList{"h264", "aac"}
+                         << true;
+    QTest::newRow("mkv") << h264 << int(VideoFormat::mkv) << "matroska"
+                         << QStringList{"h264", "aac"} << true;
+    QTest::newRow("flv") << h264 << int(VideoFormat::flv) << "flv" << QStringList{"h264", "aac"}
+                         << true;
+    QTest::newRow("avi: the sound made MP3")
+        << h264 << int(VideoFormat::avi) << "avi" << QStringList{"h264", "mp3"} << true;
+    QTest::newRow("webm from VP9 and Opus")
+        << vp9 << int(VideoFormat::webm) << "webm" << QStringList{"vp9", "opus"} << true;
+    QTest::newRow("mp4 from VP9 and Opus")
+        << vp9 << int(VideoFormat::mp4) << "mp4" << QStringList{"vp9", "opus"} << true;
+    QTest::newRow("webm from H.264: re-encoded")
+        << h264 << int(VideoFormat::webm) << "webm" << QStringList{"vp9", "opus"} << false;
 }
 
 void TestDownloads::video() {
+    QFETCH(QString, source);
     QFETCH(int, format);
     QFETCH(QString, container);
+    QFETCH(QStringList, codecs);
+    QFETCH(bool, pictureKept);
     Engine engine;
     QSignalSpy moves(&engine.requests(), &DownloadRequests::moveDownloadPane);
-    const auto file =
-        downloadOne(engine, QStringLiteral("/clip.mp4"), videoOptions(VideoFormat(format)));
+    const auto file = downloadOne(engine, source, videoOptions(VideoFormat(format)));
     QVERIFY(file);
     QVERIFY2(file->downloadStatus() == DownloadStatus::successful, qPrintable(file->error));
     const QString ext = enumValue(VideoFormat(format));
@@ -100,8 +122,13 @@ void TestDownloads::video() {
     QCOMPARE(moves.count(), 1);
     const Probe p = probe(file->path);
     QVERIFY2(p.formatName.contains(container), qPrintable(p.formatName));
-    QCOMPARE(p.height, 720);
+    QCOMPARE(p.codecs, codecs);
+    QCOMPARE(p.height, source == QLatin1String("/clip.mp4") ? 720 : 360);
     QVERIFY(qAbs(p.duration - 10.0) < 0.5);
+    const QString sourcePackets = videoPacketsMd5(FixtureServer::instance().root() + source);
+    QCOMPARE(videoPacketsMd5(file->path) == sourcePackets, pictureKept);
+    // A downloaded file is dated when it was downloaded, not when the site last changed it.
+    QVERIFY(QFileInfo(file->path).lastModified().secsTo(QDateTime::currentDateTime()) < 600);
     // Filed under All, Download and Video; the work folder is gone.
     const ZirFile stored = *engine.store().getFile(file->id);
     QCOMPARE(stored.parentFolders, (QList<qint64>{1, 6, 3}));
@@ -109,8 +136,7 @@ void TestDownloads::video() {
     QCOMPARE(QDir(engine.downloads()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot),
              QStringList{QStringLiteral("clip.") + ext});
     QCOMPARE(stored.metadata()->title, QStringLiteral("clip"));
-    QVERIFY(stored.commandDownload.contains(QLatin1String("--recode-video \"") + ext +
-                                            QLatin1Char('"')));
+    QVERIFY(!stored.commandDownload.contains(QLatin1String("--recode-video")));
 }
 
 // The DASH fixture offers 1280x720 and 640x360 video beside one audio stream.
@@ -161,25 +187,54 @@ void TestDownloads::audio() {
     QCOMPARE(engine.store().getFile(file->id)->parentFolders, (QList<qint64>{1, 6, 2}));
 }
 
-// The fixture's key frames are 10 s apart, so a cut from 3 s to 8 s can only be right when it
-// is made precisely: the result must start with the source's picture at 3 s and last 5 s.
-void TestDownloads::trim_cutsTheAskedRangePrecisely() {
+// Only the kept range is fetched, and it is cut precisely: gop10's key frames are 10 s apart,
+// so a cut from 3 s to 8 s is only right when made precisely (the result starts with the
+// source's picture at 3 s); the half-hour file shows how little of it a trim fetches.
+void TestDownloads::trim_fetchesAndCutsOnlyTheAskedRange_data() {
+    QTest::addColumn<QString>("source");
+    QTest::addColumn<bool>("video");
+    QTest::addColumn<QString>("start");
+    QTest::addColumn<QString>("end");
+    QTest::addColumn<double>("firstPicture"); // the source second it shows; < 0: not checked
+    QTest::addColumn<double>("shareFetched"); // at most this share of the file is sent
+    QTest::newRow("video between key frames") << "/gop10.mp4" << true << "00:00:03"
+                                              << "00:00:08" << 3.0 << 1.0;
+    QTest::newRow("video: 10 s of half an hour") << "/long30.mp4" << true << "00:15:00"
+                                                 << "00:15:10" << -1.0 << 0.25;
+    QTest::newRow("audio: 10 s of half an hour") << "/long30.mp4" << false << "00:15:00"
+                                                 << "00:15:10" << -1.0 << 0.25;
+}
+
+void TestDownloads::trim_fetchesAndCutsOnlyTheAskedRange() {
+    QFETCH(QString, source);
+    QFETCH(bool, video);
+    QFETCH(QString, start);
+    QFETCH(QString, end);
+    QFETCH(double, firstPicture);
+    QFETCH(double, shareFetched);
     Engine engine;
-    const auto options = videoOptions(VideoFormat::mp4)
-                             .set({.startTime = QStringLiteral("00:00:03"),
-                                   .endTime = QStringLiteral("00:00:08"),
-                                   .useStartTime = false,
-                                   .useEndTime = false});
-    const auto file = downloadOne(engine, QStringLiteral("/gop10.mp4"), options);
+    const SettingDownloadMapper kind = video ? videoOptions(VideoFormat::mp4)
+                                             : audioOptions(AudioFormat::mp3, AudioBitrate::a128k);
+    const auto options =
+        kind.set({.startTime = start, .endTime = end, .useStartTime = false, .useEndTime = false});
+    const qint64 sentBefore = FixtureServer::instance().bytesSent(source);
+    const auto file = downloadOne(engine, source, options);
     QVERIFY(file);
     QVERIFY2(file->downloadStatus() == DownloadStatus::successful, qPrintable(file->error));
-    QCOMPARE(file->duration, 5);
+    const qint64 length = *timeToSeconds(end) - *timeToSeconds(start);
+    QCOMPARE(file->duration, length);
     const Probe p = probe(file->path);
-    QVERIFY2(qAbs(p.duration - 5.0) < 0.1, qPrintable(QString::number(p.duration)));
-    QCOMPARE(p.codecs, (QStringList{"h264", "aac"}));
-    const double start = sourceSecondOfFirstFrame(
-        file->path, FixtureServer::instance().root() + QStringLiteral("/gop10.mp4"), 2.5);
-    QVERIFY2(qAbs(start - 3.0) < 0.1, qPrintable(QString::number(start)));
+    QVERIFY2(qAbs(p.duration - double(length)) < 0.1, qPrintable(QString::number(p.duration)));
+    QCOMPARE(p.codecs, (video ? QStringList{"h264", "aac"} : QStringList{"mp3"}));
+    const QString original = FixtureServer::instance().root() + source;
+    if (firstPicture >= 0) {
+        const double shown = sourceSecondOfFirstFrame(file->path, original, firstPicture - 0.5);
+        QVERIFY2(qAbs(shown - firstPicture) < 0.1, qPrintable(QString::number(shown)));
+    }
+    const qint64 sent = FixtureServer::instance().bytesSent(source) - sentBefore;
+    QVERIFY2(
+        sent <= shareFetched * double(QFileInfo(original).size()),
+        qPrintable(QStringLiteral("%1 of %2 bytes").arg(sent).arg(QFileInfo(original).size())));
 }
 
 void TestDownloads::missingLink_leavesTheLibraryAndTellsTheRequester() {

@@ -3,6 +3,7 @@
 #include "domain/services/files_services.h"
 #include "platform/platform.h"
 #include "shell/command_line.h"
+#include "shell/container_fit.h"
 #include "shell/tool_lookup.h"
 #include "shell/work_directory.h"
 #include "utils/convert_time.h"
@@ -83,22 +84,29 @@ QString DownloadCommands::buildCommandInfo() const {
            bare(QStringLiteral("--no-playlist")) + jsRuntimeArguments();
 }
 
-QString DownloadCommands::buildCommandDowload() const {
+QString DownloadCommands::buildCommandDowload(const CutRange &range) const {
     QString text = bare(QStringLiteral("--ignore-config")) +
                    bare(QStringLiteral("--load-info-json")) + quoted(informationFile()) +
                    cookieArguments();
     if (m_config.dlVideo) {
-        text += bare(QStringLiteral("-f")) + quoted(QStringLiteral("bv*[ext=mp4]+ba[ext=m4a]/b")) +
+        // Formats that fit the container are preferred and merged straight into it; what
+        // does not fit is made to fit by the cut step, which re-encodes only what it must.
+        const QString container = resultExtension();
+        text += bare(QStringLiteral("-f")) + quoted(container_fit::formatSelector(container)) +
                 bare(QStringLiteral("-S")) +
                 quoted(QStringLiteral("+res:") + enumValue(m_config.vSize) +
                        QStringLiteral(",ext,proto")) +
-                bare(QStringLiteral("--recode-video")) + quoted(resultExtension());
+                bare(QStringLiteral("--merge-output-format")) +
+                quoted(container_fit::mergeContainers(container));
     } else {
         text += bare(QStringLiteral("-x")) + bare(QStringLiteral("--audio-format")) +
                 quoted(resultExtension()) + bare(QStringLiteral("--audio-quality")) +
                 quoted(enumValue(m_config.aBitrate));
     }
-    return text + bare(QStringLiteral("-o")) +
+    if (!range.isWholeMedia())
+        text += sectionArguments(range);
+    // The finished file is dated when it was downloaded, not when the site last changed it.
+    return text + bare(QStringLiteral("--no-mtime")) + bare(QStringLiteral("-o")) +
            quoted(WorkDirectory(m_fileId).filePath(QStringLiteral("input.%(ext)s"))) +
            bare(QStringLiteral("--ffmpeg-location")) +
            quoted(FileService::instance().ffmpegPathWinexe()) + quoted(encodedUrl()) +
@@ -117,16 +125,35 @@ std::optional<CutRange> DownloadCommands::wantedRange(qint64 duration) const {
     return CutRange{start, end > 0 ? end - start : 0};
 }
 
-// The range is re-encoded near the source's quality, with the codecs its container is made
-// for; a copy could only start on a key frame, seconds away from the asked start.
+namespace {
+QString args(std::initializer_list<const char *> list) {
+    QString text;
+    for (const char *a : list)
+        text += bare(QLatin1String(a));
+    return text;
+}
+
+// The encoders for a video container, near the source's quality: VP9 and Opus for webm,
+// H.264 with AAC (MP3 in avi, as players of avi expect) for the others.
+QString videoEncoder(const QString &container) {
+    if (container == QLatin1String("webm"))
+        return args({"-c:v", "libvpx-vp9", "-crf", "31", "-b:v", "0", "-deadline", "realtime",
+                     "-cpu-used", "8", "-row-mt", "1"});
+    return args({"-c:v", "libx264", "-preset", "veryfast", "-crf", "18", "-pix_fmt", "yuv420p"});
+}
+QString audioEncoder(const QString &container) {
+    if (container == QLatin1String("webm"))
+        return args({"-c:a", "libopus", "-b:a", "160k"});
+    if (container == QLatin1String("avi"))
+        return args({"-c:a", "libmp3lame", "-b:a", "192k"});
+    return args({"-c:a", "aac", "-b:a", "192k"});
+}
+} // namespace
+
+// A cut range is re-encoded, since a copy could only start on a key frame, seconds away from
+// the asked start.
 QString DownloadCommands::encodeArguments() const {
     const QString ext = resultExtension();
-    auto args = [](std::initializer_list<const char *> list) {
-        QString text;
-        for (const char *a : list)
-            text += bare(QLatin1String(a));
-        return text;
-    };
     if (!m_config.dlVideo) {
         const QString bitrate = enumValue(m_config.aBitrate);
         if (ext == QLatin1String("wav"))
@@ -134,15 +161,42 @@ QString DownloadCommands::encodeArguments() const {
         const char *codec = ext == QLatin1String("m4a") ? "aac" : "libmp3lame";
         return args({"-vn", "-c:a", codec, "-b:a"}) + bare(bitrate);
     }
-    if (ext == QLatin1String("webm"))
-        return args({"-c:v", "libvpx-vp9", "-crf", "31", "-b:v", "0", "-deadline", "realtime",
-                     "-cpu-used", "8", "-row-mt", "1", "-c:a", "libopus", "-b:a", "160k"});
-    const char *audioCodec = ext == QLatin1String("avi") ? "libmp3lame" : "aac";
-    return args({"-c:v", "libx264", "-preset", "veryfast", "-crf", "18", "-pix_fmt", "yuv420p",
-                 "-c:a", audioCodec, "-b:a", "192k"});
+    return videoEncoder(ext) + audioEncoder(ext);
 }
 
-QString DownloadCommands::buildCommandFormatAndCut(const CutRange &range) const {
+// The whole media in another container: the streams that fit are copied, the others
+// re-encoded, each said in the log.
+QString DownloadCommands::rewrapArguments(const container_fit::Streams &streams) const {
+    const QString ext = resultExtension();
+    if (!m_config.dlVideo) // the tool already made the asked audio format
+        return args({"-vn", "-c:a", "copy"});
+    using container_fit::Kind;
+    QString text;
+    const auto choose = [&](Kind kind, const QString &codec, const QString &encoder) {
+        const QString what =
+            kind == Kind::video ? QStringLiteral("video") : QStringLiteral("audio");
+        const QString copy = kind == Kind::video ? args({"-c:v", "copy"}) : args({"-c:a", "copy"});
+        // A stream that is not there needs nothing; unknown codecs fit only a container
+        // that takes any.
+        const bool fits = streams.known ? codec.isEmpty() || container_fit::fits(ext, kind, codec)
+                                        : container_fit::fits(ext, kind, QString());
+        if (fits)
+            return copy;
+        qInfo().noquote() << QStringLiteral("Re-encoding the %1 stream (%2) for %3: %4")
+                                 .arg(what, codec.isEmpty() ? QStringLiteral("unknown") : codec,
+                                      ext,
+                                      streams.known
+                                          ? QStringLiteral("the container does not take it")
+                                          : QStringLiteral("its codec is not known"));
+        return encoder;
+    };
+    text += choose(Kind::video, streams.video, videoEncoder(ext));
+    text += choose(Kind::audio, streams.audio, audioEncoder(ext));
+    return text;
+}
+
+QString DownloadCommands::buildCommandFormatAndCut(const CutRange &range, const QString &input,
+                                                   const container_fit::Streams &streams) const {
     qDebug() << "Config values:";
     qDebug().noquote() << "startTime: " + m_config.startTime;
     qDebug().noquote() << "endTime: " + m_config.endTime;
@@ -155,19 +209,54 @@ QString DownloadCommands::buildCommandFormatAndCut(const CutRange &range) const 
     QString text;
     if (range.start > 0) // seeking the input before decoding starts exactly there
         text += bare(QStringLiteral("-ss")) + bare(secondsToHMS(range.start));
-    text += bare(QStringLiteral("-i")) + quoted(work.filePath(QStringLiteral("input.") + ext));
+    const QString source = input.isEmpty() ? work.filePath(QStringLiteral("input.") + ext) : input;
+    text += bare(QStringLiteral("-i")) + quoted(source);
     if (range.length > 0)
         text += bare(QStringLiteral("-t")) + bare(QString::number(double(range.length) - 0.001, 'g',
                                                                   QLocale::FloatingPointShortest));
-    text += range.isWholeMedia() ? bare(QStringLiteral("-c")) + bare(QStringLiteral("copy"))
-                                 : encodeArguments();
+    if (!range.isWholeMedia())
+        text += encodeArguments();
+    else if (QFileInfo(source).suffix() == ext) // already in the asked container
+        text += bare(QStringLiteral("-c")) + bare(QStringLiteral("copy"));
+    else
+        text += rewrapArguments(streams);
     text += bare(QStringLiteral("-avoid_negative_ts")) + bare(QStringLiteral("1")) +
             quoted(work.filePath(QStringLiteral("output.") + ext));
     qDebug().noquote() << "FFMPEG COMMAND: " + text;
     return text;
 }
 
+// Only the kept range is asked of the site: the tool hands it to ffmpeg, which reads the
+// media from the range on. A picture is re-encoded there, so that it starts and ends where
+// asked whatever the key frames; sound starts at any of its frames and is copied.
+QString DownloadCommands::sectionArguments(const CutRange &range) const {
+    const QString end =
+        range.length > 0 ? QString::number(range.start + range.length) : QStringLiteral("inf");
+    QString text = bare(QStringLiteral("--download-sections")) +
+                   quoted(QStringLiteral("*%1-%2").arg(range.start).arg(end));
+    if (m_config.dlVideo) {
+        const QString ext = resultExtension();
+        text +=
+            bare(QStringLiteral("--force-keyframes-at-cuts")) +
+            bare(QStringLiteral("--downloader-args")) +
+            quoted(QStringLiteral("ffmpeg_o:") + (videoEncoder(ext) + audioEncoder(ext)).trimmed());
+    }
+    return text;
+}
+
+bool DownloadCommands::fetchesOnlyTheRange(const QString &downloadCommand) {
+    return command_line::splitCommandLine(downloadCommand)
+        .contains(QLatin1String("--download-sections"));
+}
+
 bool DownloadCommands::isWholeMediaCopy(const QString &cutCommand) {
     const QStringList arguments = command_line::splitCommandLine(cutCommand);
-    return !arguments.contains(QLatin1String("-ss")) && !arguments.contains(QLatin1String("-t"));
+    const qsizetype codec = arguments.indexOf(QLatin1String("-c"));
+    return !arguments.contains(QLatin1String("-ss")) && !arguments.contains(QLatin1String("-t")) &&
+           codec >= 0 && arguments.value(codec + 1) == QLatin1String("copy");
+}
+
+bool DownloadCommands::needsStreamProbe(const QString &input) const {
+    const QString ext = resultExtension();
+    return m_config.dlVideo && ext != QLatin1String("mkv") && QFileInfo(input).suffix() != ext;
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "domain/model/download_setting_mapper.h"
+#include "shell/container_fit.h"
 
 #include <QString>
 
@@ -20,10 +21,20 @@ public:
     DownloadCommands(qint64 fileId, SettingDownloadMapper config, QString url);
 
     QString buildCommandInfo() const;
-    QString buildCommandDowload() const;
+    // A `range` other than the whole media is all that the download asks of the site; its
+    // result is then the range, and the cut step cuts no more.
+    QString buildCommandDowload(const CutRange &range = {}) const;
+    // Whether a download command text fetches only a range (see buildCommandDowload).
+    static bool fetchesOnlyTheRange(const QString &downloadCommand);
     // A cut of `range` re-encodes the range, so it starts and ends where asked whatever the
-    // key frames; the whole media is copied as it is.
-    QString buildCommandFormatAndCut(const CutRange &range) const;
+    // key frames. The whole media is copied as it is when `input` (the downloaded file; empty:
+    // input.<ext>) is in the asked container, else re-wrapped into it: the `streams` that fit
+    // are copied, the others re-encoded.
+    QString buildCommandFormatAndCut(const CutRange &range, const QString &input = {},
+                                     const container_fit::Streams &streams = {}) const;
+    // Whether the codecs of `input` must be known to build its cut: a whole media going into a
+    // container that does not take every codec.
+    bool needsStreamProbe(const QString &input) const;
 
     // The range the options ask for, against a media of `duration` seconds (0: unknown). An
     // end of 0, or at or after the media's end, is the end; none when the range is empty.
@@ -42,12 +53,15 @@ public:
     // The link in its encoded form, which holds no blank or quote.
     QString encodedUrl() const;
 
-    // Whether a cut command text asks for no range: its result is the download unchanged.
+    // Whether a cut command text asks for no range and copies every stream: its result is the
+    // download unchanged.
     static bool isWholeMediaCopy(const QString &cutCommand);
 
 private:
     QString cookieArguments() const;
     QString encodeArguments() const;
+    QString rewrapArguments(const container_fit::Streams &streams) const;
+    QString sectionArguments(const CutRange &range) const;
 
     qint64 m_fileId;
     SettingDownloadMapper m_config;

@@ -336,6 +336,8 @@ void ShellRunner::startDownload() {
 }
 
 void ShellRunner::onLine(const QString &line) {
+    if (m_running && m_step == Step::probe)
+        m_probeLines.append(line);
     if (!m_running || m_step != Step::download)
         return;
     qDebug().noquote() << "Download event: " + line;
@@ -387,12 +389,63 @@ void ShellRunner::afterDownload(const RunResult &result) {
     startCut();
 }
 
+// The file the download step left: input.<ext>, whatever container the tool merged into.
+QString ShellRunner::downloadedInput() const {
+    static const QRegularExpression name(QStringLiteral("^input\\.[A-Za-z0-9]+$"));
+    const WorkDirectory work(fileId);
+    for (const QFileInfo &entry : QDir(work.path()).entryInfoList(QDir::Files, QDir::Name)) {
+        if (name.match(entry.fileName()).hasMatch() && entry.suffix() != QLatin1String("part") &&
+            entry.suffix() != QLatin1String("ytdl"))
+            return entry.filePath();
+    }
+    return {};
+}
+
+CutRange ShellRunner::rangeLeftToCut() const {
+    const std::optional<ZirFile> file = objectbox()->getFileRow(fileId);
+    if (file && DownloadCommands::fetchesOnlyTheRange(file->commandDownload))
+        return {};
+    return m_range;
+}
+
 void ShellRunner::startCut() {
-    const std::optional<QString> command =
-        commandLine(&ZirFile::commnadFormatAndCut, &ZirFile::Changes::commnadFormatAndCut,
-                    [this] { return buildCommandFormatAndCut(); });
-    if (!command)
+    const std::optional<ZirFile> file = objectbox()->getFileRow(fileId);
+    if (file && !file->commnadFormatAndCut.isEmpty() &&
+        storedCommandUsable(file->commnadFormatAndCut)) {
+        runCut(file->commnadFormatAndCut); // a resumed run reuses what the first run stored
         return;
+    }
+    const QString input = downloadedInput();
+    if (!m_commands.needsStreamProbe(input)) {
+        cutWith(input, {});
+        return;
+    }
+    // Which streams can be copied into the container depends on their codecs, which ffmpeg
+    // reads from the file's header (it then says that no output was given).
+    m_probeLines.clear();
+    const QString tool = FileService::instance().ffmpegPathWinexe();
+    runTool(Step::probe, tool, QStringLiteral(" -hide_banner -i ") + quoted(input),
+            [this, input](const RunResult &result) {
+                if (!m_running)
+                    return;
+                if (result.killed && m_stopRequested) {
+                    finish();
+                    return;
+                }
+                cutWith(input, container_fit::fromProbeLines(std::exchange(m_probeLines, {})));
+            });
+}
+
+void ShellRunner::cutWith(const QString &input, const container_fit::Streams &streams) {
+    const std::optional<QString> command =
+        commandLine(&ZirFile::commnadFormatAndCut, &ZirFile::Changes::commnadFormatAndCut, [&] {
+            return m_commands.buildCommandFormatAndCut(rangeLeftToCut(), input, streams);
+        });
+    if (command)
+        runCut(*command);
+}
+
+void ShellRunner::runCut(const QString &command) {
     // What an earlier run left unfiled is made anew (a killed cut may have left half a file).
     const WorkDirectory work(fileId);
     for (const QFileInfo &old :
@@ -401,15 +454,15 @@ void ShellRunner::startCut() {
     // The whole media in the container it already has needs no converter run at all.
     const QString ext = m_commands.resultExtension();
     const QString input = work.filePath(QStringLiteral("input.") + ext);
-    if (DownloadCommands::isWholeMediaCopy(*command) && QFileInfo(input).isFile() &&
+    if (DownloadCommands::isWholeMediaCopy(command) && QFileInfo(input).isFile() &&
         QFile::rename(input, work.filePath(QStringLiteral("output.") + ext))) {
         qDebug().noquote() << "Whole media kept as downloaded: " + input;
         fileResult();
         return;
     }
     const QString tool = FileService::instance().ffmpegPathWinexe();
-    qDebug().noquote() << "Executing format and cut command: " + quoted(tool) + *command;
-    runTool(Step::cut, tool, *command, [this](const RunResult &r) { afterCut(r); });
+    qDebug().noquote() << "Executing format and cut command: " + quoted(tool) + command;
+    runTool(Step::cut, tool, command, [this](const RunResult &r) { afterCut(r); });
 }
 
 void ShellRunner::afterCut(const RunResult &result) {

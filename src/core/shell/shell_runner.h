@@ -57,15 +57,15 @@ public:
     void close();
 
     QString buildCommandInfo() const { return m_commands.buildCommandInfo(); }
-    QString buildCommandDowload() const { return m_commands.buildCommandDowload(); }
+    QString buildCommandDowload() const { return m_commands.buildCommandDowload(m_range); }
     QString buildCommandFormatAndCut() const {
-        return m_commands.buildCommandFormatAndCut(m_range);
+        return m_commands.buildCommandFormatAndCut(rangeLeftToCut(), downloadedInput());
     }
 
     bool isRunning() const { return m_running; }
 
 private:
-    enum class Step { idle, information, download, cut };
+    enum class Step { idle, information, download, probe, cut };
     // Whether the work folder is still needed: a paused or failed item continues from it.
     enum class WorkFolder { keep, remove };
 
@@ -87,7 +87,12 @@ private:
     bool readInformation();
     void startDownload();
     void afterDownload(const RunResult &result);
+    QString downloadedInput() const;
+    // The range the cut step still has to cut: none when the download fetched only the range.
+    CutRange rangeLeftToCut() const;
     void startCut();
+    void cutWith(const QString &input, const container_fit::Streams &streams);
+    void runCut(const QString &command);
     void afterCut(const RunResult &result);
     void fileResult();
     void onLine(const QString &line);
@@ -101,6 +106,7 @@ private:
     OnDone m_onDone;
     Step m_step = Step::idle;
     CutRange m_range;
+    QStringList m_probeLines; // what ffmpeg said about the downloaded file's streams
     QMetaObject::Connection m_waitForTools;
     bool m_started = false;
     bool m_resuming = false;
