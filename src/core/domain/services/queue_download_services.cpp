@@ -17,12 +17,8 @@ QueueDownloadServices::QueueDownloadServices(QObject *parent) : QObject(parent) 
     if (const auto settings = ServiceRegistry::instance().find<StorageService>())
         connect(settings.get(), &StorageService::changed, this, [this](const QString &key) {
             if (key == QLatin1String("downloadsAtOnce"))
-                limitChanged();
+                startWaiting();
         });
-}
-
-void QueueDownloadServices::limitChanged() {
-    startWaiting();
 }
 
 void QueueDownloadServices::enqueueRequest(Task task, Done completed) {

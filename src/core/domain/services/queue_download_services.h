@@ -29,9 +29,6 @@ public:
     int runningCount() const { return m_running; }
     int waitingCount() const { return int(m_waiting.size()); }
 
-    // The limit may have changed: starts the tasks it now lets run.
-    void limitChanged();
-
 signals:
     void runningCountChanged(int runningCount);
 
