@@ -159,6 +159,10 @@
         <source>Download path</source>
         <translation>مسار التنزيل</translation>
     </message>
+    <message id="downloadsAtOnce">
+        <source>Downloads at once</source>
+        <translation>التنزيلات في وقت واحد</translation>
+    </message>
     <message id="downloadSaved">
         <source>Saved to %1</source>
         <translation>تم الحفظ في %1</translation>
@@ -350,6 +354,10 @@
     <message id="pageStoppedWorking">
         <source>This page stopped working.</source>
         <translation>توقفت هذه الصفحة عن العمل.</translation>
+    </message>
+    <message id="parallelFragments">
+        <source>Parallel fragments</source>
+        <translation>الأجزاء المتوازية</translation>
     </message>
     <message id="paste">
         <source>Paste</source>

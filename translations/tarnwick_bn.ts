@@ -159,6 +159,10 @@
         <source>Download path</source>
         <translation>ডাউনলোডের অবস্থান</translation>
     </message>
+    <message id="downloadsAtOnce">
+        <source>Downloads at once</source>
+        <translation>একসাথে ডাউনলোড</translation>
+    </message>
     <message id="downloadSaved">
         <source>Saved to %1</source>
         <translation>%1-এ সংরক্ষিত</translation>
@@ -350,6 +354,10 @@
     <message id="pageStoppedWorking">
         <source>This page stopped working.</source>
         <translation>এই পৃষ্ঠাটি কাজ করা বন্ধ করেছে।</translation>
+    </message>
+    <message id="parallelFragments">
+        <source>Parallel fragments</source>
+        <translation>সমান্তরাল খণ্ড</translation>
     </message>
     <message id="paste">
         <source>Paste</source>

@@ -159,6 +159,10 @@
         <source>Download path</source>
         <translation>Download-Pfad</translation>
     </message>
+    <message id="downloadsAtOnce">
+        <source>Downloads at once</source>
+        <translation>Gleichzeitige Downloads</translation>
+    </message>
     <message id="downloadSaved">
         <source>Saved to %1</source>
         <translation>Gespeichert unter %1</translation>
@@ -350,6 +354,10 @@
     <message id="pageStoppedWorking">
         <source>This page stopped working.</source>
         <translation>Diese Seite funktioniert nicht mehr.</translation>
+    </message>
+    <message id="parallelFragments">
+        <source>Parallel fragments</source>
+        <translation>Parallele Fragmente</translation>
     </message>
     <message id="paste">
         <source>Paste</source>

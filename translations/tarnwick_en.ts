@@ -159,6 +159,10 @@
         <source>Download path</source>
         <translation>Download path</translation>
     </message>
+    <message id="downloadsAtOnce">
+        <source>Downloads at once</source>
+        <translation>Downloads at once</translation>
+    </message>
     <message id="downloadSaved">
         <source>Saved to %1</source>
         <translation>Saved to %1</translation>
@@ -350,6 +354,10 @@
     <message id="pageStoppedWorking">
         <source>This page stopped working.</source>
         <translation>This page stopped working.</translation>
+    </message>
+    <message id="parallelFragments">
+        <source>Parallel fragments</source>
+        <translation>Parallel fragments</translation>
     </message>
     <message id="paste">
         <source>Paste</source>

@@ -159,6 +159,10 @@
         <source>Download path</source>
         <translation>Ruta de descarga</translation>
     </message>
+    <message id="downloadsAtOnce">
+        <source>Downloads at once</source>
+        <translation>Descargas simultáneas</translation>
+    </message>
     <message id="downloadSaved">
         <source>Saved to %1</source>
         <translation>Guardado en %1</translation>
@@ -350,6 +354,10 @@
     <message id="pageStoppedWorking">
         <source>This page stopped working.</source>
         <translation>Esta página dejó de funcionar.</translation>
+    </message>
+    <message id="parallelFragments">
+        <source>Parallel fragments</source>
+        <translation>Fragmentos en paralelo</translation>
     </message>
     <message id="paste">
         <source>Paste</source>

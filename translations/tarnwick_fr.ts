@@ -159,6 +159,10 @@
         <source>Download path</source>
         <translation>Chemin de téléchargement</translation>
     </message>
+    <message id="downloadsAtOnce">
+        <source>Downloads at once</source>
+        <translation>Téléchargements simultanés</translation>
+    </message>
     <message id="downloadSaved">
         <source>Saved to %1</source>
         <translation>Enregistré dans %1</translation>
@@ -350,6 +354,10 @@
     <message id="pageStoppedWorking">
         <source>This page stopped working.</source>
         <translation>Cette page a cessé de fonctionner.</translation>
+    </message>
+    <message id="parallelFragments">
+        <source>Parallel fragments</source>
+        <translation>Fragments en parallèle</translation>
     </message>
     <message id="paste">
         <source>Paste</source>

@@ -159,6 +159,10 @@
         <source>Download path</source>
         <translation>डाउनलोड स्थान</translation>
     </message>
+    <message id="downloadsAtOnce">
+        <source>Downloads at once</source>
+        <translation>एक साथ डाउनलोड</translation>
+    </message>
     <message id="downloadSaved">
         <source>Saved to %1</source>
         <translation>%1 में सहेजा गया</translation>
@@ -350,6 +354,10 @@
     <message id="pageStoppedWorking">
         <source>This page stopped working.</source>
         <translation>इस पेज ने काम करना बंद कर दिया।</translation>
+    </message>
+    <message id="parallelFragments">
+        <source>Parallel fragments</source>
+        <translation>समानांतर खंड</translation>
     </message>
     <message id="paste">
         <source>Paste</source>

@@ -159,6 +159,10 @@
         <source>Download path</source>
         <translation>Lokasi unduhan</translation>
     </message>
+    <message id="downloadsAtOnce">
+        <source>Downloads at once</source>
+        <translation>Unduhan sekaligus</translation>
+    </message>
     <message id="downloadSaved">
         <source>Saved to %1</source>
         <translation>Disimpan di %1</translation>
@@ -350,6 +354,10 @@
     <message id="pageStoppedWorking">
         <source>This page stopped working.</source>
         <translation>Halaman ini berhenti bekerja.</translation>
+    </message>
+    <message id="parallelFragments">
+        <source>Parallel fragments</source>
+        <translation>Fragmen paralel</translation>
     </message>
     <message id="paste">
         <source>Paste</source>

@@ -159,6 +159,10 @@
         <source>Download path</source>
         <translation>Percorso di download</translation>
     </message>
+    <message id="downloadsAtOnce">
+        <source>Downloads at once</source>
+        <translation>Download simultanei</translation>
+    </message>
     <message id="downloadSaved">
         <source>Saved to %1</source>
         <translation>Salvato in %1</translation>
@@ -350,6 +354,10 @@
     <message id="pageStoppedWorking">
         <source>This page stopped working.</source>
         <translation>Questa pagina ha smesso di funzionare.</translation>
+    </message>
+    <message id="parallelFragments">
+        <source>Parallel fragments</source>
+        <translation>Frammenti in parallelo</translation>
     </message>
     <message id="paste">
         <source>Paste</source>

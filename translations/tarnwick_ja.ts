@@ -159,6 +159,10 @@
         <source>Download path</source>
         <translation>ダウンロード先</translation>
     </message>
+    <message id="downloadsAtOnce">
+        <source>Downloads at once</source>
+        <translation>同時ダウンロード数</translation>
+    </message>
     <message id="downloadSaved">
         <source>Saved to %1</source>
         <translation>%1 に保存しました</translation>
@@ -350,6 +354,10 @@
     <message id="pageStoppedWorking">
         <source>This page stopped working.</source>
         <translation>このページは動作を停止しました。</translation>
+    </message>
+    <message id="parallelFragments">
+        <source>Parallel fragments</source>
+        <translation>並列フラグメント数</translation>
     </message>
     <message id="paste">
         <source>Paste</source>

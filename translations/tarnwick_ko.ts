@@ -159,6 +159,10 @@
         <source>Download path</source>
         <translation>다운로드 경로</translation>
     </message>
+    <message id="downloadsAtOnce">
+        <source>Downloads at once</source>
+        <translation>동시 다운로드 수</translation>
+    </message>
     <message id="downloadSaved">
         <source>Saved to %1</source>
         <translation>%1에 저장됨</translation>
@@ -350,6 +354,10 @@
     <message id="pageStoppedWorking">
         <source>This page stopped working.</source>
         <translation>이 페이지가 작동을 멈췄습니다.</translation>
+    </message>
+    <message id="parallelFragments">
+        <source>Parallel fragments</source>
+        <translation>병렬 조각 수</translation>
     </message>
     <message id="paste">
         <source>Paste</source>

@@ -159,6 +159,10 @@
         <source>Download path</source>
         <translation>Laluan muat turun</translation>
     </message>
+    <message id="downloadsAtOnce">
+        <source>Downloads at once</source>
+        <translation>Muat turun serentak</translation>
+    </message>
     <message id="downloadSaved">
         <source>Saved to %1</source>
         <translation>Disimpan ke %1</translation>
@@ -350,6 +354,10 @@
     <message id="pageStoppedWorking">
         <source>This page stopped working.</source>
         <translation>Halaman ini berhenti berfungsi.</translation>
+    </message>
+    <message id="parallelFragments">
+        <source>Parallel fragments</source>
+        <translation>Serpihan selari</translation>
     </message>
     <message id="paste">
         <source>Paste</source>

@@ -159,6 +159,10 @@
         <source>Download path</source>
         <translation>ဒေါင်းလုဒ် လမ်းကြောင်း</translation>
     </message>
+    <message id="downloadsAtOnce">
+        <source>Downloads at once</source>
+        <translation>တစ်ပြိုင်နက် ဒေါင်းလုဒ်များ</translation>
+    </message>
     <message id="downloadSaved">
         <source>Saved to %1</source>
         <translation>%1 တွင် သိမ်းဆည်းပြီး</translation>
@@ -350,6 +354,10 @@
     <message id="pageStoppedWorking">
         <source>This page stopped working.</source>
         <translation>ဤစာမျက်နှာ အလုပ်မလုပ်တော့ပါ။</translation>
+    </message>
+    <message id="parallelFragments">
+        <source>Parallel fragments</source>
+        <translation>အပြိုင် အပိုင်းအစများ</translation>
     </message>
     <message id="paste">
         <source>Paste</source>

@@ -159,6 +159,10 @@
         <source>Download path</source>
         <translation>Pasta de download</translation>
     </message>
+    <message id="downloadsAtOnce">
+        <source>Downloads at once</source>
+        <translation>Downloads simultâneos</translation>
+    </message>
     <message id="downloadSaved">
         <source>Saved to %1</source>
         <translation>Salvo em %1</translation>
@@ -350,6 +354,10 @@
     <message id="pageStoppedWorking">
         <source>This page stopped working.</source>
         <translation>Esta página parou de funcionar.</translation>
+    </message>
+    <message id="parallelFragments">
+        <source>Parallel fragments</source>
+        <translation>Fragmentos em paralelo</translation>
     </message>
     <message id="paste">
         <source>Paste</source>

@@ -159,6 +159,10 @@
         <source>Download path</source>
         <translation>Путь загрузки</translation>
     </message>
+    <message id="downloadsAtOnce">
+        <source>Downloads at once</source>
+        <translation>Одновременных загрузок</translation>
+    </message>
     <message id="downloadSaved">
         <source>Saved to %1</source>
         <translation>Сохранено в %1</translation>
@@ -350,6 +354,10 @@
     <message id="pageStoppedWorking">
         <source>This page stopped working.</source>
         <translation>Эта страница перестала работать.</translation>
+    </message>
+    <message id="parallelFragments">
+        <source>Parallel fragments</source>
+        <translation>Параллельных фрагментов</translation>
     </message>
     <message id="paste">
         <source>Paste</source>

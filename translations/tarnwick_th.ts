@@ -159,6 +159,10 @@
         <source>Download path</source>
         <translation>ตำแหน่งดาวน์โหลด</translation>
     </message>
+    <message id="downloadsAtOnce">
+        <source>Downloads at once</source>
+        <translation>ดาวน์โหลดพร้อมกัน</translation>
+    </message>
     <message id="downloadSaved">
         <source>Saved to %1</source>
         <translation>บันทึกไว้ที่ %1</translation>
@@ -350,6 +354,10 @@
     <message id="pageStoppedWorking">
         <source>This page stopped working.</source>
         <translation>หน้านี้หยุดทำงาน</translation>
+    </message>
+    <message id="parallelFragments">
+        <source>Parallel fragments</source>
+        <translation>ส่วนย่อยแบบขนาน</translation>
     </message>
     <message id="paste">
         <source>Paste</source>

@@ -159,6 +159,10 @@
         <source>Download path</source>
         <translation>Lokasyon ng download</translation>
     </message>
+    <message id="downloadsAtOnce">
+        <source>Downloads at once</source>
+        <translation>Sabay-sabay na pag-download</translation>
+    </message>
     <message id="downloadSaved">
         <source>Saved to %1</source>
         <translation>Na-save sa %1</translation>
@@ -350,6 +354,10 @@
     <message id="pageStoppedWorking">
         <source>This page stopped working.</source>
         <translation>Tumigil sa paggana ang pahinang ito.</translation>
+    </message>
+    <message id="parallelFragments">
+        <source>Parallel fragments</source>
+        <translation>Sabay-sabay na fragment</translation>
     </message>
     <message id="paste">
         <source>Paste</source>

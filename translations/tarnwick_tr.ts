@@ -159,6 +159,10 @@
         <source>Download path</source>
         <translation>İndirme konumu</translation>
     </message>
+    <message id="downloadsAtOnce">
+        <source>Downloads at once</source>
+        <translation>Aynı anda indirme</translation>
+    </message>
     <message id="downloadSaved">
         <source>Saved to %1</source>
         <translation>%1 konumuna kaydedildi</translation>
@@ -350,6 +354,10 @@
     <message id="pageStoppedWorking">
         <source>This page stopped working.</source>
         <translation>Bu sayfa çalışmayı durdurdu.</translation>
+    </message>
+    <message id="parallelFragments">
+        <source>Parallel fragments</source>
+        <translation>Paralel parçalar</translation>
     </message>
     <message id="paste">
         <source>Paste</source>

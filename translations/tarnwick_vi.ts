@@ -159,6 +159,10 @@
         <source>Download path</source>
         <translation>Đường dẫn tải xuống</translation>
     </message>
+    <message id="downloadsAtOnce">
+        <source>Downloads at once</source>
+        <translation>Số lượt tải cùng lúc</translation>
+    </message>
     <message id="downloadSaved">
         <source>Saved to %1</source>
         <translation>Đã lưu vào %1</translation>
@@ -350,6 +354,10 @@
     <message id="pageStoppedWorking">
         <source>This page stopped working.</source>
         <translation>Trang này đã ngừng hoạt động.</translation>
+    </message>
+    <message id="parallelFragments">
+        <source>Parallel fragments</source>
+        <translation>Số phân đoạn song song</translation>
     </message>
     <message id="paste">
         <source>Paste</source>

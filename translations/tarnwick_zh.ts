@@ -159,6 +159,10 @@
         <source>Download path</source>
         <translation>下载路径</translation>
     </message>
+    <message id="downloadsAtOnce">
+        <source>Downloads at once</source>
+        <translation>同时下载数</translation>
+    </message>
     <message id="downloadSaved">
         <source>Saved to %1</source>
         <translation>已保存到 %1</translation>
@@ -350,6 +354,10 @@
     <message id="pageStoppedWorking">
         <source>This page stopped working.</source>
         <translation>此页面已停止工作。</translation>
+    </message>
+    <message id="parallelFragments">
+        <source>Parallel fragments</source>
+        <translation>并行分片数</translation>
     </message>
     <message id="paste">
         <source>Paste</source>

@@ -159,6 +159,10 @@
         <source>Download path</source>
         <translation>下載路徑</translation>
     </message>
+    <message id="downloadsAtOnce">
+        <source>Downloads at once</source>
+        <translation>同時下載數</translation>
+    </message>
     <message id="downloadSaved">
         <source>Saved to %1</source>
         <translation>已儲存至 %1</translation>
@@ -350,6 +354,10 @@
     <message id="pageStoppedWorking">
         <source>This page stopped working.</source>
         <translation>此頁面已停止運作。</translation>
+    </message>
+    <message id="parallelFragments">
+        <source>Parallel fragments</source>
+        <translation>平行分段數</translation>
     </message>
     <message id="paste">
         <source>Paste</source>

@@ -3,6 +3,7 @@
 #include "data/root_folders.h"
 #include "data/storage_services.h"
 #include "data/store.h"
+#include "domain/services/download_limits.h"
 #include "domain/services/download_requests.h"
 #include "domain/services/files_services.h"
 #include "domain/services/foreign_runs.h"
@@ -57,15 +58,23 @@ Status CliApp::setUp() {
     if (Status roots = createRootFolder(*objectbox()); !roots)
         return roots;
 
-    m_settings = std::make_unique<StorageService>();
+    // Registered as the window does, so the engine finds the settings (the download limits) and
+    // a resume waits in the same queue as new downloads.
+    m_settings = std::make_shared<StorageService>();
     if (Status s = m_settings->init(); !s)
         return s;
+    ServiceRegistry::instance().registerService(m_settings);
+    if (m_options.jobs)
+        download_limits::setDownloadsAtOnceOverride(*m_options.jobs);
+    if (m_options.fragments)
+        download_limits::setConcurrentFragmentsOverride(*m_options.fragments);
     const QString downloads = m_options.downloadDir.isEmpty()
                                   ? m_settings->pathDonwload()
                                   : QDir(m_options.downloadDir).absolutePath();
     if (Status s = FileService::instance().init(downloads); !s)
         return s;
-    m_queue = std::make_unique<QueueDownloadServices>();
+    m_queue = std::make_shared<QueueDownloadServices>();
+    ServiceRegistry::instance().registerService(m_queue);
     m_requests = std::make_unique<DownloadRequests>(m_queue.get(), m_settings.get());
 
     connect(m_requests.get(), &DownloadRequests::filesChanged, this, [this] {

@@ -40,8 +40,8 @@ private:
     int outcome() const;
 
     CliOptions m_options;
-    std::unique_ptr<StorageService> m_settings;
-    std::unique_ptr<QueueDownloadServices> m_queue;
+    std::shared_ptr<StorageService> m_settings;
+    std::shared_ptr<QueueDownloadServices> m_queue;
     std::unique_ptr<DownloadRequests> m_requests;
     ProgressView m_view;
     QSet<qint64> m_tracked;

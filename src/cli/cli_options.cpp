@@ -1,5 +1,6 @@
 #include "cli_options.h"
 
+#include "data/storage_services.h"
 #include "utils/convert_time.h"
 
 namespace {
@@ -26,6 +27,17 @@ Result<QString> time(const QString &option, const QString &value) {
     return secondsToHMS(*seconds);
 }
 
+Result<int> count(const QString &option, const QString &value, int lowest, int highest) {
+    bool ok = false;
+    const int n = value.trimmed().toInt(&ok);
+    if (!ok || n < lowest || n > highest)
+        return Result<int>::failure(QStringLiteral("%1: \"%2\" is not a whole number from %3 to %4")
+                                        .arg(option, value)
+                                        .arg(lowest)
+                                        .arg(highest));
+    return n;
+}
+
 } // namespace
 
 QString CliOptions::usage() {
@@ -35,18 +47,23 @@ QString CliOptions::usage() {
         "  download URL... [--video mp4|webm|mkv|avi|flv] [--audio mp3|m4a|wav]\n"
         "                  [--height 144|240|360|480|720|1080|1440|2160] [--bitrate "
         "64k|96k|128k|192k|256k|320k]\n"
-        "                  [--start HH:MM:SS] [--end HH:MM:SS]\n"
-        "      Downloads the links, three at a time. A playlist link lists its entries.\n"
-        "  playlist URL [--pick 1,3,...|--all]\n"
+        "                  [--start HH:MM:SS] [--end HH:MM:SS] [--jobs N] [--fragments N]\n"
+        "      Downloads the links, three at a time unless the settings or --jobs say otherwise.\n"
+        "      A playlist link lists its entries.\n"
+        "  playlist URL [--pick 1,3,...|--all] [--jobs N] [--fragments N]\n"
         "      Lists a playlist's entries; with --pick or --all downloads them into a new folder.\n"
         "  list [FOLDER]      Lists a folder (id or name; Download when none is given).\n"
-        "  resume ID          Continues a paused or failed item.\n"
+        "  resume ID [--jobs N] [--fragments N]\n"
+        "                     Continues a paused or failed item.\n"
         "  delete ID          Removes an item and its files.\n"
         "\n"
         "Ctrl+C pauses the running items; 'resume ID' continues them.\n"
         "--data-dir DIR uses another data folder; --download-dir DIR saves this run's files "
         "there;\n"
         "--verbose shows the engine's log on standard error.\n"
+        "--jobs N (1 to 10) runs N downloads at a time; --fragments N (1 to 16) fetches N\n"
+        "fragments of an HLS/DASH stream at once. Both apply to this run only; without them the\n"
+        "settings apply.\n"
         "The exit status is 0 only when every item ended successful.\n");
 }
 
@@ -111,6 +128,18 @@ Result<CliOptions> CliOptions::parse(const QStringList &args) {
             if (!t)
                 return R::failure(t.error());
             (a == QLatin1String("--start") ? o.start : o.end) = *t;
+        } else if (a == QLatin1String("--jobs")) {
+            const auto n = count(a, *v, StorageService::minDownloadsAtOnce,
+                                 StorageService::maxDownloadsAtOnce);
+            if (!n)
+                return R::failure(n.error());
+            o.jobs = *n;
+        } else if (a == QLatin1String("--fragments")) {
+            const auto n = count(a, *v, StorageService::minConcurrentFragments,
+                                 StorageService::maxConcurrentFragments);
+            if (!n)
+                return R::failure(n.error());
+            o.fragments = *n;
         } else if (a == QLatin1String("--pick")) {
             for (const QString &n : v->split(QLatin1Char(','), Qt::SkipEmptyParts)) {
                 bool ok = false;

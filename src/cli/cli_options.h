@@ -22,6 +22,10 @@ struct CliOptions {
     QString start;
     QString end;
 
+    // This run's limits (download_limits' overrides); none: the stored settings.
+    std::optional<int> jobs;      // downloads at a time
+    std::optional<int> fragments; // fragments of one HLS/DASH stream fetched at once
+
     bool pickAll = false;
     QList<int> pick; // 1-based entry numbers
 

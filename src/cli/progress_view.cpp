@@ -3,6 +3,8 @@
 #include "domain/services/live_progress.h"
 #include "terminal_text.h"
 
+#include <QFileInfo>
+
 namespace {
 QString statusText(const ZirFile &file) {
     const auto status = file.downloadStatus();
@@ -12,7 +14,39 @@ QString statusText(const ZirFile &file) {
 QString name(const ZirFile &file) {
     return terminalText(file.title.isEmpty() ? file.url : file.title);
 }
+
+// Decimal units, as download sizes are usually given: "512 B", "12.4 kB", "23.5 MB".
+QString bytesText(double bytes) {
+    static const char *const units[] = {"B", "kB", "MB", "GB", "TB"};
+    int unit = 0;
+    while (bytes >= 1000 && unit < 4) {
+        bytes /= 1000;
+        ++unit;
+    }
+    return unit == 0
+               ? QStringLiteral("%1 B").arg(qint64(bytes))
+               : QStringLiteral("%1 %2").arg(bytes, 0, 'f', 1).arg(QLatin1String(units[unit]));
+}
 } // namespace
+
+QString ProgressView::transferSummary(qint64 bytes, qint64 msecs) {
+    const double seconds = double(std::max<qint64>(msecs, 1)) / 1000;
+    return QStringLiteral("%1 in %2 s (%3/s)")
+        .arg(bytesText(double(bytes)))
+        .arg(seconds, 0, 'f', 1)
+        .arg(bytesText(double(bytes) / seconds));
+}
+
+// The bytes are the size of the file the item ended with: what the tools fetched, merged into
+// one file and cut to the range kept (not the bytes on the wire, which the tool does not sum
+// up across streams). The time runs from the item's leaving the queue to now, its end.
+QString ProgressView::finishedSummary(const ZirFile &file) const {
+    const std::optional<qint64> msecs = LiveProgress::instance().msecsSinceStart(file.id);
+    const QFileInfo result(file.path);
+    if (!msecs || file.path.isEmpty() || !result.isFile())
+        return {};
+    return transferSummary(result.size(), *msecs);
+}
 
 QString ProgressView::describe(const ZirFile &file) {
     QString text = QStringLiteral("#%1 %2 %3% %4")
@@ -79,7 +113,12 @@ void ProgressView::update(const ZirFile &file) {
         entry = &m_entries.last();
     }
     entry->file = file;
-    const QString line = describe(file);
+    // How the run went is measured once, when the item is first seen finished.
+    if (file.downloadStatus() == DownloadStatus::successful && entry->summary.isEmpty())
+        entry->summary = finishedSummary(file);
+    QString line = describe(file);
+    if (file.downloadStatus() == DownloadStatus::successful && !entry->summary.isEmpty())
+        line += QStringLiteral(", ") + entry->summary;
     if (line == entry->lastPlain) {
         if (m_terminal)
             redraw();

@@ -21,12 +21,16 @@ public:
     void message(const QString &text);
 
     static QString describe(const ZirFile &file);
+    // "23.5 MB in 2.1 s (11.2 MB/s)" for a byte count and a time in milliseconds.
+    static QString transferSummary(qint64 bytes, qint64 msecs);
 
 private:
     struct Entry {
         ZirFile file;
         QString lastPlain;
+        QString summary; // what the finished run fetched and how fast, once it is known
     };
+    QString finishedSummary(const ZirFile &file) const;
     void redraw();
     void clear();
     QString bar(const ZirFile &file) const;

@@ -1,11 +1,14 @@
-// The download queue: three at a time, first in first out, an honest running count; and the
-// runners it runs: one stopped before its turn never starts, one that goes away mid-run still
-// frees its slot.
+// The download queue: three at a time unless the settings say otherwise, first in first out,
+// an honest running count; and the runners it runs: one stopped before its turn never starts,
+// one that goes away mid-run still frees its slot.
+#include "data/storage_services.h"
 #include "data/store.h"
+#include "domain/services/download_limits.h"
 #include "domain/services/files_services.h"
 #include "domain/services/queue_download_services.h"
 #include "shell/shell_runner.h"
 #include "test_support.h"
+#include "utils/service_registry.h"
 
 #include <QScopeGuard>
 #include <QSignalSpy>
@@ -18,6 +21,7 @@ private slots:
     void failingTask_lowersTheCountAndReportsTheFailure();
     void taskEndingAtOnce_letsTheNextStart();
     void doubleReport_countsOnce();
+    void limit_isReadWhenTheNextTaskMayStart();
     void taskEndingAfterTheQueueIsGone_isSafe();
     void runnerStoppedBeforeItsTurn_neverStarts();
     void runnerDeletedMidRun_freesItsSlot();
@@ -116,6 +120,39 @@ void TestQueue::doubleReport_countsOnce() {
     finish({});
     finish({});
     QCOMPARE(queue.runningCount(), 1);
+}
+
+// The limit of the settings, read at each start: raising it starts waiting tasks at once,
+// lowering it stops none of the running ones and holds the next until fewer run.
+void TestQueue::limit_isReadWhenTheNextTaskMayStart() {
+    TempResourceDirs dirs;
+    const auto cleanUp = qScopeGuard([] { ServiceRegistry::instance().clear(); });
+    auto settings = std::make_shared<StorageService>();
+    QVERIFY_OK(settings->init());
+    settings->downloadsAtOnce(1);
+    ServiceRegistry::instance().registerService(settings);
+    QueueDownloadServices queue;
+    QList<QueueDownloadServices::Done> running;
+    for (int i = 0; i < 4; ++i)
+        queue.enqueueRequest(
+            [&running](QueueDownloadServices::Done done) { running.append(std::move(done)); });
+    QCOMPARE(queue.runningCount(), 1);
+
+    settings->downloadsAtOnce(3);
+    QCOMPARE(queue.runningCount(), 3);
+    QCOMPARE(queue.waitingCount(), 1);
+
+    settings->downloadsAtOnce(1);
+    QCOMPARE(queue.runningCount(), 3);
+    running.takeFirst()({});
+    running.takeFirst()({});
+    QCOMPARE(queue.runningCount(), 1);
+    QCOMPARE(queue.waitingCount(), 1);
+    running.takeFirst()({});
+    QCOMPARE(queue.runningCount(), 1); // the last one, in its turn
+    QCOMPARE(queue.waitingCount(), 0);
+    running.takeFirst()({});
+    QCOMPARE(queue.runningCount(), 0);
 }
 
 void TestQueue::taskEndingAfterTheQueueIsGone_isSafe() {

@@ -112,12 +112,16 @@ Engine::Engine(const QString &downloadFolderName) {
     installObjectBox(std::move(box).value());
     if (!createRootFolder(*objectbox()))
         qFatal("cannot make the root folders");
-    m_settings = std::make_unique<StorageService>();
+    // Registered as the application does: the download limits read these settings, and a
+    // resume waits in this queue.
+    m_settings = std::make_shared<StorageService>();
     if (!m_settings->init())
         qFatal("cannot open the settings");
+    ServiceRegistry::instance().registerService(m_settings);
     if (!FileService::instance().init(m_dir.filePath(downloadFolderName)))
         qFatal("cannot make the download folder");
-    m_queue = std::make_unique<QueueDownloadServices>();
+    m_queue = std::make_shared<QueueDownloadServices>();
+    ServiceRegistry::instance().registerService(m_queue);
     m_requests = std::make_unique<DownloadRequests>(m_queue.get(), m_settings.get());
 }
 

@@ -58,6 +58,7 @@ public:
     QString dataDir() const { return m_dir.filePath(QStringLiteral("data")); }
     QString tempPath(const QString &name) const { return m_dir.filePath(name); }
     ObjectBox &store() { return *objectbox(); }
+    StorageService &settings() { return *m_settings; }
     QueueDownloadServices &queue() { return *m_queue; }
     DownloadRequests &requests() { return *m_requests; }
 
@@ -72,8 +73,8 @@ public:
 
 private:
     QTemporaryDir m_dir;
-    std::unique_ptr<StorageService> m_settings;
-    std::unique_ptr<QueueDownloadServices> m_queue;
+    std::shared_ptr<StorageService> m_settings;
+    std::shared_ptr<QueueDownloadServices> m_queue;
     std::unique_ptr<DownloadRequests> m_requests;
 };
 

@@ -6,6 +6,7 @@
 #include "shell/run_owner.h"
 
 #include <QFileInfo>
+#include <QRegularExpression>
 #include <QScopeGuard>
 #include <QTemporaryDir>
 #include <QUuid>
@@ -21,6 +22,8 @@ private slots:
     void failures_printTheErrorAndExitNonZero_data();
     void failures_printTheErrorAndExitNonZero();
     void hostileLink_neverAddsAnArgument();
+    void jobs_runTheLinksInTurnAndTheEndLineTellsSizeAndSpeed_data();
+    void jobs_runTheLinksInTurnAndTheEndLineTellsSizeAndSpeed();
     void interrupt_pausesAndResumeFinishes();
     void killedCli_leavesNoToolAndItsItemResumesFromWhereItStopped();
     void liveCliItem_isLeftAloneByOtherProcesses();
@@ -103,6 +106,12 @@ void TestCli::failures_printTheErrorAndExitNonZero_data() {
     QTest::newRow("bad option value")
         << QStringList{"download", "--video", "mov", "http://a.b/c"} << 2 << "mov";
     QTest::newRow("unknown item") << QStringList{"resume", "99"} << 1 << "no item";
+    QTest::newRow("no fragments") << QStringList{"download", "--fragments", "0", "http://a.b/c"}
+                                  << 2 << "--fragments: \"0\" is not a whole number from 1 to 16";
+    QTest::newRow("too many jobs") << QStringList{"download", "--jobs", "11", "http://a.b/c"} << 2
+                                   << "--jobs: \"11\" is not a whole number from 1 to 10";
+    QTest::newRow("jobs not a number") << QStringList{"resume", "1", "--jobs", "two"} << 2
+                                       << "--jobs: \"two\" is not a whole number from 1 to 10";
     QTest::newRow("a playlist that cannot be listed")
         << QStringList{"playlist", FixtureServer::instance().url(QStringLiteral("/missing.xml"))}
         << 1 << "could not be downloaded";
@@ -115,6 +124,73 @@ void TestCli::failures_printTheErrorAndExitNonZero() {
     const Run run = cli(arguments);
     QCOMPARE(run.exitCode, exitCode);
     QVERIFY2((run.out + run.err).contains(mentions), qPrintable(run.out + run.err));
+}
+
+void TestCli::jobs_runTheLinksInTurnAndTheEndLineTellsSizeAndSpeed_data() {
+    QTest::addColumn<QString>("jobs");
+    QTest::addColumn<bool>("inTurn");
+    QTest::newRow("one at a time") << "1" << true;
+    QTest::newRow("two at a time") << "2" << false;
+}
+
+// With --jobs 1 the second link starts downloading only once the first is done. Each item's
+// last line tells the size of its file, the time its run took and the average speed.
+void TestCli::jobs_runTheLinksInTurnAndTheEndLineTellsSizeAndSpeed() {
+    QFETCH(QString, jobs);
+    QFETCH(bool, inTurn);
+    const QString help = cli({QStringLiteral("--help")}).out;
+    QVERIFY(help.contains(QLatin1String("--jobs N")) &&
+            help.contains(QLatin1String("--fragments N")));
+    constexpr int rate = 1000000; // bytes per second the server sends at most
+    const Run run = cli(
+        {QStringLiteral("download"), QStringLiteral("--jobs"), jobs, QStringLiteral("--fragments"),
+         QStringLiteral("2"),
+         FixtureServer::instance().url(QStringLiteral("/slow/clip.mp4?rate=%1&n=a").arg(rate)),
+         FixtureServer::instance().url(QStringLiteral("/slow/clip.mp4?rate=%1&n=b").arg(rate))});
+    QVERIFY2(run.exitCode == 0, qPrintable(run.out + run.err));
+
+    // Where each item's lines say downloading first and successful last.
+    const QStringList lines = run.out.split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+    static const QRegularExpression itemLine(QStringLiteral("^#(\\d+) (\\w+)"));
+    QMap<qint64, qsizetype> firstDownloading, successful, last;
+    for (qsizetype i = 0; i < lines.size(); ++i) {
+        const QRegularExpressionMatch m = itemLine.match(lines[i]);
+        if (!m.hasMatch())
+            continue;
+        const qint64 id = m.captured(1).toLongLong();
+        last[id] = i;
+        if (m.captured(2) == QLatin1String("downloading") && !firstDownloading.contains(id))
+            firstDownloading[id] = i;
+        if (m.captured(2) == QLatin1String("successful"))
+            successful[id] = i;
+    }
+    QCOMPARE(successful.size(), 2);
+    QCOMPARE(firstDownloading.size(), 2);
+    const qint64 a = successful.firstKey(), b = successful.lastKey();
+    const bool apart = successful[a] < firstDownloading[b] || successful[b] < firstDownloading[a];
+    QVERIFY2(apart == inTurn, qPrintable(run.out));
+
+    // "#1 successful 100.0% clip -> /path/clip.mp4, 2.3 MB in 3.1 s (742.1 kB/s)"
+    static const QRegularExpression summary(
+        QStringLiteral(" -> (.+), (\\d+(?:\\.\\d)?) (B|kB|MB|GB) in (\\d+\\.\\d) s "
+                       "\\((\\d+(?:\\.\\d)?) (B|kB|MB|GB)/s\\)$"));
+    const QHash<QString, double> unit{{"B", 1}, {"kB", 1e3}, {"MB", 1e6}, {"GB", 1e9}};
+    for (const qint64 id : {a, b}) {
+        QCOMPARE(last[id], successful[id]); // the end line is the item's last
+        const QRegularExpressionMatch m = summary.match(lines[successful[id]]);
+        QVERIFY2(m.hasMatch(), qPrintable(lines[successful[id]]));
+        const double size = double(QFileInfo(m.captured(1)).size());
+        QVERIFY(size > 100000);
+        const double bytes = m.captured(2).toDouble() * unit.value(m.captured(3));
+        const double seconds = m.captured(4).toDouble();
+        const double speed = m.captured(5).toDouble() * unit.value(m.captured(6));
+        QVERIFY2(qAbs(bytes - size) <= size * 0.03, qPrintable(lines[successful[id]]));
+        // The server sends no faster than its rate, and a run takes longer than its transfer.
+        QVERIFY2(seconds >= size / rate - 0.1, qPrintable(lines[successful[id]]));
+        // The speed is the size over the time (the time is shown to a tenth of a second).
+        QVERIFY2(qAbs(speed * seconds - size) <= speed * 0.05 + size * 0.01,
+                 qPrintable(lines[successful[id]]));
+    }
 }
 
 void TestCli::hostileLink_neverAddsAnArgument() {

@@ -30,6 +30,8 @@ private slots:
     void twoListingsAtOnce_keepTheirOwnEntries();
     void untitledPlaylist_folderIsNamedAfterItsLink();
     void fiveRequests_runThreeAtATime();
+    void downloadsAtOnce_newAndResumedItemsShareTheLimit_data();
+    void downloadsAtOnce_newAndResumedItemsShareTheLimit();
     void pauseAndResume_continuesWhereItStopped();
     void pausedQueuedItem_holdsAndRunsOnlyOnce();
     void pauseAll_pausesRunningAndWaitingItemsKeepingTheirData();
@@ -345,6 +347,77 @@ void TestDownloads::fiveRequests_runThreeAtATime() {
         QVERIFY2(f.downloadStatus() == DownloadStatus::successful, qPrintable(f.error));
 }
 
+void TestDownloads::downloadsAtOnce_newAndResumedItemsShareTheLimit_data() {
+    QTest::addColumn<int>("limit");
+    QTest::newRow("one at a time") << 1;
+    QTest::newRow("two at a time") << 2;
+}
+
+// Two new requests and a resumed item take turns within the limit of the settings; another
+// resumed item, paused while it waits for its turn, never starts.
+void TestDownloads::downloadsAtOnce_newAndResumedItemsShareTheLimit() {
+    QFETCH(int, limit);
+    Engine engine;
+    engine.settings().downloadsAtOnce(limit);
+    engine.setOptions(videoOptions(VideoFormat::mp4));
+    const QString token = QUuid::createUuid().toString(QUuid::WithoutBraces);
+    auto link = [&token](const QString &name) {
+        return FixtureServer::instance().url(
+            QStringLiteral("/slow/clip.mp4?rate=1000000&token=%1-%2").arg(token, name));
+    };
+    // Items left paused by an earlier run, with nothing downloaded yet.
+    auto pausedItem = [&engine, &link](const QString &name) {
+        ZirFile file = engine.requests().intialVideoDetail(link(name));
+        file.status = enumCode(DownloadStatus::paused);
+        warnIfFailed(engine.requests().onAddListDownloadItem(file, std::nullopt));
+        return file.id;
+    };
+    const qint64 resumed = pausedItem(QStringLiteral("resumed"));
+    const qint64 held = pausedItem(QStringLiteral("held"));
+
+    // An item runs from its run's first report (not queued any more) until it ends.
+    QHash<qint64, bool> runs;
+    int mostRunItems = 0;
+    int mostRunningCount = 0;
+    connect(&engine.requests(), &DownloadRequests::fileUpdated, this, [&](const ZirFile &f) {
+        const std::optional<DownloadStatus> status = f.downloadStatus();
+        runs[f.id] =
+            status == DownloadStatus::downloading || status == DownloadStatus::processing ||
+            (status == DownloadStatus::fetching && !LiveProgress::instance().isQueued(f.id));
+        mostRunItems = std::max(mostRunItems, int(std::count(runs.cbegin(), runs.cend(), true)));
+    });
+    connect(&engine.queue(), &QueueDownloadServices::runningCountChanged, this,
+            [&mostRunningCount](int n) { mostRunningCount = std::max(mostRunningCount, n); });
+
+    engine.requests().onDowload(link(QStringLiteral("first")));
+    engine.requests().onDowload(link(QStringLiteral("second")));
+    auto store = [&engine](const ZirFile &f) { engine.requests().onUpdateFile(f); };
+    int resumesDone = 0;
+    QVERIFY(handleResume(*engine.file(resumed), store, [&resumesDone] { ++resumesDone; }));
+    QVERIFY(handleResume(*engine.file(held), store, [&resumesDone] { ++resumesDone; }));
+    // The resumed items wait for their turn as new ones do.
+    QCOMPARE(engine.queue().waitingCount(), 4 - limit);
+    QVERIFY(LiveProgress::instance().isQueued(held));
+    QCOMPARE(engine.file(held)->downloadStatus(), DownloadStatus::fetching);
+    ServiceRegistry::instance().find<ShellRunner>(QString::number(held))->pause(store);
+    QCOMPARE(engine.file(held)->downloadStatus(), DownloadStatus::paused);
+    QVERIFY(!LiveProgress::instance().isQueued(held));
+
+    QVERIFY(engine.waitIdle());
+    QCOMPARE(resumesDone, 2);
+    QCOMPARE(mostRunningCount, limit);
+    QCOMPARE(mostRunItems, limit);
+    for (const ZirFile &f : engine.allFiles()) {
+        if (f.id != held)
+            QVERIFY2(f.downloadStatus() == DownloadStatus::successful, qPrintable(f.error));
+    }
+    QCOMPARE(engine.file(held)->downloadStatus(), DownloadStatus::paused);
+    QVERIFY(!runs.value(held));
+    QCOMPARE(FixtureServer::instance().requestsMatching(token + QStringLiteral("-held")),
+             QStringList());
+    QCOMPARE(RunOwner::holderOf(held), RunOwner::Holder::nobody);
+}
+
 // Pausing keeps what was downloaded; the resumed run asks the server for the rest only, and
 // the result is the whole media.
 void TestDownloads::pauseAndResume_continuesWhereItStopped() {
@@ -394,9 +467,9 @@ void TestDownloads::pauseAndResume_continuesWhereItStopped() {
             !ServiceRegistry::instance().find<ShellRunner>(QString::number(id))->isRunning());
 }
 
-// The fourth of four requests waits in the queue. Paused there, it holds; resumed, it runs
-// beside the queue; paused again, it stops; and when its queue turn comes it does not start:
-// every item runs exactly once, and the queue's count returns to 0.
+// The fourth of four requests waits in the queue. Paused there, it holds; resumed, it waits in
+// the queue again and runs in its turn; paused again, it stops; and when its queue turn comes it
+// does not start: every item runs exactly once, and the queue's count returns to 0.
 void TestDownloads::pauseAll_pausesRunningAndWaitingItemsKeepingTheirData() {
     Engine engine;
     engine.setOptions(videoOptions(VideoFormat::mp4));

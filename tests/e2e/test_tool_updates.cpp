@@ -742,7 +742,7 @@ void TestToolUpdates::noDownloadStartsWhileToolsAreReplaced() {
     });
     QCOMPARE(started, 0);
     QCOMPARE(queue.waitingCount(), 1);
-    // A resumed item runs beside the queue, and waits for the tools all the same.
+    // A runner started outside the queue waits for the tools all the same.
     ShellRunner resumed(41, SettingDownloadMapper(), QStringLiteral("https://example.org/a"),
                         m_dirs->path(QStringLiteral("downloads")));
     bool resumedDone = false;

@@ -5,6 +5,7 @@
 #include "data/root_folders.h"
 #include "data/storage_services.h"
 #include "data/store.h"
+#include "domain/services/download_limits.h"
 #include "domain/services/download_requests.h"
 #include "domain/services/files_services.h"
 #include "domain/services/live_progress.h"
@@ -790,10 +791,10 @@ void TestExplorerPage::rows_actOnTheRecordsId() {
 void TestExplorerPage::rows_pauseHoldsAnItemWaitingInTheQueue() {
     m_page->open(kDownload);
     // The queue starts nothing while the tools are replaced: every request waits in it.
-    for (int i = 1; i <= QueueDownloadServices::limit + 1; ++i)
+    for (int i = 1; i <= download_limits::downloadsAtOnce() + 1; ++i)
         m_page->onDowload(QStringLiteral("https://a.example/v%1").arg(i));
     const QList<ZirFile> made = objectbox()->getAllFiles();
-    QCOMPARE(made.size(), QueueDownloadServices::limit + 1);
+    QCOMPARE(made.size(), download_limits::downloadsAtOnce() + 1);
     const qint64 fourth = made.last().id;
     auto queued = [&](qint64 id) {
         return files().data(files().index(files().rowOf(id)), FileListModel::QueuedRole).toBool();

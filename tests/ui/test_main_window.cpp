@@ -67,6 +67,8 @@ private slots:
     void notices_stayUntilSolvedOrDismissed();
     void settings_storeAtOnceAndTakeEffect();
     void settings_languageRetranslates();
+    void settings_downloadLimits_data();
+    void settings_downloadLimits();
     void settings_downloadFolder_data();
     void settings_downloadFolder();
     void settings_unusableFolderIsRefused_data();
@@ -416,6 +418,40 @@ void TestMainWindow::settings_storeAtOnceAndTakeEffect() {
     QCOMPARE(m_tray->menu()->actions().size(), 4);
     QVERIFY(SettingsViewState::isWideLayout(1100));
     QVERIFY(!SettingsViewState::isWideLayout(1099));
+}
+
+void TestMainWindow::settings_downloadLimits_data() {
+    QTest::addColumn<int>("jobs");
+    QTest::addColumn<int>("fragments");
+    QTest::addColumn<int>("storedJobs");
+    QTest::addColumn<int>("storedFragments");
+    QTest::newRow("in range") << 5 << 8 << 5 << 8;
+    QTest::newRow("too many") << 20 << 30 << 10 << 16;
+    QTest::newRow("none") << 0 << 0 << 1 << 1;
+}
+
+// Both limits are stored at once, as they can be: clamped to their ranges.
+void TestMainWindow::settings_downloadLimits() {
+    QFETCH(int, jobs);
+    QFETCH(int, fragments);
+    QFETCH(int, storedJobs);
+    QFETCH(int, storedFragments);
+    SettingsViewState view(m_settings.get(), nullptr, m_tray.get(), nullptr);
+    QCOMPARE(view.downloadsAtOnce(), 3);
+    QCOMPARE(view.concurrentFragments(), 4);
+    QCOMPARE(view.downloadsAtOnceChoices().size(), 10);
+    QCOMPARE(view.concurrentFragmentsChoices().last(), QStringLiteral("16"));
+    QSignalSpy changed(&view, &SettingsViewState::changed);
+    view.setDownloadsAtOnce(jobs);
+    view.setConcurrentFragments(fragments);
+    QCOMPARE(changed.count(), 2);
+    QCOMPARE(m_settings->downloadsAtOnce(), storedJobs);
+    QCOMPARE(m_settings->concurrentFragments(), storedFragments);
+    QCOMPARE(view.downloadsAtOnce(), storedJobs);
+    QCOMPARE(view.concurrentFragments(), storedFragments);
+    SettingsViewState reopened(m_settings.get(), nullptr, m_tray.get(), nullptr);
+    QCOMPARE(reopened.downloadsAtOnce(), storedJobs);
+    QCOMPARE(reopened.concurrentFragments(), storedFragments);
 }
 
 void TestMainWindow::settings_languageRetranslates() {

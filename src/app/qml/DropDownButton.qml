@@ -42,6 +42,7 @@ Button {
 
     Menu {
         id: menu
+        objectName: "dropDownMenu"
         y: root.height
         Repeater {
             model: root.entries

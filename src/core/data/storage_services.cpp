@@ -5,6 +5,8 @@
 #include <QDir>
 #include <QFile>
 
+#include <algorithm>
+
 namespace {
 const char *const kThemeMode = "themeMode";
 const char *const kLocale = "locale";
@@ -18,6 +20,8 @@ const char *const kYtdlpVersion = "ytdlpVersion";
 const char *const kFfmpegVersion = "ffmpegVersion";
 const char *const kToolFetchConsent = "toolFetchConsent";
 const char *const kLastToolCheck = "lastToolCheck";
+const char *const kDownloadsAtOnce = "downloadsAtOnce";
+const char *const kConcurrentFragments = "concurrentFragments";
 } // namespace
 
 StorageService::StorageService(QString directory, QObject *parent)
@@ -178,4 +182,22 @@ QDateTime StorageService::lastToolCheck() const {
 }
 void StorageService::lastToolCheck(const QDateTime &at) {
     _write(QLatin1String(kLastToolCheck), at.toUTC().toString(Qt::ISODate));
+}
+
+int StorageService::downloadsAtOnce() const {
+    return std::clamp(integer(kDownloadsAtOnce, defaultDownloadsAtOnce), minDownloadsAtOnce,
+                      maxDownloadsAtOnce);
+}
+void StorageService::downloadsAtOnce(int count) {
+    _write(QLatin1String(kDownloadsAtOnce),
+           std::clamp(count, minDownloadsAtOnce, maxDownloadsAtOnce));
+}
+
+int StorageService::concurrentFragments() const {
+    return std::clamp(integer(kConcurrentFragments, defaultConcurrentFragments),
+                      minConcurrentFragments, maxConcurrentFragments);
+}
+void StorageService::concurrentFragments(int count) {
+    _write(QLatin1String(kConcurrentFragments),
+           std::clamp(count, minConcurrentFragments, maxConcurrentFragments));
 }

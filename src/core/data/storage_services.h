@@ -50,6 +50,18 @@ public:
     // When the tools' own releases were last looked at (UTC), invalid when never.
     QDateTime lastToolCheck() const;
     void lastToolCheck(const QDateTime &at);
+    // How many downloads run at a time (1..10, 3 by default). Values outside the range are
+    // clamped, when read and when written.
+    static constexpr int minDownloadsAtOnce = 1, maxDownloadsAtOnce = 10,
+                         defaultDownloadsAtOnce = 3;
+    int downloadsAtOnce() const;
+    void downloadsAtOnce(int count);
+    // How many fragments of an HLS/DASH stream the download tool fetches at once (1..16, 4 by
+    // default), clamped like downloadsAtOnce.
+    static constexpr int minConcurrentFragments = 1, maxConcurrentFragments = 16,
+                         defaultConcurrentFragments = 4;
+    int concurrentFragments() const;
+    void concurrentFragments(int count);
 
     // The one writing primitive of all setters. A value the file could not take stays in force
     // for this run only; `writeFailed` tells so.

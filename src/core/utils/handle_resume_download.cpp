@@ -2,6 +2,8 @@
 
 #include "data/store.h"
 #include "domain/services/files_services.h"
+#include "domain/services/live_progress.h"
+#include "domain/services/queue_download_services.h"
 #include "utils/service_registry.h"
 
 SettingDownloadMapper storedOptions(const QString &ytUrl) {
@@ -28,14 +30,30 @@ bool handleResume(const ZirFile &file, const ShellRunner::OnUpdate &onUpdate,
     if (!runner->claimOwnership() && RunOwner::holderOf(file.id) == RunOwner::Holder::otherProcess)
         return false;
     registry.registerService<ShellRunner>(runner, tag);
-    const std::shared_ptr<ShellRunner> found = registry.find<ShellRunner>(tag);
-    found->resume(
-        onUpdate, [tag, weak = std::weak_ptr<ShellRunner>(found), onDone = std::move(onDone)] {
-            ServiceRegistry &registry = ServiceRegistry::instance();
-            if (auto current = weak.lock(); current && registry.find<ShellRunner>(tag) == current)
-                registry.remove<ShellRunner>(tag);
-            if (onDone)
-                onDone();
+    auto ended = [tag, weak = std::weak_ptr<ShellRunner>(runner), onDone = std::move(onDone)] {
+        ServiceRegistry &registry = ServiceRegistry::instance();
+        if (auto current = weak.lock(); current && registry.find<ShellRunner>(tag) == current)
+            registry.remove<ShellRunner>(tag);
+        if (onDone)
+            onDone();
+    };
+    const std::shared_ptr<QueueDownloadServices> queue = registry.find<QueueDownloadServices>();
+    if (!queue) {
+        LiveProgress::instance().setStarted(file.id);
+        runner->resume(onUpdate, std::move(ended));
+        return true;
+    }
+    // Waiting for its turn as a new request does: marked queued, "fetching", owned.
+    LiveProgress::instance().setQueued(file.id, true);
+    ObjectBox *box = objectbox();
+    if (std::optional<ZirFile> row = box ? box->getFileRow(file.id) : std::nullopt)
+        onUpdate(row->copyWith({.status = enumCode(DownloadStatus::fetching)}));
+    queue->enqueueRequest([runner, onUpdate, ended](QueueDownloadServices::Done done) {
+        LiveProgress::instance().setStarted(runner->fileId);
+        runner->resume(onUpdate, [ended, done] {
+            ended();
+            done({});
         });
+    });
     return true;
 }

@@ -219,6 +219,31 @@ TestCase {
         verify(!content("downloadFolderError").visible)
     }
 
+    function test_settingsPageChoosesTheDownloadLimits_data() {
+        return [
+            { tag: "downloads at once", menu: "downloadsAtOnceMenu", property: "downloadsAtOnce", entries: 10 },
+            { tag: "parallel fragments", menu: "parallelFragmentsMenu", property: "concurrentFragments", entries: 16 }
+        ]
+    }
+
+    function test_settingsPageChoosesTheDownloadLimits(data) {
+        Router.go("/zir/settings")
+        tryVerify(() => content(data.menu) !== null)
+        const button = content(data.menu)
+        const before = SettingsView[data.property]
+        compare(button.text, String(before))
+        const menu = find(button, "dropDownMenu")
+        mouseClick(button)
+        tryCompare(menu, "opened", true)
+        compare(menu.count, data.entries)
+        mouseClick(menu.itemAt(4))
+        tryCompare(menu, "opened", false)
+        compare(SettingsView[data.property], 5)
+        compare(button.text, "5")
+        SettingsView[data.property] = before
+        compare(button.text, String(before))
+    }
+
     function test_browseOpensTheFolderPickerInTheDownloadFolder() {
         const before = SettingsView.downloadFolder
         // Characters with a meaning in addresses stay part of the folder's name.

@@ -6,8 +6,8 @@ import QtQuick.Layouts
 import Tarnwick
 import ".."
 
-// The download folder, the three switches and the interface language; every change is stored
-// at once.
+// The download folder, the three switches, the interface language and the download limits;
+// every change is stored at once.
 Rectangle {
     id: root
     objectName: "settingsPage"
@@ -144,6 +144,41 @@ Rectangle {
                         buttonColor: AppTheme.dark ? AppTheme.selectedPanelColor : AppTheme.accent
                         textColor: AppTheme.dark ? AppTheme.primaryTextColor : "#ffffff"
                         onChosen: index => SettingsView.chooseLanguage(index)
+                    }
+                }
+
+                // How many downloads run at a time, and how many pieces of a streamed video
+                // each fetches at once; both apply to the downloads that start from now on.
+                GridLayout {
+                    Layout.topMargin: 24
+                    columns: 2
+                    columnSpacing: 14
+                    rowSpacing: 12
+                    Text {
+                        text: qsTrId("downloadsAtOnce") + " :"
+                        font.pixelSize: 14
+                        color: AppTheme.primaryTextColor
+                    }
+                    DropDownButton {
+                        objectName: "downloadsAtOnceMenu"
+                        entries: SettingsView.downloadsAtOnceChoices
+                        currentIndex: SettingsView.downloadsAtOnceChoices.indexOf(String(SettingsView.downloadsAtOnce))
+                        buttonColor: AppTheme.dark ? AppTheme.selectedPanelColor : AppTheme.accent
+                        textColor: AppTheme.dark ? AppTheme.primaryTextColor : "#ffffff"
+                        onChosen: index => SettingsView.downloadsAtOnce = Number(SettingsView.downloadsAtOnceChoices[index])
+                    }
+                    Text {
+                        text: qsTrId("parallelFragments") + " :"
+                        font.pixelSize: 14
+                        color: AppTheme.primaryTextColor
+                    }
+                    DropDownButton {
+                        objectName: "parallelFragmentsMenu"
+                        entries: SettingsView.concurrentFragmentsChoices
+                        currentIndex: SettingsView.concurrentFragmentsChoices.indexOf(String(SettingsView.concurrentFragments))
+                        buttonColor: AppTheme.dark ? AppTheme.selectedPanelColor : AppTheme.accent
+                        textColor: AppTheme.dark ? AppTheme.primaryTextColor : "#ffffff"
+                        onChosen: index => SettingsView.concurrentFragments = Number(SettingsView.concurrentFragmentsChoices[index])
                     }
                 }
             }

@@ -23,6 +23,8 @@ void SettingsViewState::open() {
     m_showPopup = m_settings->isShowPopup();
     m_useExternalPlayer = m_settings->isUseExternalPlayer();
     m_minimizeToTray = m_settings->isMinimizeToTray();
+    m_downloadsAtOnce = m_settings->downloadsAtOnce();
+    m_concurrentFragments = m_settings->concurrentFragments();
     // A stored locale outside the list shows the language actually in force.
     const int exact = indexOfLocale(m_settings->locale());
     m_languageIndex =
@@ -52,6 +54,35 @@ void SettingsViewState::setMinimizeToTray(bool value) {
             m_tray->disableTrayIcon();
     }
     emit changed();
+}
+
+namespace {
+QStringList numbers(int from, int to) {
+    QStringList texts;
+    for (int n = from; n <= to; ++n)
+        texts.append(QString::number(n));
+    return texts;
+}
+} // namespace
+
+void SettingsViewState::setDownloadsAtOnce(int count) {
+    m_settings->downloadsAtOnce(count);
+    m_downloadsAtOnce = m_settings->downloadsAtOnce(); // as stored: clamped
+    emit changed();
+}
+
+QStringList SettingsViewState::downloadsAtOnceChoices() {
+    return numbers(StorageService::minDownloadsAtOnce, StorageService::maxDownloadsAtOnce);
+}
+
+void SettingsViewState::setConcurrentFragments(int count) {
+    m_settings->concurrentFragments(count);
+    m_concurrentFragments = m_settings->concurrentFragments();
+    emit changed();
+}
+
+QStringList SettingsViewState::concurrentFragmentsChoices() {
+    return numbers(StorageService::minConcurrentFragments, StorageService::maxConcurrentFragments);
 }
 
 QString SettingsViewState::languageName() const {

@@ -22,6 +22,11 @@ class SettingsViewState final : public QObject {
     Q_PROPERTY(QString downloadFolder READ downloadFolder NOTIFY changed)
     Q_PROPERTY(QUrl downloadFolderUrl READ downloadFolderUrl NOTIFY changed)
     Q_PROPERTY(QString downloadFolderError READ downloadFolderError NOTIFY changed)
+    Q_PROPERTY(int downloadsAtOnce READ downloadsAtOnce WRITE setDownloadsAtOnce NOTIFY changed)
+    Q_PROPERTY(QStringList downloadsAtOnceChoices READ downloadsAtOnceChoices CONSTANT)
+    Q_PROPERTY(int concurrentFragments READ concurrentFragments WRITE setConcurrentFragments NOTIFY
+                   changed)
+    Q_PROPERTY(QStringList concurrentFragmentsChoices READ concurrentFragmentsChoices CONSTANT)
 public:
     static constexpr int wideLayoutWidth = 1100;
 
@@ -37,6 +42,18 @@ public:
     void setUseExternalPlayer(bool value);
     bool isMinimizeToTray() const { return m_minimizeToTray; }
     void setMinimizeToTray(bool value);
+
+    // How many downloads run at a time; the queue reads it at its next start.
+    int downloadsAtOnce() const { return m_downloadsAtOnce; }
+    void setDownloadsAtOnce(int count);
+    // The menu's entries, "1" to "10".
+    static QStringList downloadsAtOnceChoices();
+    // How many fragments of an HLS/DASH stream are fetched at once, for downloads that start
+    // from now on.
+    int concurrentFragments() const { return m_concurrentFragments; }
+    void setConcurrentFragments(int count);
+    // The menu's entries, "1" to "16".
+    static QStringList concurrentFragmentsChoices();
 
     int languageIndex() const { return m_languageIndex; }
     QString languageName() const;
@@ -71,6 +88,8 @@ private:
     bool m_showPopup = true;
     bool m_useExternalPlayer = false;
     bool m_minimizeToTray = true;
+    int m_downloadsAtOnce = 3;
+    int m_concurrentFragments = 4;
     int m_languageIndex = 0;
     QString m_downloadFolderError;
 };

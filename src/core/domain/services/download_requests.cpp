@@ -133,6 +133,7 @@ void DownloadRequests::dowloadVideo(const ZirFile &file) {
     };
     LiveProgress::instance().setQueued(file.id, true);
     m_queue->enqueueRequest([runner, onUpdate, onError](QueueDownloadServices::Done done) {
+        LiveProgress::instance().setStarted(runner->fileId);
         runner->run(onUpdate, onError, [done] { done({}); });
     });
     emit moveDownloadPane();

@@ -72,3 +72,12 @@ void LiveProgress::forget(qint64 fileId) {
     if (m_figures.remove(fileId))
         emit changed(fileId);
 }
+
+void LiveProgress::setStarted(qint64 fileId) {
+    m_started[fileId].start();
+}
+
+std::optional<qint64> LiveProgress::msecsSinceStart(qint64 fileId) const {
+    const auto it = m_started.constFind(fileId);
+    return it == m_started.cend() ? std::nullopt : std::optional<qint64>(it->elapsed());
+}

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QElapsedTimer>
 #include <QHash>
 #include <QObject>
 #include <QString>
@@ -36,6 +37,10 @@ public:
     void setRunningElsewhere(qint64 fileId, bool elsewhere);
     // A run that starts again clears the figures of the last one.
     void forget(qint64 fileId);
+    // The item's run leaves the queue now; the time since then is what its download took.
+    void setStarted(qint64 fileId);
+    // Milliseconds since the item's last run left the queue; none when none did in this process.
+    std::optional<qint64> msecsSinceStart(qint64 fileId) const;
 
 signals:
     void changed(qint64 fileId);
@@ -45,4 +50,5 @@ private:
     // Sets one yes/no figure; an item's figures are made only to hold a yes.
     void setFlag(qint64 fileId, bool Figures::*flag, bool value);
     QHash<qint64, Figures> m_figures;
+    QHash<qint64, QElapsedTimer> m_started; // kept apart: a run's start clears its figures
 };

@@ -1,6 +1,9 @@
 #include "domain/services/queue_download_services.h"
 
+#include "data/storage_services.h"
+#include "domain/services/download_limits.h"
 #include "shell/tool_activity.h"
+#include "utils/service_registry.h"
 
 #include <QPointer>
 
@@ -10,6 +13,12 @@ QueueDownloadServices::QueueDownloadServices(QObject *parent) : QObject(parent) 
     // Waiting downloads start once the tools have been replaced.
     connect(&ToolActivity::instance(), &ToolActivity::changed, this,
             &QueueDownloadServices::startWaiting);
+    // A limit raised in the settings lets waiting downloads start without waiting for an end.
+    if (const auto settings = ServiceRegistry::instance().find<StorageService>())
+        connect(settings.get(), &StorageService::changed, this, [this](const QString &key) {
+            if (key == QLatin1String("downloadsAtOnce"))
+                startWaiting();
+        });
 }
 
 void QueueDownloadServices::enqueueRequest(Task task, Done completed) {
@@ -26,7 +35,7 @@ void QueueDownloadServices::startWaiting() {
     if (m_starting) // a task that ended at once re-enters here; the loop below picks up its slot
         return;
     m_starting = true;
-    while (m_running < limit && !m_waiting.empty() &&
+    while (m_running < download_limits::downloadsAtOnce() && !m_waiting.empty() &&
            !ToolActivity::instance().isReplacingTools()) {
         Entry entry = std::move(m_waiting.front());
         m_waiting.pop_front();

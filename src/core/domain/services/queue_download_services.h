@@ -7,16 +7,16 @@
 #include <deque>
 #include <functional>
 
-// New downloads wait here and run at most three at a time, first in first out; none starts
-// while the tools are being replaced (ToolActivity). The number of running tasks is
-// observable: the browser's busy ring, the tool update takeover and the recent-downloads
-// panel watch it.
+// New and resumed downloads wait here and run at most download_limits::downloadsAtOnce() at a
+// time, first in first out; none starts while the tools are being replaced (ToolActivity).
+// The limit is read each time the queue decides whether to start the next task: lowering it
+// never stops a running task, raising it starts waiting ones at once. The number of running
+// tasks is observable: the browser's busy ring, the tool update takeover and the
+// recent-downloads panel watch it.
 class QueueDownloadServices final : public QObject {
     Q_OBJECT
     Q_PROPERTY(int runningCount READ runningCount NOTIFY runningCountChanged)
 public:
-    static constexpr int limit = 3;
-
     // A task gets a `done` to call once, with the outcome, when its download is over.
     using Done = std::function<void(const Status &)>;
     using Task = std::function<void(Done done)>;
