@@ -320,7 +320,7 @@ void TestCommandTexts::downloadCommand() {
     const QString work = m_dirs->resource() + QStringLiteral("/work/12/");
     const QString expected = QStringLiteral(" --ignore-config --load-info-json ") +
                              quoted(work + QStringLiteral("meta.info.json")) + middle +
-                             QStringLiteral(" --no-mtime -o ") +
+                             QStringLiteral(" --concurrent-fragments 4 --no-mtime -o ") +
                              quoted(work + QStringLiteral("input.%(ext)s")) +
                              QStringLiteral(" --ffmpeg-location ") + quoted(ffmpeg) +
                              QLatin1Char(' ') + quoted(kLink) + QStringLiteral(" --no-playlist");

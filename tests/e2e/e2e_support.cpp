@@ -57,13 +57,17 @@ QStringList FixtureServer::requestsMatching(const QString &text) const {
     return found;
 }
 
-qint64 FixtureServer::bytesSent(const QString &path) const {
+QStringList FixtureServer::requestLog() const {
     QFile log(m_logDir.filePath(QStringLiteral("requests.log")));
     if (!log.open(QIODevice::ReadOnly))
-        return 0;
+        return {};
+    return QString::fromUtf8(log.readAll()).split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+}
+
+qint64 FixtureServer::bytesSent(const QString &path) const {
     const QString prefix = QStringLiteral("SENT ") + path + QLatin1Char(' ');
     qint64 total = 0;
-    for (const QString &line : QString::fromUtf8(log.readAll()).split(QLatin1Char('\n'))) {
+    for (const QString &line : requestLog()) {
         if (line.startsWith(prefix))
             total += line.mid(prefix.size()).toLongLong();
     }

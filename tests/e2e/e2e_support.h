@@ -31,6 +31,8 @@ public:
 
     // The requests served so far whose line ("GET /path?query Range") holds `text`.
     QStringList requestsMatching(const QString &text) const;
+    // Every line of the request log so far: requests and SENT lines (see the fixtures' README).
+    QStringList requestLog() const;
     // The bytes of the file at `path` (no query) sent so far, over all requests.
     qint64 bytesSent(const QString &path) const;
     // Every request whose query holds token=<token> is answered with `status` (0: served again).

@@ -1,6 +1,7 @@
 // Downloads with the real yt-dlp and ffmpeg against the local fixture server.
 #include "e2e_support.h"
 
+#include "domain/services/download_limits.h"
 #include "domain/services/live_progress.h"
 #include "shell/run_owner.h"
 #include "shell/shell_runner.h"
@@ -21,6 +22,8 @@ private slots:
     void video();
     void separateStreams_areMergedAtTheChosenHeight_data();
     void separateStreams_areMergedAtTheChosenHeight();
+    void fragments_areFetchedSeveralAtATime_data();
+    void fragments_areFetchedSeveralAtATime();
     void audio_data();
     void audio();
     void trim_fetchesAndCutsOnlyTheAskedRange_data();
@@ -162,6 +165,44 @@ void TestDownloads::separateStreams_areMergedAtTheChosenHeight() {
     const Probe p = probe(file->path);
     QCOMPARE(p.codecs, (QStringList{"h264", "aac"}));
     QCOMPARE(p.height, height);
+}
+
+// A stream cut into fragments is fetched several fragments at a time, as many as the setting
+// says: sites cap what one connection gets. The fixture sends each fragment slowly, so the
+// request log shows how many were on their way at once.
+void TestDownloads::fragments_areFetchedSeveralAtATime_data() {
+    QTest::addColumn<int>("fragments");
+    QTest::addColumn<int>("leastAtOnce");
+    QTest::addColumn<int>("mostAtOnce");
+    // One more than asked may show: the next request's GET can be logged a moment before the
+    // SENT of the one whose last bytes the tool already has.
+    QTest::newRow("one at a time") << 1 << 1 << 2;
+    QTest::newRow("four at a time (the default)") << 4 << 3 << 5;
+}
+
+void TestDownloads::fragments_areFetchedSeveralAtATime() {
+    QFETCH(int, fragments);
+    QFETCH(int, leastAtOnce);
+    QFETCH(int, mostAtOnce);
+    download_limits::setConcurrentFragmentsOverride(fragments);
+    const auto reset = qScopeGuard([] { download_limits::clearOverrides(); });
+    Engine engine;
+    const QString folder = QStringLiteral("/slow/dash/");
+    const qsizetype before = FixtureServer::instance().requestLog().size();
+    const auto file = downloadOne(engine, folder + QStringLiteral("manifest.mpd"),
+                                  videoOptions(VideoFormat::mp4, VideoSize::v720p));
+    QVERIFY(file);
+    QVERIFY2(file->downloadStatus() == DownloadStatus::successful, qPrintable(file->error));
+    QCOMPARE(probe(file->path).codecs, (QStringList{"h264", "aac"}));
+    // In the log, a request starts with its GET line and ends with its SENT line.
+    int onTheirWay = 0, most = 0;
+    for (const QString &line : FixtureServer::instance().requestLog().mid(before)) {
+        if (!line.contains(folder + QStringLiteral("chunk-")))
+            continue;
+        onTheirWay += line.startsWith(QLatin1String("GET ")) ? 1 : -1;
+        most = std::max(most, onTheirWay);
+    }
+    QVERIFY2(most >= leastAtOnce && most <= mostAtOnce, qPrintable(QString::number(most)));
 }
 
 void TestDownloads::audio_data() {

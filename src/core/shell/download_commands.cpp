@@ -1,5 +1,6 @@
 #include "shell/download_commands.h"
 
+#include "domain/services/download_limits.h"
 #include "domain/services/files_services.h"
 #include "platform/platform.h"
 #include "shell/command_line.h"
@@ -105,6 +106,10 @@ QString DownloadCommands::buildCommandDowload(const CutRange &range) const {
     }
     if (!range.isWholeMedia())
         text += sectionArguments(range);
+    // Streams cut into fragments (HLS, DASH) are fetched several fragments at a time: sites
+    // cap what one connection gets. Whole files ignore it.
+    text += bare(QStringLiteral("--concurrent-fragments")) +
+            bare(QString::number(download_limits::concurrentFragments()));
     // The finished file is dated when it was downloaded, not when the site last changed it.
     return text + bare(QStringLiteral("--no-mtime")) + bare(QStringLiteral("-o")) +
            quoted(WorkDirectory(m_fileId).filePath(QStringLiteral("input.%(ext)s"))) +
