@@ -239,8 +239,10 @@ void TestEngineFaults::converterWithoutResult_isAFailure() {
     QVERIFY(QFile::copy(QStringLiteral(FAKE_TOOLS "/ffmpeg"), tools + QStringLiteral("/ffmpeg")));
     QFile::setPermissions(tools + QStringLiteral("/ffmpeg"),
                           QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
-    engine.setOptions(SettingDownloadMapper().set(
-        {.startTime = QStringLiteral("00:00:02"), .useStartTime = false}));
+    // flv is a container the download does not merge into, so the converter has to run.
+    SettingDownloadMapper options;
+    options.vFormat = VideoFormat::flv;
+    engine.setOptions(options);
     engine.requests().onDowload(FixtureServer::instance().url(QStringLiteral("/clip.mp4")));
     QVERIFY(engine.waitIdle(60000));
     const auto file = engine.file(engine.requests().files().last().id);
