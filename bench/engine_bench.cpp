@@ -11,6 +11,7 @@
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
+#include <QMap>
 #include <QProcess>
 #include <QSqlDatabase>
 #include <QSqlQuery>
@@ -146,47 +147,83 @@ QStringList cliData(const QTemporaryDir &dir) {
 }
 
 struct Row {
-    QList<double> a, f, b, info, download, cut;
+    QList<double> a, f, b, first, probe, cut;
 };
 
-// One measured round of A, F and B for `url`; false when the pipeline failed.
-bool measureRound(const QString &cli, const QString &url, Row &row, const QStringList &options) {
+// A download as the bench asks for it: what Tarnwick's CLI gets, and what a yt-dlp user would
+// type for the same file.
+struct Case {
+    QString label, line, path;
+    QStringList cliOptions, plainOptions;
+    int runs = 3;
+};
+
+// A new item's one tool run, made from its stored download command: the site is read and the
+// information written, instead of the stored information being loaded.
+QStringList firstRun(const QString &storedDownload, const QString &work) {
+    QStringList arguments = command_line::splitCommandLine(storedDownload);
+    const qsizetype load = arguments.indexOf(QStringLiteral("--load-info-json"));
+    if (load >= 0)
+        arguments.replace(load + 1, QStringLiteral("infojson:") + work + QStringLiteral("/1/meta"));
+    if (load >= 0) {
+        arguments.replace(load, QStringLiteral("-o"));
+        arguments.insert(load, QStringLiteral("--write-info-json"));
+    }
+    return arguments;
+}
+
+// Whether A read the codecs of the download before its cut: a whole media re-wrapped into a
+// container that does not take every codec.
+bool cutNeedsProbe(const QStringList &cut) {
+    return cut.contains(QStringLiteral("-c:v")) && !cut.contains(QStringLiteral("-ss")) &&
+           !cut.contains(QStringLiteral("-t")) && !cut.last().endsWith(QStringLiteral(".mkv"));
+}
+
+// One measured round of A, F and B; false when the pipeline failed.
+bool measureRound(const QString &cli, const Server &server, const Case &c, Row &row) {
     QTemporaryDir dir;
-    const Outcome pipeline =
-        runMeasured(cli, cliData(dir) + QStringList{QStringLiteral("download"), url} + options);
+    const QString url = server.url(c.path);
+    const Outcome pipeline = runMeasured(
+        cli, cliData(dir) + QStringList{QStringLiteral("download"), url} + c.cliOptions);
     if (pipeline.status != 0)
         return false;
     row.a.append(pipeline.seconds);
 
-    // F: the stored commands, in the work folder they name, with the tools A used.
+    // F: the steps A ran, from its stored commands, in the work folder they name: the one tool
+    // run, the codec probe when the cut re-wraps, and the cut unless A moved the file instead.
     const QString data = dir.filePath(QStringLiteral("data"));
     const StoredCommands commands = storedCommands(data);
     const QString work = data + QStringLiteral("/work");
     QDir().mkpath(work + QStringLiteral("/1"));
-    const Outcome info =
-        runMeasured(QStringLiteral("yt-dlp"), command_line::splitCommandLine(commands.info), work);
-    const Outcome download = runMeasured(QStringLiteral("yt-dlp"),
-                                         command_line::splitCommandLine(commands.download), work);
-    // A whole media already in its container is moved, not run through the converter: F does
-    // the same, so that it never does a step A skips.
-    const Outcome cut = DownloadCommands::isWholeMediaCopy(commands.cut)
-                            ? Outcome{}
-                            : runMeasured(QStringLiteral("ffmpeg"),
-                                          command_line::splitCommandLine(commands.cut), work);
-    row.info.append(info.seconds);
-    row.download.append(download.seconds);
-    row.cut.append(cut.seconds);
-    row.f.append(info.seconds + download.seconds + cut.seconds);
+    const Outcome first =
+        runMeasured(QStringLiteral("yt-dlp"), firstRun(commands.download, work), work);
+    const QStringList cut = command_line::splitCommandLine(commands.cut);
+    Outcome probe, converter;
+    if (cutNeedsProbe(cut)) {
+        const qsizetype input = cut.indexOf(QStringLiteral("-i")) + 1;
+        probe = runMeasured(
+            QStringLiteral("ffmpeg"),
+            {QStringLiteral("-hide_banner"), QStringLiteral("-i"), cut.value(input)}, work);
+    }
+    if (!DownloadCommands::isWholeMediaCopy(commands.cut))
+        converter = runMeasured(QStringLiteral("ffmpeg"), cut, work);
+    row.first.append(first.seconds);
+    row.probe.append(probe.seconds);
+    row.cut.append(converter.seconds);
+    row.f.append(first.seconds + probe.seconds + converter.seconds);
 
     QDir().mkpath(dir.filePath(QStringLiteral("plain")));
     row.b.append(
         runMeasured(QStringLiteral("yt-dlp"),
-                    {QStringLiteral("--ignore-config"), QStringLiteral("-S"),
-                     QStringLiteral("+res:720,ext,proto"), QStringLiteral("--merge-output-format"),
-                     QStringLiteral("mp4"), QStringLiteral("-o"),
-                     dir.filePath(QStringLiteral("plain/out.%(ext)s")), url})
+                    QStringList{QStringLiteral("--ignore-config")} + c.plainOptions +
+                        QStringList{QStringLiteral("-o"),
+                                    dir.filePath(QStringLiteral("plain/out.%(ext)s")), url})
             .seconds);
     return true;
+}
+
+QStringList video(const QString &container) {
+    return {QStringLiteral("--video"), container};
 }
 
 } // namespace
@@ -201,34 +238,73 @@ int main(int argc, char **argv) {
         return 1;
     }
     const QString cli = QStringLiteral(TARNWICK_CLI);
-    const QStringList mp4{QStringLiteral("--video"), QStringLiteral("mp4")};
+    const QString at10 = QStringLiteral("?rate=10000000");
+    const QStringList plainMp4{QStringLiteral("-S"), QStringLiteral("+res:720,ext,proto"),
+                               QStringLiteral("--merge-output-format"), QStringLiteral("mp4")};
+    const auto remux = [](const QString &container) {
+        return QStringList{QStringLiteral("--remux-video"), container};
+    };
+    const QList<Case> cases = {
+        {"bench5 mp4", "loopback", "/bench5.mp4", video("mp4"), plainMp4, 5},
+        {"bench100 mp4", "loopback", "/bench100.mp4", video("mp4"), plainMp4},
+        {"bench5 mp4", "10 MB/s", "/slow/bench5.mp4" + at10, video("mp4"), plainMp4, 5},
+        {"bench100 mp4", "10 MB/s", "/slow/bench100.mp4" + at10, video("mp4"), plainMp4},
+        {"bench100 mkv", "10 MB/s", "/slow/bench100.mp4" + at10, video("mkv"), remux("mkv")},
+        {"bench100 flv", "10 MB/s", "/slow/bench100.mp4" + at10, video("flv"), remux("flv")},
+        // The same result as A's avi: the picture copied, the sound made MP3.
+        {"bench100 avi", "10 MB/s", "/slow/bench100.mp4" + at10, video("avi"),
+         remux("avi") + QStringList{QStringLiteral("--postprocessor-args"),
+                                    QStringLiteral("VideoRemuxer:-c:v copy -c:a libmp3lame")}},
+        {"bench100 mp3",
+         "10 MB/s",
+         "/slow/bench100.mp4" + at10,
+         {QStringLiteral("--audio"), QStringLiteral("mp3")},
+         {QStringLiteral("-x"), QStringLiteral("--audio-format"), QStringLiteral("mp3"),
+          QStringLiteral("--audio-quality"), QStringLiteral("128k")}},
+        {"10 s trim",
+         "10 MB/s",
+         "/slow/bench100.mp4" + at10,
+         video("mp4") + QStringList{QStringLiteral("--start"), QStringLiteral("00:00:20"),
+                                    QStringLiteral("--end"), QStringLiteral("00:00:30")},
+         {QStringLiteral("--download-sections"), QStringLiteral("*20-30"),
+          QStringLiteral("--force-keyframes-at-cuts")}},
+    };
 
-    std::printf("\n%-10s %-14s %7s %7s %7s %7s %7s | F steps: %6s %8s %6s\n", "media", "line",
-                "A (s)", "F (s)", "B (s)", "A/F", "A/B", "info", "download", "cut");
-    for (const auto &[line, prefix] :
-         {std::pair{QStringLiteral("loopback"), QString()},
-          std::pair{QStringLiteral("10 MB/s"), QStringLiteral("/slow")}}) {
-        for (const auto &[name, runs] : {std::pair{QStringLiteral("bench5.mp4"), 5},
-                                         std::pair{QStringLiteral("bench100.mp4"), 3}}) {
-            QString path = prefix + QLatin1Char('/') + name;
-            if (!prefix.isEmpty())
-                path += QStringLiteral("?rate=10000000");
-            Row row;
-            for (int i = 0; i < runs; ++i) {
-                if (!measureRound(cli, server.url(path), row, mp4)) {
-                    std::fprintf(stderr, "the pipeline failed for %s\n", qPrintable(path));
-                    return 1;
-                }
+    std::printf("\n%-13s %-9s %7s %7s %7s %7s %7s | F steps: %5s %6s %6s\n", "media", "line",
+                "A (s)", "F (s)", "B (s)", "A/F", "A/B", "run", "probe", "cut");
+    QMap<QString, double> a;
+    double worstAB = 0;
+    for (const Case &c : cases) {
+        Row row;
+        for (int i = 0; i < c.runs; ++i) {
+            if (!measureRound(cli, server, c, row)) {
+                std::fprintf(stderr, "the pipeline failed for %s\n", qPrintable(c.path));
+                return 1;
             }
-            const double A = median(row.a), F = median(row.f), B = median(row.b);
-            std::printf("%-10s %-14s %7.2f %7.2f %7.2f %7.3f %7.3f | %15.2f %8.2f %6.2f\n",
-                        qPrintable(name.section(QLatin1Char('.'), 0, 0)), qPrintable(line), A, F, B,
-                        A / F, A / B, median(row.info), median(row.download), median(row.cut));
-            std::fflush(stdout);
         }
+        const double A = median(row.a), F = median(row.f), B = median(row.b);
+        a[c.label + QLatin1Char(' ') + c.line] = A;
+        worstAB = std::max(worstAB, A / B);
+        std::printf("%-13s %-9s %7.2f %7.2f %7.2f %7.3f %7.3f | %14.2f %6.2f %6.2f\n",
+                    qPrintable(c.label), qPrintable(c.line), A, F, B, A / F, A / B,
+                    median(row.first), median(row.probe), median(row.cut));
+        std::fflush(stdout);
     }
-    std::printf("targets: A/F <= 1.05; A/B <= 1.15 for bench100 at 10 MB/s\n"
-                "(for the whole media A moves the download instead of running the cut step)\n");
+    const double mp4 = a.value(QStringLiteral("bench100 mp4 10 MB/s"));
+    std::printf("\ntargets:\n  A/B <= 1.10 on every row: worst %.3f %s\n", worstAB,
+                worstAB <= 1.10 ? "met" : "NOT MET");
+    for (const QString &container :
+         {QStringLiteral("mkv"), QStringLiteral("flv"), QStringLiteral("avi")}) {
+        const double ratio =
+            a.value(QStringLiteral("bench100 ") + container + QStringLiteral(" 10 MB/s")) / mp4;
+        std::printf("  %s <= 1.15x the mp4 row's A: %.3f %s\n", qPrintable(container), ratio,
+                    ratio <= 1.15 ? "met" : "NOT MET");
+    }
+    const double trim = a.value(QStringLiteral("10 s trim 10 MB/s")) / mp4;
+    std::printf("  10 s trim against the whole 100 MB download: %.3f (of a 50 s file; the "
+                "half-hour row is still to come)\n",
+                trim);
+    std::printf("  not measured yet: webm, HLS with a per-connection cap, first byte\n");
 
     // Memory: the CLI idle (listing the library) against the CLI running three downloads.
     {
@@ -248,41 +324,5 @@ int main(int argc, char **argv) {
             return 1;
     }
 
-    // A precise 10 s cut from the 100 MB file: Tarnwick's stored cut step, run alone on the
-    // downloaded file, against plain ffmpeg making the same cut with its defaults.
-    {
-        QTemporaryDir dir;
-        const Outcome trimmed =
-            runMeasured(cli, cliData(dir) +
-                                 QStringList{QStringLiteral("download"),
-                                             server.url(QStringLiteral("/bench100.mp4")),
-                                             QStringLiteral("--start"), QStringLiteral("00:00:10"),
-                                             QStringLiteral("--end"), QStringLiteral("00:00:20")} +
-                                 mp4);
-        const QString data = dir.filePath(QStringLiteral("data"));
-        const QString work = data + QStringLiteral("/work/1");
-        QDir().mkpath(work);
-        const QString source = QStringLiteral(FIXTURE_ROOT "/bench100.mp4");
-        QFile::copy(source, work + QStringLiteral("/input.mp4"));
-        QList<double> ours, plain;
-        for (int i = 0; i < 3; ++i) {
-            QFile::remove(work + QStringLiteral("/output.mp4"));
-            ours.append(runMeasured(QStringLiteral("ffmpeg"),
-                                    command_line::splitCommandLine(storedCommands(data).cut),
-                                    data + QStringLiteral("/work"))
-                            .seconds);
-            plain.append(
-                runMeasured(QStringLiteral("ffmpeg"),
-                            {QStringLiteral("-y"), QStringLiteral("-ss"), QStringLiteral("10"),
-                             QStringLiteral("-i"), source, QStringLiteral("-t"),
-                             QStringLiteral("10"), dir.filePath(QStringLiteral("plain.mp4"))})
-                    .seconds);
-        }
-        std::printf("\n10 s precise cut of bench100: whole pipeline %.2f s; cut step %.2f s, plain "
-                    "ffmpeg (default encoder settings) %.2f s, ratio %.2f\n",
-                    trimmed.seconds, median(ours), median(plain), median(ours) / median(plain));
-        if (trimmed.status != 0)
-            return 1;
-    }
     return 0;
 }

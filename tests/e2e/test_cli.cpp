@@ -521,7 +521,7 @@ void TestCli::failedToolQuestion_isAskedAgainAtTheNextStart() {
     const QStringList runs = relayRuns();
     QVERIFY2(runs.size() > 2 && runs.at(1) == QLatin1String("--version"),
              qPrintable(runs.join(QLatin1Char('\n'))));
-    QCOMPARE(runs.filter(QStringLiteral("--skip-download")).size(), 1); // the copy downloaded
+    QCOMPARE(runs.filter(QStringLiteral("--write-info-json")).size(), 1); // the copy downloaded
     QVERIFY(QFileInfo::exists(m_dir->filePath(QStringLiteral("downloads/audio.mp4"))));
 }
 

@@ -2,6 +2,7 @@
 #include "e2e_support.h"
 
 #include "domain/services/download_limits.h"
+#include "domain/services/files_services.h"
 #include "domain/services/live_progress.h"
 #include "shell/run_owner.h"
 #include "shell/shell_runner.h"
@@ -10,6 +11,7 @@
 #include "utils/handle_resume_download.h"
 
 #include <QFileInfo>
+#include <QRegularExpression>
 #include <QScopeGuard>
 #include <QStandardPaths>
 #include <QUuid>
@@ -22,6 +24,7 @@ private slots:
     void video();
     void separateStreams_areMergedAtTheChosenHeight_data();
     void separateStreams_areMergedAtTheChosenHeight();
+    void newLink_startsTheToolOnce();
     void fragments_areFetchedSeveralAtATime_data();
     void fragments_areFetchedSeveralAtATime();
     void audio_data();
@@ -203,6 +206,47 @@ void TestDownloads::fragments_areFetchedSeveralAtATime() {
         most = std::max(most, onTheirWay);
     }
     QVERIFY2(most >= leastAtOnce && most <= mostAtOnce, qPrintable(QString::number(most)));
+}
+
+// A new link starts the tool once: it writes the information and downloads in the same run,
+// and the row has its title while the download still runs. The stored commands stay those a
+// resume runs. The tool folder's copy is the relay, which logs every run and hands it to the
+// system's yt-dlp.
+void TestDownloads::newLink_startsTheToolOnce() {
+    Engine engine;
+    const QString tool = FileService::toolDirectory() + QStringLiteral("/yt-dlp");
+    QVERIFY(QDir().mkpath(FileService::toolDirectory()));
+    QVERIFY(QFile::copy(QStringLiteral(FAKE_TOOLS "/yt-dlp-relay"), tool));
+    QFile::setPermissions(tool, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+    const QString log = engine.tempPath(QStringLiteral("relay.log"));
+    qputenv("RELAY_LOG", log.toUtf8());
+    const auto unset = qScopeGuard([] { qunsetenv("RELAY_LOG"); });
+    std::optional<DownloadStatus> statusWhenTitled;
+    connect(&engine.requests(), &DownloadRequests::fileUpdated, this,
+            [&statusWhenTitled](const ZirFile &f) {
+                if (!statusWhenTitled && f.title == QLatin1String("long"))
+                    statusWhenTitled = f.downloadStatus();
+            });
+
+    const auto file = downloadOne(engine, QStringLiteral("/slow/long.mp4?rate=3000000"),
+                                  videoOptions(VideoFormat::mp4));
+    QVERIFY(file);
+    QVERIFY2(file->downloadStatus() == DownloadStatus::successful, qPrintable(file->error));
+    QVERIFY(statusWhenTitled);
+    QVERIFY2(statusWhenTitled != DownloadStatus::successful &&
+                 statusWhenTitled != DownloadStatus::processing,
+             "the title came only after the download");
+    QFile runs(log);
+    QVERIFY(runs.open(QIODevice::ReadOnly));
+    const QStringList toolRuns = QString::fromUtf8(runs.readAll())
+                                     .split(QLatin1Char('\n'), Qt::SkipEmptyParts)
+                                     .filter(QRegularExpression(QStringLiteral("^(?!--version)")));
+    QCOMPARE(toolRuns.size(), 1);
+    QVERIFY(toolRuns.first().contains(QLatin1String("--write-info-json")));
+    const ZirFile stored = *engine.store().getFile(file->id);
+    QVERIFY(stored.commandInfo.contains(QLatin1String("--skip-download")));
+    QVERIFY(stored.commandDownload.contains(QLatin1String("--load-info-json")));
+    QCOMPARE(stored.metadata()->title, QStringLiteral("long"));
 }
 
 void TestDownloads::audio_data() {

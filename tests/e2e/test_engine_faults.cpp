@@ -74,8 +74,9 @@ void TestEngineFaults::fakeTool_data() {
     QTest::addColumn<int>("status");     // -1: the item left the library
     QTest::addColumn<QString>("result"); // the error, or the file name
     QTest::newRow("exit 100 without information") << "exit100-without-file" << -1 << "";
-    QTest::newRow("exit 100 with the information written")
-        << "exit100-with-file" << int(DownloadStatus::successful) << "clip.mp4";
+    QTest::newRow("failing after the information was written: the item stays")
+        << "exit100-with-file" << int(DownloadStatus::failed)
+        << "Error! An error occurred. Please try again later";
     QTest::newRow("blank title: the media's id")
         << "id-only" << int(DownloadStatus::successful) << "vid42.mp4";
     QTest::newRow("information of wrong types")
@@ -407,7 +408,7 @@ void TestEngineFaults::hangingTool_downloadsWaitInFetchingNotTheWindow() {
     QCOMPARE(lines.first(), QStringLiteral("--version")); // asked once, before any run
     QCOMPARE(lines.filter(QStringLiteral("--version")).size(), 1);
     // The item that went on ran the tool folder's copy; the paused one never ran a tool.
-    const QStringList informationRuns = lines.filter(QStringLiteral("--skip-download"));
+    const QStringList informationRuns = lines.filter(QStringLiteral("--write-info-json"));
     QCOMPARE(informationRuns.size(), 1);
     QVERIFY(informationRuns.first().contains(QStringLiteral("clip.mp4")));
 }

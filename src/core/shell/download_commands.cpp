@@ -86,9 +86,22 @@ QString DownloadCommands::buildCommandInfo() const {
 }
 
 QString DownloadCommands::buildCommandDowload(const CutRange &range) const {
-    QString text = bare(QStringLiteral("--ignore-config")) +
-                   bare(QStringLiteral("--load-info-json")) + quoted(informationFile()) +
-                   cookieArguments();
+    return bare(QStringLiteral("--ignore-config")) + bare(QStringLiteral("--load-info-json")) +
+           quoted(informationFile()) + downloadArguments(range);
+}
+
+// The information file is named by its own output template ("infojson:"); the tool adds
+// ".info.json", so it lands where the information command puts it.
+QString DownloadCommands::buildCommandInfoAndDownload(const CutRange &range) const {
+    return bare(QStringLiteral("--ignore-config")) + bare(QStringLiteral("--write-info-json")) +
+           bare(QStringLiteral("-o")) +
+           quoted(QStringLiteral("infojson:") +
+                  WorkDirectory(m_fileId).filePath(QStringLiteral("meta"))) +
+           downloadArguments(range);
+}
+
+QString DownloadCommands::downloadArguments(const CutRange &range) const {
+    QString text = cookieArguments();
     if (m_config.dlVideo) {
         // Formats that fit the container are preferred and merged straight into it; what
         // does not fit is made to fit by the cut step, which re-encodes only what it must.

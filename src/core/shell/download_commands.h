@@ -24,6 +24,9 @@ public:
     // A `range` other than the whole media is all that the download asks of the site; its
     // result is then the range, and the cut step cuts no more.
     QString buildCommandDowload(const CutRange &range = {}) const;
+    // A new item's one run: the tool reads the site, writes the information file where the
+    // information command would, and downloads as buildCommandDowload's command does.
+    QString buildCommandInfoAndDownload(const CutRange &range = {}) const;
     // Whether a download command text fetches only a range (see buildCommandDowload).
     static bool fetchesOnlyTheRange(const QString &downloadCommand);
     // A cut of `range` re-encodes the range, so it starts and ends where asked whatever the
@@ -62,6 +65,8 @@ private:
     QString encodeArguments() const;
     QString rewrapArguments(const container_fit::Streams &streams) const;
     QString sectionArguments(const CutRange &range) const;
+    // What the download asks for, from the cookies to the end.
+    QString downloadArguments(const CutRange &range) const;
 
     qint64 m_fileId;
     SettingDownloadMapper m_config;

@@ -178,7 +178,11 @@ void ShellRunner::begin() {
         return;
     }
     qDebug().noquote() << "Work directory: " + work.path();
-    startInformation();
+    // An empty range is refused once the media's information is known, as ever.
+    if (!m_resuming && m_commands.wantedRange(0))
+        startInformationAndDownload();
+    else
+        startInformation();
 }
 
 void ShellRunner::pause(const OnUpdate &onUpdate) {
@@ -265,19 +269,48 @@ void ShellRunner::afterInformation(const RunResult &result) {
             finish();
             return;
         }
-        logToErrorFile(QStringLiteral("Error info shell command: ") + result.error);
-        if (m_resuming) { // a known item stays, with what it has, and says why it stopped
-            fail(reasonOf(result));
-            return;
-        }
-        if (m_onError)
-            m_onError(result.error);
-        warnIfFailed(objectbox()->deleteFile(fileId));
-        finish(WorkFolder::remove);
+        informationFailed(result);
         return;
     }
     if (readInformation())
         startDownload();
+}
+
+void ShellRunner::informationFailed(const RunResult &result) {
+    logToErrorFile(QStringLiteral("Error info shell command: ") + result.error);
+    if (m_resuming) { // a known item stays, with what it has, and says why it stopped
+        fail(reasonOf(result));
+        return;
+    }
+    if (m_onError)
+        m_onError(result.error);
+    warnIfFailed(objectbox()->deleteFile(fileId));
+    finish(WorkFolder::remove);
+}
+
+// A new item runs the tool once: it writes the information file and goes on to download. Both
+// commands are stored as for two runs, since a resume runs them.
+void ShellRunner::startInformationAndDownload() {
+    m_range = *m_commands.wantedRange(0); // the media's length is known only later
+    if (!commandLine(&ZirFile::commandInfo, &ZirFile::Changes::commandInfo,
+                     [this] { return buildCommandInfo(); }) ||
+        !commandLine(&ZirFile::commandDownload, &ZirFile::Changes::commandDownload,
+                     [this] { return buildCommandDowload(); }))
+        return;
+    m_informationRead = false;
+    lines.clearPending();
+    lines.listen([this](const QString &line) { onLine(line); });
+    const QString command = m_commands.buildCommandInfoAndDownload(m_range);
+    const QString tool = FileService::instance().ytDlpWinexe();
+    qDebug().noquote() << "Executing info and download command: " + quoted(tool) + command;
+    runTool(Step::download, tool, command, [this](const RunResult &r) { afterDownload(r); });
+}
+
+bool ShellRunner::readWrittenInformation() {
+    if (m_informationRead || !QFile::exists(m_commands.informationFile()))
+        return true;
+    m_informationRead = true;
+    return readInformation();
 }
 
 // Stores the information, checks the wanted range against the media's length and keeps it.
@@ -340,6 +373,10 @@ void ShellRunner::onLine(const QString &line) {
         m_probeLines.append(line);
     if (!m_running || m_step != Step::download)
         return;
+    // The information is written (whole, under its final name) before the download starts:
+    // the item shows its title and length from then on.
+    if (!readWrittenInformation())
+        return;
     qDebug().noquote() << "Download event: " + line;
     static const QRegularExpression progress(QStringLiteral("\\[download\\]\\s+(\\d+\\.\\d+)%"));
     if (line.startsWith(QLatin1String("[download]"))) {
@@ -358,8 +395,9 @@ void ShellRunner::onLine(const QString &line) {
         }
     }
     // Only the tool's own error lines fail the item; retried fragments ("Got error: ...
-    // Retrying") and folder or link names holding "error" do not.
-    if (line.startsWith(QLatin1String("ERROR:"))) {
+    // Retrying") and folder or link names holding "error" do not. An error before the
+    // information was written ends the tool by itself, and the item leaves (see afterDownload).
+    if (line.startsWith(QLatin1String("ERROR:")) && m_informationRead) {
         qDebug().noquote() << "Error: " + line;
         logToErrorFile(QStringLiteral("Error executing download command:: ") + line);
         LiveProgress::instance().setReason(fileId, line);
@@ -373,6 +411,17 @@ void ShellRunner::onLine(const QString &line) {
 void ShellRunner::afterDownload(const RunResult &result) {
     if (!m_running)
         return;
+    if (!m_informationRead) { // a first run that ended before its information was read
+        if (result.ok || QFile::exists(m_commands.informationFile())) {
+            m_informationRead = true;
+            if (!readInformation())
+                return;
+        } else if (!(result.killed && m_stopRequested)) {
+            qDebug().noquote() << "Error info shell command: " + result.error;
+            informationFailed(result);
+            return;
+        }
+    }
     if (!result.ok || m_failedByLine) {
         if (result.killed && m_stopRequested && !m_failedByLine) {
             finish();

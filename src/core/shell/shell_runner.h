@@ -84,6 +84,11 @@ private:
                  std::function<void(const RunResult &)> then);
     void startInformation();
     void afterInformation(const RunResult &result);
+    // A new item whose information could not be read leaves the library; a resumed one fails.
+    void informationFailed(const RunResult &result);
+    void startInformationAndDownload();
+    // Reads the information a first run wrote, once it is there; false when the run ended.
+    bool readWrittenInformation();
     bool readInformation();
     void startDownload();
     void afterDownload(const RunResult &result);
@@ -113,5 +118,6 @@ private:
     bool m_running = false;
     bool m_stopRequested = false;
     bool m_failedByLine = false;
-    double m_storedPercent = 0; // the item's percentage as this run last stored it
+    bool m_informationRead = true; // false while a first run has not yet written it
+    double m_storedPercent = 0;    // the item's percentage as this run last stored it
 };
