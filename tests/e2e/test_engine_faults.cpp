@@ -304,13 +304,13 @@ void TestEngineFaults::hostileLinksAndEntries_reachTheToolAsOneArgument() {
         }
         if (argv.contains(QStringLiteral("--flat-playlist")))
             continue;
-        // The information run names the link; the download run names it after the options.
+        // Each run names the link once, after its options.
         int named = 0;
         for (const QString &link : expectedLinks)
             named += int(argv.count(link));
         QVERIFY2(named == 1, qPrintable(argv.join(QLatin1Char('|'))));
     }
-    QCOMPARE(runs, 1 + 4 * 2); // the listing, and two runs for each downloaded link
+    QCOMPARE(runs, 1 + 4); // the listing, and one run for each downloaded link
 }
 
 void TestEngineFaults::cookieFile_isHandedAsACopyAndNeverRewritten() {
