@@ -310,6 +310,7 @@ void TestDownloads::trim_fetchesAndCutsOnlyTheAskedRange() {
     QVERIFY2(file->downloadStatus() == DownloadStatus::successful, qPrintable(file->error));
     const qint64 length = *timeToSeconds(end) - *timeToSeconds(start);
     QCOMPARE(file->duration, length);
+    QCOMPARE(file->percentDownloaded, 100.0);
     const Probe p = probe(file->path);
     QVERIFY2(qAbs(p.duration - double(length)) < 0.1, qPrintable(QString::number(p.duration)));
     QCOMPARE(p.codecs, (video ? QStringList{"h264", "aac"} : QStringList{"mp3"}));

@@ -570,7 +570,9 @@ void ShellRunner::fileResult() {
     if (!report({.path = target, .title = name.title}))
         return;
     qDebug().noquote() << "new path: " + target;
-    if (report({.status = enumCode(DownloadStatus::successful)}))
+    // Finished is all of it, also when the tool printed no percentage on the way (a range is
+    // fetched by ffmpeg, which reports none).
+    if (report({.percentDownloaded = 100, .status = enumCode(DownloadStatus::successful)}))
         finish(WorkFolder::remove);
 }
 
