@@ -31,6 +31,7 @@ private slots:
     void audio();
     void trim_fetchesAndCutsOnlyTheAskedRange_data();
     void trim_fetchesAndCutsOnlyTheAskedRange();
+    void trim_showsProgressWhileTheRangeComes();
     void missingLink_leavesTheLibraryAndTellsTheRequester();
     void playlist_picksEntriesIntoANewFolder();
     void twoListingsAtOnce_keepTheirOwnEntries();
@@ -323,6 +324,26 @@ void TestDownloads::trim_fetchesAndCutsOnlyTheAskedRange() {
     QVERIFY2(
         sent <= shareFetched * double(QFileInfo(original).size()),
         qPrintable(QStringLiteral("%1 of %2 bytes").arg(sent).arg(QFileInfo(original).size())));
+}
+
+// A range comes through ffmpeg, which prints no percentage: the row's progress is the share of
+// the range ffmpeg says it has, so a slow trim does not sit at 0 % until it is done.
+void TestDownloads::trim_showsProgressWhileTheRangeComes() {
+    Engine engine;
+    QList<double> seen;
+    connect(&engine.requests(), &DownloadRequests::fileUpdated, this,
+            [&seen](const ZirFile &f) { seen.append(f.percentDownloaded); });
+    const auto options = videoOptions(VideoFormat::mp4)
+                             .set({.startTime = QStringLiteral("00:15:00"),
+                                   .endTime = QStringLiteral("00:15:10"),
+                                   .useStartTime = false,
+                                   .useEndTime = false});
+    const auto file = downloadOne(engine, QStringLiteral("/slow/long30.mp4?rate=100000"), options);
+    QVERIFY(file);
+    QVERIFY2(file->downloadStatus() == DownloadStatus::successful, qPrintable(file->error));
+    const bool between = std::any_of(seen.begin(), seen.end(),
+                                     [](double percent) { return percent > 0 && percent < 100; });
+    QVERIFY2(between, qPrintable(QStringLiteral("%1 updates").arg(seen.size())));
 }
 
 void TestDownloads::missingLink_leavesTheLibraryAndTellsTheRequester() {

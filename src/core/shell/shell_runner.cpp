@@ -379,20 +379,22 @@ void ShellRunner::onLine(const QString &line) {
         return;
     qDebug().noquote() << "Download event: " + line;
     static const QRegularExpression progress(QStringLiteral("\\[download\\]\\s+(\\d+\\.\\d+)%"));
+    // ffmpeg, which fetches a range, says how much of it it has as "time=00:00:04.92".
+    static const QRegularExpression rangeTime(
+        QStringLiteral("\\btime=(\\d+):(\\d{2}):(\\d{2}(?:\\.\\d+)?)"));
     if (line.startsWith(QLatin1String("[download]"))) {
         LiveProgress::instance().readProgressLine(fileId, line);
         const QRegularExpressionMatch match = progress.match(line);
-        if (match.hasMatch()) {
-            const double percent = match.captured(1).toDouble();
-            const double stored = m_storedPercent; // what the last report stored
-            std::optional<DownloadStatus> next;
-            if (percent == 100)
-                next = DownloadStatus::processing;
-            else if (percent > stored + 10 || stored == 100 || stored == 0)
-                next = DownloadStatus::downloading;
-            if (next && !report({.percentDownloaded = percent, .status = enumCode(*next)}))
-                return;
-        }
+        if (match.hasMatch() && !storeProgress(match.captured(1).toDouble()))
+            return;
+    } else if (const QRegularExpressionMatch time = rangeTime.match(line);
+               time.hasMatch() && m_range.length > 0) {
+        const double done = time.captured(1).toDouble() * 3600 + time.captured(2).toDouble() * 60 +
+                            time.captured(3).toDouble();
+        const double percent = std::min(99.9, 100 * done / double(m_range.length));
+        LiveProgress::instance().setPercent(fileId, percent);
+        if (!storeProgress(percent))
+            return;
     }
     // Only the tool's own error lines fail the item; retried fragments ("Got error: ...
     // Retrying") and folder or link names holding "error" do not. An error before the
@@ -406,6 +408,16 @@ void ShellRunner::onLine(const QString &line) {
         m_failedByLine = true;
         m_shell->stop(); // the step ends with the stop error, handled below
     }
+}
+
+bool ShellRunner::storeProgress(double percent) {
+    const double stored = m_storedPercent; // what the last report stored
+    std::optional<DownloadStatus> next;
+    if (percent == 100)
+        next = DownloadStatus::processing;
+    else if (percent > stored + 10 || stored == 100 || stored == 0)
+        next = DownloadStatus::downloading;
+    return !next || report({.percentDownloaded = percent, .status = enumCode(*next)});
 }
 
 void ShellRunner::afterDownload(const RunResult &result) {

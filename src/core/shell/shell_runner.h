@@ -101,6 +101,8 @@ private:
     void afterCut(const RunResult &result);
     void fileResult();
     void onLine(const QString &line);
+    // Stores a download's percentage in steps of more than ten points; false when the run ended.
+    bool storeProgress(double percent);
     void finish(WorkFolder workFolder = WorkFolder::keep);
 
     DownloadCommands m_commands;

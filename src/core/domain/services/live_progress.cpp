@@ -60,6 +60,14 @@ bool LiveProgress::readProgressLine(qint64 fileId, const QString &line) {
     return true;
 }
 
+void LiveProgress::setPercent(qint64 fileId, double percent) {
+    Figures &figures = m_figures[fileId];
+    figures.percent = percent;
+    figures.speed.clear();
+    figures.timeLeft.clear();
+    emit changed(fileId);
+}
+
 void LiveProgress::setReason(qint64 fileId, const QString &reason) {
     Figures &figures = m_figures[fileId];
     figures.reason = reason;

@@ -32,6 +32,8 @@ public:
 
     // Reads a "[download]" progress line of yt-dlp; false when it is none.
     bool readProgressLine(qint64 fileId, const QString &line);
+    // A share done that came without speed or time left (a range that ffmpeg fetches).
+    void setPercent(qint64 fileId, double percent);
     void setReason(qint64 fileId, const QString &reason);
     void setQueued(qint64 fileId, bool queued);
     void setRunningElsewhere(qint64 fileId, bool elsewhere);
