@@ -276,5 +276,6 @@ bool DownloadCommands::isWholeMediaCopy(const QString &cutCommand) {
 
 bool DownloadCommands::needsStreamProbe(const QString &input) const {
     const QString ext = resultExtension();
-    return m_config.dlVideo && ext != QLatin1String("mkv") && QFileInfo(input).suffix() != ext;
+    return m_config.dlVideo && ext != QLatin1String("mkv") && !input.isEmpty() &&
+           QFileInfo(input).suffix() != ext;
 }
