@@ -136,9 +136,10 @@ void TestRunOwner::runnerDestroyedMidRun_endsItsToolsQuietly() {
     bool told = false;
     auto runner = std::make_unique<ProcessRunner>(ProcessRunner::Options{});
     qputenv("MARKER", marker.toUtf8());
-    runner->run(QStringLiteral("/bin/sh"),
-                {QStringLiteral("-c"), QStringLiteral("sleep 600.$MARKER & sleep 601.$MARKER; wait")},
-                [&told](const RunResult &) { told = true; });
+    runner->run(
+        QStringLiteral("/bin/sh"),
+        {QStringLiteral("-c"), QStringLiteral("sleep 600.$MARKER & sleep 601.$MARKER; wait")},
+        [&told](const RunResult &) { told = true; });
     qunsetenv("MARKER");
     QTRY_COMPARE_WITH_TIMEOUT(processesMentioning(marker).size(), 2, 10000);
 
