@@ -1,12 +1,13 @@
-// Figures for the download pipeline, side by side in one run, for a 5 MB and a 100 MB file,
-// once served as fast as loopback goes and once throttled to 10 MB/s (a fast home line):
+// Figures for the download pipeline, side by side in one run: 5 MB and 100 MB files served as
+// fast as loopback goes and throttled to 10 MB/s (a fast home line), the 100 MB file into each
+// container and as MP3, a 10 s trim of it, and it as an HLS stream capped per connection:
 //   A  the whole Tarnwick pipeline for one item, through tarnwick-cli;
-//   F  the three command lines A stored, run back to back from a plain script: the floor the
-//      tools set for this design (A/F is Tarnwick's own overhead);
-//   B  one plain yt-dlp command to the same container (A/B is what a user pays for the rest).
+//   F  the steps A ran, from the commands it stored, run back to back from a plain script: the
+//      floor the tools set for this design (A/F is Tarnwick's own overhead);
+//   B  what a yt-dlp user would type for the same file (A/B is what a user pays for the rest);
+//      for HLS, plain yt-dlp, which fetches one segment at a time.
 // Each of F's steps is printed too, so it shows where the time goes. Then the CLI's own peak
-// memory (VmHWM of its process, not of the tools) while three downloads run, against idle, and
-// a 10 s precise cut from the 100 MB file: Tarnwick's cut step against plain ffmpeg.
+// memory (VmHWM of its process, not of the tools) while three downloads run, against idle.
 #include <QCoreApplication>
 #include <QDir>
 #include <QElapsedTimer>
@@ -261,6 +262,9 @@ int main(int argc, char **argv) {
          {QStringLiteral("--audio"), QStringLiteral("mp3")},
          {QStringLiteral("-x"), QStringLiteral("--audio-format"), QStringLiteral("mp3"),
           QStringLiteral("--audio-quality"), QStringLiteral("128k")}},
+        // Segments capped at 2 MB/s per connection, as sites cap them; B is plain yt-dlp,
+        // which fetches one segment at a time.
+        {"hls100 mp4", "2 MB/s/conn", "/rate/2000000/hls100/index.m3u8", video("mp4"), {}},
         {"10 s trim",
          "10 MB/s",
          "/slow/bench100.mp4" + at10,
@@ -273,7 +277,7 @@ int main(int argc, char **argv) {
     std::printf("\n%-13s %-9s %7s %7s %7s %7s %7s | F steps: %5s %6s %6s\n", "media", "line",
                 "A (s)", "F (s)", "B (s)", "A/F", "A/B", "run", "probe", "cut");
     QMap<QString, double> a;
-    double worstAB = 0;
+    double worstAB = 0, hlsPlain = 0;
     for (const Case &c : cases) {
         Row row;
         for (int i = 0; i < c.runs; ++i) {
@@ -284,7 +288,10 @@ int main(int argc, char **argv) {
         }
         const double A = median(row.a), F = median(row.f), B = median(row.b);
         a[c.label + QLatin1Char(' ') + c.line] = A;
-        worstAB = std::max(worstAB, A / B);
+        if (c.plainOptions.isEmpty()) // plain yt-dlp: the HLS floor, not the same result
+            hlsPlain = B;
+        else
+            worstAB = std::max(worstAB, A / B);
         std::printf("%-13s %-9s %7.2f %7.2f %7.2f %7.3f %7.3f | %14.2f %6.2f %6.2f\n",
                     qPrintable(c.label), qPrintable(c.line), A, F, B, A / F, A / B,
                     median(row.first), median(row.probe), median(row.cut));
@@ -300,11 +307,14 @@ int main(int argc, char **argv) {
         std::printf("  %s <= 1.15x the mp4 row's A: %.3f %s\n", qPrintable(container), ratio,
                     ratio <= 1.15 ? "met" : "NOT MET");
     }
+    const double hls = a.value(QStringLiteral("hls100 mp4 2 MB/s/conn")) / hlsPlain;
+    std::printf("  HLS <= 0.4x plain yt-dlp without -N: %.3f %s\n", hls,
+                hls <= 0.4 ? "met" : "NOT MET");
     const double trim = a.value(QStringLiteral("10 s trim 10 MB/s")) / mp4;
     std::printf("  10 s trim against the whole 100 MB download: %.3f (of a 50 s file; the "
                 "half-hour row is still to come)\n",
                 trim);
-    std::printf("  not measured yet: webm, HLS with a per-connection cap, first byte\n");
+    std::printf("  not measured yet: webm, first byte\n");
 
     // Memory: the CLI idle (listing the library) against the CLI running three downloads.
     {
