@@ -147,21 +147,17 @@ std::optional<ZirFile> Engine::resume(qint64 id, int timeoutMs) {
     handleResume(
         *file(id), [this](const ZirFile &f) { m_requests->onUpdateFile(f); },
         [&done] { done = true; });
-    QDeadlineTimer deadline(timeoutMs);
-    while (!done && !deadline.hasExpired())
-        QTest::qWait(50);
+    QTest::qWaitFor([&done] { return done; }, timeoutMs);
     return file(id);
 }
 
 bool Engine::waitIdle(int timeoutMs) {
-    QDeadlineTimer deadline(timeoutMs);
-    while (!deadline.hasExpired()) {
-        if (m_queue->runningCount() == 0 && m_queue->waitingCount() == 0 &&
-            !m_requests->isListingPlaylist())
-            return true;
-        QTest::qWait(50);
-    }
-    return false;
+    return QTest::qWaitFor(
+        [this] {
+            return m_queue->runningCount() == 0 && m_queue->waitingCount() == 0 &&
+                   !m_requests->isListingPlaylist();
+        },
+        timeoutMs);
 }
 
 Probe probe(const QString &file) {
