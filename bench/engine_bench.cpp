@@ -1,13 +1,15 @@
 // Figures for the download pipeline, side by side in one run: 5 MB and 100 MB files served as
 // fast as loopback goes and throttled to 10 MB/s (a fast home line), the 100 MB file into each
-// container and as MP3, a 10 s trim of it, and it as an HLS stream capped per connection:
+// container (a webm from the site's VP9 rendition) and as MP3, it as an HLS stream capped per
+// connection, and a half-hour 720p file whole and 10 s of it:
 //   A  the whole Tarnwick pipeline for one item, through tarnwick-cli;
 //   F  the steps A ran, from the commands it stored, run back to back from a plain script: the
 //      floor the tools set for this design (A/F is Tarnwick's own overhead);
 //   B  what a yt-dlp user would type for the same file (A/B is what a user pays for the rest);
 //      for HLS, plain yt-dlp, which fetches one segment at a time.
-// Each of F's steps is printed too, so it shows where the time goes. Then the CLI's own peak
-// memory (VmHWM of its process, not of the tools) while three downloads run, against idle.
+// Each of F's steps is printed too, so it shows where the time goes, and how much later than B
+// A asked the server for the media's first byte. Then the CLI's own peak memory (VmHWM of its
+// process, not of the tools) while three downloads run, against idle.
 #include <QCoreApplication>
 #include <QDir>
 #include <QElapsedTimer>
@@ -20,6 +22,7 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <ctime>
 #include <fcntl.h>
 #include <spawn.h>
 #include <sys/wait.h>
@@ -49,7 +52,15 @@ long peakKb(pid_t pid) {
     return 0;
 }
 
+// Seconds on the clock that the fixture server stamps its requests with.
+double monotonicNow() {
+    timespec now{};
+    clock_gettime(CLOCK_MONOTONIC, &now);
+    return double(now.tv_sec) + double(now.tv_nsec) / 1e9;
+}
+
 struct Outcome {
+    double startedAt = 0; // monotonicNow() when the program was started
     double seconds = 0;
     long peakKb = 0; // of the process itself, read until it ends
     int status = -1;
@@ -77,6 +88,7 @@ Outcome runMeasured(const QString &program, const QStringList &arguments,
     timer.start();
     pid_t pid = 0;
     Outcome out;
+    out.startedAt = monotonicNow();
     if (posix_spawnp(&pid, argv[0], &actions, nullptr, argv.data(), environ) == 0) {
         int status = 0;
         while (waitpid(pid, &status, WNOHANG) == 0) {
@@ -98,7 +110,8 @@ public:
         m_process.setProcessChannelMode(QProcess::ForwardedErrorChannel);
         m_process.start(QStringLiteral("python3"),
                         {QStringLiteral(MEDIA_SERVER), QStringLiteral("--root"),
-                         QStringLiteral(FIXTURE_ROOT), QStringLiteral("--bench")});
+                         QStringLiteral(FIXTURE_ROOT), QStringLiteral("--bench"),
+                         QStringLiteral("--timed-log"), m_log.filePath(QStringLiteral("log"))});
         m_process.waitForStarted(5000);
         while (m_process.state() == QProcess::Running && !m_process.canReadLine())
             m_process.waitForReadyRead(1000);
@@ -109,6 +122,21 @@ public:
     QString url(const QString &path) const {
         return QStringLiteral("http://127.0.0.1:%1%2").arg(m_port).arg(path);
     }
+    // When the tool asked for the media itself: the second GET of `path` since `since` (the
+    // first is the tool's look at what the link is), in seconds after `since`; -1 if none.
+    double mediaRequestedAfter(const QString &path, double since) const {
+        QFile log(m_log.filePath(QStringLiteral("log")));
+        if (!log.open(QIODevice::ReadOnly))
+            return -1;
+        int gets = 0;
+        const QByteArray wanted = "GET " + path.toUtf8();
+        for (const QByteArray &line : log.readAll().split('\n')) {
+            const double at = line.left(line.indexOf(' ')).toDouble();
+            if (at >= since && line.mid(line.indexOf(' ') + 1) == wanted && ++gets == 2)
+                return at - since;
+        }
+        return -1;
+    }
     ~Server() {
         m_process.terminate();
         m_process.waitForFinished(3000);
@@ -116,6 +144,7 @@ public:
 
 private:
     QProcess m_process;
+    QTemporaryDir m_log;
     int m_port = 0;
 };
 
@@ -149,6 +178,7 @@ QStringList cliData(const QTemporaryDir &dir) {
 
 struct Row {
     QList<double> a, f, b, first, probe, cut;
+    QList<double> firstByteLater; // A's first media request less B's, in seconds
 };
 
 // A download as the bench asks for it: what Tarnwick's CLI gets, and what a yt-dlp user would
@@ -189,6 +219,7 @@ bool measureRound(const QString &cli, const Server &server, const Case &c, Row &
     if (pipeline.status != 0)
         return false;
     row.a.append(pipeline.seconds);
+    const double aAsked = server.mediaRequestedAfter(c.path, pipeline.startedAt);
 
     // F: the steps A ran, from its stored commands, in the work folder they name: the one tool
     // run, the codec probe when the cut re-wraps, and the cut unless A moved the file instead.
@@ -214,12 +245,15 @@ bool measureRound(const QString &cli, const Server &server, const Case &c, Row &
     row.f.append(first.seconds + probe.seconds + converter.seconds);
 
     QDir().mkpath(dir.filePath(QStringLiteral("plain")));
-    row.b.append(
+    const Outcome plain =
         runMeasured(QStringLiteral("yt-dlp"),
                     QStringList{QStringLiteral("--ignore-config")} + c.plainOptions +
                         QStringList{QStringLiteral("-o"),
-                                    dir.filePath(QStringLiteral("plain/out.%(ext)s")), url})
-            .seconds);
+                                    dir.filePath(QStringLiteral("plain/out.%(ext)s")), url});
+    row.b.append(plain.seconds);
+    const double bAsked = server.mediaRequestedAfter(c.path, plain.startedAt);
+    if (aAsked >= 0 && bAsked >= 0)
+        row.firstByteLater.append(aAsked - bAsked);
     return true;
 }
 
@@ -251,6 +285,12 @@ int main(int argc, char **argv) {
         {"bench5 mp4", "10 MB/s", "/slow/bench5.mp4" + at10, video("mp4"), plainMp4, 5},
         {"bench100 mp4", "10 MB/s", "/slow/bench100.mp4" + at10, video("mp4"), plainMp4},
         {"bench100 mkv", "10 MB/s", "/slow/bench100.mp4" + at10, video("mkv"), remux("mkv")},
+        // The site's page offers the media as H.264 and as VP9; a webm takes the VP9 one.
+        {"bench100 webm",
+         "10 MB/s",
+         "/rate/10000000/bench100.html",
+         video("webm"),
+         {QStringLiteral("-f"), QStringLiteral("bv*[ext=webm]+ba[ext=webm]/b[ext=webm]")}},
         {"bench100 flv", "10 MB/s", "/slow/bench100.mp4" + at10, video("flv"), remux("flv")},
         // The same result as A's avi: the picture copied, the sound made MP3.
         {"bench100 avi", "10 MB/s", "/slow/bench100.mp4" + at10, video("avi"),
@@ -265,19 +305,19 @@ int main(int argc, char **argv) {
         // Segments capped at 2 MB/s per connection, as sites cap them; B is plain yt-dlp,
         // which fetches one segment at a time.
         {"hls100 mp4", "2 MB/s/conn", "/rate/2000000/hls100/index.m3u8", video("mp4"), {}},
-        {"10 s trim",
-         "10 MB/s",
-         "/slow/bench100.mp4" + at10,
-         video("mp4") + QStringList{QStringLiteral("--start"), QStringLiteral("00:00:20"),
-                                    QStringLiteral("--end"), QStringLiteral("00:00:30")},
-         {QStringLiteral("--download-sections"), QStringLiteral("*20-30"),
-          QStringLiteral("--force-keyframes-at-cuts")}},
+        // Half an hour of 720p (~550 MB): all of it, then 10 s from its middle.
+        {"30 min 720p", "10 MB/s", "/slow/long30hd.mp4" + at10, video("mp4"), plainMp4, 1},
+        {"10 s of it", "10 MB/s", "/slow/long30hd.mp4" + at10,
+         video("mp4") + QStringList{QStringLiteral("--start"), QStringLiteral("00:14:00"),
+                                    QStringLiteral("--end"), QStringLiteral("00:14:10")},
+         plainMp4 + QStringList{QStringLiteral("--download-sections"), QStringLiteral("*840-850"),
+                                QStringLiteral("--force-keyframes-at-cuts")}},
     };
 
-    std::printf("\n%-13s %-9s %7s %7s %7s %7s %7s | F steps: %5s %6s %6s\n", "media", "line",
-                "A (s)", "F (s)", "B (s)", "A/F", "A/B", "run", "probe", "cut");
+    std::printf("\n%-13s %-11s %7s %7s %7s %7s %7s | F steps: %5s %6s %6s | 1st byte\n", "media",
+                "line", "A (s)", "F (s)", "B (s)", "A/F", "A/B", "run", "probe", "cut");
     QMap<QString, double> a;
-    double worstAB = 0, hlsPlain = 0;
+    double worstAB = 0, hlsPlain = 0, latestFirstByte = -1e9;
     for (const Case &c : cases) {
         Row row;
         for (int i = 0; i < c.runs; ++i) {
@@ -292,16 +332,23 @@ int main(int argc, char **argv) {
             hlsPlain = B;
         else
             worstAB = std::max(worstAB, A / B);
-        std::printf("%-13s %-9s %7.2f %7.2f %7.2f %7.3f %7.3f | %14.2f %6.2f %6.2f\n",
+        std::printf("%-13s %-11s %7.2f %7.2f %7.2f %7.3f %7.3f | %14.2f %6.2f %6.2f |",
                     qPrintable(c.label), qPrintable(c.line), A, F, B, A / F, A / B,
                     median(row.first), median(row.probe), median(row.cut));
+        if (row.firstByteLater.isEmpty()) {
+            std::printf("        -\n");
+        } else {
+            const double later = median(row.firstByteLater);
+            latestFirstByte = std::max(latestFirstByte, later);
+            std::printf(" %+7.2f s\n", later);
+        }
         std::fflush(stdout);
     }
     const double mp4 = a.value(QStringLiteral("bench100 mp4 10 MB/s"));
     std::printf("\ntargets:\n  A/B <= 1.10 on every row: worst %.3f %s\n", worstAB,
                 worstAB <= 1.10 ? "met" : "NOT MET");
-    for (const QString &container :
-         {QStringLiteral("mkv"), QStringLiteral("flv"), QStringLiteral("avi")}) {
+    for (const QString &container : {QStringLiteral("mkv"), QStringLiteral("webm"),
+                                     QStringLiteral("flv"), QStringLiteral("avi")}) {
         const double ratio =
             a.value(QStringLiteral("bench100 ") + container + QStringLiteral(" 10 MB/s")) / mp4;
         std::printf("  %s <= 1.15x the mp4 row's A: %.3f %s\n", qPrintable(container), ratio,
@@ -310,11 +357,12 @@ int main(int argc, char **argv) {
     const double hls = a.value(QStringLiteral("hls100 mp4 2 MB/s/conn")) / hlsPlain;
     std::printf("  HLS <= 0.4x plain yt-dlp without -N: %.3f %s\n", hls,
                 hls <= 0.4 ? "met" : "NOT MET");
-    const double trim = a.value(QStringLiteral("10 s trim 10 MB/s")) / mp4;
-    std::printf("  10 s trim against the whole 100 MB download: %.3f (of a 50 s file; the "
-                "half-hour row is still to come)\n",
-                trim);
-    std::printf("  not measured yet: webm, first byte\n");
+    const double trim = a.value(QStringLiteral("10 s of it 10 MB/s")) /
+                        a.value(QStringLiteral("30 min 720p 10 MB/s"));
+    std::printf("  10 s trim <= 0.1x the whole half-hour download: %.3f %s\n", trim,
+                trim <= 0.1 ? "met" : "NOT MET");
+    std::printf("  first media request <= 0.3 s after plain yt-dlp's: latest %+.2f s %s\n",
+                latestFirstByte, latestFirstByte <= 0.3 ? "met" : "NOT MET");
 
     // Memory: the CLI idle (listing the library) against the CLI running three downloads.
     {

@@ -37,15 +37,16 @@ QString ProgressView::transferSummary(qint64 bytes, qint64 msecs) {
         .arg(bytesText(double(bytes) / seconds));
 }
 
-// The bytes are the size of the file the item ended with: what the tools fetched, merged into
-// one file and cut to the range kept (not the bytes on the wire, which the tool does not sum
-// up across streams). The time runs from the item's leaving the queue to now, its end.
+// The bytes are what the tool fetched for the item's run as it counted them, or the size of
+// the file the item ended with when it counted nothing. The time runs from the item's leaving
+// the queue to now, its end.
 QString ProgressView::finishedSummary(const ZirFile &file) const {
     const std::optional<qint64> msecs = LiveProgress::instance().msecsSinceStart(file.id);
     const QFileInfo result(file.path);
     if (!msecs || file.path.isEmpty() || !result.isFile())
         return {};
-    return transferSummary(result.size(), *msecs);
+    const qint64 fetched = LiveProgress::instance().fetchedBytes(file.id);
+    return transferSummary(fetched > 0 ? fetched : result.size(), *msecs);
 }
 
 QString ProgressView::describe(const ZirFile &file) {

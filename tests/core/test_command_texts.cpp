@@ -1,6 +1,7 @@
 // The text form of tool arguments and the three command texts of a download.
 #include "domain/model/download_setting_mapper.h"
 #include "domain/services/files_services.h"
+#include "domain/services/live_progress.h"
 #include "shell/command_line.h"
 #include "shell/container_fit.h"
 #include "shell/download_commands.h"
@@ -137,6 +138,8 @@ private slots:
     void rewrapCommand();
     void unknownStreams_areReEncoded();
     void probeLines_giveTheFirstVideoAndAudioCodec();
+    void progressLines_countTheBytesARunFetched_data();
+    void progressLines_countTheBytesARunFetched();
     void emptyRange_isNoRange_data();
     void emptyRange_isNoRange();
 
@@ -503,6 +506,41 @@ void TestCommandTexts::probeLines_giveTheFirstVideoAndAudioCodec() {
     QCOMPARE(streams.video, QStringLiteral("vp9"));
     QCOMPARE(streams.audio, QStringLiteral("opus"));
     QVERIFY(!container_fit::fromProbeLines({QStringLiteral("input.mp4: Invalid data")}).known);
+}
+
+// A run fetches what the tool says each stream came to once it has it whole; a resumed stream
+// had part of it before, and lines of a stream still on its way count nothing yet.
+void TestCommandTexts::progressLines_countTheBytesARunFetched_data() {
+    QTest::addColumn<QStringList>("lines");
+    QTest::addColumn<qint64>("fetched");
+    QTest::newRow("one file")
+        << QStringList{"[download]  42.0% of   12.44KiB at  3.46MiB/s ETA 00:03",
+                       "[download] 100% of   12.44KiB in 00:00:04 at 3.01MiB/s"}
+        << qint64(12738);
+    QTest::newRow("video and audio")
+        << QStringList{"[download] 100% of   23.50MiB in 00:00:02 at 11.2MiB/s",
+                       "[download] 100.0% of 742.06KiB in 00:00:00 at 15.14MiB/s"}
+        << qint64(24641536 + 759869);
+    QTest::newRow("fragments, estimated")
+        << QStringList{"[download]  50.0% of ~  95.37MiB at  7.51MiB/s ETA 00:06 (frag 25/50)",
+                       "[download] 100% of ~  95.37MiB in 00:00:12 at 7.51MiB/s (frag 50/50)"}
+        << qint64(100002693);
+    QTest::newRow("resumed at 1 MB")
+        << QStringList{"[download] Resuming download at byte 1000000",
+                       "[download] 100% of    5.00MiB in 00:00:04 at 1.00MiB/s"}
+        << qint64(5242880 - 1000000);
+    QTest::newRow("stopped before a stream was whole")
+        << QStringList{"[download]  99.9% of    5.00MiB at  1.00MiB/s ETA 00:00"} << qint64(0);
+}
+
+void TestCommandTexts::progressLines_countTheBytesARunFetched() {
+    QFETCH(QStringList, lines);
+    QFETCH(qint64, fetched);
+    LiveProgress &progress = LiveProgress::instance();
+    progress.setStarted(kId);
+    for (const QString &line : lines)
+        progress.readProgressLine(kId, line);
+    QCOMPARE(progress.fetchedBytes(kId), fetched);
 }
 
 void TestCommandTexts::emptyRange_isNoRange_data() {

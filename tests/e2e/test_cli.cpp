@@ -58,6 +58,27 @@ void TestCli::init() {
     m_dir = std::make_unique<QTemporaryDir>();
 }
 
+namespace {
+// The figures of an item's end line,
+// "#1 successful 100.0% clip -> /path/clip.mp4, 2.3 MB in 3.1 s (742.1 kB/s)".
+struct EndLine {
+    QString path;
+    double bytes = 0, seconds = 0, bytesPerSecond = 0;
+};
+
+std::optional<EndLine> endLine(const QString &line) {
+    static const QRegularExpression summary(
+        QStringLiteral(" -> (.+), (\\d+(?:\\.\\d)?) (B|kB|MB|GB) in (\\d+\\.\\d) s "
+                       "\\((\\d+(?:\\.\\d)?) (B|kB|MB|GB)/s\\)$"));
+    static const QHash<QString, double> unit{{"B", 1}, {"kB", 1e3}, {"MB", 1e6}, {"GB", 1e9}};
+    const QRegularExpressionMatch m = summary.match(line);
+    if (!m.hasMatch())
+        return std::nullopt;
+    return EndLine{m.captured(1), m.captured(2).toDouble() * unit.value(m.captured(3)),
+                   m.captured(4).toDouble(), m.captured(5).toDouble() * unit.value(m.captured(6))};
+}
+} // namespace
+
 QStringList TestCli::common() const {
     return {QStringLiteral("--data-dir"), m_dir->filePath(QStringLiteral("data")),
             QStringLiteral("--download-dir"), m_dir->filePath(QStringLiteral("downloads"))};
@@ -134,7 +155,8 @@ void TestCli::jobs_runTheLinksInTurnAndTheEndLineTellsSizeAndSpeed_data() {
 }
 
 // With --jobs 1 the second link starts downloading only once the first is done. Each item's
-// last line tells the size of its file, the time its run took and the average speed.
+// last line tells the bytes it fetched (here the size of its file), the time its run took and
+// the average speed.
 void TestCli::jobs_runTheLinksInTurnAndTheEndLineTellsSizeAndSpeed() {
     QFETCH(QString, jobs);
     QFETCH(bool, inTurn);
@@ -170,20 +192,13 @@ void TestCli::jobs_runTheLinksInTurnAndTheEndLineTellsSizeAndSpeed() {
     const bool apart = successful[a] < firstDownloading[b] || successful[b] < firstDownloading[a];
     QVERIFY2(apart == inTurn, qPrintable(run.out));
 
-    // "#1 successful 100.0% clip -> /path/clip.mp4, 2.3 MB in 3.1 s (742.1 kB/s)"
-    static const QRegularExpression summary(
-        QStringLiteral(" -> (.+), (\\d+(?:\\.\\d)?) (B|kB|MB|GB) in (\\d+\\.\\d) s "
-                       "\\((\\d+(?:\\.\\d)?) (B|kB|MB|GB)/s\\)$"));
-    const QHash<QString, double> unit{{"B", 1}, {"kB", 1e3}, {"MB", 1e6}, {"GB", 1e9}};
     for (const qint64 id : {a, b}) {
         QCOMPARE(last[id], successful[id]); // the end line is the item's last
-        const QRegularExpressionMatch m = summary.match(lines[successful[id]]);
-        QVERIFY2(m.hasMatch(), qPrintable(lines[successful[id]]));
-        const double size = double(QFileInfo(m.captured(1)).size());
+        const std::optional<EndLine> end = endLine(lines[successful[id]]);
+        QVERIFY2(end, qPrintable(lines[successful[id]]));
+        const double size = double(QFileInfo(end->path).size());
         QVERIFY(size > 100000);
-        const double bytes = m.captured(2).toDouble() * unit.value(m.captured(3));
-        const double seconds = m.captured(4).toDouble();
-        const double speed = m.captured(5).toDouble() * unit.value(m.captured(6));
+        const double bytes = end->bytes, seconds = end->seconds, speed = end->bytesPerSecond;
         QVERIFY2(qAbs(bytes - size) <= size * 0.03, qPrintable(lines[successful[id]]));
         // The server sends no faster than its rate, and a run takes longer than its transfer.
         QVERIFY2(seconds >= size / rate - 0.1, qPrintable(lines[successful[id]]));
@@ -237,8 +252,11 @@ void TestCli::killedCli_leavesNoToolAndItsItemResumesFromWhereItStopped() {
                                FixtureServer::instance().url(
                                    QStringLiteral("/slow/long.mp4?rate=500000&token=") + token)});
     QByteArray out;
-    QTRY_VERIFY_WITH_TIMEOUT((out += process.readAllStandardOutput()).contains("downloading"),
-                             60000);
+    // A good part of the file first, so that what a resumed run fetches differs from it all.
+    static const QRegularExpression wellUnderway(
+        QStringLiteral("downloading\\s+([3-9]\\d|100)\\.\\d%"));
+    QTRY_VERIFY_WITH_TIMEOUT(
+        QString::fromUtf8(out += process.readAllStandardOutput()).contains(wellUnderway), 60000);
     // kill -9, the OOM killer, a power cut: no chance to pause or clean up.
     ::kill(pid_t(process.processId()), SIGKILL);
     QVERIFY(process.waitForFinished(15000));
@@ -253,7 +271,16 @@ void TestCli::killedCli_leavesNoToolAndItsItemResumesFromWhereItStopped() {
     QVERIFY2(resumed.out.contains(QLatin1String("successful")), qPrintable(resumed.out));
     const QStringList requests = FixtureServer::instance().requestsMatching(token).mid(before);
     QVERIFY2(lastRequestContinues(requests), qPrintable(requests.join(QLatin1Char('\n'))));
-    const Probe source = probe(FixtureServer::instance().root() + QStringLiteral("/long.mp4"));
+    // Its end line counts what this run fetched: the rest of the file, not all of it.
+    const QString sourceFile = FixtureServer::instance().root() + QStringLiteral("/long.mp4");
+    const double rest =
+        double(QFileInfo(sourceFile).size()) -
+        requests.last().section(QLatin1String("bytes="), 1).section('-', 0, 0).toDouble();
+    const QString last = resumed.out.trimmed().section(QLatin1Char('\n'), -1);
+    const std::optional<EndLine> end = endLine(last);
+    QVERIFY2(end, qPrintable(resumed.out));
+    QVERIFY2(qAbs(end->bytes - rest) <= rest * 0.03 + 50000, qPrintable(last));
+    const Probe source = probe(sourceFile);
     const Probe result = probe(m_dir->filePath(QStringLiteral("downloads/long.mp4")));
     QVERIFY(qAbs(result.duration - source.duration) < 0.1);
     QCOMPARE(result.codecs, source.codecs);

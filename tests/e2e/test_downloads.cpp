@@ -14,6 +14,7 @@
 #include <QRegularExpression>
 #include <QScopeGuard>
 #include <QStandardPaths>
+#include <QTemporaryDir>
 #include <QUuid>
 
 class TestDownloads : public QObject {
@@ -22,6 +23,8 @@ private slots:
     void initTestCase();
     void video_data();
     void video();
+    void siteRenditions_eachContainerTakesTheOneThatFits_data();
+    void siteRenditions_eachContainerTakesTheOneThatFits();
     void separateStreams_areMergedAtTheChosenHeight_data();
     void separateStreams_areMergedAtTheChosenHeight();
     void newLink_startsTheToolOnce();
@@ -146,6 +149,52 @@ void TestDownloads::video() {
              QStringList{QStringLiteral("clip.") + ext});
     QCOMPARE(stored.metadata()->title, QStringLiteral("clip"));
     QVERIFY(!stored.commandDownload.contains(QLatin1String("--recode-video")));
+}
+
+// A site that offers its media as H.264 with AAC and as VP9 with Opus: each container gets the
+// rendition it takes as it is, so nothing is re-encoded.
+void TestDownloads::siteRenditions_eachContainerTakesTheOneThatFits_data() {
+    QTest::addColumn<int>("format");
+    QTest::addColumn<QStringList>("codecs");
+    QTest::addColumn<QString>("rendition"); // the fixture's video stream the result must carry
+    QTest::newRow("mp4: H.264 and AAC")
+        << int(VideoFormat::mp4) << QStringList{"h264", "aac"} << "stream0";
+    QTest::newRow("webm: VP9 and Opus")
+        << int(VideoFormat::webm) << QStringList{"vp9", "opus"} << "stream1";
+    // Same height both: the format order's next key, the extension, prefers mp4.
+    QTest::newRow("mkv: the best as it comes")
+        << int(VideoFormat::mkv) << QStringList{"h264", "aac"} << "stream0";
+}
+
+void TestDownloads::siteRenditions_eachContainerTakesTheOneThatFits() {
+    QFETCH(int, format);
+    QFETCH(QStringList, codecs);
+    QFETCH(QString, rendition);
+    Engine engine;
+    const auto file = downloadOne(engine, QStringLiteral("/renditions/manifest.mpd"),
+                                  videoOptions(VideoFormat(format)));
+    QVERIFY(file);
+    QVERIFY2(file->downloadStatus() == DownloadStatus::successful, qPrintable(file->error));
+    QCOMPARE(probe(file->path).codecs, codecs);
+
+    // The rendition as the site serves it: its header, then its fragments in order.
+    const QDir site(FixtureServer::instance().root() + QStringLiteral("/renditions"));
+    const QString ext =
+        rendition == QLatin1String("stream0") ? QStringLiteral("m4s") : QStringLiteral("webm");
+    QTemporaryDir dir;
+    QFile whole(dir.filePath(QStringLiteral("rendition.") + ext));
+    QVERIFY(whole.open(QIODevice::WriteOnly));
+    const QStringList parts =
+        QStringList{QStringLiteral("init-") + rendition + QLatin1Char('.') + ext} +
+        site.entryList({QStringLiteral("chunk-") + rendition + QStringLiteral("-*.") + ext},
+                       QDir::Files, QDir::Name);
+    for (const QString &part : parts) {
+        QFile piece(site.filePath(part));
+        QVERIFY(piece.open(QIODevice::ReadOnly));
+        whole.write(piece.readAll());
+    }
+    whole.close();
+    QCOMPARE(videoPacketsMd5(file->path), videoPacketsMd5(whole.fileName()));
 }
 
 // The DASH fixture offers 1280x720 and 640x360 video beside one audio stream.

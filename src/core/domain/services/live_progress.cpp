@@ -47,6 +47,7 @@ bool LiveProgress::readProgressLine(qint64 fileId, const QString &line) {
     // "[download] 100% of 12.44KiB in 00:00:04 at 3.01MiB/s" at the end of a stream.
     static const QRegularExpression progress(QStringLiteral(
         "^\\[download\\]\\s+(\\d+(?:\\.\\d+)?)%(?:.*?\\sat\\s+(\\S+))?(?:\\s+ETA\\s+(\\S+))?"));
+    countFetched(fileId, line);
     const QRegularExpressionMatch match = progress.match(line);
     if (!match.hasMatch())
         return false;
@@ -83,6 +84,31 @@ void LiveProgress::forget(qint64 fileId) {
 
 void LiveProgress::setStarted(qint64 fileId) {
     m_started[fileId].start();
+    m_fetched[fileId] = 0;
+}
+
+qint64 LiveProgress::fetchedBytes(qint64 fileId) const {
+    return m_fetched.value(fileId);
+}
+
+void LiveProgress::countFetched(qint64 fileId, const QString &line) {
+    // "[download] 100% of ~  95.37MiB in 00:00:12 at 7.51MiB/s (frag 49/49)": sizes in binary
+    // units with two decimals, so the sum is good to a fraction of a percent.
+    static const QRegularExpression finished(QStringLiteral(
+        "^\\[download\\]\\s+100(?:\\.0+)?% of\\s+~?\\s*(\\d+(?:\\.\\d+)?)([KMGT]i)?B\\s+in\\s"));
+    static const QRegularExpression resumed(
+        QStringLiteral("^\\[download\\] Resuming download at byte (\\d+)"));
+    const auto it = m_fetched.find(fileId);
+    if (it == m_fetched.end())
+        return;
+    if (const QRegularExpressionMatch match = finished.match(line); match.hasMatch()) {
+        static const QString units = QStringLiteral("KMGT");
+        const qsizetype power =
+            match.captured(2).isEmpty() ? 0 : units.indexOf(match.captured(2)[0]) + 1;
+        *it += qint64(match.captured(1).toDouble() * double(qint64(1) << (10 * power)));
+    } else if (const QRegularExpressionMatch match = resumed.match(line); match.hasMatch()) {
+        *it -= match.captured(1).toLongLong();
+    }
 }
 
 std::optional<qint64> LiveProgress::msecsSinceStart(qint64 fileId) const {

@@ -43,6 +43,9 @@ public:
     void setStarted(qint64 fileId);
     // Milliseconds since the item's last run left the queue; none when none did in this process.
     std::optional<qint64> msecsSinceStart(qint64 fileId) const;
+    // The bytes that run fetched, as the tool sums each stream up when it has it whole ("100%
+    // of 12.44MiB in ..."), less what a resumed stream had before; 0 when it said nothing.
+    qint64 fetchedBytes(qint64 fileId) const;
 
 signals:
     void changed(qint64 fileId);
@@ -51,6 +54,8 @@ private:
     LiveProgress() = default;
     // Sets one yes/no figure; an item's figures are made only to hold a yes.
     void setFlag(qint64 fileId, bool Figures::*flag, bool value);
+    void countFetched(qint64 fileId, const QString &line);
     QHash<qint64, Figures> m_figures;
     QHash<qint64, QElapsedTimer> m_started; // kept apart: a run's start clears its figures
+    QHash<qint64, qint64> m_fetched;        // since the same start
 };
