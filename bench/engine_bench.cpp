@@ -21,6 +21,7 @@
 #include <QTemporaryDir>
 
 #include <algorithm>
+#include <cmath>
 #include <cstdio>
 #include <ctime>
 #include <fcntl.h>
@@ -122,20 +123,29 @@ public:
     QString url(const QString &path) const {
         return QStringLiteral("http://127.0.0.1:%1%2").arg(m_port).arg(path);
     }
-    // When the tool asked for the media itself: the second GET of `path` since `since` (the
-    // first is the tool's look at what the link is), in seconds after `since`; -1 if none.
+    // When the tool asked for the media itself, in seconds after `since`, -1 if it did not:
+    // the first GET since then of another file in the link's folder (a page's video, a
+    // playlist's segment), else the second GET of the link (the first is the tool's look at
+    // what the link is).
     double mediaRequestedAfter(const QString &path, double since) const {
         QFile log(m_log.filePath(QStringLiteral("log")));
         if (!log.open(QIODevice::ReadOnly))
             return -1;
-        int gets = 0;
-        const QByteArray wanted = "GET " + path.toUtf8();
+        const QByteArray link = path.toUtf8();
+        const QByteArray folder = link.left(link.lastIndexOf('/') + 1);
+        double secondGetOfLink = -1;
+        int linkGets = 0;
         for (const QByteArray &line : log.readAll().split('\n')) {
-            const double at = line.left(line.indexOf(' ')).toDouble();
-            if (at >= since && line.mid(line.indexOf(' ') + 1) == wanted && ++gets == 2)
-                return at - since;
+            const QList<QByteArray> fields = line.split(' '); // seconds, method, path
+            if (fields.size() != 3 || fields[1] != "GET" || fields[0].toDouble() < since)
+                continue;
+            const double after = fields[0].toDouble() - since;
+            if (fields[2] != link && fields[2].startsWith(folder))
+                return after;
+            if (fields[2] == link && ++linkGets == 2 && secondGetOfLink < 0)
+                secondGetOfLink = after;
         }
-        return -1;
+        return secondGetOfLink;
     }
     ~Server() {
         m_process.terminate();
@@ -316,9 +326,16 @@ int main(int argc, char **argv) {
 
     std::printf("\n%-13s %-11s %7s %7s %7s %7s %7s | F steps: %5s %6s %6s | 1st byte\n", "media",
                 "line", "A (s)", "F (s)", "B (s)", "A/F", "A/B", "run", "probe", "cut");
+    // Rows may be picked by words of their names: "engine_bench webm mp4".
+    const QStringList only = app.arguments().mid(1);
     QMap<QString, double> a;
     double worstAB = 0, hlsPlain = 0, latestFirstByte = -1e9;
     for (const Case &c : cases) {
+        const QString name = c.label + QLatin1Char(' ') + c.line;
+        if (!only.isEmpty() && std::none_of(only.cbegin(), only.cend(), [&](const QString &word) {
+                return name.contains(word);
+            }))
+            continue;
         Row row;
         for (int i = 0; i < c.runs; ++i) {
             if (!measureRound(cli, server, c, row)) {
@@ -327,7 +344,7 @@ int main(int argc, char **argv) {
             }
         }
         const double A = median(row.a), F = median(row.f), B = median(row.b);
-        a[c.label + QLatin1Char(' ') + c.line] = A;
+        a[name] = A;
         if (c.plainOptions.isEmpty()) // plain yt-dlp: the HLS floor, not the same result
             hlsPlain = B;
         else
@@ -344,25 +361,37 @@ int main(int argc, char **argv) {
         }
         std::fflush(stdout);
     }
+    // A target's line; a ratio whose rows were not run says so.
+    const auto target = [](const QString &what, double value, double limit) {
+        if (!std::isfinite(value) || value <= 0)
+            std::printf("  %s: not measured\n", qPrintable(what));
+        else
+            std::printf("  %s: %.3f %s\n", qPrintable(what), value,
+                        value <= limit ? "met" : "NOT MET");
+    };
+    const auto ratio = [&](const QString &row, double to) {
+        return a.contains(row) && to > 0 ? a.value(row) / to : 0.0;
+    };
+    std::printf("\ntargets:\n");
+    target(QStringLiteral("A/B <= 1.10 on every row, worst"), worstAB, 1.10);
     const double mp4 = a.value(QStringLiteral("bench100 mp4 10 MB/s"));
-    std::printf("\ntargets:\n  A/B <= 1.10 on every row: worst %.3f %s\n", worstAB,
-                worstAB <= 1.10 ? "met" : "NOT MET");
     for (const QString &container : {QStringLiteral("mkv"), QStringLiteral("webm"),
                                      QStringLiteral("flv"), QStringLiteral("avi")}) {
-        const double ratio =
-            a.value(QStringLiteral("bench100 ") + container + QStringLiteral(" 10 MB/s")) / mp4;
-        std::printf("  %s <= 1.15x the mp4 row's A: %.3f %s\n", qPrintable(container), ratio,
-                    ratio <= 1.15 ? "met" : "NOT MET");
+        target(container + QStringLiteral(" <= 1.15x the mp4 row's A"),
+               ratio(QStringLiteral("bench100 ") + container + QStringLiteral(" 10 MB/s"), mp4),
+               1.15);
     }
-    const double hls = a.value(QStringLiteral("hls100 mp4 2 MB/s/conn")) / hlsPlain;
-    std::printf("  HLS <= 0.4x plain yt-dlp without -N: %.3f %s\n", hls,
-                hls <= 0.4 ? "met" : "NOT MET");
-    const double trim = a.value(QStringLiteral("10 s of it 10 MB/s")) /
-                        a.value(QStringLiteral("30 min 720p 10 MB/s"));
-    std::printf("  10 s trim <= 0.1x the whole half-hour download: %.3f %s\n", trim,
-                trim <= 0.1 ? "met" : "NOT MET");
-    std::printf("  first media request <= 0.3 s after plain yt-dlp's: latest %+.2f s %s\n",
-                latestFirstByte, latestFirstByte <= 0.3 ? "met" : "NOT MET");
+    target(QStringLiteral("HLS <= 0.4x plain yt-dlp without -N"),
+           ratio(QStringLiteral("hls100 mp4 2 MB/s/conn"), hlsPlain), 0.4);
+    target(
+        QStringLiteral("10 s trim <= 0.1x the whole half-hour download"),
+        ratio(QStringLiteral("10 s of it 10 MB/s"), a.value(QStringLiteral("30 min 720p 10 MB/s"))),
+        0.1);
+    if (latestFirstByte > -1e9)
+        std::printf("  first media request <= 0.3 s after plain yt-dlp's: latest %+.2f s %s\n",
+                    latestFirstByte, latestFirstByte <= 0.3 ? "met" : "NOT MET");
+    else
+        std::printf("  first media request: not measured\n");
 
     // Memory: the CLI idle (listing the library) against the CLI running three downloads.
     {
