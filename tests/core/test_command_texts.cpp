@@ -298,7 +298,8 @@ void TestCommandTexts::downloadCommand_data() {
     const QString video720mkv = QStringLiteral(" -f \"bv*+ba/b\" -S "
                                                "\"vcodec:h264,acodec:aac,+res:720,ext,proto\" "
                                                "--merge-output-format \"mkv\"") +
-                                cover + tags;
+                                cover + QStringLiteral(" --remux-video mkv") + tags;
+    const QString intoMp4First = QStringLiteral(" --remux-video mp4>mp4/mkv");
     QTest::newRow("video 720 mkv: anything, merged into mkv")
         << video(VideoSize::v720p, VideoFormat::mkv) << video720mkv;
     QTest::newRow("video 2160 webm: webm formats first, no cover art")
@@ -312,7 +313,7 @@ void TestCommandTexts::downloadCommand_data() {
         << QStringLiteral(" -f \"bv*[ext=mp4]+ba[ext=m4a]/b[ext=mp4]/bv*+ba/b\" -S "
                           "\"vcodec:h264,acodec:aac,+res:144,ext,proto\" --merge-output-format "
                           "\"mp4/mkv\"") +
-               cover + tags;
+               cover + intoMp4First + tags;
     QTest::newRow("video flv: H.264 and AAC first, no cover art")
         << video(VideoSize::v480p, VideoFormat::flv)
         << QStringLiteral(" -f \"bv*[vcodec^=avc]+ba[acodec^=mp4a]/b[vcodec^=avc]/bv*+ba/b\" -S "
@@ -344,7 +345,7 @@ void TestCommandTexts::downloadCommand_data() {
                           "mp4a|aac|opus|mp3|ac-3|ec-3|flac|alac)']/b[vcodec~='^(avc|h264|av01|vp0?"
                           "9)']/bv*+ba/b\" -S \"vcodec,acodec,+res:1080,ext,proto\" "
                           "--merge-output-format \"mp4/mkv\"") +
-               cover + tags;
+               cover + intoMp4First + tags;
     SettingDownloadMapper small = video(VideoSize::v720p, VideoFormat::mkv);
     small.extras.codec = MediaExtras::Codec::small;
     small.extras.cover = small.extras.metadata = small.extras.chapters = false;
@@ -367,8 +368,8 @@ void TestCommandTexts::extrasArguments_data() {
     MediaExtras subs = none;
     subs.subtitleLanguages = {"en", "de"};
     QTest::newRow("subtitles embedded in mp4")
-        << subs << "mp4" << true
-        << QStringList{"--write-subs", "--sub-langs", "en,de", "--embed-subs"};
+        << subs << "mp4" << true << QStringList{"--write-subs", "--sub-langs",   "en,de",
+                                                "--embed-subs", "--remux-video", "mp4>mp4/mkv"};
     QTest::newRow("subtitles embedded in webm as WebVTT")
         << subs << "webm" << true << QStringList{"--write-subs", "--sub-langs",    "en,de",
                                                  "--embed-subs", "--convert-subs", "vtt"};
@@ -390,12 +391,17 @@ void TestCommandTexts::extrasArguments_data() {
 
     MediaExtras cover = none;
     cover.cover = true;
-    for (const char *container : {"mp4", "mkv", "m4a", "mp3"})
-        QTest::newRow(qPrintable(QStringLiteral("cover art in ") + container))
-            << cover << container
-            << (QLatin1String(container) == QLatin1String("mp4") ||
-                QLatin1String(container) == QLatin1String("mkv"))
+    for (const char *container : {"m4a", "mp3"})
+        QTest::newRow(qPrintable(QStringLiteral("cover art in audio ") + container))
+            << cover << container << false
             << QStringList{"--embed-thumbnail", "--convert-thumbnails", "jpg"};
+    QTest::newRow("cover art in mp4: a download in another container made mkv first")
+        << cover << "mp4" << true
+        << QStringList{"--embed-thumbnail", "--convert-thumbnails", "jpg", "--remux-video",
+                       "mp4>mp4/mkv"};
+    QTest::newRow("cover art in mkv: the download made mkv first")
+        << cover << "mkv" << true
+        << QStringList{"--embed-thumbnail", "--convert-thumbnails", "jpg", "--remux-video", "mkv"};
     for (const char *container : {"webm", "avi", "flv", "wav"})
         QTest::newRow(qPrintable(QStringLiteral("no cover art in ") + container))
             << cover << container << true << QStringList{};

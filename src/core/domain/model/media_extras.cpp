@@ -22,6 +22,7 @@ const QString kSponsorApi = QStringLiteral("--sponsorblock-api");
 const QString kForceKeyframes = QStringLiteral("--force-keyframes-at-cuts");
 const QString kLimitRate = QStringLiteral("--limit-rate");
 const QString kSort = QStringLiteral("-S");
+const QString kRemuxVideo = QStringLiteral("--remux-video");
 
 QString valueAfter(const QStringList &arguments, const QString &option) {
     const qsizetype at = arguments.indexOf(option);
@@ -77,8 +78,18 @@ QStringList MediaExtras::arguments(const QString &container, bool video) const {
             out << kConvertSubs << subtitleFileFormat;
         }
     }
-    if (cover && embedsCover(container))
+    const bool withCover = cover && embedsCover(container);
+    if (withCover)
         out << kEmbedThumbnail << kConvertThumbnails << QStringLiteral("jpg");
+    // The tool embeds into the file it downloaded, which need not be in the asked container
+    // (a site's single webm file for mp4): one that cannot take what is embedded is first
+    // re-wrapped into mkv, which takes anything and which the cut step re-wraps as asked.
+    const bool embeds =
+        withCover || (!subtitleLanguages.isEmpty() && !subtitlesAsFiles(container, video));
+    if (video && embeds && container == QLatin1String("mp4"))
+        out << kRemuxVideo << QStringLiteral("mp4>mp4/mkv");
+    else if (video && embeds && container == QLatin1String("mkv"))
+        out << kRemuxVideo << QStringLiteral("mkv");
     if (metadata) // the information file stays out of the media
         out << kEmbedMetadata << kNoEmbedInfoJson;
     if (chapters)

@@ -9,7 +9,7 @@
 
 Q_DECLARE_METATYPE(MediaExtras)
 
-class TestMediaExtras : public QObject {
+class TestExtrasOptions : public QObject {
     Q_OBJECT
 private slots:
     void freshSettings_giveTheDefaults();
@@ -22,7 +22,7 @@ private slots:
     void cliFlags_badValuesSayWhy();
 };
 
-void TestMediaExtras::freshSettings_giveTheDefaults() {
+void TestExtrasOptions::freshSettings_giveTheDefaults() {
     TempResourceDirs dirs;
     StorageService s;
     QVERIFY_OK(s.init());
@@ -36,7 +36,7 @@ void TestMediaExtras::freshSettings_giveTheDefaults() {
     QVERIFY(e.speedLimit.isEmpty() && e.sponsorBlockApi.isEmpty());
 }
 
-void TestMediaExtras::storedValues_readOrFallBack_data() {
+void TestExtrasOptions::storedValues_readOrFallBack_data() {
     QTest::addColumn<QByteArray>("lines");
     QTest::addColumn<MediaExtras>("expected");
     MediaExtras set;
@@ -65,7 +65,7 @@ void TestMediaExtras::storedValues_readOrFallBack_data() {
         << MediaExtras();
 }
 
-void TestMediaExtras::storedValues_readOrFallBack() {
+void TestExtrasOptions::storedValues_readOrFallBack() {
     QFETCH(QByteArray, lines);
     QFETCH(MediaExtras, expected);
     TempResourceDirs dirs;
@@ -78,7 +78,7 @@ void TestMediaExtras::storedValues_readOrFallBack() {
     QCOMPARE(media_extras_settings::read(s), expected);
 }
 
-void TestMediaExtras::setters_refuseWhatIsNotValid() {
+void TestExtrasOptions::setters_refuseWhatIsNotValid() {
     TempResourceDirs dirs;
     StorageService s;
     QVERIFY_OK(s.init());
@@ -105,7 +105,7 @@ void TestMediaExtras::setters_refuseWhatIsNotValid() {
     QVERIFY(read(s).speedLimit.isEmpty());
 }
 
-void TestMediaExtras::cliFlags_changeTheSettingsDefaults_data() {
+void TestExtrasOptions::cliFlags_changeTheSettingsDefaults_data() {
     QTest::addColumn<QStringList>("flags");
     QTest::addColumn<MediaExtras>("expected");
     MediaExtras base;
@@ -136,7 +136,7 @@ void TestMediaExtras::cliFlags_changeTheSettingsDefaults_data() {
         << QStringList{"--sponsorblock", "remove"} << removeDefault;
 }
 
-void TestMediaExtras::cliFlags_changeTheSettingsDefaults() {
+void TestExtrasOptions::cliFlags_changeTheSettingsDefaults() {
     QFETCH(QStringList, flags);
     QFETCH(MediaExtras, expected);
     const Result<CliOptions> o =
@@ -147,7 +147,7 @@ void TestMediaExtras::cliFlags_changeTheSettingsDefaults() {
     QCOMPARE(o->applyTo(settings).extras, expected);
 }
 
-void TestMediaExtras::cliFlags_badValuesSayWhy_data() {
+void TestExtrasOptions::cliFlags_badValuesSayWhy_data() {
     QTest::addColumn<QStringList>("flags");
     QTest::addColumn<QString>("error");
     QTest::newRow("language with a blank")
@@ -168,7 +168,7 @@ void TestMediaExtras::cliFlags_badValuesSayWhy_data() {
     QTest::newRow("rate missing") << QStringList{"--limit-rate"} << "--limit-rate needs a value";
 }
 
-void TestMediaExtras::cliFlags_badValuesSayWhy() {
+void TestExtrasOptions::cliFlags_badValuesSayWhy() {
     QFETCH(QStringList, flags);
     QFETCH(QString, error);
     const Result<CliOptions> o =
@@ -177,5 +177,5 @@ void TestMediaExtras::cliFlags_badValuesSayWhy() {
     QVERIFY2(o.error().startsWith(error), qPrintable(o.error()));
 }
 
-QTEST_GUILESS_MAIN(TestMediaExtras)
-#include "test_media_extras.moc"
+QTEST_GUILESS_MAIN(TestExtrasOptions)
+#include "test_extras_options.moc"
