@@ -1,5 +1,6 @@
 #include "cli_app.h"
 
+#include "data/media_extras_settings.h"
 #include "data/root_folders.h"
 #include "data/storage_services.h"
 #include "data/store.h"
@@ -152,7 +153,9 @@ void CliApp::track(const ZirFile &file) {
 void CliApp::useCommandLineOptions() {
     // Each invocation's own choices on top of the defaults; the options the window saved are
     // neither used nor changed.
-    m_requests->setConfig(m_options.applyTo(SettingDownloadMapper()));
+    SettingDownloadMapper defaults;
+    defaults.extras = media_extras_settings::defaults();
+    m_requests->setConfig(m_options.applyTo(defaults));
 }
 
 void CliApp::printPlaylist(const QList<VideoInfo> &entries) {

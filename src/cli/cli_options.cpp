@@ -3,6 +3,8 @@
 #include "data/storage_services.h"
 #include "utils/convert_time.h"
 
+#include <algorithm>
+
 namespace {
 
 template <typename E>
@@ -48,9 +50,10 @@ QString CliOptions::usage() {
         "                  [--height 144|240|360|480|720|1080|1440|2160] [--bitrate "
         "64k|96k|128k|192k|256k|320k]\n"
         "                  [--start HH:MM:SS] [--end HH:MM:SS] [--jobs N] [--fragments N]\n"
+        "                  [MEDIA EXTRAS]\n"
         "      Downloads the links, three at a time unless the settings or --jobs say otherwise.\n"
         "      A playlist link lists its entries.\n"
-        "  playlist URL [--pick 1,3,...|--all] [--jobs N] [--fragments N]\n"
+        "  playlist URL [--pick 1,3,...|--all] [--jobs N] [--fragments N] [MEDIA EXTRAS]\n"
         "      Lists a playlist's entries; with --pick or --all downloads them into a new folder.\n"
         "  list [FOLDER]      Lists a folder (id or name; Download when none is given).\n"
         "  resume ID [--jobs N] [--fragments N]\n"
@@ -64,6 +67,24 @@ QString CliOptions::usage() {
         "--jobs N (1 to 10) runs N downloads at a time; --fragments N (1 to 16) fetches N\n"
         "fragments of an HLS/DASH stream at once. Both apply to this run only; without them the\n"
         "settings apply.\n"
+        "\n"
+        "Media extras (without them the settings apply; a resume keeps the item's own):\n"
+        "  --subs LANGS          subtitles in these languages (\"en,de\") or \"all\"; embedded in\n"
+        "                        mp4, mkv and webm, else saved beside the file\n"
+        "  --auto-subs           the site's automatic captions too (with --subs)\n"
+        "  --subs-beside         subtitle files next to the media instead of embedded (with "
+        "--subs)\n"
+        "  --no-cover            no thumbnail embedded as cover art\n"
+        "  --no-metadata         no title, artist, date and description written into the file\n"
+        "  --no-chapters         no chapters embedded\n"
+        "  --sponsorblock remove|mark[:CATEGORIES]\n"
+        "                        removes the SponsorBlock segments, or marks them as chapters\n"
+        "                        (categories: sponsor,intro,outro,selfpromo,preview,filler,\n"
+        "                        interaction,music_offtopic or all; sponsor when none is given)\n"
+        "  --codec compatible|best|small\n"
+        "                        H.264 and AAC first, AV1/VP9 first, or the smallest file first\n"
+        "  --limit-rate RATE     at most RATE bytes a second, e.g. 500K or 2M\n"
+        "\n"
         "The exit status is 0 only when every item ended successful.\n");
 }
 
@@ -94,6 +115,19 @@ Result<CliOptions> CliOptions::parse(const QStringList &args) {
         }
         if (a == QLatin1String("--all")) {
             o.pickAll = true;
+            continue;
+        }
+        const std::pair<const char *, bool CliOptions::*> switches[] = {
+            {"--auto-subs", &CliOptions::autoSubtitles},
+            {"--subs-beside", &CliOptions::subtitlesBeside},
+            {"--no-cover", &CliOptions::noCover},
+            {"--no-metadata", &CliOptions::noMetadata},
+            {"--no-chapters", &CliOptions::noChapters}};
+        if (const auto *sw =
+                std::find_if(std::begin(switches), std::end(switches),
+                             [&](const auto &s) { return a == QLatin1String(s.first); });
+            sw != std::end(switches)) {
+            o.*(sw->second) = true;
             continue;
         }
         const std::optional<QString> v = value();
@@ -140,6 +174,26 @@ Result<CliOptions> CliOptions::parse(const QStringList &args) {
             if (!n)
                 return R::failure(n.error());
             o.fragments = *n;
+        } else if (a == QLatin1String("--subs")) {
+            const auto languages = media_extras::parseLanguages(*v);
+            if (!languages)
+                return R::failure(QStringLiteral("--subs: ") + languages.error());
+            o.subtitles = *languages;
+        } else if (a == QLatin1String("--sponsorblock")) {
+            const auto choice = media_extras::parseSponsorBlock(*v);
+            if (!choice)
+                return R::failure(QStringLiteral("--sponsorblock: ") + choice.error());
+            o.sponsorBlock = *choice;
+        } else if (a == QLatin1String("--codec")) {
+            const auto codec = media_extras::parseCodec(*v);
+            if (!codec)
+                return R::failure(QStringLiteral("--codec: ") + codec.error());
+            o.codec = *codec;
+        } else if (a == QLatin1String("--limit-rate")) {
+            const auto rate = media_extras::parseSpeedLimit(*v);
+            if (!rate)
+                return R::failure(QStringLiteral("--limit-rate: ") + rate.error());
+            o.limitRate = *rate;
         } else if (a == QLatin1String("--pick")) {
             for (const QString &n : v->split(QLatin1Char(','), Qt::SkipEmptyParts)) {
                 bool ok = false;
@@ -153,6 +207,10 @@ Result<CliOptions> CliOptions::parse(const QStringList &args) {
             return R::failure(QStringLiteral("Unknown option ") + a);
         }
     }
+    if ((o.autoSubtitles || o.subtitlesBeside) && !o.subtitles)
+        return R::failure(QStringLiteral("%1 needs --subs LANGS")
+                              .arg(o.autoSubtitles ? QStringLiteral("--auto-subs")
+                                                   : QStringLiteral("--subs-beside")));
     if (o.video && o.audio)
         return R::failure(QStringLiteral("Choose either --video or --audio, not both"));
     if (o.command.isEmpty())
@@ -178,5 +236,22 @@ SettingDownloadMapper CliOptions::applyTo(SettingDownloadMapper base) const {
                      .useStartTime = start.isEmpty()});
     base = base.set(
         {.endTime = end.isEmpty() ? QStringLiteral("00:00:00") : end, .useEndTime = end.isEmpty()});
+    MediaExtras &extras = base.extras;
+    if (subtitles) {
+        extras.subtitleLanguages = *subtitles;
+        extras.autoSubtitles = autoSubtitles;
+        extras.subtitlesBeside = subtitlesBeside;
+    }
+    extras.cover = extras.cover && !noCover;
+    extras.metadata = extras.metadata && !noMetadata;
+    extras.chapters = extras.chapters && !noChapters;
+    if (sponsorBlock) {
+        extras.sponsorBlock = sponsorBlock->mode;
+        extras.sponsorCategories = sponsorBlock->categories;
+    }
+    if (codec)
+        extras.codec = *codec;
+    if (limitRate)
+        extras.speedLimit = *limitRate;
     return base;
 }

@@ -26,6 +26,17 @@ struct CliOptions {
     std::optional<int> jobs;      // downloads at a time
     std::optional<int> fragments; // fragments of one HLS/DASH stream fetched at once
 
+    // The media extras of this run's downloads, on top of the settings' defaults.
+    std::optional<QStringList> subtitles; // --subs
+    bool autoSubtitles = false;           // --auto-subs
+    bool subtitlesBeside = false;         // --subs-beside
+    bool noCover = false;
+    bool noMetadata = false;
+    bool noChapters = false;
+    std::optional<media_extras::SponsorBlockChoice> sponsorBlock;
+    std::optional<MediaExtras::Codec> codec;
+    std::optional<QString> limitRate;
+
     bool pickAll = false;
     QList<int> pick; // 1-based entry numbers
 

@@ -17,6 +17,7 @@ using command_line::joinArguments;
 using command_line::splitCommandLine;
 
 Q_DECLARE_METATYPE(SettingDownloadMapper)
+Q_DECLARE_METATYPE(MediaExtras)
 
 namespace {
 
@@ -132,6 +133,14 @@ private slots:
     void infoCommand();
     void downloadCommand_data();
     void downloadCommand();
+    void extrasArguments_data();
+    void extrasArguments();
+    void extras_areReadBackFromTheStoredCommand_data();
+    void extras_areReadBackFromTheStoredCommand();
+    void hostileOptionValues_stayOneArgument_data();
+    void hostileOptionValues_stayOneArgument();
+    void rewrap_carriesSubtitlesAndCover_data();
+    void rewrap_carriesSubtitlesAndCover();
     void cutCommand_data();
     void cutCommand();
     void rewrapCommand_data();
@@ -282,37 +291,230 @@ void TestCommandTexts::infoCommand() {
 void TestCommandTexts::downloadCommand_data() {
     QTest::addColumn<SettingDownloadMapper>("options");
     QTest::addColumn<QString>("middle"); // what comes between the information file and -o
-    const QString video720mkv = QStringLiteral(" -f \"bv*+ba/b\" -S \"+res:720,ext,proto\" "
-                                               "--merge-output-format \"mkv\"");
+    // An item made without touching the extras: H.264 and AAC first; cover art where the
+    // container takes it, metadata and chapters.
+    const QString cover = QStringLiteral(" --embed-thumbnail --convert-thumbnails jpg");
+    const QString tags = QStringLiteral(" --embed-metadata --no-embed-info-json --embed-chapters");
+    const QString video720mkv = QStringLiteral(" -f \"bv*+ba/b\" -S "
+                                               "\"vcodec:h264,acodec:aac,+res:720,ext,proto\" "
+                                               "--merge-output-format \"mkv\"") +
+                                cover + QStringLiteral(" --remux-video mkv") + tags;
+    const QString intoMp4First = QStringLiteral(" --remux-video mp4>mp4/mkv");
     QTest::newRow("video 720 mkv: anything, merged into mkv")
         << video(VideoSize::v720p, VideoFormat::mkv) << video720mkv;
-    QTest::newRow("video 2160 webm: webm formats first")
+    QTest::newRow("video 2160 webm: webm formats first, no cover art")
         << video(VideoSize::v2160p, VideoFormat::webm)
         << QStringLiteral(" -f \"bv*[ext=webm]+ba[ext=webm]/b[ext=webm]/bv*+ba/b\" -S "
-                          "\"+res:2160,ext,proto\" --merge-output-format \"webm/mkv\"");
+                          "\"vcodec:h264,acodec:aac,+res:2160,ext,proto\" --merge-output-format "
+                          "\"webm/mkv\"") +
+               tags;
     QTest::newRow("video without a format is mp4")
         << video(VideoSize::v144p, std::nullopt)
         << QStringLiteral(" -f \"bv*[ext=mp4]+ba[ext=m4a]/b[ext=mp4]/bv*+ba/b\" -S "
-                          "\"+res:144,ext,proto\" --merge-output-format \"mp4/mkv\"");
-    QTest::newRow("video flv: H.264 and AAC first")
+                          "\"vcodec:h264,acodec:aac,+res:144,ext,proto\" --merge-output-format "
+                          "\"mp4/mkv\"") +
+               cover + intoMp4First + tags;
+    QTest::newRow("video flv: H.264 and AAC first, no cover art")
         << video(VideoSize::v480p, VideoFormat::flv)
         << QStringLiteral(" -f \"bv*[vcodec^=avc]+ba[acodec^=mp4a]/b[vcodec^=avc]/bv*+ba/b\" -S "
-                          "\"+res:480,ext,proto\" --merge-output-format \"mkv\"");
+                          "\"vcodec:h264,acodec:aac,+res:480,ext,proto\" --merge-output-format "
+                          "\"mkv\"") +
+               tags;
     QTest::newRow("audio mp3 192k") << audio(AudioBitrate::a192k, AudioFormat::mp3)
                                     << QStringLiteral(" -x --audio-format \"mp3\" "
-                                                      "--audio-quality \"192k\"");
-    QTest::newRow("audio wav 64k") << audio(AudioBitrate::a64k, AudioFormat::wav)
-                                   << QStringLiteral(" -x --audio-format \"wav\" "
-                                                     "--audio-quality \"64k\"");
+                                                      "--audio-quality \"192k\"") +
+                                           cover + tags;
+    QTest::newRow("audio wav 64k: no cover art")
+        << audio(AudioBitrate::a64k, AudioFormat::wav)
+        << QStringLiteral(" -x --audio-format \"wav\" --audio-quality \"64k\"") + tags;
     QTest::newRow("audio without a format is mp3")
         << audio(AudioBitrate::a320k, std::nullopt)
-        << QStringLiteral(" -x --audio-format \"mp3\" --audio-quality \"320k\"");
+        << QStringLiteral(" -x --audio-format \"mp3\" --audio-quality \"320k\"") + cover + tags;
 
     SettingDownloadMapper both = video(VideoSize::v720p, VideoFormat::mkv);
     both.dlAudio = true; // only dlVideo chooses
     both.dlThumbnail = both.dlSubtitles = both.sponsorBlock = true;
     both.aFormat = AudioFormat::wav;
     QTest::newRow("only the video flag chooses; other flags add nothing") << both << video720mkv;
+
+    SettingDownloadMapper best = video(VideoSize::v1080p, VideoFormat::mp4);
+    best.extras.codec = MediaExtras::Codec::best;
+    QTest::newRow("best codec into mp4: every codec mp4 takes, AV1 and VP9 first")
+        << best
+        << QStringLiteral(" -f \"bv*[vcodec~='^(avc|h264|hev|hvc|h265|av01|vp0?9)']+ba[acodec~='^("
+                          "mp4a|aac|opus|mp3|ac-3|ec-3|flac|alac)']/b[vcodec~='^(avc|h264|av01|vp0?"
+                          "9)']/bv*+ba/b\" -S \"vcodec,acodec,+res:1080,ext,proto\" "
+                          "--merge-output-format \"mp4/mkv\"") +
+               cover + intoMp4First + tags;
+    SettingDownloadMapper small = video(VideoSize::v720p, VideoFormat::mkv);
+    small.extras.codec = MediaExtras::Codec::small;
+    small.extras.cover = small.extras.metadata = small.extras.chapters = false;
+    QTest::newRow("smallest file into mkv, nothing embedded")
+        << small
+        << QStringLiteral(" -f \"bv*+ba/b\" -S \"+size,+br,+res:720,ext,proto\" "
+                          "--merge-output-format \"mkv\"");
+}
+
+// Each extra as the download tool's own arguments, on the media it goes into.
+void TestCommandTexts::extrasArguments_data() {
+    QTest::addColumn<MediaExtras>("extras");
+    QTest::addColumn<QString>("container");
+    QTest::addColumn<bool>("isVideo");
+    QTest::addColumn<QStringList>("arguments");
+    MediaExtras none;
+    none.cover = none.metadata = none.chapters = false;
+    QTest::newRow("nothing") << none << "mp4" << true << QStringList{};
+
+    MediaExtras subs = none;
+    subs.subtitleLanguages = {"en", "de"};
+    QTest::newRow("subtitles embedded in mp4")
+        << subs << "mp4" << true << QStringList{"--write-subs", "--sub-langs",   "en,de",
+                                                "--embed-subs", "--remux-video", "mp4>mp4/mkv"};
+    QTest::newRow("subtitles embedded in webm as WebVTT")
+        << subs << "webm" << true << QStringList{"--write-subs", "--sub-langs",    "en,de",
+                                                 "--embed-subs", "--convert-subs", "vtt"};
+    QTest::newRow("avi takes none: files beside")
+        << subs << "avi" << true
+        << QStringList{"--write-subs", "--sub-langs", "en,de", "--convert-subs", "srt"};
+    QTest::newRow("audio: files beside")
+        << subs << "mp3" << false
+        << QStringList{"--write-subs", "--sub-langs", "en,de", "--convert-subs", "srt"};
+    MediaExtras beside = subs;
+    beside.subtitlesBeside = true;
+    beside.autoSubtitles = true;
+    beside.subtitleFileFormat = QStringLiteral("vtt");
+    beside.subtitleLanguages = {"all"};
+    QTest::newRow("all, automatic captions too, WebVTT files beside")
+        << beside << "mkv" << true
+        << QStringList{"--write-subs", "--write-auto-subs", "--sub-langs",
+                       "all",          "--convert-subs",    "vtt"};
+
+    MediaExtras cover = none;
+    cover.cover = true;
+    for (const char *container : {"m4a", "mp3"})
+        QTest::newRow(qPrintable(QStringLiteral("cover art in audio ") + container))
+            << cover << container << false
+            << QStringList{"--embed-thumbnail", "--convert-thumbnails", "jpg"};
+    QTest::newRow("cover art in mp4: a download in another container made mkv first")
+        << cover << "mp4" << true
+        << QStringList{"--embed-thumbnail", "--convert-thumbnails", "jpg", "--remux-video",
+                       "mp4>mp4/mkv"};
+    QTest::newRow("cover art in mkv: the download made mkv first")
+        << cover << "mkv" << true
+        << QStringList{"--embed-thumbnail", "--convert-thumbnails", "jpg", "--remux-video", "mkv"};
+    for (const char *container : {"webm", "avi", "flv", "wav"})
+        QTest::newRow(qPrintable(QStringLiteral("no cover art in ") + container))
+            << cover << container << true << QStringList{};
+
+    MediaExtras metadata = none;
+    metadata.metadata = true;
+    QTest::newRow("metadata without chapters")
+        << metadata << "mp4" << true
+        << QStringList{"--embed-metadata", "--no-embed-info-json", "--no-embed-chapters"};
+    MediaExtras chapters = none;
+    chapters.chapters = true;
+    QTest::newRow("chapters alone") << chapters << "mp4" << true << QStringList{"--embed-chapters"};
+
+    MediaExtras remove = none;
+    remove.sponsorBlock = MediaExtras::SponsorBlock::remove;
+    remove.sponsorCategories = {"sponsor", "selfpromo"};
+    QTest::newRow("SponsorBlock removes, cut at exact times")
+        << remove << "mp4" << true
+        << QStringList{"--sponsorblock-remove", "sponsor,selfpromo", "--force-keyframes-at-cuts"};
+    MediaExtras mark = none;
+    mark.sponsorBlock = MediaExtras::SponsorBlock::mark;
+    mark.sponsorCategories = {"all"};
+    mark.sponsorBlockApi = QStringLiteral("http://127.0.0.1:9/sb");
+    QTest::newRow("SponsorBlock marks, from another service, chapters off")
+        << mark << "mkv" << true
+        << QStringList{"--no-embed-chapters", "--sponsorblock-mark", "all", "--sponsorblock-api",
+                       "http://127.0.0.1:9/sb"};
+
+    MediaExtras limit = none;
+    limit.speedLimit = QStringLiteral("500K");
+    QTest::newRow("speed limit") << limit << "mp4" << true << QStringList{"--limit-rate", "500K"};
+}
+
+void TestCommandTexts::extrasArguments() {
+    QFETCH(MediaExtras, extras);
+    QFETCH(QString, container);
+    QFETCH(bool, isVideo);
+    QFETCH(QStringList, arguments);
+    QCOMPARE(extras.arguments(container, isVideo), arguments);
+}
+
+// A resume that must build its commands again takes the extras from the item's stored download
+// command, not from today's defaults.
+void TestCommandTexts::extras_areReadBackFromTheStoredCommand_data() {
+    QTest::addColumn<SettingDownloadMapper>("options");
+    QTest::newRow("defaults") << video(VideoSize::v720p, VideoFormat::mp4);
+    SettingDownloadMapper all = video(VideoSize::v720p, VideoFormat::mkv);
+    all.extras.subtitleLanguages = {"en", "pt-BR"};
+    all.extras.autoSubtitles = true;
+    all.extras.subtitlesBeside = true;
+    all.extras.subtitleFileFormat = QStringLiteral("vtt");
+    all.extras.cover = false;
+    all.extras.chapters = false;
+    all.extras.sponsorBlock = MediaExtras::SponsorBlock::mark;
+    all.extras.sponsorCategories = {"intro", "outro"};
+    all.extras.sponsorBlockApi = QStringLiteral("http://127.0.0.1:1234/api");
+    all.extras.codec = MediaExtras::Codec::small;
+    all.extras.speedLimit = QStringLiteral("2M");
+    QTest::newRow("every extra changed") << all;
+    SettingDownloadMapper embedded = video(VideoSize::v720p, VideoFormat::webm);
+    embedded.extras.cover = false; // webm takes none
+    embedded.extras.subtitleLanguages = {"all"};
+    embedded.extras.metadata = false;
+    embedded.extras.sponsorBlock = MediaExtras::SponsorBlock::remove;
+    embedded.extras.codec = MediaExtras::Codec::best;
+    QTest::newRow("embedded subtitles, removed segments") << embedded;
+    SettingDownloadMapper sound = audio(AudioBitrate::a128k, AudioFormat::m4a);
+    sound.extras.speedLimit = QStringLiteral("1.5M");
+    QTest::newRow("audio") << sound;
+}
+
+void TestCommandTexts::extras_areReadBackFromTheStoredCommand() {
+    QFETCH(SettingDownloadMapper, options);
+    const QString stored = DownloadCommands(kId, options, kLink).buildCommandDowload();
+    QCOMPARE(MediaExtras::fromArguments(splitCommandLine(stored)), options.extras);
+}
+
+// Option values that a user types reach the tool as exactly their own argument: the parsers
+// refuse them, and a value that came in some other way still cannot add an argument.
+void TestCommandTexts::hostileOptionValues_stayOneArgument_data() {
+    QTest::addColumn<QString>("value");
+    QTest::newRow("blank") << "en de";
+    QTest::newRow("quotes") << "en\" --exec \"touch /tmp/x";
+    QTest::newRow("escaped quote") << "en\\\" --exec \\\"touch /tmp/x";
+    QTest::newRow("option") << "--exec";
+    QTest::newRow("tab and line break") << "en\t--exec\ntouch";
+    QTest::newRow("backslashes at the end") << "en\\\\";
+}
+
+void TestCommandTexts::hostileOptionValues_stayOneArgument() {
+    QFETCH(QString, value);
+    QVERIFY(!media_extras::parseLanguages(value));
+    QVERIFY(!media_extras::parseSponsorBlock(QStringLiteral("remove:") + value));
+    QVERIFY(!media_extras::parseSpeedLimit(value));
+    QVERIFY(!media_extras::parseApiAddress(value));
+    QVERIFY(!media_extras::parseCodec(value));
+
+    SettingDownloadMapper options = video(VideoSize::v720p, VideoFormat::mp4);
+    options.extras.subtitleLanguages = {value};
+    options.extras.sponsorBlock = MediaExtras::SponsorBlock::mark;
+    options.extras.sponsorCategories = {value};
+    options.extras.sponsorBlockApi = value;
+    options.extras.speedLimit = value;
+    const QStringList arguments =
+        splitCommandLine(DownloadCommands(kId, options, kLink).buildCommandDowload());
+    for (const char *option :
+         {"--sub-langs", "--sponsorblock-mark", "--sponsorblock-api", "--limit-rate"}) {
+        const qsizetype at = arguments.indexOf(QLatin1String(option));
+        QVERIFY2(at > 0, option);
+        QCOMPARE(arguments.value(at + 1), value);
+    }
+    QCOMPARE(arguments.count(QStringLiteral("--exec")), value == QLatin1String("--exec") ? 4 : 0);
+    QCOMPARE(arguments.last(), QStringLiteral("--no-playlist"));
 }
 
 void TestCommandTexts::downloadCommand() {
@@ -479,6 +681,50 @@ void TestCommandTexts::rewrapCommand() {
     // mkv takes any codec, so only the other containers need to know them first.
     QCOMPARE(commands.needsStreamProbe(source), ext != QLatin1String("mkv"));
     QVERIFY(!DownloadCommands::isWholeMediaCopy(built)); // a converter run, not a rename
+}
+
+// What the download tool embedded goes along when the media changes container: subtitle
+// streams (in the container's own subtitle format) and the cover picture, which stays a copied
+// picture whatever the video's encoder.
+void TestCommandTexts::rewrap_carriesSubtitlesAndCover_data() {
+    QTest::addColumn<int>("format");
+    QTest::addColumn<QStringList>("probe");
+    QTest::addColumn<QString>("tail"); // after the codec arguments
+    const QStringList everything{
+        "  Stream #0:0: Video: h264 (High), yuv420p(progressive), 1280x720",
+        "  Stream #0:1(eng): Audio: aac (LC), 44100 Hz, stereo, fltp (default)",
+        "  Stream #0:2(eng): Subtitle: webvtt (default)", "  Stream #0:3(deu): Subtitle: webvtt",
+        "  Stream #0:4: Video: mjpeg (Baseline), yuvj444p(pc), 320x180, 90k tbn (attached pic)"};
+    const QString maps = QStringLiteral(" -map 0:0 -map 0:1 -map 0:2 -map 0:3");
+    QTest::newRow("into mp4: subtitles as mov_text, the cover kept")
+        << int(VideoFormat::mp4) << everything
+        << QStringLiteral(" -c:v copy -c:a copy") + maps +
+               QStringLiteral(" -c:s mov_text -map 0:4 -c:v:1 copy -disposition:v:1 attached_pic");
+    QTest::newRow("into webm: re-encoded, WebVTT subtitles, no cover")
+        << int(VideoFormat::webm) << everything
+        << QStringLiteral(" -c:v libvpx-vp9 -crf 31 -b:v 0 -deadline realtime -cpu-used 8 -row-mt "
+                          "1 -c:a libopus -b:a 160k") +
+               maps + QStringLiteral(" -c:s webvtt");
+    QTest::newRow("into avi: takes neither")
+        << int(VideoFormat::avi) << everything
+        << QStringLiteral(" -c:v copy -c:a libmp3lame -b:a 192k");
+    QTest::newRow("no subtitles or cover: the default stream choice")
+        << int(VideoFormat::mp4) << everything.mid(0, 2) << QStringLiteral(" -c:v copy -c:a copy");
+}
+
+void TestCommandTexts::rewrap_carriesSubtitlesAndCover() {
+    QFETCH(int, format);
+    QFETCH(QStringList, probe);
+    QFETCH(QString, tail);
+    SettingDownloadMapper options = video(VideoSize::v720p, VideoFormat(format));
+    const QString work = m_dirs->resource() + QStringLiteral("/work/12/");
+    const QString source = work + QStringLiteral("input.mkv");
+    const QString built =
+        DownloadCommands(kId, options, kLink)
+            .buildCommandFormatAndCut(CutRange{}, source, container_fit::fromProbeLines(probe));
+    QCOMPARE(built, QStringLiteral(" -i ") + quoted(source) + tail +
+                        QStringLiteral(" -avoid_negative_ts 1 ") +
+                        quoted(work + QStringLiteral("output.") + enumValue(VideoFormat(format))));
 }
 
 void TestCommandTexts::unknownStreams_areReEncoded() {

@@ -78,6 +78,10 @@ bool StorageService::flag(const char *key, bool fallback) const {
     return fallback;
 }
 
+QVariant StorageService::_read(const QString &key) const {
+    return m_settings ? m_settings->value(key) : QVariant();
+}
+
 void StorageService::_write(const QString &key, const QVariant &value) {
     if (!m_settings)
         return;

@@ -63,6 +63,9 @@ public:
     int concurrentFragments() const;
     void concurrentFragments(int count);
 
+    // The stored value of `key` as it is (invalid when missing), for settings kept by their
+    // own modules (media_extras_settings).
+    QVariant _read(const QString &key) const;
     // The one writing primitive of all setters. A value the file could not take stays in force
     // for this run only; `writeFailed` tells so.
     void _write(const QString &key, const QVariant &value);

@@ -13,6 +13,12 @@ struct Streams {
     QString video;
     QString audio;
     bool known = false; // false: nothing could be learned, every stream counts as unfitting
+    // What the download tool added beside them: subtitle streams and a cover picture, by their
+    // input stream numbers (-1: no cover).
+    int videoIndex = -1;
+    int audioIndex = -1;
+    QList<int> subtitleIndexes;
+    int coverIndex = -1;
 };
 
 // Reads the "Stream #0:1: Audio: aac ..." lines that ffmpeg prints about its input.
@@ -27,7 +33,14 @@ bool fits(const QString &container, Kind kind, const QString &codec);
 QString mergeContainers(const QString &container);
 
 // The download tool's format choice for `container`: the site's streams that fit it, else the
-// best there is (which the cut step then makes fit).
-QString formatSelector(const QString &container);
+// best there is (which the cut step then makes fit). `sameExtension`: for mp4, only the site's
+// mp4 and m4a streams count as fitting (the most compatible choice); otherwise every stream
+// whose codec mp4 takes (VP9, AV1, Opus), which the cut step re-wraps.
+// ffmpeg's arguments that carry the subtitle streams and the cover picture of `streams` into
+// `container` (mapping the main streams explicitly then); empty when there are none or the
+// container takes none of them, so that the default stream choice stays.
+QStringList extraStreamArguments(const QString &container, const Streams &streams);
+
+QString formatSelector(const QString &container, bool sameExtension = true);
 
 } // namespace container_fit

@@ -106,10 +106,14 @@ QString DownloadCommands::downloadArguments(const CutRange &range) const {
         // Formats that fit the container are preferred and merged straight into it; what
         // does not fit is made to fit by the cut step, which re-encodes only what it must.
         const QString container = resultExtension();
-        text += bare(QStringLiteral("-f")) + quoted(container_fit::formatSelector(container)) +
+        // The codec preference is the first key of the order, within what the container takes.
+        const MediaExtras::Codec codec = m_config.extras.codec;
+        text += bare(QStringLiteral("-f")) +
+                quoted(container_fit::formatSelector(container,
+                                                     codec == MediaExtras::Codec::compatible)) +
                 bare(QStringLiteral("-S")) +
-                quoted(QStringLiteral("+res:") + enumValue(m_config.vSize) +
-                       QStringLiteral(",ext,proto")) +
+                quoted(MediaExtras::codecSortKeys(codec) + QStringLiteral("+res:") +
+                       enumValue(m_config.vSize) + QStringLiteral(",ext,proto")) +
                 bare(QStringLiteral("--merge-output-format")) +
                 quoted(container_fit::mergeContainers(container));
     } else {
@@ -117,6 +121,8 @@ QString DownloadCommands::downloadArguments(const CutRange &range) const {
                 quoted(resultExtension()) + bare(QStringLiteral("--audio-quality")) +
                 quoted(enumValue(m_config.aBitrate));
     }
+    text +=
+        command_line::joinArguments(m_config.extras.arguments(resultExtension(), m_config.dlVideo));
     if (!range.isWholeMedia())
         text += sectionArguments(range);
     // Streams cut into fragments (HLS, DASH) are fetched several fragments at a time: sites
@@ -210,7 +216,8 @@ QString DownloadCommands::rewrapArguments(const container_fit::Streams &streams)
     };
     text += choose(Kind::video, streams.video, videoEncoder(ext));
     text += choose(Kind::audio, streams.audio, audioEncoder(ext));
-    return text;
+    // Subtitles and cover art that the download tool embedded go along where they fit.
+    return text + command_line::joinArguments(container_fit::extraStreamArguments(ext, streams));
 }
 
 QString DownloadCommands::buildCommandFormatAndCut(const CutRange &range, const QString &input,

@@ -6,6 +6,7 @@
 #include "platform/platform.h"
 #include "shell/command_line.h"
 #include "shell/result_name.h"
+#include "shell/subtitle_files.h"
 #include "shell/tool_activity.h"
 #include "shell/tool_lookup.h"
 #include "shell/work_directory.h"
@@ -378,6 +379,8 @@ void ShellRunner::onLine(const QString &line) {
     if (!readWrittenInformation())
         return;
     qDebug().noquote() << "Download event: " + line;
+    if (const std::optional<QString> language = subtitle_files::languageOfLine(line))
+        LiveProgress::instance().addSubtitle(fileId, *language);
     static const QRegularExpression progress(QStringLiteral("\\[download\\]\\s+(\\d+\\.\\d+)%"));
     // ffmpeg, which fetches a range, says how much of it it has as "time=00:00:04.92".
     static const QRegularExpression rangeTime(
@@ -582,6 +585,10 @@ void ShellRunner::fileResult() {
     if (!report({.path = target, .title = name.title}))
         return;
     qDebug().noquote() << "new path: " + target;
+    if (config.extras.subtitlesAsFiles(m_commands.resultExtension(), config.dlVideo)) {
+        for (const QString &language : subtitle_files::fileBeside(work.path(), target))
+            LiveProgress::instance().addSubtitle(fileId, language);
+    }
     // Finished is all of it, also when the tool printed no percentage on the way (a range is
     // fetched by ffmpeg, which reports none).
     if (report({.percentDownloaded = 100, .status = enumCode(DownloadStatus::successful)}))

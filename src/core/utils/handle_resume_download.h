@@ -15,3 +15,7 @@ bool handleResume(const ZirFile &file, const ShellRunner::OnUpdate &onUpdate,
 
 // The options in force: the stored record with the given link, else the default options.
 SettingDownloadMapper storedOptions(const QString &ytUrl);
+
+// The options a resume of `file` runs with: the stored record, with the media extras the
+// item's own download command carries (today's defaults when it stored none yet).
+SettingDownloadMapper itemOptions(const ZirFile &file);

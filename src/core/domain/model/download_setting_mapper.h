@@ -1,6 +1,7 @@
 #pragma once
 
 #include "data/dto/download_setting.h"
+#include "domain/model/media_extras.h"
 #include "domain/model/yt_dlp_config_enums.h"
 
 #include <QString>
@@ -24,6 +25,9 @@ struct SettingDownloadMapper {
     std::optional<VideoFormat> vFormat = VideoFormat::mp4;
     std::optional<AudioFormat> aFormat;
     bool sponsorBlock = false;
+    // Subtitles, cover art, metadata, SponsorBlock, codec and speed: not part of the stored
+    // options record (the settings hold their defaults); the item's download command keeps them.
+    MediaExtras extras;
 
     // Optional named arguments of `set`; a format given here excludes the other kind.
     struct Changes {

@@ -24,7 +24,7 @@ DownloadRequests::~DownloadRequests() {
 DownloadRequests::DownloadRequests(QueueDownloadServices *queue, StorageService *settings,
                                    QObject *parent)
     : QObject(parent), m_queue(queue), m_settings(settings) {
-    loadSetting();
+    _config = storedOptions(QString()); // the extras: the settings' defaults
     if (ObjectBox *box = objectbox())
         connect(box, &ObjectBox::settingDownloadChanged, this, &DownloadRequests::loadSetting);
 }
@@ -38,7 +38,10 @@ void DownloadRequests::setConfig(const SettingDownloadMapper &config) {
 }
 
 void DownloadRequests::loadSetting() {
+    // The stored record holds no media extras: those chosen for the next download stay.
+    const MediaExtras extras = _config.extras;
     _config = storedOptions(QString());
+    _config.extras = extras;
 }
 
 void DownloadRequests::saveSetting() {

@@ -77,6 +77,19 @@ void LiveProgress::setReason(qint64 fileId, const QString &reason) {
     emit changed(fileId);
 }
 
+void LiveProgress::addSubtitle(qint64 fileId, const QString &language) {
+    Figures &figures = m_figures[fileId];
+    if (figures.subtitles.contains(language))
+        return;
+    figures.subtitles.append(language);
+    emit changed(fileId);
+}
+
+QStringList LiveProgress::subtitles(qint64 fileId) const {
+    const auto it = m_figures.constFind(fileId);
+    return it == m_figures.cend() ? QStringList() : it->subtitles;
+}
+
 void LiveProgress::forget(qint64 fileId) {
     if (m_figures.remove(fileId))
         emit changed(fileId);

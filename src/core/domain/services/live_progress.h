@@ -4,6 +4,7 @@
 #include <QHash>
 #include <QObject>
 #include <QString>
+#include <QStringList>
 
 #include <optional>
 
@@ -21,6 +22,7 @@ public:
         QString reason;         // the tool's error line of a failed run
         bool queued = false;    // waiting in the download queue; its run has not begun
         bool elsewhere = false; // another Tarnwick runs it; this one only follows its record
+        QStringList subtitles;  // the languages of the subtitles the run wrote, in order
     };
 
     static LiveProgress &instance();
@@ -35,6 +37,9 @@ public:
     // A share done that came without speed or time left (a range that ffmpeg fetches).
     void setPercent(qint64 fileId, double percent);
     void setReason(qint64 fileId, const QString &reason);
+    // A subtitle language the run wrote (embedded or beside); each language once.
+    void addSubtitle(qint64 fileId, const QString &language);
+    QStringList subtitles(qint64 fileId) const;
     void setQueued(qint64 fileId, bool queued);
     void setRunningElsewhere(qint64 fileId, bool elsewhere);
     // A run that starts again clears the figures of the last one.
