@@ -4,6 +4,7 @@
 #include "data/storage_services.h"
 #include "data/store.h"
 #include "domain/services/download_limits.h"
+#include "domain/services/proxy_setting.h"
 #include "domain/services/download_requests.h"
 #include "domain/services/files_services.h"
 #include "domain/services/foreign_runs.h"
@@ -68,6 +69,11 @@ Status CliApp::setUp() {
         download_limits::setDownloadsAtOnceOverride(*m_options.jobs);
     if (m_options.fragments)
         download_limits::setConcurrentFragmentsOverride(*m_options.fragments);
+    if (m_options.proxy) {
+        if (Status s = proxy_setting::setOverride(*m_options.proxy); !s)
+            return s;
+    }
+    proxy_setting::applyToNetwork();
     const QString downloads = m_options.downloadDir.isEmpty()
                                   ? m_settings->pathDonwload()
                                   : QDir(m_options.downloadDir).absolutePath();

@@ -2,6 +2,7 @@
 
 #include "data/storage_services.h"
 #include "utils/convert_time.h"
+#include "utils/proxy_address.h"
 
 namespace {
 
@@ -64,6 +65,10 @@ QString CliOptions::usage() {
         "--jobs N (1 to 10) runs N downloads at a time; --fragments N (1 to 16) fetches N\n"
         "fragments of an HLS/DASH stream at once. Both apply to this run only; without them the\n"
         "settings apply.\n"
+        "--proxy URL sends every request of the tools through the proxy at URL (scheme http,\n"
+        "https or socks5, e.g. socks5://user:password@host:1080); --proxy none goes direct,\n"
+        "--proxy system uses the system's proxy. It applies to this run only; without it the\n"
+        "settings apply. A password in URL is never shown or stored.\n"
         "The exit status is 0 only when every item ended successful.\n");
 }
 
@@ -140,6 +145,14 @@ Result<CliOptions> CliOptions::parse(const QStringList &args) {
             if (!n)
                 return R::failure(n.error());
             o.fragments = *n;
+        } else if (a == QLatin1String("--proxy")) {
+            const QString choice = v->trimmed();
+            if (choice != QLatin1String("none") && choice != QLatin1String("system")) {
+                const Result<ProxyAddress> address = ProxyAddress::parse(choice);
+                if (!address)
+                    return R::failure(QStringLiteral("--proxy: ") + address.error());
+            }
+            o.proxy = choice;
         } else if (a == QLatin1String("--pick")) {
             for (const QString &n : v->split(QLatin1Char(','), Qt::SkipEmptyParts)) {
                 bool ok = false;

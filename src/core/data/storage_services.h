@@ -62,6 +62,10 @@ public:
                          defaultConcurrentFragments = 4;
     int concurrentFragments() const;
     void concurrentFragments(int count);
+    // The proxy of downloads and the browser: "" the system's, "none", or an address without
+    // its password (see proxy_setting.h, which is the way to change it).
+    QString proxy() const;
+    void proxy(const QString &value);
 
     // The one writing primitive of all setters. A value the file could not take stays in force
     // for this run only; `writeFailed` tells so.
