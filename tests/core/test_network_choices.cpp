@@ -71,23 +71,36 @@ void TestNetworkChoices::cleanup() {
 void TestNetworkChoices::proxyAddress_acceptsOnlyHttpHttpsSocks5_data() {
     QTest::addColumn<QString>("text");
     QTest::addColumn<QString>("shown"); // "" when refused
-    QTest::newRow("http") << "http://127.0.0.1:8080" << "http://127.0.0.1:8080";
-    QTest::newRow("https, no port") << "https://proxy.example" << "https://proxy.example";
-    QTest::newRow("socks5 with credentials")
-        << "socks5://ann:s3cret@10.0.0.1:1080" << "socks5://ann@10.0.0.1:1080";
-    QTest::newRow("scheme in capitals, blanks around")
-        << "  HTTP://Proxy.Example:3128/ " << "http://proxy.example:3128";
-    QTest::newRow("encoded password") << "http://ann:p%40ss%20w@h:1" << "http://ann@h:1";
-    QTest::newRow("ftp") << "ftp://h:21" << "";
-    QTest::newRow("socks4") << "socks4://h:1080" << "";
-    QTest::newRow("no scheme") << "proxy.example:8080" << "";
-    QTest::newRow("host only") << "proxy.example" << "";
-    QTest::newRow("empty") << "" << "";
-    QTest::newRow("a path") << "http://h:1/path" << "";
-    QTest::newRow("a query") << "http://h:1/?x=1" << "";
-    QTest::newRow("a blank and --exec") << "http://h:1 --exec touch" << "";
-    QTest::newRow("a quote") << "http://h\":1" << "";
-    QTest::newRow("no host") << "http://:8080" << "";
+    QTest::newRow("http") << "http://127.0.0.1:8080"
+                          << "http://127.0.0.1:8080";
+    QTest::newRow("https, no port") << "https://proxy.example"
+                                    << "https://proxy.example";
+    QTest::newRow("socks5 with credentials") << "socks5://ann:s3cret@10.0.0.1:1080"
+                                             << "socks5://ann@10.0.0.1:1080";
+    QTest::newRow("scheme in capitals, blanks around") << "  HTTP://Proxy.Example:3128/ "
+                                                       << "http://proxy.example:3128";
+    QTest::newRow("encoded password") << "http://ann:p%40ss%20w@h:1"
+                                      << "http://ann@h:1";
+    QTest::newRow("ftp") << "ftp://h:21"
+                         << "";
+    QTest::newRow("socks4") << "socks4://h:1080"
+                            << "";
+    QTest::newRow("no scheme") << "proxy.example:8080"
+                               << "";
+    QTest::newRow("host only") << "proxy.example"
+                               << "";
+    QTest::newRow("empty") << ""
+                           << "";
+    QTest::newRow("a path") << "http://h:1/path"
+                            << "";
+    QTest::newRow("a query") << "http://h:1/?x=1"
+                             << "";
+    QTest::newRow("a blank and --exec") << "http://h:1 --exec touch"
+                                        << "";
+    QTest::newRow("a quote") << "http://h\":1"
+                             << "";
+    QTest::newRow("no host") << "http://:8080"
+                             << "";
 }
 
 void TestNetworkChoices::proxyAddress_acceptsOnlyHttpHttpsSocks5() {
@@ -109,12 +122,11 @@ void TestNetworkChoices::proxyChoice_argumentsOfEveryYtDlpCommand_data() {
     QTest::addColumn<int>("mode");
     QTest::addColumn<QString>("address");
     QTest::addColumn<QStringList>("arguments");
-    QTest::newRow("the system's: nothing, as before") << int(proxy_setting::Mode::system)
-                                                      << QString() << QStringList();
+    QTest::newRow("the system's: nothing, as before")
+        << int(proxy_setting::Mode::system) << QString() << QStringList();
     QTest::newRow("none") << int(proxy_setting::Mode::none) << QString()
                           << QStringList{"--proxy", ""};
-    QTest::newRow("an address") << int(proxy_setting::Mode::address)
-                                << "socks5://127.0.0.1:1080"
+    QTest::newRow("an address") << int(proxy_setting::Mode::address) << "socks5://127.0.0.1:1080"
                                 << QStringList{"--proxy", "socks5://127.0.0.1:1080"};
     QTest::newRow("an address with a password")
         << int(proxy_setting::Mode::address) << "http://ann:pa%22ss%20--exec@127.0.0.1:3128"
@@ -161,7 +173,8 @@ void TestNetworkChoices::proxyPassword_neverInSettingsOrCommands() {
     QFile settingsFile(m_settings->fileName());
     QVERIFY(settingsFile.open(QIODevice::ReadOnly));
     QVERIFY(!settingsFile.readAll().contains(secret.toUtf8()));
-    QCOMPARE(QFile::permissions(proxy_setting::secretFilePath()) & 0x0077, QFileDevice::Permissions());
+    QCOMPARE(QFile::permissions(proxy_setting::secretFilePath()) & 0x0077,
+             QFileDevice::Permissions());
     QVERIFY(proxy_setting::current().full.contains(secret));
 
     const DownloadCommands commands(kId, SettingDownloadMapper{},
@@ -192,8 +205,8 @@ void TestNetworkChoices::proxyPassword_reachesTheToolThroughItsEnvironment() {
     QCOMPARE(secrets, (QStringList{"s@t", "s%40t"}));
 
     // A proxy without a password, or one whose password is not known here, stays as it is.
-    for (const QString &stored :
-         {QStringLiteral("socks5://127.0.0.1:1080"), QStringLiteral("socks5://bob@127.0.0.1:1080")}) {
+    for (const QString &stored : {QStringLiteral("socks5://127.0.0.1:1080"),
+                                  QStringLiteral("socks5://bob@127.0.0.1:1080")}) {
         QStringList plain{"--proxy", stored};
         QProcessEnvironment untouched;
         QVERIFY(proxy_setting::moveSecretToEnvironment(plain, untouched).isEmpty());
@@ -204,9 +217,9 @@ void TestNetworkChoices::proxyPassword_reachesTheToolThroughItsEnvironment() {
 
 void TestNetworkChoices::proxyPassword_maskedInToolOutput() {
     const QStringList secrets{"s@t", "s%40t"};
-    QCOMPARE(proxy_setting::masked(QStringLiteral("ERROR: via socks5://ann:s%40t@h:1 failed"),
-                                   secrets),
-             QStringLiteral("ERROR: via socks5://ann:***@h:1 failed"));
+    QCOMPARE(
+        proxy_setting::masked(QStringLiteral("ERROR: via socks5://ann:s%40t@h:1 failed"), secrets),
+        QStringLiteral("ERROR: via socks5://ann:***@h:1 failed"));
     QCOMPARE(proxy_setting::masked(QStringLiteral("as ann:s@t@h"), secrets),
              QStringLiteral("as ann:***@h"));
     QCOMPARE(proxy_setting::masked(QStringLiteral("[download]  42.0% of 1MiB"), secrets),
@@ -216,21 +229,36 @@ void TestNetworkChoices::proxyPassword_maskedInToolOutput() {
 void TestNetworkChoices::registrableDomain_byThePublicSuffixList_data() {
     QTest::addColumn<QString>("host");
     QTest::addColumn<QString>("site");
-    QTest::newRow("sub-domain") << "www.example.org" << "example.org";
-    QTest::newRow("the domain itself") << "example.org" << "example.org";
-    QTest::newRow("two-label suffix") << "www.bbc.co.uk" << "bbc.co.uk";
-    QTest::newRow("a suffix alone") << "co.uk" << "";
-    QTest::newRow("a private suffix") << "someone.github.io" << "someone.github.io";
-    QTest::newRow("wildcard rule") << "a.b.ck" << "a.b.ck";
-    QTest::newRow("exception rule") << "x.www.ck" << "www.ck";
-    QTest::newRow("look-alike with a dash") << "evil-example.org" << "evil-example.org";
-    QTest::newRow("the domain inside another") << "example.org.evil.test" << "evil.test";
-    QTest::newRow("capitals and a final dot") << "WWW.Example.ORG." << "example.org";
-    QTest::newRow("international name") << "www.b\u00fccher.de" << "xn--bcher-kva.de";
-    QTest::newRow("IP address") << "127.0.0.1" << "";
-    QTest::newRow("single label") << "localhost" << "";
-    QTest::newRow("slash") << "example.org/x" << "";
-    QTest::newRow("empty label") << "a..example.org" << "";
+    QTest::newRow("sub-domain") << "www.example.org"
+                                << "example.org";
+    QTest::newRow("the domain itself") << "example.org"
+                                       << "example.org";
+    QTest::newRow("two-label suffix") << "www.bbc.co.uk"
+                                      << "bbc.co.uk";
+    QTest::newRow("a suffix alone") << "co.uk"
+                                    << "";
+    QTest::newRow("a private suffix") << "someone.github.io"
+                                      << "someone.github.io";
+    QTest::newRow("wildcard rule") << "a.b.ck"
+                                   << "a.b.ck";
+    QTest::newRow("exception rule") << "x.www.ck"
+                                    << "www.ck";
+    QTest::newRow("look-alike with a dash") << "evil-example.org"
+                                            << "evil-example.org";
+    QTest::newRow("the domain inside another") << "example.org.evil.test"
+                                               << "evil.test";
+    QTest::newRow("capitals and a final dot") << "WWW.Example.ORG."
+                                              << "example.org";
+    QTest::newRow("international name") << "www.b\u00fccher.de"
+                                        << "xn--bcher-kva.de";
+    QTest::newRow("IP address") << "127.0.0.1"
+                                << "";
+    QTest::newRow("single label") << "localhost"
+                                  << "";
+    QTest::newRow("slash") << "example.org/x"
+                           << "";
+    QTest::newRow("empty label") << "a..example.org"
+                                 << "";
 }
 
 void TestNetworkChoices::registrableDomain_byThePublicSuffixList() {
@@ -281,14 +309,13 @@ void TestNetworkChoices::siteCookies_onlyForLinksOfTheSite() {
 }
 
 void TestNetworkChoices::siteCookies_signOutRemovesTheFile() {
-    QVERIFY_OK(site_cookies::save(QStringLiteral("example.org"),
-                                  {cookie(QStringLiteral(".example.org"), QStringLiteral("SID"),
-                                          QStringLiteral("abc"))},
-                                  kNow));
-    QVERIFY_OK(site_cookies::save(QStringLiteral("evil.test"),
-                                  {cookie(QStringLiteral("evil.test"), QStringLiteral("S"),
-                                          QStringLiteral("1"))},
-                                  kNow));
+    QVERIFY_OK(site_cookies::save(
+        QStringLiteral("example.org"),
+        {cookie(QStringLiteral(".example.org"), QStringLiteral("SID"), QStringLiteral("abc"))},
+        kNow));
+    QVERIFY_OK(site_cookies::save(
+        QStringLiteral("evil.test"),
+        {cookie(QStringLiteral("evil.test"), QStringLiteral("S"), QStringLiteral("1"))}, kNow));
     QCOMPARE(site_cookies::signedInSites(), (QStringList{"evil.test", "example.org"}));
     QVERIFY(site_cookies::signOut(QStringLiteral("example.org")));
     QCOMPARE(site_cookies::signedInSites(), QStringList{"evil.test"});
@@ -320,8 +347,8 @@ void TestNetworkChoices::siteCookies_hostileSiteTextsNameNoFile_data() {
 void TestNetworkChoices::siteCookies_hostileSiteTextsNameNoFile() {
     QFETCH(QString, site);
     QCOMPARE(site_cookies::filePath(site), QString());
-    QVERIFY(!site_cookies::save(site, {cookie(site, QStringLiteral("S"), QStringLiteral("1"))},
-                                kNow));
+    QVERIFY(
+        !site_cookies::save(site, {cookie(site, QStringLiteral("S"), QStringLiteral("1"))}, kNow));
     QVERIFY(!site_cookies::signOut(site));
 }
 

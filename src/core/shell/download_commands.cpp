@@ -98,8 +98,7 @@ QString DownloadCommands::buildCommandInfo() const {
     const QString sep = platform::pathSeparator();
     return bare(QStringLiteral("--ignore-config")) + bare(QStringLiteral("--skip-download")) +
            bare(QStringLiteral("--write-info-json")) + cookieArguments() + proxyArguments() +
-           quoted(encodedUrl()) +
-           bare(QStringLiteral("-o")) +
+           quoted(encodedUrl()) + bare(QStringLiteral("-o")) +
            quoted(QString::number(m_fileId) + sep + QStringLiteral("meta.%(ext)s")) +
            bare(QStringLiteral("--no-playlist")) + jsRuntimeArguments();
 }

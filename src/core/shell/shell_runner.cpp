@@ -11,9 +11,9 @@
 #include "shell/work_directory.h"
 #include "utils/convert_time.h"
 #include "utils/cookie_utils.h"
-#include "utils/site_cookies.h"
 #include "utils/log_error.h"
 #include "utils/service_registry.h"
+#include "utils/site_cookies.h"
 
 #include <QDebug>
 #include <QDir>

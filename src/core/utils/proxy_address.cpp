@@ -4,12 +4,12 @@
 
 namespace {
 // The user's language where its table is loaded (the window), else English (the CLI).
-QString text(const char *id, const char *english) {
+QString inUserLanguage(const char *id, const char *english) {
     const QString translated = qtTrId(id);
     return translated == QLatin1String(id) ? QString::fromUtf8(english) : translated;
 }
 QString invalid() {
-    return text("proxyErrorInvalid",
+    return inUserLanguage("proxyErrorInvalid",
                 "This is not a proxy address. Write it as scheme://host:port, for example "
                 "http://proxy.example:8080.");
 }
@@ -19,7 +19,7 @@ Result<ProxyAddress> ProxyAddress::parse(const QString &text) {
     using R = Result<ProxyAddress>;
     const QString trimmed = text.trimmed();
     if (trimmed.isEmpty())
-        return R::failure(text("proxyErrorEmpty", "Enter the proxy's address."));
+        return R::failure(inUserLanguage("proxyErrorEmpty", "Enter the proxy's address."));
     // Blanks, quotes and control characters have no place in an address; refusing them keeps a
     // typing slip from becoming a different host.
     for (const QChar c : trimmed) {
@@ -33,7 +33,7 @@ Result<ProxyAddress> ProxyAddress::parse(const QString &text) {
     if (scheme != QLatin1String("http") && scheme != QLatin1String("https") &&
         scheme != QLatin1String("socks5"))
         return R::failure(
-            text("proxyErrorScheme",
+            inUserLanguage("proxyErrorScheme",
                  "A proxy address must start with http://, https:// or socks5:// (not %1).")
                 .arg(url.scheme().isEmpty() ? QStringLiteral("\u2014") : url.scheme()));
     const QString path = url.path();

@@ -93,8 +93,7 @@ QString of(const QString &rawHost) {
             break;
         }
         const QString parent = labels.mid(i + 1).join(QLatin1Char('.'));
-        if (list.exact.contains(candidate) ||
-            (i + 1 < count && list.wildcard.contains(parent))) {
+        if (list.exact.contains(candidate) || (i + 1 < count && list.wildcard.contains(parent))) {
             suffixLabels = std::max(suffixLabels, count - i);
             break; // the first match from the left is the longest
         }

@@ -315,10 +315,9 @@ bool BrowserPageController::startSignInFor(const QString &text) {
     if (!m_signIn) {
         // The site's own address as given, else its home page: the user finds its sign-in.
         const QUrl given(address);
-        const QString start = given.path().length() > 1
-                                  ? address
-                                  : given.scheme() + QStringLiteral("://") + given.host() +
-                                        QLatin1Char('/');
+        const QString start = given.path().length() > 1 ? address
+                                                        : given.scheme() + QStringLiteral("://") +
+                                                              given.host() + QLatin1Char('/');
         m_signIn = std::make_unique<SignInSession>(this, start, site);
         emit signInChanged();
     }
@@ -348,9 +347,9 @@ bool BrowserPageController::signOutOf(const QString &site) {
     const bool videoSite = site == SiteConfig::instance().videoSiteDomain;
     QList<BrowserCookie> cookies = videoSite ? m_mirror.cookies(0) : site_cookies::load(site);
     cookies += m_siteCookies.cookiesOf(registrable_domain::of(site));
-    const bool removed = videoSite ? CookieUtils::deleteCookieFile() || !QFile::exists(
-                                                                           CookieUtils::cookieFilePath())
-                                   : site_cookies::signOut(site);
+    const bool removed =
+        videoSite ? CookieUtils::deleteCookieFile() || !QFile::exists(CookieUtils::cookieFilePath())
+                  : site_cookies::signOut(site);
     // The browser's own cookies of the site go too, so that it is signed out there as well.
     if (QQuickWebEngineProfile *web = WebViewManager::instance().profile()) {
         for (const BrowserCookie &cookie : cookies) {

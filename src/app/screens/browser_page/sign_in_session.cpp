@@ -46,8 +46,9 @@ void SignInSession::handleUpdateVisitedHistory(const QUrl &url) {
 }
 
 bool SignInSession::checkLogin() {
-    if (m_ended || !m_site.isEmpty() || !m_controller->cookieMirror().signInSince(m_cookiesAtOpen,
-                                                             QDateTime::currentSecsSinceEpoch()))
+    if (m_ended || !m_site.isEmpty() ||
+        !m_controller->cookieMirror().signInSince(m_cookiesAtOpen,
+                                                  QDateTime::currentSecsSinceEpoch()))
         return false;
     qDebug() << "Signed in to YouTube";
     end(true);

@@ -27,8 +27,7 @@ class SignInSession final : public QObject {
 public:
     static constexpr int kCheckIntervalMs = 3000;
 
-    SignInSession(BrowserPageController *controller, const QString &url,
-                  const QString &site = {});
+    SignInSession(BrowserPageController *controller, const QString &url, const QString &site = {});
 
     QString currentUrl() const { return m_currentUrl; }
     QString host() const;

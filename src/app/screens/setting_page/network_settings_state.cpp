@@ -4,8 +4,8 @@
 #include "domain/services/proxy_setting.h"
 #include "screens/browser_page/browser_page_controller.h"
 
-NetworkSettingsState::NetworkSettingsState(StorageService *settings,
-                                           BrowserPageController *browser, QObject *parent)
+NetworkSettingsState::NetworkSettingsState(StorageService *settings, BrowserPageController *browser,
+                                           QObject *parent)
     : QObject(parent), m_settings(settings), m_browser(browser) {
     if (m_browser)
         connect(m_browser, &BrowserPageController::signedInSitesChanged, this,

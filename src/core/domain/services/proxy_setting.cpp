@@ -166,8 +166,7 @@ QStringList moveSecretToEnvironment(QStringList &arguments, QProcessEnvironment 
     // names win over the upper-case ones.
     for (const char *name : {"http_proxy", "https_proxy", "HTTP_PROXY", "HTTPS_PROXY"})
         environment.insert(QLatin1String(name), *full);
-    QStringList secrets{address->password(),
-                        QUrl(*full).password(QUrl::FullyEncoded)};
+    QStringList secrets{address->password(), QUrl(*full).password(QUrl::FullyEncoded)};
     secrets.removeDuplicates();
     return secrets;
 }
@@ -188,7 +187,7 @@ QNetworkProxy networkProxy(const Choice &choice) {
     if (choice.mode == Mode::system || !address)
         return QNetworkProxy(QNetworkProxy::DefaultProxy);
     const auto type = address->scheme() == QLatin1String("socks5") ? QNetworkProxy::Socks5Proxy
-                                                                    : QNetworkProxy::HttpProxy;
+                                                                   : QNetworkProxy::HttpProxy;
     return QNetworkProxy(type, address->host(), quint16(address->port()), address->userName(),
                          address->password());
 }
