@@ -568,4 +568,83 @@
         <translation>عرض الكل</translation>
     </message>
 </context>
+<context>
+    <name>Network</name>
+    <message id="proxy">
+        <source>Proxy</source>
+        <translation>الوكيل</translation>
+    </message>
+    <message id="proxySystem">
+        <source>System proxy</source>
+        <translation>وكيل النظام</translation>
+    </message>
+    <message id="proxyNone">
+        <source>No proxy</source>
+        <translation>بدون وكيل</translation>
+    </message>
+    <message id="proxyAddress">
+        <source>Proxy address</source>
+        <translation>عنوان الوكيل</translation>
+    </message>
+    <message id="proxyApply">
+        <source>Apply</source>
+        <translation>تطبيق</translation>
+    </message>
+    <message id="proxyHint">
+        <source>Downloads and the browser go through this proxy (http, https or socks5).</source>
+        <translation>تمر التنزيلات والمتصفح عبر هذا الوكيل (http أو https أو socks5).</translation>
+    </message>
+    <message id="proxyPasswordKept">
+        <source>The proxy password is stored separately and never shown.</source>
+        <translation>تُحفظ كلمة مرور الوكيل على حدة ولا تُعرض أبدًا.</translation>
+    </message>
+    <message id="proxyErrorEmpty">
+        <source>Enter the proxy's address.</source>
+        <translation>أدخل عنوان الوكيل.</translation>
+    </message>
+    <message id="proxyErrorInvalid">
+        <source>This is not a proxy address. Write it as scheme://host:port, for example http://proxy.example:8080.</source>
+        <translation>هذا ليس عنوان وكيل. اكتبه بالشكل scheme://host:port، مثلًا http://proxy.example:8080.</translation>
+    </message>
+    <message id="proxyErrorScheme">
+        <source>A proxy address must start with http://, https:// or socks5:// (not %1).</source>
+        <translation>يجب أن يبدأ عنوان الوكيل بـ http:// أو https:// أو socks5:// (وليس %1).</translation>
+    </message>
+    <message id="signedInSites">
+        <source>Signed-in sites</source>
+        <translation>المواقع المسجَّل الدخول إليها</translation>
+    </message>
+    <message id="noSignedInSites">
+        <source>No site is signed in.</source>
+        <translation>لم يُسجَّل الدخول إلى أي موقع.</translation>
+    </message>
+    <message id="signOut">
+        <source>Sign out</source>
+        <translation>تسجيل الخروج</translation>
+    </message>
+    <message id="signInSitePlaceholder">
+        <source>A site or a link, e.g. example.org</source>
+        <translation>موقع أو رابط، مثل example.org</translation>
+    </message>
+    <message id="signInToSite">
+        <source>Sign in</source>
+        <translation>تسجيل الدخول</translation>
+    </message>
+    <message id="signInNoSite">
+        <source>That does not name a site.</source>
+        <translation>هذا لا يدل على موقع.</translation>
+    </message>
+    <message id="signInSiteHint">
+        <source>Sign in on the page, then press Done.</source>
+        <translation>سجّل الدخول في الصفحة، ثم اضغط تم.</translation>
+    </message>
+    <message id="signInSiteNotYet">
+        <source>Not signed in yet. Sign in on the page first.</source>
+        <translation>لم يتم تسجيل الدخول بعد. سجّل الدخول في الصفحة أولًا.</translation>
+    </message>
+    <message id="signInSiteDone">
+        <source>Done</source>
+        <translation>تم</translation>
+    </message>
+</context>
 </TS>

@@ -568,4 +568,83 @@
         <translation>সব দেখুন</translation>
     </message>
 </context>
+<context>
+    <name>Network</name>
+    <message id="proxy">
+        <source>Proxy</source>
+        <translation>প্রক্সি</translation>
+    </message>
+    <message id="proxySystem">
+        <source>System proxy</source>
+        <translation>সিস্টেমের প্রক্সি</translation>
+    </message>
+    <message id="proxyNone">
+        <source>No proxy</source>
+        <translation>কোনো প্রক্সি নয়</translation>
+    </message>
+    <message id="proxyAddress">
+        <source>Proxy address</source>
+        <translation>প্রক্সির ঠিকানা</translation>
+    </message>
+    <message id="proxyApply">
+        <source>Apply</source>
+        <translation>প্রয়োগ করুন</translation>
+    </message>
+    <message id="proxyHint">
+        <source>Downloads and the browser go through this proxy (http, https or socks5).</source>
+        <translation>ডাউনলোড ও ব্রাউজার এই প্রক্সির মধ্য দিয়ে যায় (http, https বা socks5)।</translation>
+    </message>
+    <message id="proxyPasswordKept">
+        <source>The proxy password is stored separately and never shown.</source>
+        <translation>প্রক্সির পাসওয়ার্ড আলাদা রাখা হয় এবং কখনও দেখানো হয় না।</translation>
+    </message>
+    <message id="proxyErrorEmpty">
+        <source>Enter the proxy's address.</source>
+        <translation>প্রক্সির ঠিকানা লিখুন।</translation>
+    </message>
+    <message id="proxyErrorInvalid">
+        <source>This is not a proxy address. Write it as scheme://host:port, for example http://proxy.example:8080.</source>
+        <translation>এটি প্রক্সির ঠিকানা নয়। scheme://host:port আকারে লিখুন, যেমন http://proxy.example:8080।</translation>
+    </message>
+    <message id="proxyErrorScheme">
+        <source>A proxy address must start with http://, https:// or socks5:// (not %1).</source>
+        <translation>প্রক্সির ঠিকানা http://, https:// বা socks5:// দিয়ে শুরু হতে হবে (%1 নয়)।</translation>
+    </message>
+    <message id="signedInSites">
+        <source>Signed-in sites</source>
+        <translation>সাইন ইন করা সাইট</translation>
+    </message>
+    <message id="noSignedInSites">
+        <source>No site is signed in.</source>
+        <translation>কোনো সাইটে সাইন ইন করা নেই।</translation>
+    </message>
+    <message id="signOut">
+        <source>Sign out</source>
+        <translation>সাইন আউট</translation>
+    </message>
+    <message id="signInSitePlaceholder">
+        <source>A site or a link, e.g. example.org</source>
+        <translation>একটি সাইট বা লিংক, যেমন example.org</translation>
+    </message>
+    <message id="signInToSite">
+        <source>Sign in</source>
+        <translation>সাইন ইন</translation>
+    </message>
+    <message id="signInNoSite">
+        <source>That does not name a site.</source>
+        <translation>এটি কোনো সাইটের নাম নয়।</translation>
+    </message>
+    <message id="signInSiteHint">
+        <source>Sign in on the page, then press Done.</source>
+        <translation>পেজে সাইন ইন করুন, তারপর সম্পন্ন চাপুন।</translation>
+    </message>
+    <message id="signInSiteNotYet">
+        <source>Not signed in yet. Sign in on the page first.</source>
+        <translation>এখনও সাইন ইন হয়নি। আগে পেজে সাইন ইন করুন।</translation>
+    </message>
+    <message id="signInSiteDone">
+        <source>Done</source>
+        <translation>সম্পন্ন</translation>
+    </message>
+</context>
 </TS>

@@ -568,4 +568,83 @@
         <translation>Alle anzeigen</translation>
     </message>
 </context>
+<context>
+    <name>Network</name>
+    <message id="proxy">
+        <source>Proxy</source>
+        <translation>Proxy</translation>
+    </message>
+    <message id="proxySystem">
+        <source>System proxy</source>
+        <translation>System-Proxy</translation>
+    </message>
+    <message id="proxyNone">
+        <source>No proxy</source>
+        <translation>Kein Proxy</translation>
+    </message>
+    <message id="proxyAddress">
+        <source>Proxy address</source>
+        <translation>Proxy-Adresse</translation>
+    </message>
+    <message id="proxyApply">
+        <source>Apply</source>
+        <translation>Übernehmen</translation>
+    </message>
+    <message id="proxyHint">
+        <source>Downloads and the browser go through this proxy (http, https or socks5).</source>
+        <translation>Downloads und der Browser laufen über diesen Proxy (http, https oder socks5).</translation>
+    </message>
+    <message id="proxyPasswordKept">
+        <source>The proxy password is stored separately and never shown.</source>
+        <translation>Das Proxy-Passwort wird getrennt gespeichert und nie angezeigt.</translation>
+    </message>
+    <message id="proxyErrorEmpty">
+        <source>Enter the proxy's address.</source>
+        <translation>Geben Sie die Adresse des Proxys ein.</translation>
+    </message>
+    <message id="proxyErrorInvalid">
+        <source>This is not a proxy address. Write it as scheme://host:port, for example http://proxy.example:8080.</source>
+        <translation>Das ist keine Proxy-Adresse. Schreiben Sie sie als schema://host:port, zum Beispiel http://proxy.example:8080.</translation>
+    </message>
+    <message id="proxyErrorScheme">
+        <source>A proxy address must start with http://, https:// or socks5:// (not %1).</source>
+        <translation>Eine Proxy-Adresse muss mit http://, https:// oder socks5:// beginnen (nicht %1).</translation>
+    </message>
+    <message id="signedInSites">
+        <source>Signed-in sites</source>
+        <translation>Angemeldete Websites</translation>
+    </message>
+    <message id="noSignedInSites">
+        <source>No site is signed in.</source>
+        <translation>Bei keiner Website angemeldet.</translation>
+    </message>
+    <message id="signOut">
+        <source>Sign out</source>
+        <translation>Abmelden</translation>
+    </message>
+    <message id="signInSitePlaceholder">
+        <source>A site or a link, e.g. example.org</source>
+        <translation>Eine Website oder ein Link, z. B. example.org</translation>
+    </message>
+    <message id="signInToSite">
+        <source>Sign in</source>
+        <translation>Anmelden</translation>
+    </message>
+    <message id="signInNoSite">
+        <source>That does not name a site.</source>
+        <translation>Das ist keine Website.</translation>
+    </message>
+    <message id="signInSiteHint">
+        <source>Sign in on the page, then press Done.</source>
+        <translation>Melden Sie sich auf der Seite an und klicken Sie dann auf Fertig.</translation>
+    </message>
+    <message id="signInSiteNotYet">
+        <source>Not signed in yet. Sign in on the page first.</source>
+        <translation>Noch nicht angemeldet. Melden Sie sich zuerst auf der Seite an.</translation>
+    </message>
+    <message id="signInSiteDone">
+        <source>Done</source>
+        <translation>Fertig</translation>
+    </message>
+</context>
 </TS>

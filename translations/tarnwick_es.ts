@@ -568,4 +568,83 @@
         <translation>Ver todo</translation>
     </message>
 </context>
+<context>
+    <name>Network</name>
+    <message id="proxy">
+        <source>Proxy</source>
+        <translation>Proxy</translation>
+    </message>
+    <message id="proxySystem">
+        <source>System proxy</source>
+        <translation>Proxy del sistema</translation>
+    </message>
+    <message id="proxyNone">
+        <source>No proxy</source>
+        <translation>Sin proxy</translation>
+    </message>
+    <message id="proxyAddress">
+        <source>Proxy address</source>
+        <translation>Dirección del proxy</translation>
+    </message>
+    <message id="proxyApply">
+        <source>Apply</source>
+        <translation>Aplicar</translation>
+    </message>
+    <message id="proxyHint">
+        <source>Downloads and the browser go through this proxy (http, https or socks5).</source>
+        <translation>Las descargas y el navegador pasan por este proxy (http, https o socks5).</translation>
+    </message>
+    <message id="proxyPasswordKept">
+        <source>The proxy password is stored separately and never shown.</source>
+        <translation>La contraseña del proxy se guarda aparte y nunca se muestra.</translation>
+    </message>
+    <message id="proxyErrorEmpty">
+        <source>Enter the proxy's address.</source>
+        <translation>Introduce la dirección del proxy.</translation>
+    </message>
+    <message id="proxyErrorInvalid">
+        <source>This is not a proxy address. Write it as scheme://host:port, for example http://proxy.example:8080.</source>
+        <translation>Esto no es una dirección de proxy. Escríbela como esquema://host:puerto, por ejemplo http://proxy.example:8080.</translation>
+    </message>
+    <message id="proxyErrorScheme">
+        <source>A proxy address must start with http://, https:// or socks5:// (not %1).</source>
+        <translation>Una dirección de proxy debe empezar por http://, https:// o socks5:// (no %1).</translation>
+    </message>
+    <message id="signedInSites">
+        <source>Signed-in sites</source>
+        <translation>Sitios con sesión iniciada</translation>
+    </message>
+    <message id="noSignedInSites">
+        <source>No site is signed in.</source>
+        <translation>Ningún sitio tiene la sesión iniciada.</translation>
+    </message>
+    <message id="signOut">
+        <source>Sign out</source>
+        <translation>Cerrar sesión</translation>
+    </message>
+    <message id="signInSitePlaceholder">
+        <source>A site or a link, e.g. example.org</source>
+        <translation>Un sitio o un enlace, p. ej. example.org</translation>
+    </message>
+    <message id="signInToSite">
+        <source>Sign in</source>
+        <translation>Iniciar sesión</translation>
+    </message>
+    <message id="signInNoSite">
+        <source>That does not name a site.</source>
+        <translation>Eso no indica ningún sitio.</translation>
+    </message>
+    <message id="signInSiteHint">
+        <source>Sign in on the page, then press Done.</source>
+        <translation>Inicia sesión en la página y luego pulsa Listo.</translation>
+    </message>
+    <message id="signInSiteNotYet">
+        <source>Not signed in yet. Sign in on the page first.</source>
+        <translation>Aún no has iniciado sesión. Inicia sesión primero en la página.</translation>
+    </message>
+    <message id="signInSiteDone">
+        <source>Done</source>
+        <translation>Listo</translation>
+    </message>
+</context>
 </TS>

@@ -568,4 +568,83 @@
         <translation>Tout afficher</translation>
     </message>
 </context>
+<context>
+    <name>Network</name>
+    <message id="proxy">
+        <source>Proxy</source>
+        <translation>Proxy</translation>
+    </message>
+    <message id="proxySystem">
+        <source>System proxy</source>
+        <translation>Proxy du système</translation>
+    </message>
+    <message id="proxyNone">
+        <source>No proxy</source>
+        <translation>Aucun proxy</translation>
+    </message>
+    <message id="proxyAddress">
+        <source>Proxy address</source>
+        <translation>Adresse du proxy</translation>
+    </message>
+    <message id="proxyApply">
+        <source>Apply</source>
+        <translation>Appliquer</translation>
+    </message>
+    <message id="proxyHint">
+        <source>Downloads and the browser go through this proxy (http, https or socks5).</source>
+        <translation>Les téléchargements et le navigateur passent par ce proxy (http, https ou socks5).</translation>
+    </message>
+    <message id="proxyPasswordKept">
+        <source>The proxy password is stored separately and never shown.</source>
+        <translation>Le mot de passe du proxy est conservé à part et n'est jamais affiché.</translation>
+    </message>
+    <message id="proxyErrorEmpty">
+        <source>Enter the proxy's address.</source>
+        <translation>Saisissez l'adresse du proxy.</translation>
+    </message>
+    <message id="proxyErrorInvalid">
+        <source>This is not a proxy address. Write it as scheme://host:port, for example http://proxy.example:8080.</source>
+        <translation>Ce n'est pas une adresse de proxy. Écrivez-la sous la forme schéma://hôte:port, par exemple http://proxy.example:8080.</translation>
+    </message>
+    <message id="proxyErrorScheme">
+        <source>A proxy address must start with http://, https:// or socks5:// (not %1).</source>
+        <translation>Une adresse de proxy doit commencer par http://, https:// ou socks5:// (pas %1).</translation>
+    </message>
+    <message id="signedInSites">
+        <source>Signed-in sites</source>
+        <translation>Sites connectés</translation>
+    </message>
+    <message id="noSignedInSites">
+        <source>No site is signed in.</source>
+        <translation>Aucun site connecté.</translation>
+    </message>
+    <message id="signOut">
+        <source>Sign out</source>
+        <translation>Se déconnecter</translation>
+    </message>
+    <message id="signInSitePlaceholder">
+        <source>A site or a link, e.g. example.org</source>
+        <translation>Un site ou un lien, p. ex. example.org</translation>
+    </message>
+    <message id="signInToSite">
+        <source>Sign in</source>
+        <translation>Se connecter</translation>
+    </message>
+    <message id="signInNoSite">
+        <source>That does not name a site.</source>
+        <translation>Cela ne désigne aucun site.</translation>
+    </message>
+    <message id="signInSiteHint">
+        <source>Sign in on the page, then press Done.</source>
+        <translation>Connectez-vous sur la page, puis appuyez sur Terminé.</translation>
+    </message>
+    <message id="signInSiteNotYet">
+        <source>Not signed in yet. Sign in on the page first.</source>
+        <translation>Pas encore connecté. Connectez-vous d'abord sur la page.</translation>
+    </message>
+    <message id="signInSiteDone">
+        <source>Done</source>
+        <translation>Terminé</translation>
+    </message>
+</context>
 </TS>

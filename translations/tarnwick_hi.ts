@@ -568,4 +568,83 @@
         <translation>सभी देखें</translation>
     </message>
 </context>
+<context>
+    <name>Network</name>
+    <message id="proxy">
+        <source>Proxy</source>
+        <translation>प्रॉक्सी</translation>
+    </message>
+    <message id="proxySystem">
+        <source>System proxy</source>
+        <translation>सिस्टम प्रॉक्सी</translation>
+    </message>
+    <message id="proxyNone">
+        <source>No proxy</source>
+        <translation>कोई प्रॉक्सी नहीं</translation>
+    </message>
+    <message id="proxyAddress">
+        <source>Proxy address</source>
+        <translation>प्रॉक्सी का पता</translation>
+    </message>
+    <message id="proxyApply">
+        <source>Apply</source>
+        <translation>लागू करें</translation>
+    </message>
+    <message id="proxyHint">
+        <source>Downloads and the browser go through this proxy (http, https or socks5).</source>
+        <translation>डाउनलोड और ब्राउज़र इस प्रॉक्सी से होकर जाते हैं (http, https या socks5)।</translation>
+    </message>
+    <message id="proxyPasswordKept">
+        <source>The proxy password is stored separately and never shown.</source>
+        <translation>प्रॉक्सी का पासवर्ड अलग से रखा जाता है और कभी दिखाया नहीं जाता।</translation>
+    </message>
+    <message id="proxyErrorEmpty">
+        <source>Enter the proxy's address.</source>
+        <translation>प्रॉक्सी का पता डालें।</translation>
+    </message>
+    <message id="proxyErrorInvalid">
+        <source>This is not a proxy address. Write it as scheme://host:port, for example http://proxy.example:8080.</source>
+        <translation>यह प्रॉक्सी का पता नहीं है। इसे scheme://host:port के रूप में लिखें, जैसे http://proxy.example:8080।</translation>
+    </message>
+    <message id="proxyErrorScheme">
+        <source>A proxy address must start with http://, https:// or socks5:// (not %1).</source>
+        <translation>प्रॉक्सी का पता http://, https:// या socks5:// से शुरू होना चाहिए (%1 से नहीं)।</translation>
+    </message>
+    <message id="signedInSites">
+        <source>Signed-in sites</source>
+        <translation>साइन-इन की गई साइटें</translation>
+    </message>
+    <message id="noSignedInSites">
+        <source>No site is signed in.</source>
+        <translation>किसी साइट में साइन इन नहीं है।</translation>
+    </message>
+    <message id="signOut">
+        <source>Sign out</source>
+        <translation>साइन आउट</translation>
+    </message>
+    <message id="signInSitePlaceholder">
+        <source>A site or a link, e.g. example.org</source>
+        <translation>कोई साइट या लिंक, जैसे example.org</translation>
+    </message>
+    <message id="signInToSite">
+        <source>Sign in</source>
+        <translation>साइन इन</translation>
+    </message>
+    <message id="signInNoSite">
+        <source>That does not name a site.</source>
+        <translation>यह किसी साइट का नाम नहीं है।</translation>
+    </message>
+    <message id="signInSiteHint">
+        <source>Sign in on the page, then press Done.</source>
+        <translation>पेज पर साइन इन करें, फिर हो गया दबाएँ।</translation>
+    </message>
+    <message id="signInSiteNotYet">
+        <source>Not signed in yet. Sign in on the page first.</source>
+        <translation>अभी साइन इन नहीं हुआ। पहले पेज पर साइन इन करें।</translation>
+    </message>
+    <message id="signInSiteDone">
+        <source>Done</source>
+        <translation>हो गया</translation>
+    </message>
+</context>
 </TS>

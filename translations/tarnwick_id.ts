@@ -568,4 +568,83 @@
         <translation>Lihat Semua</translation>
     </message>
 </context>
+<context>
+    <name>Network</name>
+    <message id="proxy">
+        <source>Proxy</source>
+        <translation>Proksi</translation>
+    </message>
+    <message id="proxySystem">
+        <source>System proxy</source>
+        <translation>Proksi sistem</translation>
+    </message>
+    <message id="proxyNone">
+        <source>No proxy</source>
+        <translation>Tanpa proksi</translation>
+    </message>
+    <message id="proxyAddress">
+        <source>Proxy address</source>
+        <translation>Alamat proksi</translation>
+    </message>
+    <message id="proxyApply">
+        <source>Apply</source>
+        <translation>Terapkan</translation>
+    </message>
+    <message id="proxyHint">
+        <source>Downloads and the browser go through this proxy (http, https or socks5).</source>
+        <translation>Unduhan dan peramban melewati proksi ini (http, https, atau socks5).</translation>
+    </message>
+    <message id="proxyPasswordKept">
+        <source>The proxy password is stored separately and never shown.</source>
+        <translation>Kata sandi proksi disimpan terpisah dan tidak pernah ditampilkan.</translation>
+    </message>
+    <message id="proxyErrorEmpty">
+        <source>Enter the proxy's address.</source>
+        <translation>Masukkan alamat proksi.</translation>
+    </message>
+    <message id="proxyErrorInvalid">
+        <source>This is not a proxy address. Write it as scheme://host:port, for example http://proxy.example:8080.</source>
+        <translation>Ini bukan alamat proksi. Tulis sebagai skema://host:port, misalnya http://proxy.example:8080.</translation>
+    </message>
+    <message id="proxyErrorScheme">
+        <source>A proxy address must start with http://, https:// or socks5:// (not %1).</source>
+        <translation>Alamat proksi harus diawali http://, https://, atau socks5:// (bukan %1).</translation>
+    </message>
+    <message id="signedInSites">
+        <source>Signed-in sites</source>
+        <translation>Situs yang sudah masuk</translation>
+    </message>
+    <message id="noSignedInSites">
+        <source>No site is signed in.</source>
+        <translation>Belum masuk ke situs mana pun.</translation>
+    </message>
+    <message id="signOut">
+        <source>Sign out</source>
+        <translation>Keluar</translation>
+    </message>
+    <message id="signInSitePlaceholder">
+        <source>A site or a link, e.g. example.org</source>
+        <translation>Situs atau tautan, mis. example.org</translation>
+    </message>
+    <message id="signInToSite">
+        <source>Sign in</source>
+        <translation>Masuk</translation>
+    </message>
+    <message id="signInNoSite">
+        <source>That does not name a site.</source>
+        <translation>Itu bukan nama situs.</translation>
+    </message>
+    <message id="signInSiteHint">
+        <source>Sign in on the page, then press Done.</source>
+        <translation>Masuk di halaman, lalu tekan Selesai.</translation>
+    </message>
+    <message id="signInSiteNotYet">
+        <source>Not signed in yet. Sign in on the page first.</source>
+        <translation>Belum masuk. Masuk di halaman terlebih dahulu.</translation>
+    </message>
+    <message id="signInSiteDone">
+        <source>Done</source>
+        <translation>Selesai</translation>
+    </message>
+</context>
 </TS>

@@ -568,4 +568,83 @@
         <translation>すべて表示</translation>
     </message>
 </context>
+<context>
+    <name>Network</name>
+    <message id="proxy">
+        <source>Proxy</source>
+        <translation>プロキシ</translation>
+    </message>
+    <message id="proxySystem">
+        <source>System proxy</source>
+        <translation>システムのプロキシ</translation>
+    </message>
+    <message id="proxyNone">
+        <source>No proxy</source>
+        <translation>プロキシなし</translation>
+    </message>
+    <message id="proxyAddress">
+        <source>Proxy address</source>
+        <translation>プロキシのアドレス</translation>
+    </message>
+    <message id="proxyApply">
+        <source>Apply</source>
+        <translation>適用</translation>
+    </message>
+    <message id="proxyHint">
+        <source>Downloads and the browser go through this proxy (http, https or socks5).</source>
+        <translation>ダウンロードとブラウザーはこのプロキシを経由します（http、https、socks5）。</translation>
+    </message>
+    <message id="proxyPasswordKept">
+        <source>The proxy password is stored separately and never shown.</source>
+        <translation>プロキシのパスワードは別に保存され、表示されることはありません。</translation>
+    </message>
+    <message id="proxyErrorEmpty">
+        <source>Enter the proxy's address.</source>
+        <translation>プロキシのアドレスを入力してください。</translation>
+    </message>
+    <message id="proxyErrorInvalid">
+        <source>This is not a proxy address. Write it as scheme://host:port, for example http://proxy.example:8080.</source>
+        <translation>プロキシのアドレスではありません。scheme://host:port の形で書いてください（例: http://proxy.example:8080）。</translation>
+    </message>
+    <message id="proxyErrorScheme">
+        <source>A proxy address must start with http://, https:// or socks5:// (not %1).</source>
+        <translation>プロキシのアドレスは http://、https://、socks5:// のいずれかで始まる必要があります（%1 ではなく）。</translation>
+    </message>
+    <message id="signedInSites">
+        <source>Signed-in sites</source>
+        <translation>サインイン済みのサイト</translation>
+    </message>
+    <message id="noSignedInSites">
+        <source>No site is signed in.</source>
+        <translation>サインインしているサイトはありません。</translation>
+    </message>
+    <message id="signOut">
+        <source>Sign out</source>
+        <translation>サインアウト</translation>
+    </message>
+    <message id="signInSitePlaceholder">
+        <source>A site or a link, e.g. example.org</source>
+        <translation>サイトまたはリンク（例: example.org）</translation>
+    </message>
+    <message id="signInToSite">
+        <source>Sign in</source>
+        <translation>サインイン</translation>
+    </message>
+    <message id="signInNoSite">
+        <source>That does not name a site.</source>
+        <translation>サイトを示していません。</translation>
+    </message>
+    <message id="signInSiteHint">
+        <source>Sign in on the page, then press Done.</source>
+        <translation>ページでサインインしてから「完了」を押してください。</translation>
+    </message>
+    <message id="signInSiteNotYet">
+        <source>Not signed in yet. Sign in on the page first.</source>
+        <translation>まだサインインしていません。先にページでサインインしてください。</translation>
+    </message>
+    <message id="signInSiteDone">
+        <source>Done</source>
+        <translation>完了</translation>
+    </message>
+</context>
 </TS>

@@ -568,4 +568,83 @@
         <translation>모두 보기</translation>
     </message>
 </context>
+<context>
+    <name>Network</name>
+    <message id="proxy">
+        <source>Proxy</source>
+        <translation>프록시</translation>
+    </message>
+    <message id="proxySystem">
+        <source>System proxy</source>
+        <translation>시스템 프록시</translation>
+    </message>
+    <message id="proxyNone">
+        <source>No proxy</source>
+        <translation>프록시 없음</translation>
+    </message>
+    <message id="proxyAddress">
+        <source>Proxy address</source>
+        <translation>프록시 주소</translation>
+    </message>
+    <message id="proxyApply">
+        <source>Apply</source>
+        <translation>적용</translation>
+    </message>
+    <message id="proxyHint">
+        <source>Downloads and the browser go through this proxy (http, https or socks5).</source>
+        <translation>다운로드와 브라우저가 이 프록시를 거칩니다(http, https 또는 socks5).</translation>
+    </message>
+    <message id="proxyPasswordKept">
+        <source>The proxy password is stored separately and never shown.</source>
+        <translation>프록시 비밀번호는 따로 저장되며 절대 표시되지 않습니다.</translation>
+    </message>
+    <message id="proxyErrorEmpty">
+        <source>Enter the proxy's address.</source>
+        <translation>프록시 주소를 입력하세요.</translation>
+    </message>
+    <message id="proxyErrorInvalid">
+        <source>This is not a proxy address. Write it as scheme://host:port, for example http://proxy.example:8080.</source>
+        <translation>프록시 주소가 아닙니다. scheme://host:port 형식으로 쓰세요. 예: http://proxy.example:8080</translation>
+    </message>
+    <message id="proxyErrorScheme">
+        <source>A proxy address must start with http://, https:// or socks5:// (not %1).</source>
+        <translation>프록시 주소는 http://, https:// 또는 socks5://로 시작해야 합니다(%1 아님).</translation>
+    </message>
+    <message id="signedInSites">
+        <source>Signed-in sites</source>
+        <translation>로그인한 사이트</translation>
+    </message>
+    <message id="noSignedInSites">
+        <source>No site is signed in.</source>
+        <translation>로그인한 사이트가 없습니다.</translation>
+    </message>
+    <message id="signOut">
+        <source>Sign out</source>
+        <translation>로그아웃</translation>
+    </message>
+    <message id="signInSitePlaceholder">
+        <source>A site or a link, e.g. example.org</source>
+        <translation>사이트 또는 링크, 예: example.org</translation>
+    </message>
+    <message id="signInToSite">
+        <source>Sign in</source>
+        <translation>로그인</translation>
+    </message>
+    <message id="signInNoSite">
+        <source>That does not name a site.</source>
+        <translation>사이트를 가리키지 않습니다.</translation>
+    </message>
+    <message id="signInSiteHint">
+        <source>Sign in on the page, then press Done.</source>
+        <translation>페이지에서 로그인한 다음 완료를 누르세요.</translation>
+    </message>
+    <message id="signInSiteNotYet">
+        <source>Not signed in yet. Sign in on the page first.</source>
+        <translation>아직 로그인하지 않았습니다. 먼저 페이지에서 로그인하세요.</translation>
+    </message>
+    <message id="signInSiteDone">
+        <source>Done</source>
+        <translation>완료</translation>
+    </message>
+</context>
 </TS>

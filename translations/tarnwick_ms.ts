@@ -568,4 +568,83 @@
         <translation>Lihat Semua</translation>
     </message>
 </context>
+<context>
+    <name>Network</name>
+    <message id="proxy">
+        <source>Proxy</source>
+        <translation>Proksi</translation>
+    </message>
+    <message id="proxySystem">
+        <source>System proxy</source>
+        <translation>Proksi sistem</translation>
+    </message>
+    <message id="proxyNone">
+        <source>No proxy</source>
+        <translation>Tiada proksi</translation>
+    </message>
+    <message id="proxyAddress">
+        <source>Proxy address</source>
+        <translation>Alamat proksi</translation>
+    </message>
+    <message id="proxyApply">
+        <source>Apply</source>
+        <translation>Guna</translation>
+    </message>
+    <message id="proxyHint">
+        <source>Downloads and the browser go through this proxy (http, https or socks5).</source>
+        <translation>Muat turun dan pelayar melalui proksi ini (http, https atau socks5).</translation>
+    </message>
+    <message id="proxyPasswordKept">
+        <source>The proxy password is stored separately and never shown.</source>
+        <translation>Kata laluan proksi disimpan berasingan dan tidak pernah ditunjukkan.</translation>
+    </message>
+    <message id="proxyErrorEmpty">
+        <source>Enter the proxy's address.</source>
+        <translation>Masukkan alamat proksi.</translation>
+    </message>
+    <message id="proxyErrorInvalid">
+        <source>This is not a proxy address. Write it as scheme://host:port, for example http://proxy.example:8080.</source>
+        <translation>Ini bukan alamat proksi. Tulis sebagai skema://hos:port, contohnya http://proxy.example:8080.</translation>
+    </message>
+    <message id="proxyErrorScheme">
+        <source>A proxy address must start with http://, https:// or socks5:// (not %1).</source>
+        <translation>Alamat proksi mesti bermula dengan http://, https:// atau socks5:// (bukan %1).</translation>
+    </message>
+    <message id="signedInSites">
+        <source>Signed-in sites</source>
+        <translation>Laman yang telah log masuk</translation>
+    </message>
+    <message id="noSignedInSites">
+        <source>No site is signed in.</source>
+        <translation>Tiada laman yang log masuk.</translation>
+    </message>
+    <message id="signOut">
+        <source>Sign out</source>
+        <translation>Log keluar</translation>
+    </message>
+    <message id="signInSitePlaceholder">
+        <source>A site or a link, e.g. example.org</source>
+        <translation>Laman atau pautan, cth. example.org</translation>
+    </message>
+    <message id="signInToSite">
+        <source>Sign in</source>
+        <translation>Log masuk</translation>
+    </message>
+    <message id="signInNoSite">
+        <source>That does not name a site.</source>
+        <translation>Itu bukan nama laman.</translation>
+    </message>
+    <message id="signInSiteHint">
+        <source>Sign in on the page, then press Done.</source>
+        <translation>Log masuk di halaman, kemudian tekan Selesai.</translation>
+    </message>
+    <message id="signInSiteNotYet">
+        <source>Not signed in yet. Sign in on the page first.</source>
+        <translation>Belum log masuk. Log masuk di halaman dahulu.</translation>
+    </message>
+    <message id="signInSiteDone">
+        <source>Done</source>
+        <translation>Selesai</translation>
+    </message>
+</context>
 </TS>

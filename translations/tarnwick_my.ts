@@ -568,4 +568,83 @@
         <translation>အားလုံးကြည့်ရန်</translation>
     </message>
 </context>
+<context>
+    <name>Network</name>
+    <message id="proxy">
+        <source>Proxy</source>
+        <translation>ပရောက်စီ</translation>
+    </message>
+    <message id="proxySystem">
+        <source>System proxy</source>
+        <translation>စနစ်၏ ပရောက်စီ</translation>
+    </message>
+    <message id="proxyNone">
+        <source>No proxy</source>
+        <translation>ပရောက်စီ မသုံးပါ</translation>
+    </message>
+    <message id="proxyAddress">
+        <source>Proxy address</source>
+        <translation>ပရောက်စီ လိပ်စာ</translation>
+    </message>
+    <message id="proxyApply">
+        <source>Apply</source>
+        <translation>အသုံးပြုရန်</translation>
+    </message>
+    <message id="proxyHint">
+        <source>Downloads and the browser go through this proxy (http, https or socks5).</source>
+        <translation>ဒေါင်းလုဒ်များနှင့် ဘရောက်ဇာသည် ဤပရောက်စီမှတစ်ဆင့် သွားသည် (http, https သို့မဟုတ် socks5)။</translation>
+    </message>
+    <message id="proxyPasswordKept">
+        <source>The proxy password is stored separately and never shown.</source>
+        <translation>ပရောက်စီ စကားဝှက်ကို သီးခြားသိမ်းထားပြီး ဘယ်တော့မှ မပြပါ။</translation>
+    </message>
+    <message id="proxyErrorEmpty">
+        <source>Enter the proxy's address.</source>
+        <translation>ပရောက်စီ၏ လိပ်စာကို ထည့်ပါ။</translation>
+    </message>
+    <message id="proxyErrorInvalid">
+        <source>This is not a proxy address. Write it as scheme://host:port, for example http://proxy.example:8080.</source>
+        <translation>၎င်းသည် ပရောက်စီ လိပ်စာ မဟုတ်ပါ။ scheme://host:port ပုံစံဖြင့် ရေးပါ၊ ဥပမာ http://proxy.example:8080။</translation>
+    </message>
+    <message id="proxyErrorScheme">
+        <source>A proxy address must start with http://, https:// or socks5:// (not %1).</source>
+        <translation>ပရောက်စီ လိပ်စာသည် http://, https:// သို့မဟုတ် socks5:// ဖြင့် စရမည် (%1 မဟုတ်)။</translation>
+    </message>
+    <message id="signedInSites">
+        <source>Signed-in sites</source>
+        <translation>ဝင်ရောက်ထားသော ဆိုက်များ</translation>
+    </message>
+    <message id="noSignedInSites">
+        <source>No site is signed in.</source>
+        <translation>မည်သည့်ဆိုက်တွင်မျှ ဝင်ရောက်မထားပါ။</translation>
+    </message>
+    <message id="signOut">
+        <source>Sign out</source>
+        <translation>ထွက်ရန်</translation>
+    </message>
+    <message id="signInSitePlaceholder">
+        <source>A site or a link, e.g. example.org</source>
+        <translation>ဆိုက် သို့မဟုတ် လင့်ခ်၊ ဥပမာ example.org</translation>
+    </message>
+    <message id="signInToSite">
+        <source>Sign in</source>
+        <translation>ဝင်ရောက်ရန်</translation>
+    </message>
+    <message id="signInNoSite">
+        <source>That does not name a site.</source>
+        <translation>၎င်းသည် ဆိုက်အမည် မဟုတ်ပါ။</translation>
+    </message>
+    <message id="signInSiteHint">
+        <source>Sign in on the page, then press Done.</source>
+        <translation>စာမျက်နှာတွင် ဝင်ရောက်ပြီးနောက် ပြီးပြီ ကို နှိပ်ပါ။</translation>
+    </message>
+    <message id="signInSiteNotYet">
+        <source>Not signed in yet. Sign in on the page first.</source>
+        <translation>မဝင်ရောက်ရသေးပါ။ စာမျက်နှာတွင် အရင်ဝင်ရောက်ပါ။</translation>
+    </message>
+    <message id="signInSiteDone">
+        <source>Done</source>
+        <translation>ပြီးပြီ</translation>
+    </message>
+</context>
 </TS>

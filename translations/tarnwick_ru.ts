@@ -568,4 +568,83 @@
         <translation>Показать все</translation>
     </message>
 </context>
+<context>
+    <name>Network</name>
+    <message id="proxy">
+        <source>Proxy</source>
+        <translation>Прокси</translation>
+    </message>
+    <message id="proxySystem">
+        <source>System proxy</source>
+        <translation>Системный прокси</translation>
+    </message>
+    <message id="proxyNone">
+        <source>No proxy</source>
+        <translation>Без прокси</translation>
+    </message>
+    <message id="proxyAddress">
+        <source>Proxy address</source>
+        <translation>Адрес прокси</translation>
+    </message>
+    <message id="proxyApply">
+        <source>Apply</source>
+        <translation>Применить</translation>
+    </message>
+    <message id="proxyHint">
+        <source>Downloads and the browser go through this proxy (http, https or socks5).</source>
+        <translation>Загрузки и браузер идут через этот прокси (http, https или socks5).</translation>
+    </message>
+    <message id="proxyPasswordKept">
+        <source>The proxy password is stored separately and never shown.</source>
+        <translation>Пароль прокси хранится отдельно и никогда не показывается.</translation>
+    </message>
+    <message id="proxyErrorEmpty">
+        <source>Enter the proxy's address.</source>
+        <translation>Введите адрес прокси.</translation>
+    </message>
+    <message id="proxyErrorInvalid">
+        <source>This is not a proxy address. Write it as scheme://host:port, for example http://proxy.example:8080.</source>
+        <translation>Это не адрес прокси. Запишите его как схема://хост:порт, например http://proxy.example:8080.</translation>
+    </message>
+    <message id="proxyErrorScheme">
+        <source>A proxy address must start with http://, https:// or socks5:// (not %1).</source>
+        <translation>Адрес прокси должен начинаться с http://, https:// или socks5:// (не %1).</translation>
+    </message>
+    <message id="signedInSites">
+        <source>Signed-in sites</source>
+        <translation>Сайты со входом</translation>
+    </message>
+    <message id="noSignedInSites">
+        <source>No site is signed in.</source>
+        <translation>Вход не выполнен ни на одном сайте.</translation>
+    </message>
+    <message id="signOut">
+        <source>Sign out</source>
+        <translation>Выйти</translation>
+    </message>
+    <message id="signInSitePlaceholder">
+        <source>A site or a link, e.g. example.org</source>
+        <translation>Сайт или ссылка, напр. example.org</translation>
+    </message>
+    <message id="signInToSite">
+        <source>Sign in</source>
+        <translation>Войти</translation>
+    </message>
+    <message id="signInNoSite">
+        <source>That does not name a site.</source>
+        <translation>Это не адрес сайта.</translation>
+    </message>
+    <message id="signInSiteHint">
+        <source>Sign in on the page, then press Done.</source>
+        <translation>Войдите на странице, затем нажмите «Готово».</translation>
+    </message>
+    <message id="signInSiteNotYet">
+        <source>Not signed in yet. Sign in on the page first.</source>
+        <translation>Вход ещё не выполнен. Сначала войдите на странице.</translation>
+    </message>
+    <message id="signInSiteDone">
+        <source>Done</source>
+        <translation>Готово</translation>
+    </message>
+</context>
 </TS>

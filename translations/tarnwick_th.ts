@@ -568,4 +568,83 @@
         <translation>ดูทั้งหมด</translation>
     </message>
 </context>
+<context>
+    <name>Network</name>
+    <message id="proxy">
+        <source>Proxy</source>
+        <translation>พร็อกซี</translation>
+    </message>
+    <message id="proxySystem">
+        <source>System proxy</source>
+        <translation>พร็อกซีของระบบ</translation>
+    </message>
+    <message id="proxyNone">
+        <source>No proxy</source>
+        <translation>ไม่ใช้พร็อกซี</translation>
+    </message>
+    <message id="proxyAddress">
+        <source>Proxy address</source>
+        <translation>ที่อยู่พร็อกซี</translation>
+    </message>
+    <message id="proxyApply">
+        <source>Apply</source>
+        <translation>ใช้</translation>
+    </message>
+    <message id="proxyHint">
+        <source>Downloads and the browser go through this proxy (http, https or socks5).</source>
+        <translation>การดาวน์โหลดและเบราว์เซอร์จะผ่านพร็อกซีนี้ (http, https หรือ socks5)</translation>
+    </message>
+    <message id="proxyPasswordKept">
+        <source>The proxy password is stored separately and never shown.</source>
+        <translation>รหัสผ่านพร็อกซีถูกเก็บแยกไว้และจะไม่แสดงเลย</translation>
+    </message>
+    <message id="proxyErrorEmpty">
+        <source>Enter the proxy's address.</source>
+        <translation>ใส่ที่อยู่ของพร็อกซี</translation>
+    </message>
+    <message id="proxyErrorInvalid">
+        <source>This is not a proxy address. Write it as scheme://host:port, for example http://proxy.example:8080.</source>
+        <translation>นี่ไม่ใช่ที่อยู่พร็อกซี ให้เขียนเป็น scheme://host:port เช่น http://proxy.example:8080</translation>
+    </message>
+    <message id="proxyErrorScheme">
+        <source>A proxy address must start with http://, https:// or socks5:// (not %1).</source>
+        <translation>ที่อยู่พร็อกซีต้องขึ้นต้นด้วย http://, https:// หรือ socks5:// (ไม่ใช่ %1)</translation>
+    </message>
+    <message id="signedInSites">
+        <source>Signed-in sites</source>
+        <translation>เว็บไซต์ที่ลงชื่อเข้าใช้แล้ว</translation>
+    </message>
+    <message id="noSignedInSites">
+        <source>No site is signed in.</source>
+        <translation>ยังไม่ได้ลงชื่อเข้าใช้เว็บไซต์ใด</translation>
+    </message>
+    <message id="signOut">
+        <source>Sign out</source>
+        <translation>ออกจากระบบ</translation>
+    </message>
+    <message id="signInSitePlaceholder">
+        <source>A site or a link, e.g. example.org</source>
+        <translation>เว็บไซต์หรือลิงก์ เช่น example.org</translation>
+    </message>
+    <message id="signInToSite">
+        <source>Sign in</source>
+        <translation>ลงชื่อเข้าใช้</translation>
+    </message>
+    <message id="signInNoSite">
+        <source>That does not name a site.</source>
+        <translation>นี่ไม่ใช่ชื่อเว็บไซต์</translation>
+    </message>
+    <message id="signInSiteHint">
+        <source>Sign in on the page, then press Done.</source>
+        <translation>ลงชื่อเข้าใช้ในหน้าเว็บ แล้วกดเสร็จสิ้น</translation>
+    </message>
+    <message id="signInSiteNotYet">
+        <source>Not signed in yet. Sign in on the page first.</source>
+        <translation>ยังไม่ได้ลงชื่อเข้าใช้ ลงชื่อเข้าใช้ในหน้าเว็บก่อน</translation>
+    </message>
+    <message id="signInSiteDone">
+        <source>Done</source>
+        <translation>เสร็จสิ้น</translation>
+    </message>
+</context>
 </TS>

@@ -568,4 +568,83 @@
         <translation>Tingnan Lahat</translation>
     </message>
 </context>
+<context>
+    <name>Network</name>
+    <message id="proxy">
+        <source>Proxy</source>
+        <translation>Proxy</translation>
+    </message>
+    <message id="proxySystem">
+        <source>System proxy</source>
+        <translation>Proxy ng system</translation>
+    </message>
+    <message id="proxyNone">
+        <source>No proxy</source>
+        <translation>Walang proxy</translation>
+    </message>
+    <message id="proxyAddress">
+        <source>Proxy address</source>
+        <translation>Address ng proxy</translation>
+    </message>
+    <message id="proxyApply">
+        <source>Apply</source>
+        <translation>Ilapat</translation>
+    </message>
+    <message id="proxyHint">
+        <source>Downloads and the browser go through this proxy (http, https or socks5).</source>
+        <translation>Dumadaan sa proxy na ito ang mga download at ang browser (http, https o socks5).</translation>
+    </message>
+    <message id="proxyPasswordKept">
+        <source>The proxy password is stored separately and never shown.</source>
+        <translation>Hiwalay na iniimbak ang password ng proxy at hindi kailanman ipinapakita.</translation>
+    </message>
+    <message id="proxyErrorEmpty">
+        <source>Enter the proxy's address.</source>
+        <translation>Ilagay ang address ng proxy.</translation>
+    </message>
+    <message id="proxyErrorInvalid">
+        <source>This is not a proxy address. Write it as scheme://host:port, for example http://proxy.example:8080.</source>
+        <translation>Hindi ito address ng proxy. Isulat ito bilang scheme://host:port, halimbawa http://proxy.example:8080.</translation>
+    </message>
+    <message id="proxyErrorScheme">
+        <source>A proxy address must start with http://, https:// or socks5:// (not %1).</source>
+        <translation>Dapat magsimula ang address ng proxy sa http://, https:// o socks5:// (hindi %1).</translation>
+    </message>
+    <message id="signedInSites">
+        <source>Signed-in sites</source>
+        <translation>Mga site na naka-sign in</translation>
+    </message>
+    <message id="noSignedInSites">
+        <source>No site is signed in.</source>
+        <translation>Walang site na naka-sign in.</translation>
+    </message>
+    <message id="signOut">
+        <source>Sign out</source>
+        <translation>Mag-sign out</translation>
+    </message>
+    <message id="signInSitePlaceholder">
+        <source>A site or a link, e.g. example.org</source>
+        <translation>Isang site o link, hal. example.org</translation>
+    </message>
+    <message id="signInToSite">
+        <source>Sign in</source>
+        <translation>Mag-sign in</translation>
+    </message>
+    <message id="signInNoSite">
+        <source>That does not name a site.</source>
+        <translation>Hindi iyan pangalan ng site.</translation>
+    </message>
+    <message id="signInSiteHint">
+        <source>Sign in on the page, then press Done.</source>
+        <translation>Mag-sign in sa page, pagkatapos ay pindutin ang Tapos.</translation>
+    </message>
+    <message id="signInSiteNotYet">
+        <source>Not signed in yet. Sign in on the page first.</source>
+        <translation>Hindi pa naka-sign in. Mag-sign in muna sa page.</translation>
+    </message>
+    <message id="signInSiteDone">
+        <source>Done</source>
+        <translation>Tapos</translation>
+    </message>
+</context>
 </TS>

@@ -568,4 +568,83 @@
         <translation>Tümünü gör</translation>
     </message>
 </context>
+<context>
+    <name>Network</name>
+    <message id="proxy">
+        <source>Proxy</source>
+        <translation>Proxy</translation>
+    </message>
+    <message id="proxySystem">
+        <source>System proxy</source>
+        <translation>Sistem proxy'si</translation>
+    </message>
+    <message id="proxyNone">
+        <source>No proxy</source>
+        <translation>Proxy yok</translation>
+    </message>
+    <message id="proxyAddress">
+        <source>Proxy address</source>
+        <translation>Proxy adresi</translation>
+    </message>
+    <message id="proxyApply">
+        <source>Apply</source>
+        <translation>Uygula</translation>
+    </message>
+    <message id="proxyHint">
+        <source>Downloads and the browser go through this proxy (http, https or socks5).</source>
+        <translation>İndirmeler ve tarayıcı bu proxy üzerinden gider (http, https veya socks5).</translation>
+    </message>
+    <message id="proxyPasswordKept">
+        <source>The proxy password is stored separately and never shown.</source>
+        <translation>Proxy parolası ayrı saklanır ve asla gösterilmez.</translation>
+    </message>
+    <message id="proxyErrorEmpty">
+        <source>Enter the proxy's address.</source>
+        <translation>Proxy adresini girin.</translation>
+    </message>
+    <message id="proxyErrorInvalid">
+        <source>This is not a proxy address. Write it as scheme://host:port, for example http://proxy.example:8080.</source>
+        <translation>Bu bir proxy adresi değil. şema://sunucu:port biçiminde yazın, örneğin http://proxy.example:8080.</translation>
+    </message>
+    <message id="proxyErrorScheme">
+        <source>A proxy address must start with http://, https:// or socks5:// (not %1).</source>
+        <translation>Proxy adresi http://, https:// veya socks5:// ile başlamalıdır (%1 değil).</translation>
+    </message>
+    <message id="signedInSites">
+        <source>Signed-in sites</source>
+        <translation>Oturum açılan siteler</translation>
+    </message>
+    <message id="noSignedInSites">
+        <source>No site is signed in.</source>
+        <translation>Hiçbir sitede oturum açık değil.</translation>
+    </message>
+    <message id="signOut">
+        <source>Sign out</source>
+        <translation>Oturumu kapat</translation>
+    </message>
+    <message id="signInSitePlaceholder">
+        <source>A site or a link, e.g. example.org</source>
+        <translation>Bir site veya bağlantı, örn. example.org</translation>
+    </message>
+    <message id="signInToSite">
+        <source>Sign in</source>
+        <translation>Oturum aç</translation>
+    </message>
+    <message id="signInNoSite">
+        <source>That does not name a site.</source>
+        <translation>Bu bir site belirtmiyor.</translation>
+    </message>
+    <message id="signInSiteHint">
+        <source>Sign in on the page, then press Done.</source>
+        <translation>Sayfada oturum açın, ardından Bitti'ye basın.</translation>
+    </message>
+    <message id="signInSiteNotYet">
+        <source>Not signed in yet. Sign in on the page first.</source>
+        <translation>Henüz oturum açılmadı. Önce sayfada oturum açın.</translation>
+    </message>
+    <message id="signInSiteDone">
+        <source>Done</source>
+        <translation>Bitti</translation>
+    </message>
+</context>
 </TS>

@@ -568,4 +568,83 @@
         <translation>Xem tất cả</translation>
     </message>
 </context>
+<context>
+    <name>Network</name>
+    <message id="proxy">
+        <source>Proxy</source>
+        <translation>Proxy</translation>
+    </message>
+    <message id="proxySystem">
+        <source>System proxy</source>
+        <translation>Proxy của hệ thống</translation>
+    </message>
+    <message id="proxyNone">
+        <source>No proxy</source>
+        <translation>Không dùng proxy</translation>
+    </message>
+    <message id="proxyAddress">
+        <source>Proxy address</source>
+        <translation>Địa chỉ proxy</translation>
+    </message>
+    <message id="proxyApply">
+        <source>Apply</source>
+        <translation>Áp dụng</translation>
+    </message>
+    <message id="proxyHint">
+        <source>Downloads and the browser go through this proxy (http, https or socks5).</source>
+        <translation>Các bản tải xuống và trình duyệt đi qua proxy này (http, https hoặc socks5).</translation>
+    </message>
+    <message id="proxyPasswordKept">
+        <source>The proxy password is stored separately and never shown.</source>
+        <translation>Mật khẩu proxy được lưu riêng và không bao giờ hiển thị.</translation>
+    </message>
+    <message id="proxyErrorEmpty">
+        <source>Enter the proxy's address.</source>
+        <translation>Hãy nhập địa chỉ của proxy.</translation>
+    </message>
+    <message id="proxyErrorInvalid">
+        <source>This is not a proxy address. Write it as scheme://host:port, for example http://proxy.example:8080.</source>
+        <translation>Đây không phải địa chỉ proxy. Hãy viết theo dạng giao_thức://máy:cổng, ví dụ http://proxy.example:8080.</translation>
+    </message>
+    <message id="proxyErrorScheme">
+        <source>A proxy address must start with http://, https:// or socks5:// (not %1).</source>
+        <translation>Địa chỉ proxy phải bắt đầu bằng http://, https:// hoặc socks5:// (không phải %1).</translation>
+    </message>
+    <message id="signedInSites">
+        <source>Signed-in sites</source>
+        <translation>Trang đã đăng nhập</translation>
+    </message>
+    <message id="noSignedInSites">
+        <source>No site is signed in.</source>
+        <translation>Chưa đăng nhập trang nào.</translation>
+    </message>
+    <message id="signOut">
+        <source>Sign out</source>
+        <translation>Đăng xuất</translation>
+    </message>
+    <message id="signInSitePlaceholder">
+        <source>A site or a link, e.g. example.org</source>
+        <translation>Một trang hoặc liên kết, ví dụ example.org</translation>
+    </message>
+    <message id="signInToSite">
+        <source>Sign in</source>
+        <translation>Đăng nhập</translation>
+    </message>
+    <message id="signInNoSite">
+        <source>That does not name a site.</source>
+        <translation>Đó không phải là một trang web.</translation>
+    </message>
+    <message id="signInSiteHint">
+        <source>Sign in on the page, then press Done.</source>
+        <translation>Hãy đăng nhập trên trang, rồi nhấn Xong.</translation>
+    </message>
+    <message id="signInSiteNotYet">
+        <source>Not signed in yet. Sign in on the page first.</source>
+        <translation>Chưa đăng nhập. Hãy đăng nhập trên trang trước.</translation>
+    </message>
+    <message id="signInSiteDone">
+        <source>Done</source>
+        <translation>Xong</translation>
+    </message>
+</context>
 </TS>

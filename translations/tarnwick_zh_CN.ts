@@ -568,4 +568,83 @@
         <translation>查看全部</translation>
     </message>
 </context>
+<context>
+    <name>Network</name>
+    <message id="proxy">
+        <source>Proxy</source>
+        <translation>代理</translation>
+    </message>
+    <message id="proxySystem">
+        <source>System proxy</source>
+        <translation>系统代理</translation>
+    </message>
+    <message id="proxyNone">
+        <source>No proxy</source>
+        <translation>不使用代理</translation>
+    </message>
+    <message id="proxyAddress">
+        <source>Proxy address</source>
+        <translation>代理地址</translation>
+    </message>
+    <message id="proxyApply">
+        <source>Apply</source>
+        <translation>应用</translation>
+    </message>
+    <message id="proxyHint">
+        <source>Downloads and the browser go through this proxy (http, https or socks5).</source>
+        <translation>下载和浏览器都经过此代理（http、https 或 socks5）。</translation>
+    </message>
+    <message id="proxyPasswordKept">
+        <source>The proxy password is stored separately and never shown.</source>
+        <translation>代理密码单独保存，绝不显示。</translation>
+    </message>
+    <message id="proxyErrorEmpty">
+        <source>Enter the proxy's address.</source>
+        <translation>请输入代理地址。</translation>
+    </message>
+    <message id="proxyErrorInvalid">
+        <source>This is not a proxy address. Write it as scheme://host:port, for example http://proxy.example:8080.</source>
+        <translation>这不是代理地址。请写成 scheme://host:port，例如 http://proxy.example:8080。</translation>
+    </message>
+    <message id="proxyErrorScheme">
+        <source>A proxy address must start with http://, https:// or socks5:// (not %1).</source>
+        <translation>代理地址必须以 http://、https:// 或 socks5:// 开头（而不是 %1）。</translation>
+    </message>
+    <message id="signedInSites">
+        <source>Signed-in sites</source>
+        <translation>已登录的网站</translation>
+    </message>
+    <message id="noSignedInSites">
+        <source>No site is signed in.</source>
+        <translation>没有已登录的网站。</translation>
+    </message>
+    <message id="signOut">
+        <source>Sign out</source>
+        <translation>退出登录</translation>
+    </message>
+    <message id="signInSitePlaceholder">
+        <source>A site or a link, e.g. example.org</source>
+        <translation>网站或链接，例如 example.org</translation>
+    </message>
+    <message id="signInToSite">
+        <source>Sign in</source>
+        <translation>登录</translation>
+    </message>
+    <message id="signInNoSite">
+        <source>That does not name a site.</source>
+        <translation>这不是一个网站。</translation>
+    </message>
+    <message id="signInSiteHint">
+        <source>Sign in on the page, then press Done.</source>
+        <translation>请在页面上登录，然后点击“完成”。</translation>
+    </message>
+    <message id="signInSiteNotYet">
+        <source>Not signed in yet. Sign in on the page first.</source>
+        <translation>尚未登录。请先在页面上登录。</translation>
+    </message>
+    <message id="signInSiteDone">
+        <source>Done</source>
+        <translation>完成</translation>
+    </message>
+</context>
 </TS>

@@ -568,4 +568,83 @@
         <translation>檢視全部</translation>
     </message>
 </context>
+<context>
+    <name>Network</name>
+    <message id="proxy">
+        <source>Proxy</source>
+        <translation>代理伺服器</translation>
+    </message>
+    <message id="proxySystem">
+        <source>System proxy</source>
+        <translation>系統代理伺服器</translation>
+    </message>
+    <message id="proxyNone">
+        <source>No proxy</source>
+        <translation>不使用代理伺服器</translation>
+    </message>
+    <message id="proxyAddress">
+        <source>Proxy address</source>
+        <translation>代理伺服器位址</translation>
+    </message>
+    <message id="proxyApply">
+        <source>Apply</source>
+        <translation>套用</translation>
+    </message>
+    <message id="proxyHint">
+        <source>Downloads and the browser go through this proxy (http, https or socks5).</source>
+        <translation>下載和瀏覽器都會經過此代理伺服器（http、https 或 socks5）。</translation>
+    </message>
+    <message id="proxyPasswordKept">
+        <source>The proxy password is stored separately and never shown.</source>
+        <translation>代理伺服器密碼會另外保存，絕不顯示。</translation>
+    </message>
+    <message id="proxyErrorEmpty">
+        <source>Enter the proxy's address.</source>
+        <translation>請輸入代理伺服器位址。</translation>
+    </message>
+    <message id="proxyErrorInvalid">
+        <source>This is not a proxy address. Write it as scheme://host:port, for example http://proxy.example:8080.</source>
+        <translation>這不是代理伺服器位址。請寫成 scheme://host:port，例如 http://proxy.example:8080。</translation>
+    </message>
+    <message id="proxyErrorScheme">
+        <source>A proxy address must start with http://, https:// or socks5:// (not %1).</source>
+        <translation>代理伺服器位址必須以 http://、https:// 或 socks5:// 開頭（而非 %1）。</translation>
+    </message>
+    <message id="signedInSites">
+        <source>Signed-in sites</source>
+        <translation>已登入的網站</translation>
+    </message>
+    <message id="noSignedInSites">
+        <source>No site is signed in.</source>
+        <translation>沒有已登入的網站。</translation>
+    </message>
+    <message id="signOut">
+        <source>Sign out</source>
+        <translation>登出</translation>
+    </message>
+    <message id="signInSitePlaceholder">
+        <source>A site or a link, e.g. example.org</source>
+        <translation>網站或連結，例如 example.org</translation>
+    </message>
+    <message id="signInToSite">
+        <source>Sign in</source>
+        <translation>登入</translation>
+    </message>
+    <message id="signInNoSite">
+        <source>That does not name a site.</source>
+        <translation>這不是一個網站。</translation>
+    </message>
+    <message id="signInSiteHint">
+        <source>Sign in on the page, then press Done.</source>
+        <translation>請在頁面上登入，然後按「完成」。</translation>
+    </message>
+    <message id="signInSiteNotYet">
+        <source>Not signed in yet. Sign in on the page first.</source>
+        <translation>尚未登入。請先在頁面上登入。</translation>
+    </message>
+    <message id="signInSiteDone">
+        <source>Done</source>
+        <translation>完成</translation>
+    </message>
+</context>
 </TS>

@@ -7,6 +7,7 @@
 #include "domain/services/files_services.h"
 #include "domain/services/foreign_runs.h"
 #include "domain/services/live_progress.h"
+#include "domain/services/proxy_setting.h"
 #include "domain/services/queue_download_services.h"
 #include "l10n/translation_manager.h"
 #include "library_view.h"
@@ -34,6 +35,7 @@
 #include "screens/explorer_page/recent_downloads.h"
 #include "screens/home_page/main_window_state.h"
 #include "screens/home_page/update_prompt.h"
+#include "screens/setting_page/network_settings_state.h"
 #include "screens/setting_page/settings_view_state.h"
 #include "screens/splash/tool_screen_state.h"
 #include "screens/video_play/video_player_view.h"
@@ -121,6 +123,8 @@ void TarnwickApp::makeServices() {
                                            "Tarnwick started with the default settings.")
                                 .arg(m_settings->brokenCopy());
     }
+    // Before any page or tool download: Qt's connections and the browser follow the proxy.
+    proxy_setting::applyToNetwork();
     openDownloadFolder();
     m_queue = std::make_shared<QueueDownloadServices>();
     registry.registerService(m_queue);
@@ -199,6 +203,7 @@ void TarnwickApp::makeRoot() {
                                   m_router.get(), m_tray.get(), m_theme.get()});
     m_settingsView = std::make_unique<SettingsViewState>(m_settings.get(), m_theme.get(),
                                                          m_tray.get(), m_translations.get());
+    m_networkSettings = std::make_unique<NetworkSettingsState>(m_settings.get(), m_browser.get());
     m_requests = std::make_unique<DownloadRequests>(m_queue.get(), m_settings.get());
     m_fileOpener = std::make_unique<FileOpener>(m_settings.get());
     m_explorerPage = std::make_unique<ExplorerPageState>(
@@ -320,6 +325,7 @@ void TarnwickApp::registerQmlTypes(QQmlEngine &engine) {
     qmlRegisterSingletonInstance("Tarnwick", 1, 0, "DownloadProvider", m_downloads.get());
     qmlRegisterSingletonInstance("Tarnwick", 1, 0, "MainWindow", m_mainWindow.get());
     qmlRegisterSingletonInstance("Tarnwick", 1, 0, "SettingsView", m_settingsView.get());
+    qmlRegisterSingletonInstance("Tarnwick", 1, 0, "NetworkSettings", m_networkSettings.get());
     qmlRegisterSingletonInstance("Tarnwick", 1, 0, "Tray", m_tray.get());
     qmlRegisterSingletonInstance("Tarnwick", 1, 0, "ToolScreen", m_toolScreen.get());
     qmlRegisterSingletonInstance("Tarnwick", 1, 0, "About", m_about.get());

@@ -26,6 +26,7 @@ class QQmlEngine;
 class QueueDownloadServices;
 class Router;
 class SettingsViewState;
+class NetworkSettingsState;
 class SignInAlternatives;
 class SiteGrid;
 class StorageService;
@@ -142,6 +143,7 @@ private:
     std::unique_ptr<TranslationManager> m_translations;
     std::unique_ptr<MainWindowState> m_mainWindow;
     std::unique_ptr<SettingsViewState> m_settingsView;
+    std::unique_ptr<NetworkSettingsState> m_networkSettings;
     std::unique_ptr<LibraryView> m_library;
     std::unique_ptr<UpdateCheck> m_updateCheck;
     std::unique_ptr<ToolInstaller> m_toolInstaller;

@@ -9,6 +9,7 @@
 #include "domain/services/files_services.h"
 #include "domain/services/foreign_runs.h"
 #include "domain/services/live_progress.h"
+#include "domain/services/proxy_setting.h"
 #include "domain/services/queue_download_services.h"
 #include "shell/shell_runner.h"
 #include "terminal_text.h"
@@ -69,6 +70,11 @@ Status CliApp::setUp() {
         download_limits::setDownloadsAtOnceOverride(*m_options.jobs);
     if (m_options.fragments)
         download_limits::setConcurrentFragmentsOverride(*m_options.fragments);
+    if (m_options.proxy) {
+        if (Status s = proxy_setting::setOverride(*m_options.proxy); !s)
+            return s;
+    }
+    proxy_setting::applyToNetwork();
     const QString downloads = m_options.downloadDir.isEmpty()
                                   ? m_settings->pathDonwload()
                                   : QDir(m_options.downloadDir).absolutePath();

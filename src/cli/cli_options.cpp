@@ -2,6 +2,7 @@
 
 #include "data/storage_services.h"
 #include "utils/convert_time.h"
+#include "utils/proxy_address.h"
 
 #include <algorithm>
 
@@ -84,6 +85,11 @@ QString CliOptions::usage() {
         "  --codec compatible|best|small\n"
         "                        H.264 and AAC first, AV1/VP9 first, or the smallest file first\n"
         "  --limit-rate RATE     at most RATE bytes a second, e.g. 500K or 2M\n"
+        "\n"
+        "--proxy URL sends every request of the tools through the proxy at URL (scheme http,\n"
+        "https or socks5, e.g. socks5://user:password@host:1080); --proxy none goes direct,\n"
+        "--proxy system uses the system's proxy. It applies to this run only; without it the\n"
+        "settings apply. A password in URL is never shown or stored.\n"
         "\n"
         "The exit status is 0 only when every item ended successful.\n");
 }
@@ -194,6 +200,14 @@ Result<CliOptions> CliOptions::parse(const QStringList &args) {
             if (!rate)
                 return R::failure(QStringLiteral("--limit-rate: ") + rate.error());
             o.limitRate = *rate;
+        } else if (a == QLatin1String("--proxy")) {
+            const QString choice = v->trimmed();
+            if (choice != QLatin1String("none") && choice != QLatin1String("system")) {
+                const Result<ProxyAddress> address = ProxyAddress::parse(choice);
+                if (!address)
+                    return R::failure(QStringLiteral("--proxy: ") + address.error());
+            }
+            o.proxy = choice;
         } else if (a == QLatin1String("--pick")) {
             for (const QString &n : v->split(QLatin1Char(','), Qt::SkipEmptyParts)) {
                 bool ok = false;

@@ -25,6 +25,8 @@ struct CliOptions {
     // This run's limits (download_limits' overrides); none: the stored settings.
     std::optional<int> jobs;      // downloads at a time
     std::optional<int> fragments; // fragments of one HLS/DASH stream fetched at once
+    // This run's proxy (proxy_setting's override): an address, "none" or "system".
+    std::optional<QString> proxy;
 
     // The media extras of this run's downloads, on top of the settings' defaults.
     std::optional<QStringList> subtitles; // --subs

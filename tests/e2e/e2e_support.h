@@ -41,7 +41,8 @@ public:
     // example.org, evil.test) are served by this server and every other host is refused.
     QString proxy() const { return QStringLiteral("http://127.0.0.1:%1").arg(m_port); }
     // The requests made through the proxy so far, one object each (method, host, path, query,
-    // cookie, and refused: true for a host that is not the fixture site's).
+    // cookie, proxy_auth (the Proxy-Authorization header), and refused: true for a host that is
+    // not the fixture site's).
     QList<QJsonObject> siteRequests() const;
 
 private:

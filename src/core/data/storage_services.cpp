@@ -22,6 +22,7 @@ const char *const kToolFetchConsent = "toolFetchConsent";
 const char *const kLastToolCheck = "lastToolCheck";
 const char *const kDownloadsAtOnce = "downloadsAtOnce";
 const char *const kConcurrentFragments = "concurrentFragments";
+const char *const kProxy = "proxy";
 } // namespace
 
 StorageService::StorageService(QString directory, QObject *parent)
@@ -204,4 +205,11 @@ int StorageService::concurrentFragments() const {
 void StorageService::concurrentFragments(int count) {
     _write(QLatin1String(kConcurrentFragments),
            std::clamp(count, minConcurrentFragments, maxConcurrentFragments));
+}
+
+QString StorageService::proxy() const {
+    return text(kProxy, QString());
+}
+void StorageService::proxy(const QString &value) {
+    _write(QLatin1String(kProxy), value);
 }

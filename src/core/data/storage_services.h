@@ -62,6 +62,10 @@ public:
                          defaultConcurrentFragments = 4;
     int concurrentFragments() const;
     void concurrentFragments(int count);
+    // The proxy of downloads and the browser: "" the system's, "none", or an address without
+    // its password (see proxy_setting.h, which is the way to change it).
+    QString proxy() const;
+    void proxy(const QString &value);
 
     // The stored value of `key` as it is (invalid when missing), for settings kept by their
     // own modules (media_extras_settings).

@@ -2,6 +2,7 @@
 
 #include "domain/services/download_limits.h"
 #include "domain/services/files_services.h"
+#include "domain/services/proxy_setting.h"
 #include "platform/platform.h"
 #include "shell/command_line.h"
 #include "shell/container_fit.h"
@@ -9,6 +10,7 @@
 #include "shell/work_directory.h"
 #include "utils/convert_time.h"
 #include "utils/cookie_utils.h"
+#include "utils/site_cookies.h"
 #include "utils/validate_link.h"
 
 #include <QDebug>
@@ -24,6 +26,11 @@ QString bare(const QString &text) {
 }
 QString quoted(const QString &text) {
     return argument(text, true);
+}
+
+// The proxy every run goes through (nothing for the system's).
+QString proxyArguments() {
+    return command_line::joinArguments(proxy_setting::ytDlpArguments());
 }
 
 // The JavaScript runtime that yt-dlp needs for some sites, when the yt-dlp in use takes it.
@@ -68,10 +75,21 @@ std::optional<QString> DownloadCommands::_getYouTubeCookieFile() {
     return std::nullopt;
 }
 
+QString DownloadCommands::siteRunCookieFile() const {
+    return WorkDirectory(m_fileId).filePath(QStringLiteral("cookies.site.txt"));
+}
+
+// The video site's links get its cookie file, as they always did; a link of another site gets
+// that site's own file when the user signed in there (matched by registrable domain).
 QString DownloadCommands::cookieArguments() const {
-    if (!_getYouTubeCookieFile() || !isVideoSiteLink(m_url))
+    if (isVideoSiteLink(m_url)) {
+        if (!_getYouTubeCookieFile())
+            return {};
+        return bare(QStringLiteral("--cookies")) + quoted(runCookieFile());
+    }
+    if (!site_cookies::fileForLink(m_url))
         return {};
-    return bare(QStringLiteral("--cookies")) + quoted(runCookieFile());
+    return bare(QStringLiteral("--cookies")) + quoted(siteRunCookieFile());
 }
 
 // Every run ignores the user's own yt-dlp configuration, which could change names and formats,
@@ -79,8 +97,8 @@ QString DownloadCommands::cookieArguments() const {
 QString DownloadCommands::buildCommandInfo() const {
     const QString sep = platform::pathSeparator();
     return bare(QStringLiteral("--ignore-config")) + bare(QStringLiteral("--skip-download")) +
-           bare(QStringLiteral("--write-info-json")) + cookieArguments() + quoted(encodedUrl()) +
-           bare(QStringLiteral("-o")) +
+           bare(QStringLiteral("--write-info-json")) + cookieArguments() + proxyArguments() +
+           quoted(encodedUrl()) + bare(QStringLiteral("-o")) +
            quoted(QString::number(m_fileId) + sep + QStringLiteral("meta.%(ext)s")) +
            bare(QStringLiteral("--no-playlist")) + jsRuntimeArguments();
 }
@@ -101,7 +119,7 @@ QString DownloadCommands::buildCommandInfoAndDownload(const CutRange &range) con
 }
 
 QString DownloadCommands::downloadArguments(const CutRange &range) const {
-    QString text = cookieArguments();
+    QString text = cookieArguments() + proxyArguments();
     if (m_config.dlVideo) {
         // Formats that fit the container are preferred and merged straight into it; what
         // does not fit is made to fit by the cut step, which re-encodes only what it must.

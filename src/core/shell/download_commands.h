@@ -48,6 +48,8 @@ public:
     // The run's own copy of the cookie file, in its work folder: the tool rewrites the file it
     // is given when it exits, and the user's file must only ever be written by Tarnwick.
     QString runCookieFile() const;
+    // The same for the cookie file of another site the user signed in to (site_cookies.h).
+    QString siteRunCookieFile() const;
 
     QString workDirectory() const;
     QString informationFile() const;

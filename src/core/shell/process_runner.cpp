@@ -1,5 +1,6 @@
 #include "shell/process_runner.h"
 
+#include "domain/services/proxy_setting.h"
 #include "platform/platform.h"
 
 #include <QDebug>
@@ -36,6 +37,12 @@ void ProcessRunner::run(const QString &program, const QStringList &arguments,
 
     m_process = new QProcess(this);
     m_process->setWorkingDirectory(m_options.workingDirectory);
+    // A proxy password goes to the tool through its environment, never its argument list.
+    QStringList toolArguments = arguments;
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    m_secrets = proxy_setting::moveSecretToEnvironment(toolArguments, environment);
+    if (!m_secrets.isEmpty())
+        m_process->setProcessEnvironment(environment);
     m_process->setChildProcessModifier(platform::prepareChildProcess);
     connect(m_process, &QProcess::readyReadStandardOutput, this,
             [this] { readChannel(QProcess::StandardOutput); });
@@ -75,7 +82,7 @@ void ProcessRunner::run(const QString &program, const QStringList &arguments,
                     finish({.ok = true, .exitCode = exitCode});
                 }
             });
-    m_process->start(program, arguments);
+    m_process->start(program, toolArguments);
     if (m_process && m_process->state() != QProcess::NotRunning) {
         m_process->closeWriteChannel(); // the tools must never wait for keyboard input
         m_guard = platform::guardProcessGroup(m_process->processId());
@@ -104,7 +111,8 @@ void ProcessRunner::readChannel(QProcess::ProcessChannel channel) {
     for (qsizetype i = 0; i < partial.size(); ++i) {
         if (partial[i] != '\n' && partial[i] != '\r')
             continue;
-        const QString text = QString::fromUtf8(partial.constData() + start, i - start).trimmed();
+        const QString text = proxy_setting::masked(
+            QString::fromUtf8(partial.constData() + start, i - start).trimmed(), m_secrets);
         start = i + 1;
         if (!text.isEmpty())
             lines.append(text);
@@ -123,7 +131,8 @@ void ProcessRunner::readChannel(QProcess::ProcessChannel channel) {
 
 void ProcessRunner::flushPartialLines() {
     for (int c = 0; c < 2; ++c) {
-        const QString text = QString::fromUtf8(m_partial[c]).trimmed();
+        const QString text =
+            proxy_setting::masked(QString::fromUtf8(m_partial[c]).trimmed(), m_secrets);
         m_partial[c].clear();
         if (text.isEmpty())
             continue;

@@ -58,4 +58,5 @@ private:
     QByteArray m_partial[2];
     QString m_lastErrorLine;
     QString m_toolErrorLine;
+    QStringList m_secrets; // a proxy password the run was given, masked in what it writes
 };

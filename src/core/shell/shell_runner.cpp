@@ -14,6 +14,7 @@
 #include "utils/cookie_utils.h"
 #include "utils/log_error.h"
 #include "utils/service_registry.h"
+#include "utils/site_cookies.h"
 
 #include <QDebug>
 #include <QDir>
@@ -228,6 +229,9 @@ void ShellRunner::runTool(Step step, const QString &toolPath, const QString &arg
     if (arguments.contains(m_commands.runCookieFile()) &&
         !QFile::exists(m_commands.runCookieFile()))
         CookieUtils::copyCookieFileTo(m_commands.runCookieFile());
+    else if (arguments.contains(m_commands.siteRunCookieFile()) &&
+             !QFile::exists(m_commands.siteRunCookieFile()))
+        site_cookies::copyTo(site_cookies::siteOfLink(url), m_commands.siteRunCookieFile());
     m_step = step;
     m_shell->run(toolPath, command_line::splitCommandLine(arguments), std::move(then));
 }

@@ -138,7 +138,7 @@ Rectangle {
         id: loginNotice
         onSignInRequested: {
             if (BrowserController.available)
-                BrowserController.startSignIn()
+                BrowserController.startSignInForFile(loginNotice.fileId)
             else
                 signInPlaceholder.open()
         }

@@ -15,7 +15,10 @@ Rectangle {
     readonly property color cardColor: AppTheme.dark ? AppTheme.navigationBackground : AppTheme.panelColor
     readonly property bool wide: SettingsView.isWideLayout(Window.window ? Window.window.width : root.width)
 
-    Component.onCompleted: SettingsView.open()
+    Component.onCompleted: {
+        SettingsView.open()
+        NetworkSettings.open()
+    }
 
     Flickable {
         anchors.fill: parent
@@ -188,11 +191,27 @@ Rectangle {
                 Layout.margins: 20
                 Layout.topMargin: 0
                 color: root.cardColor
+                title: Translations.upper(qsTrId("proxy"))
+
+                ProxySettings {
+                    Layout.fillWidth: true
+                }
+            }
+
+            Card {
+                Layout.fillWidth: true
+                Layout.margins: 20
+                Layout.topMargin: 0
+                color: root.cardColor
                 title: Translations.upper(qsTrId("signInForDownloads"))
 
                 Loader {
                     Layout.fillWidth: true
                     source: "qrc:/qml/browser_page/BrowserSignInSettings.qml"
+                }
+
+                SignedInSites {
+                    Layout.fillWidth: true
                 }
             }
         }

@@ -13,6 +13,8 @@ Popup {
     id: root
     objectName: "authBrowserModal"
     required property SignInSession session
+    // The user said they were signed in, but the browser holds no cookie of the site yet.
+    property bool doneRefused: false
 
     modal: true
     parent: Overlay.overlay
@@ -67,6 +69,21 @@ Popup {
                 font.pixelSize: 14
                 color: (root.session?.secure ?? false) ? AppTheme.primaryTextColor : AppTheme.errorTextColor
             }
+            // Another site's sign-in: no cookie tells it, so the user says when it is done.
+            Text {
+                objectName: "siteSignInHint"
+                visible: (root.session?.site ?? "") !== ""
+                text: root.doneRefused ? qsTrId("signInSiteNotYet") : qsTrId("signInSiteHint")
+                font.pixelSize: 13
+                color: root.doneRefused ? AppTheme.errorTextColor : AppTheme.secondaryTextColor
+            }
+            TextButton {
+                objectName: "siteSignInDone"
+                visible: (root.session?.site ?? "") !== ""
+                filled: true
+                text: qsTrId("signInSiteDone")
+                onClicked: root.doneRefused = !(root.session?.finishSiteSignIn() ?? false)
+            }
             ToolButton {
                 objectName: "closeSignIn"
                 implicitWidth: 36
@@ -117,6 +134,15 @@ Popup {
                 }
                 onFeaturePermissionRequested: (origin, feature) => requests.onPermissionRequested(origin, feature)
                 onRenderProcessTerminated: (status, exitCode) => requests.onRenderProcessTerminated(status)
+                onAuthenticationDialogRequested: request => {
+                    if (request.type !== AuthenticationDialogRequest.AuthenticationTypeProxy)
+                        return
+                    const login = BrowserController.proxyLogin(request.proxyHost)
+                    if (login.length === 2) {
+                        request.accepted = true
+                        request.dialogAccept(login[0], login[1])
+                    }
+                }
                 Component.onCompleted: signInView.url = root.session.currentUrl
             }
 

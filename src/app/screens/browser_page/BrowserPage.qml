@@ -82,6 +82,16 @@ Rectangle {
             }
             onFeaturePermissionRequested: (origin, feature) => requests.onPermissionRequested(origin, feature)
             onRenderProcessTerminated: (status, exitCode) => requests.onRenderProcessTerminated(status)
+            // The proxy's own password, which the engine is never handed with its address.
+            onAuthenticationDialogRequested: request => {
+                if (request.type !== AuthenticationDialogRequest.AuthenticationTypeProxy)
+                    return
+                const login = BrowserController.proxyLogin(request.proxyHost)
+                if (login.length === 2) {
+                    request.accepted = true
+                    request.dialogAccept(login[0], login[1])
+                }
+            }
             onFullScreenRequested: request => {
                 request.accept()
                 requests.onFullScreenRequested(request.toggleOn)

@@ -2,17 +2,22 @@
 
 #include "config/site_config.h"
 #include "data/storage_services.h"
+#include "data/store.h"
 #include "domain/services/queue_download_services.h"
 #include "screens/browser_page/page_downloads.h"
 #include "screens/browser_page/sign_in_session.h"
 #include "utils/browser_address.h"
 #include "utils/cookie_utils.h"
+#include "utils/registrable_domain.h"
+#include "utils/site_cookies.h"
 #include "utils/validate_link.h"
 #include "webview_manager.h"
 
 #include <QDebug>
 #include <QDesktopServices>
+#include <QFile>
 #include <QNetworkCookie>
+#include <QNetworkProxy>
 #include <QQuickWebEngineProfile>
 #include <QWebEngineCookieStore>
 
@@ -46,6 +51,9 @@ QQuickWebEngineProfile *BrowserPageController::profile() {
         QWebEngineCookieStore *store = profile->cookieStore();
         connect(store, &QWebEngineCookieStore::cookieAdded, &m_mirror, &CookieMirror::add);
         connect(store, &QWebEngineCookieStore::cookieRemoved, &m_mirror, &CookieMirror::remove);
+        connect(store, &QWebEngineCookieStore::cookieAdded, &m_siteCookies, &SiteCookieJar::add);
+        connect(store, &QWebEngineCookieStore::cookieRemoved, &m_siteCookies,
+                &SiteCookieJar::remove);
         m_mirror.seedFromCookieFile();
         store->loadAllCookies();
         m_pageDownloads->watch(profile);
@@ -293,13 +301,87 @@ void BrowserPageController::startSignIn() {
     emit signInWindowRequested(m_signIn->currentUrl());
 }
 
+bool BrowserPageController::startSignInFor(const QString &text) {
+    QString address = text.trimmed();
+    if (!address.contains(QLatin1String("://")))
+        address.prepend(QStringLiteral("https://"));
+    if (CookieUtils::isVideoSiteAddress(address) || isVideoSiteLink(text.trimmed())) {
+        startSignIn();
+        return true;
+    }
+    const QString site = site_cookies::siteOfLink(address);
+    if (site.isEmpty())
+        return false;
+    if (!m_signIn) {
+        // The site's own address as given, else its home page: the user finds its sign-in.
+        const QUrl given(address);
+        const QString start = given.path().length() > 1 ? address
+                                                        : given.scheme() + QStringLiteral("://") +
+                                                              given.host() + QLatin1Char('/');
+        m_signIn = std::make_unique<SignInSession>(this, start, site);
+        emit signInChanged();
+    }
+    emit signInWindowRequested(m_signIn->currentUrl());
+    return true;
+}
+
+void BrowserPageController::startSignInForFile(qint64 fileId) {
+    ObjectBox *box = objectbox();
+    const std::optional<ZirFile> file = box ? box->getFileRow(fileId) : std::nullopt;
+    if (!file || !startSignInFor(file->url))
+        startSignIn();
+}
+
+QStringList BrowserPageController::signedInSites() const {
+    QStringList sites;
+    if (QFile::exists(CookieUtils::cookieFilePath()))
+        sites.append(SiteConfig::instance().videoSiteDomain);
+    for (const QString &site : site_cookies::signedInSites()) {
+        if (!sites.contains(site))
+            sites.append(site);
+    }
+    return sites;
+}
+
+bool BrowserPageController::signOutOf(const QString &site) {
+    const bool videoSite = site == SiteConfig::instance().videoSiteDomain;
+    QList<BrowserCookie> cookies = videoSite ? m_mirror.cookies(0) : site_cookies::load(site);
+    cookies += m_siteCookies.cookiesOf(registrable_domain::of(site));
+    const bool removed =
+        videoSite ? CookieUtils::deleteCookieFile() || !QFile::exists(CookieUtils::cookieFilePath())
+                  : site_cookies::signOut(site);
+    // The browser's own cookies of the site go too, so that it is signed out there as well.
+    if (QQuickWebEngineProfile *web = WebViewManager::instance().profile()) {
+        for (const BrowserCookie &cookie : cookies) {
+            QNetworkCookie gone(cookie.name.toUtf8(), cookie.value.toUtf8());
+            gone.setDomain(cookie.domain);
+            gone.setPath(cookie.path.isEmpty() ? QStringLiteral("/") : cookie.path);
+            web->cookieStore()->deleteCookie(gone);
+        }
+    }
+    qDebug().noquote() << "Signed out of" << site;
+    emit signedInSitesChanged();
+    return removed;
+}
+
+QStringList BrowserPageController::proxyLogin(const QString &host) const {
+    const QNetworkProxy proxy = QNetworkProxy::applicationProxy();
+    if (proxy.user().isEmpty() || proxy.hostName().compare(host, Qt::CaseInsensitive) != 0)
+        return {};
+    return {proxy.user(), proxy.password()};
+}
+
 void BrowserPageController::endSignIn(bool signedIn) {
     if (!m_signIn)
         return;
-    if (signedIn)
+    if (!m_signIn->site().isEmpty()) {
+        if (signedIn)
+            emit signedInSitesChanged();
+    } else if (signedIn) {
         m_exporter.commitSignIn();
-    else
+    } else {
         m_exporter.holdForSignIn(false);
+    }
     // The session is deleted from the event loop: this runs inside one of its own calls.
     m_signIn.release()->deleteLater();
     emit signInChanged();

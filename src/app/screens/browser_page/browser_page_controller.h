@@ -4,6 +4,7 @@
 #include "screens/browser_page/sign_in_session.h"
 #include "utils/cookie_exporter.h"
 #include "utils/cookie_mirror.h"
+#include "utils/site_cookie_jar.h"
 
 #include <QObject>
 #include <QPointF>
@@ -116,8 +117,23 @@ public:
     // as it is until the sign-in succeeds.
     Q_INVOKABLE void startSignIn();
     Q_INVOKABLE QString signInUrl() const;
+    // Opens the sign-in window for the site of a link or of a typed site name ("example.org",
+    // "https://www.example.org/watch?v=1"): the video site's own sign-in for its links, else
+    // the site's home page, whose cookies are kept for that site once the user says they are
+    // signed in. False when the text names no site.
+    Q_INVOKABLE bool startSignInFor(const QString &text);
+    // The same for the site of a library item's link (the login-required notice's action).
+    Q_INVOKABLE void startSignInForFile(qint64 fileId);
+    // The sites that keep a sign-in for downloads, the video site first when signed in there.
+    Q_INVOKABLE QStringList signedInSites() const;
+    // Removes a site's cookie file and clears the browser's cookies of that site.
+    Q_INVOKABLE bool signOutOf(const QString &site);
+    // The user name and password of the proxy in force when it is `host` (the engine asks for
+    // them: it is given the proxy's address alone); empty otherwise.
+    Q_INVOKABLE QStringList proxyLogin(const QString &host) const;
     // The sign-in window closed, signed in or not.
     void endSignIn(bool signedIn);
+    SiteCookieJar &siteCookies() { return m_siteCookies; }
 
 signals:
     void currentUrlChanged();
@@ -139,6 +155,8 @@ signals:
     // The sign-in window found a sign-in; the login-success notice follows, and its dismissal
     // calls reloadPage.
     void loginSucceeded();
+    // The sites that keep a sign-in changed (a sign-in to another site, or a sign-out).
+    void signedInSitesChanged();
     // A download from the video site failed in a way a sign-in may cure (the login-required
     // notice opens).
     void signInRequired();
@@ -166,6 +184,7 @@ private:
     QString m_externalAddress;
     CookieMirror m_mirror;
     CookieExporter m_exporter{&m_mirror};
+    SiteCookieJar m_siteCookies;
     bool m_cookiesWatched = false;
     std::unique_ptr<SignInSession> m_signIn;
     std::unique_ptr<PageDownloads> m_pageDownloads;

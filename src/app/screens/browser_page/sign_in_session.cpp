@@ -1,16 +1,19 @@
 #include "screens/browser_page/sign_in_session.h"
 
 #include "screens/browser_page/browser_page_controller.h"
+#include "utils/site_cookies.h"
 
 #include <QDateTime>
 #include <QDebug>
 
-SignInSession::SignInSession(BrowserPageController *controller, const QString &url)
-    : m_controller(controller), m_currentUrl(url),
+SignInSession::SignInSession(BrowserPageController *controller, const QString &url,
+                             const QString &site)
+    : m_controller(controller), m_currentUrl(url), m_site(site),
       m_cookiesAtOpen(controller->cookieMirror().snapshot()) {
     m_loginTimer.setInterval(kCheckIntervalMs);
     connect(&m_loginTimer, &QTimer::timeout, this, &SignInSession::checkLogin);
-    m_loginTimer.start();
+    if (m_site.isEmpty())
+        m_loginTimer.start();
 }
 
 QString SignInSession::host() const {
@@ -43,10 +46,28 @@ void SignInSession::handleUpdateVisitedHistory(const QUrl &url) {
 }
 
 bool SignInSession::checkLogin() {
-    if (m_ended || !m_controller->cookieMirror().signInSince(m_cookiesAtOpen,
-                                                             QDateTime::currentSecsSinceEpoch()))
+    if (m_ended || !m_site.isEmpty() ||
+        !m_controller->cookieMirror().signInSince(m_cookiesAtOpen,
+                                                  QDateTime::currentSecsSinceEpoch()))
         return false;
     qDebug() << "Signed in to YouTube";
+    end(true);
+    return true;
+}
+
+bool SignInSession::finishSiteSignIn() {
+    if (m_ended || m_site.isEmpty())
+        return false;
+    const QList<BrowserCookie> cookies = m_controller->siteCookies().cookiesOf(m_site);
+    // Cookies the browser read from its disk are never announced: a sign-in kept from an
+    // earlier run stays as it is.
+    const bool kept = cookies.isEmpty() && !site_cookies::load(m_site).isEmpty();
+    const Status saved =
+        kept ? Status() : site_cookies::save(m_site, cookies, QDateTime::currentSecsSinceEpoch());
+    if (!saved) {
+        qDebug().noquote() << "Sign-in not saved:" << saved.error();
+        return false;
+    }
     end(true);
     return true;
 }

@@ -21,16 +21,20 @@ class SignInSession final : public QObject {
     Q_PROPERTY(QString host READ host NOTIFY changed)
     Q_PROPERTY(bool secure READ isSecure NOTIFY changed)
     Q_PROPERTY(bool isLoading READ isLoading NOTIFY changed)
+    // The site signed in to when it is not the video site ("" for the video site): no cookie
+    // name tells a sign-in there, so the user says when it is done.
+    Q_PROPERTY(QString site READ site CONSTANT)
 public:
     static constexpr int kCheckIntervalMs = 3000;
 
-    SignInSession(BrowserPageController *controller, const QString &url);
+    SignInSession(BrowserPageController *controller, const QString &url, const QString &site = {});
 
     QString currentUrl() const { return m_currentUrl; }
     QString host() const;
     bool isSecure() const;
     bool isLoading() const { return m_isLoading; }
     bool isTimerRunning() const { return m_loginTimer.isActive(); }
+    QString site() const { return m_site; }
 
     // The window's web view events.
     Q_INVOKABLE void handleLoadStart(const QUrl &url);
@@ -38,6 +42,10 @@ public:
     Q_INVOKABLE void handleUpdateVisitedHistory(const QUrl &url);
     // One tick of the timer: when a sign-in is found the session ends signed in.
     Q_INVOKABLE bool checkLogin();
+    // Another site's window: the user signed in. The browser's cookies of the site replace its
+    // cookie file and the session ends signed in; false (and the window stays) when the browser
+    // has no cookie of the site.
+    Q_INVOKABLE bool finishSiteSignIn();
     // The window's close button: the session ends without a sign-in.
     Q_INVOKABLE void close();
 
@@ -51,6 +59,7 @@ private:
 
     BrowserPageController *m_controller;
     QString m_currentUrl;
+    QString m_site;
     CookieMirror::Snapshot m_cookiesAtOpen;
     bool m_isLoading = false;
     bool m_ended = false;

@@ -1,6 +1,7 @@
 #include "domain/services/playlist_listing.h"
 
 #include "domain/services/files_services.h"
+#include "domain/services/proxy_setting.h"
 #include "shell/process_runner.h"
 #include "shell/tool_lookup.h"
 #include "shell/work_directory.h"
@@ -67,6 +68,7 @@ ProcessRunner *fetchPlaylist(const QString &url, QObject *owner,
             QStringLiteral("--skip-download"),
             QStringLiteral("-o"),
             folder + QStringLiteral("/playlist.json")};
+        arguments += proxy_setting::ytDlpArguments();
         arguments += ToolLookup::instance().ytDlpRuntimeArguments();
         runner->run(FileService::instance().ytDlpWinexe(), arguments,
                     [runner, folder, description, singleItem, done](const RunResult &result) {
