@@ -812,6 +812,10 @@ void TestCommandTexts::cookieArguments_onlyForTheVideoSiteWhileTheFileExists_dat
     QTest::newRow("short-link domain") << "https://youtu.be/abc" << true;
     QTest::newRow("another site") << "https://example.org/watch?v=abc" << false;
     QTest::newRow("a look-alike") << "https://youtube.co/watch?v=abc" << false;
+    // The host decides, never a text search in the link.
+    QTest::newRow("look-alike host") << "https://youtube.com.evil.example/watch?v=abc" << false;
+    QTest::newRow("domain in the query") << "https://evil.example/?next=youtube.com" << false;
+    QTest::newRow("domain in the path") << "https://evil.example/youtu.be/abc" << false;
 }
 
 void TestCommandTexts::cookieArguments_onlyForTheVideoSiteWhileTheFileExists() {

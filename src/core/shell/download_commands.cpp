@@ -1,5 +1,6 @@
 #include "shell/download_commands.h"
 
+#include "config/site_config.h"
 #include "domain/services/download_limits.h"
 #include "domain/services/files_services.h"
 #include "domain/services/proxy_setting.h"
@@ -81,8 +82,17 @@ QString DownloadCommands::siteRunCookieFile() const {
 
 // The video site's links get its cookie file, as they always did; a link of another site gets
 // that site's own file when the user signed in there (matched by registrable domain).
+// Whether the link's host is one of the video site's: its cookies go to nothing else, whatever
+// else the link's text holds ("https://other.example/?next=youtube.com").
+static bool isVideoSiteHost(const QString &url) {
+    const QString host = QUrl(url.trimmed()).host();
+    const SiteConfig &site = SiteConfig::instance();
+    return CookieUtils::hostInDomain(host, site.videoSiteDomain) ||
+           CookieUtils::hostInDomain(host, site.shortLinkDomain);
+}
+
 QString DownloadCommands::cookieArguments() const {
-    if (isVideoSiteLink(m_url)) {
+    if (isVideoSiteHost(m_url)) {
         if (!_getYouTubeCookieFile())
             return {};
         return bare(QStringLiteral("--cookies")) + quoted(runCookieFile());
