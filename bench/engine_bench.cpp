@@ -255,9 +255,16 @@ bool measureRound(const QString &cli, const Server &server, const Case &c, Row &
     row.f.append(first.seconds + probe.seconds + converter.seconds);
 
     QDir().mkpath(dir.filePath(QStringLiteral("plain")));
+    // Tarnwick writes the title and the chapters into the file and embeds the cover by
+    // default; a user after the same file asks for that too (not the HLS floor, plain yt-dlp).
+    const QStringList sameExtras =
+        c.plainOptions.isEmpty()
+            ? QStringList{}
+            : QStringList{QStringLiteral("--embed-metadata"), QStringLiteral("--embed-chapters"),
+                          QStringLiteral("--embed-thumbnail")};
     const Outcome plain =
         runMeasured(QStringLiteral("yt-dlp"),
-                    QStringList{QStringLiteral("--ignore-config")} + c.plainOptions +
+                    QStringList{QStringLiteral("--ignore-config")} + c.plainOptions + sameExtras +
                         QStringList{QStringLiteral("-o"),
                                     dir.filePath(QStringLiteral("plain/out.%(ext)s")), url});
     row.b.append(plain.seconds);
