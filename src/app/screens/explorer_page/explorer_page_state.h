@@ -189,6 +189,9 @@ public:
     Q_INVOKABLE void removeFile(qint64 id);
     Q_INVOKABLE void openFile(qint64 id);
     Q_INVOKABLE void copyError(qint64 id);
+    // A failed row's button: the sign-in, the settings (another download folder) or the About
+    // page (the tools), as its failure asks.
+    Q_INVOKABLE void openFailureRemedy(qint64 id);
     Q_INVOKABLE void askToDelete(qint64 id);
     Q_INVOKABLE void showMore(qint64 id, qreal x, qreal y);
 

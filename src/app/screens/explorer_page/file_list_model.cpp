@@ -2,6 +2,7 @@
 
 #include "data/store.h"
 #include "domain/services/live_progress.h"
+#include "shell/failure_cause.h"
 #include "utils/convert_time.h"
 
 #include <QFileInfo>
@@ -207,9 +208,15 @@ void FileListModel::forget(qint64 id) {
 void FileListModel::liveChanged(qint64 id) {
     const int row = rowOf(id);
     if (row >= 0)
-        emit dataChanged(
-            index(row), index(row),
-            {QueuedRole, RunningElsewhereRole, SpeedRole, TimeLeftRole, ErrorDetailRole});
+        emit dataChanged(index(row), index(row),
+                         {QueuedRole, RunningElsewhereRole, SpeedRole, TimeLeftRole,
+                          ErrorDetailRole, FailureTextRole, FailureRemedyRole});
+}
+
+QString FileListModel::errorDetail(const FileRow &file) const {
+    const QString reason = m_live ? m_live->reason(file.id) : QString();
+    return reason.isEmpty() || reason == file.error ? file.error
+                                                    : file.error + QLatin1Char('\n') + reason;
 }
 
 int FileListModel::rowCount(const QModelIndex &parent) const {
@@ -249,11 +256,14 @@ QVariant FileListModel::data(const QModelIndex &index, int role) const {
         return file.percentDownloaded;
     case ErrorRole:
         return file.error;
-    case ErrorDetailRole: {
-        const QString reason = m_live ? m_live->reason(file.id) : QString();
-        return reason.isEmpty() || reason == file.error ? file.error
-                                                        : file.error + QLatin1Char('\n') + reason;
+    case ErrorDetailRole:
+        return errorDetail(file);
+    case FailureTextRole: {
+        const QString said = failure_cause::sentence(failure_cause::classify(errorDetail(file)));
+        return said.isEmpty() ? file.error : said;
     }
+    case FailureRemedyRole:
+        return int(failure_cause::remedyFor(failure_cause::classify(errorDetail(file))));
     case DateRole:
         return file.updatedAt;
     case PathRole:
@@ -289,6 +299,8 @@ QHash<int, QByteArray> FileListModel::roleNames() const {
         {PercentRole, "percent"},
         {ErrorRole, "error"},
         {ErrorDetailRole, "errorDetail"},
+        {FailureTextRole, "failureText"},
+        {FailureRemedyRole, "failureRemedy"},
         {DateRole, "date"},
         {PathRole, "path"},
         {FileExistsRole, "fileExists"},
