@@ -4,12 +4,14 @@
 // against the fixture server).
 #include "e2e_support.h"
 
+#include "domain/services/download_limits.h"
 #include "l10n/translation_manager.h"
 #include "notifications/desktop_notification.h"
 #include "notifications/finish_notices.h"
 
 #include <QDBusConnection>
 #include <QDBusMessage>
+#include <QScopeGuard>
 
 namespace {
 const QString kPath = QStringLiteral("/org/freedesktop/Notifications");
@@ -119,8 +121,13 @@ void TestFinishNotices::burst_makesOneNoticeThatCountsTheFailures() {
     connect(&engine.requests(), &DownloadRequests::informationFailed, &notices,
             &FinishNotices::onInformationFailed);
     QSignalSpy window(&notices, &FinishNotices::showWindowRequested);
-    download(engine, {QStringLiteral("/clip.mp4"), QStringLiteral("/audio.m4a"),
-                      QStringLiteral("/missing.mp4")});
+    // One at a time, each taking longer than the quiet time: the burst is one while the queue
+    // still holds downloads, as a playlist's entries are.
+    download_limits::setDownloadsAtOnceOverride(1);
+    const auto limits = qScopeGuard([] { download_limits::clearOverrides(); });
+    download(engine,
+             {QStringLiteral("/slow/clip.mp4?rate=200000"),
+              QStringLiteral("/slow/audio.m4a?rate=50000"), QStringLiteral("/missing.mp4")});
     QTRY_COMPARE_WITH_TIMEOUT(m_service.shown.size(), 1, 10000);
     const NotificationService::Shown notice = m_service.shown.first();
     QCOMPARE(notice.summary, QStringLiteral("3 downloads finished"));
