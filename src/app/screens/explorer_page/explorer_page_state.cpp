@@ -48,8 +48,15 @@ ExplorerPageState::ExplorerPageState(Services services, QObject *parent)
     if (DownloadRequests *requests = m_services.requests) {
         m_trimDraft = {requests->config().startTime, requests->config().endTime,
                        requests->config().useStartTime, requests->config().useEndTime};
-        connect(requests, &DownloadRequests::linkErrorDialogRequested, this,
-                &ExplorerPageState::linkErrorDialogRequested);
+        // A link whose information could not be read says why, then asks for the notice.
+        connect(requests, &DownloadRequests::informationFailed, this,
+                [this](const ZirFile &, const QString &error) { m_failedLinkError = error; });
+        connect(requests, &DownloadRequests::linkErrorDialogRequested, this, [this] {
+            const QString error = std::exchange(m_failedLinkError, QString());
+            emit linkErrorDialogRequested(failure_cause::sentence(failure_cause::classify(error)));
+        });
+        connect(requests, &DownloadRequests::signInDialogRequested, this,
+                [this](const ZirFile &) { m_failedLinkError.clear(); });
         connect(requests, &DownloadRequests::signInDialogRequested, this,
                 [this](const ZirFile &file) { emit signInDialogRequested(file.id); });
         connect(requests, &DownloadRequests::downloadSucceeded, this, [this](const ZirFile &file) {

@@ -209,7 +209,8 @@ signals:
     void configChanged();
     void trimRefusedChanged();
     // Hooks of the notices, the playlist picker and the file menu.
-    void linkErrorDialogRequested();
+    // `failureText`: what went wrong in plain words, or empty when that is not known.
+    void linkErrorDialogRequested(const QString &failureText);
     void signInDialogRequested(qint64 fileId);
     void playlistListed(int count);
     void fileMenuRequested(qint64 fileId, qreal x, qreal y);
@@ -239,6 +240,7 @@ private:
     bool m_open = false;
     std::optional<ZirFolder> m_folder;
     QList<ZirFolder> m_folderRows;
+    QString m_failedLinkError; // the tool's words of the last link that could not be read
     QString m_searchText;
     QTimer m_searchTimer;
     QElapsedTimer m_lastDownloadPress;
