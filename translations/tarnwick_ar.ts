@@ -614,19 +614,19 @@
         <source>Copy the tool's message</source>
         <translation>نسخ رسالة الأداة</translation>
     </message>
-    <message id="downloadFinished">
+    <message id="noticeDownloadFinished">
         <source>Download finished</source>
         <translation>اكتمل التنزيل</translation>
     </message>
-    <message id="downloadFailed">
+    <message id="noticeDownloadFailed">
         <source>Download failed</source>
         <translation>فشل التنزيل</translation>
     </message>
-    <message id="downloadsFinished">
+    <message id="noticeDownloadsFinished">
         <source>%1 downloads finished</source>
         <translation>التنزيلات المكتملة: %1</translation>
     </message>
-    <message id="downloadsFailedCount">
+    <message id="noticeDownloadsFailedCount">
         <source>%1 of them failed</source>
         <translation>الفاشلة منها: %1</translation>
     </message>

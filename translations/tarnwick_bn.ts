@@ -614,19 +614,19 @@
         <source>Copy the tool's message</source>
         <translation>টুলের বার্তা কপি করুন</translation>
     </message>
-    <message id="downloadFinished">
+    <message id="noticeDownloadFinished">
         <source>Download finished</source>
         <translation>ডাউনলোড সম্পন্ন</translation>
     </message>
-    <message id="downloadFailed">
+    <message id="noticeDownloadFailed">
         <source>Download failed</source>
         <translation>ডাউনলোড ব্যর্থ</translation>
     </message>
-    <message id="downloadsFinished">
+    <message id="noticeDownloadsFinished">
         <source>%1 downloads finished</source>
         <translation>সম্পন্ন ডাউনলোড: %1</translation>
     </message>
-    <message id="downloadsFailedCount">
+    <message id="noticeDownloadsFailedCount">
         <source>%1 of them failed</source>
         <translation>ব্যর্থ: %1</translation>
     </message>

@@ -614,19 +614,19 @@
         <source>Copy the tool's message</source>
         <translation>Meldung des Werkzeugs kopieren</translation>
     </message>
-    <message id="downloadFinished">
+    <message id="noticeDownloadFinished">
         <source>Download finished</source>
         <translation>Download abgeschlossen</translation>
     </message>
-    <message id="downloadFailed">
+    <message id="noticeDownloadFailed">
         <source>Download failed</source>
         <translation>Download fehlgeschlagen</translation>
     </message>
-    <message id="downloadsFinished">
+    <message id="noticeDownloadsFinished">
         <source>%1 downloads finished</source>
         <translation>%1 Downloads abgeschlossen</translation>
     </message>
-    <message id="downloadsFailedCount">
+    <message id="noticeDownloadsFailedCount">
         <source>%1 of them failed</source>
         <translation>Davon fehlgeschlagen: %1</translation>
     </message>

@@ -614,19 +614,19 @@
         <source>Copy the tool's message</source>
         <translation>Copiar el mensaje de la herramienta</translation>
     </message>
-    <message id="downloadFinished">
+    <message id="noticeDownloadFinished">
         <source>Download finished</source>
         <translation>Descarga terminada</translation>
     </message>
-    <message id="downloadFailed">
+    <message id="noticeDownloadFailed">
         <source>Download failed</source>
         <translation>Descarga fallida</translation>
     </message>
-    <message id="downloadsFinished">
+    <message id="noticeDownloadsFinished">
         <source>%1 downloads finished</source>
         <translation>Descargas terminadas: %1</translation>
     </message>
-    <message id="downloadsFailedCount">
+    <message id="noticeDownloadsFailedCount">
         <source>%1 of them failed</source>
         <translation>Fallidas: %1</translation>
     </message>

@@ -614,19 +614,19 @@
         <source>Copy the tool's message</source>
         <translation>Copier le message de l'outil</translation>
     </message>
-    <message id="downloadFinished">
+    <message id="noticeDownloadFinished">
         <source>Download finished</source>
         <translation>Téléchargement terminé</translation>
     </message>
-    <message id="downloadFailed">
+    <message id="noticeDownloadFailed">
         <source>Download failed</source>
         <translation>Échec du téléchargement</translation>
     </message>
-    <message id="downloadsFinished">
+    <message id="noticeDownloadsFinished">
         <source>%1 downloads finished</source>
         <translation>Téléchargements terminés : %1</translation>
     </message>
-    <message id="downloadsFailedCount">
+    <message id="noticeDownloadsFailedCount">
         <source>%1 of them failed</source>
         <translation>Échecs : %1</translation>
     </message>

@@ -614,19 +614,19 @@
         <source>Copy the tool's message</source>
         <translation>टूल का संदेश कॉपी करें</translation>
     </message>
-    <message id="downloadFinished">
+    <message id="noticeDownloadFinished">
         <source>Download finished</source>
         <translation>डाउनलोड पूरा हुआ</translation>
     </message>
-    <message id="downloadFailed">
+    <message id="noticeDownloadFailed">
         <source>Download failed</source>
         <translation>डाउनलोड विफल</translation>
     </message>
-    <message id="downloadsFinished">
+    <message id="noticeDownloadsFinished">
         <source>%1 downloads finished</source>
         <translation>पूरे हुए डाउनलोड: %1</translation>
     </message>
-    <message id="downloadsFailedCount">
+    <message id="noticeDownloadsFailedCount">
         <source>%1 of them failed</source>
         <translation>विफल: %1</translation>
     </message>

@@ -614,19 +614,19 @@
         <source>Copy the tool's message</source>
         <translation>ကိရိယာ၏ စာကို ကူးယူရန်</translation>
     </message>
-    <message id="downloadFinished">
+    <message id="noticeDownloadFinished">
         <source>Download finished</source>
         <translation>ဒေါင်းလုဒ် ပြီးပါပြီ</translation>
     </message>
-    <message id="downloadFailed">
+    <message id="noticeDownloadFailed">
         <source>Download failed</source>
         <translation>ဒေါင်းလုဒ် မအောင်မြင်ပါ</translation>
     </message>
-    <message id="downloadsFinished">
+    <message id="noticeDownloadsFinished">
         <source>%1 downloads finished</source>
         <translation>ပြီးဆုံးသော ဒေါင်းလုဒ်- %1</translation>
     </message>
-    <message id="downloadsFailedCount">
+    <message id="noticeDownloadsFailedCount">
         <source>%1 of them failed</source>
         <translation>မအောင်မြင်- %1</translation>
     </message>

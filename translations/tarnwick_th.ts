@@ -614,19 +614,19 @@
         <source>Copy the tool's message</source>
         <translation>คัดลอกข้อความของเครื่องมือ</translation>
     </message>
-    <message id="downloadFinished">
+    <message id="noticeDownloadFinished">
         <source>Download finished</source>
         <translation>ดาวน์โหลดเสร็จแล้ว</translation>
     </message>
-    <message id="downloadFailed">
+    <message id="noticeDownloadFailed">
         <source>Download failed</source>
         <translation>ดาวน์โหลดไม่สำเร็จ</translation>
     </message>
-    <message id="downloadsFinished">
+    <message id="noticeDownloadsFinished">
         <source>%1 downloads finished</source>
         <translation>ดาวน์โหลดเสร็จแล้ว %1 รายการ</translation>
     </message>
-    <message id="downloadsFailedCount">
+    <message id="noticeDownloadsFailedCount">
         <source>%1 of them failed</source>
         <translation>ไม่สำเร็จ %1 รายการ</translation>
     </message>

@@ -614,19 +614,19 @@
         <source>Copy the tool's message</source>
         <translation>複製工具的訊息</translation>
     </message>
-    <message id="downloadFinished">
+    <message id="noticeDownloadFinished">
         <source>Download finished</source>
         <translation>下載完成</translation>
     </message>
-    <message id="downloadFailed">
+    <message id="noticeDownloadFailed">
         <source>Download failed</source>
         <translation>下載失敗</translation>
     </message>
-    <message id="downloadsFinished">
+    <message id="noticeDownloadsFinished">
         <source>%1 downloads finished</source>
         <translation>已完成 %1 個下載</translation>
     </message>
-    <message id="downloadsFailedCount">
+    <message id="noticeDownloadsFailedCount">
         <source>%1 of them failed</source>
         <translation>其中 %1 個失敗</translation>
     </message>

@@ -308,7 +308,7 @@ void TarnwickApp::makeFinishNotices() {
     };
     m_finishNotices->downloadFolder = [] { return FileService::instance()._baseDir(); };
     connect(m_requests.get(), &DownloadRequests::informationFailed, m_finishNotices.get(),
-            [this] { m_finishNotices->onInformationFailed(); });
+            &FinishNotices::onInformationFailed);
     connect(m_finishNotices.get(), &FinishNotices::openFileRequested, this, [this](qint64 id) {
         m_mainWindow->openLink({}); // the window comes up, on the page it had
         m_fileOpener->openFile(id, m_home->downloadFolderId());

@@ -52,6 +52,7 @@ private slots:
     void cleanupTestCase();
     void burst_makesOneNoticeThatCountsTheFailures();
     void oneDownload_itsButtonsOpenTheFileAndShowItInItsFolder();
+    void oneFailure_saysWhy();
     void focusedWindow_isToldNothing();
     void noService_breaksNothing();
 
@@ -163,6 +164,27 @@ void TestFinishNotices::oneDownload_itsButtonsOpenTheFileAndShowItInItsFolder() 
     click(notice.id, QStringLiteral("open"));
     QTRY_COMPARE_WITH_TIMEOUT(open.count(), 1, 10000);
     QCOMPARE(open.first().first().toLongLong(), files.first().id);
+}
+
+void TestFinishNotices::oneFailure_saysWhy() {
+    Engine engine;
+    FinishNotices notices(&engine.store());
+    notices.windowActive = [this] { return m_looking; };
+    connect(&engine.requests(), &DownloadRequests::informationFailed, &notices,
+            &FinishNotices::onInformationFailed);
+    QSignalSpy folder(&notices, &FinishNotices::showInFolderRequested);
+    const QString link = FixtureServer::instance().url(QStringLiteral("/missing.mp4"));
+    download(engine, {QStringLiteral("/missing.mp4")});
+    QTRY_COMPARE_WITH_TIMEOUT(m_service.shown.size(), 1, 10000);
+    const NotificationService::Shown notice = m_service.shown.first();
+    QCOMPARE(notice.summary, QStringLiteral("Download failed"));
+    QCOMPARE(notice.body, link + QStringLiteral("\nThe video was not found: it was removed, or "
+                                                "the link is wrong. Check the link."));
+    // No file came of it: its folder is the download folder.
+    notices.downloadFolder = [&engine] { return engine.downloads(); };
+    click(notice.id, QStringLiteral("folder"));
+    QTRY_COMPARE_WITH_TIMEOUT(folder.count(), 1, 10000);
+    QCOMPARE(folder.first().first().toString(), engine.downloads());
 }
 
 void TestFinishNotices::focusedWindow_isToldNothing() {

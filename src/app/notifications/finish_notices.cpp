@@ -2,6 +2,7 @@
 
 #include "data/store.h"
 #include "notifications/desktop_notification.h"
+#include "shell/failure_cause.h"
 
 #include <QUuid>
 
@@ -50,26 +51,32 @@ void FinishNotices::follow(qint64 id) {
     if (!m_running.remove(id))
         return;
     if (*status == DownloadStatus::successful || *status == DownloadStatus::failed)
-        ended(*status == DownloadStatus::successful, id, file->path, file->title);
+        ended(*file, *status == DownloadStatus::successful);
     else if (m_finished + m_failed > 0)
         m_quiet.start(); // paused: one fewer to wait for
 }
 
-void FinishNotices::onInformationFailed() {
-    ended(false, 0, {}, {});
+void FinishNotices::onInformationFailed(const ZirFile &file, const QString &error) {
+    ZirFile failed = file;
+    failed.id = 0; // it has left the library
+    failed.error = error;
+    if (failed.title.isEmpty())
+        failed.title = file.url;
+    ended(failed, false);
 }
 
-void FinishNotices::ended(bool finished, qint64 id, const QString &path, const QString &title) {
+void FinishNotices::ended(const ZirFile &file, bool finished) {
     if (looking()) // the row shows it
         return;
     if (finished) {
         ++m_finished;
-        m_lastFileId = id;
-        m_lastPath = path;
+        m_lastFileId = file.id;
+        m_lastPath = file.path;
     } else {
         ++m_failed;
+        m_lastError = file.error;
     }
-    m_lastTitle = title;
+    m_lastTitle = file.title;
     m_quiet.start();
 }
 
@@ -85,11 +92,16 @@ void FinishNotices::sendWhenQuiet() {
     m_shownFileId = finished > 0 ? m_lastFileId : 0;
     m_shownPath = finished > 0 ? m_lastPath : QString();
     if (ended == 1) {
-        m_notification->setTitle(finished ? qtTrId("downloadFinished") : qtTrId("downloadFailed"));
-        m_notification->setBody(m_lastTitle);
+        m_notification->setTitle(finished ? qtTrId("noticeDownloadFinished")
+                                          : qtTrId("noticeDownloadFailed"));
+        // A failure says why, in plain words, when that is known.
+        const QString why =
+            finished ? QString() : failure_cause::sentence(failure_cause::classify(m_lastError));
+        m_notification->setBody(why.isEmpty() ? m_lastTitle
+                                              : m_lastTitle + QLatin1Char('\n') + why);
     } else {
-        m_notification->setTitle(qtTrId("downloadsFinished").arg(ended));
-        m_notification->setBody(failed > 0 ? qtTrId("downloadsFailedCount").arg(failed)
+        m_notification->setTitle(qtTrId("noticeDownloadsFinished").arg(ended));
+        m_notification->setBody(failed > 0 ? qtTrId("noticeDownloadsFailedCount").arg(failed)
                                            : QString());
     }
     m_notification->setActions({{kDefault, qtTrId("open")},

@@ -10,6 +10,7 @@
 
 class DesktopNotification;
 class ObjectBox;
+struct ZirFile;
 
 // Tells the user through a desktop notification that downloads ended while they were not
 // looking at the window (hidden or not focused). The ends of a burst (a playlist, several links)
@@ -30,7 +31,7 @@ public:
     std::function<QString()> downloadFolder;
 
     // A new link whose information could not be read: its item left the library, failed.
-    void onInformationFailed();
+    void onInformationFailed(const ZirFile &file, const QString &error);
 
     DesktopNotification *notification() const { return m_notification.get(); }
 
@@ -41,7 +42,7 @@ signals:
 
 private:
     void follow(qint64 id);
-    void ended(bool finished, qint64 id, const QString &path, const QString &title);
+    void ended(const ZirFile &file, bool finished);
     void sendWhenQuiet();
     void onAction(const QString &key);
     bool looking() const { return windowActive && windowActive(); }
@@ -55,6 +56,7 @@ private:
     qint64 m_lastFileId = 0; // the last finished item of the burst
     QString m_lastPath;
     QString m_lastTitle;
+    QString m_lastError; // of the last failed one
     // What the buttons of the notice on screen act on.
     qint64 m_shownFileId = 0;
     QString m_shownPath;
