@@ -926,7 +926,6 @@ void TestExplorerPage::rows_failureInPlainWordsWithItsButton() {
     QFETCH(int, remedy);
     QFETCH(QString, goesTo);
     TranslationManager texts;
-    texts.apply({locale, {}});
     const qint64 failed = add(QStringLiteral("clip"), DownloadStatus::failed);
     ZirFile file = *objectbox()->getFileRow(failed);
     file.error = error;
@@ -935,7 +934,16 @@ void TestExplorerPage::rows_failureInPlainWordsWithItsButton() {
         LiveProgress::instance().setReason(failed, reason);
     const auto forget = qScopeGuard([failed] { LiveProgress::instance().forget(failed); });
     m_page->open(kDownload);
+    // The language is chosen while the row is shown: the row is told to read its text again.
+    QSignalSpy changed(m_page->files(), &QAbstractItemModel::dataChanged);
+    texts.apply({locale, {}});
     const QModelIndex row = m_page->files()->index(m_page->files()->rowOf(failed));
+    QVERIFY(locale == QLatin1String("en") || // English was in force already
+            std::any_of(changed.begin(), changed.end(), [&row](const QList<QVariant> &signal) {
+                return signal[0].toModelIndex().row() <= row.row() &&
+                       signal[1].toModelIndex().row() >= row.row() &&
+                       signal[2].value<QList<int>>().contains(FileListModel::FailureTextRole);
+            }));
     QCOMPARE(row.data(FileListModel::FailureTextRole).toString(), shown);
     QCOMPARE(row.data(FileListModel::FailureRemedyRole).toInt(), remedy);
     // The copy button still copies what the tool said.

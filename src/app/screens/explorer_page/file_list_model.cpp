@@ -5,6 +5,8 @@
 #include "shell/failure_cause.h"
 #include "utils/convert_time.h"
 
+#include <QCoreApplication>
+#include <QEvent>
 #include <QFileInfo>
 #include <QUrl>
 
@@ -52,6 +54,15 @@ FileListModel::FileListModel(ObjectBox *store, LiveProgress *live, QObject *pare
     }
     if (m_live)
         connect(m_live, &LiveProgress::changed, this, &FileListModel::liveChanged);
+    if (QCoreApplication *app = QCoreApplication::instance())
+        app->installEventFilter(this);
+}
+
+bool FileListModel::eventFilter(QObject *watched, QEvent *event) {
+    if (event->type() == QEvent::LanguageChange && watched == QCoreApplication::instance() &&
+        !m_rows.isEmpty())
+        emit dataChanged(index(0), index(int(m_rows.size()) - 1), {FailureTextRole});
+    return QAbstractListModel::eventFilter(watched, event);
 }
 
 FileListModel::Row FileListModel::makeRow(FileRow file) {

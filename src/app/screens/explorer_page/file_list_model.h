@@ -72,6 +72,10 @@ public:
 signals:
     void totalCountChanged();
 
+protected:
+    // A change of language: the failure sentences are read again.
+    bool eventFilter(QObject *watched, QEvent *event) override;
+
 private:
     struct Row {
         FileRow file;
