@@ -647,4 +647,67 @@
         <translation>تم</translation>
     </message>
 </context>
+<context>
+    <name>FinishNoticesAndFailures</name>
+    <message id="failureNotFound">
+        <source>The video was not found: it was removed, or the link is wrong. Check the link.</source>
+        <translation>لم يُعثر على الفيديو: لقد حُذف أو الرابط خاطئ. تحقق من الرابط.</translation>
+    </message>
+    <message id="failurePrivate">
+        <source>This video is private. Sign in with an account that may watch it, then try again.</source>
+        <translation>هذا الفيديو خاص. سجّل الدخول بحساب مسموح له بمشاهدته، ثم حاول مجددًا.</translation>
+    </message>
+    <message id="failureSignIn">
+        <source>The site asks you to sign in or to confirm your age for this video. Sign in, then try again.</source>
+        <translation>يطلب الموقع تسجيل الدخول أو تأكيد عمرك لهذا الفيديو. سجّل الدخول، ثم حاول مجددًا.</translation>
+    </message>
+    <message id="failureGeoBlocked">
+        <source>This video is blocked in your country. It cannot be downloaded from here.</source>
+        <translation>هذا الفيديو محظور في بلدك. لا يمكن تنزيله من هنا.</translation>
+    </message>
+    <message id="failureUnsupported">
+        <source>This site or link is not supported. Try the link of the video's own page.</source>
+        <translation>هذا الموقع أو الرابط غير مدعوم. جرّب رابط صفحة الفيديو نفسها.</translation>
+    </message>
+    <message id="failureTooManyRequests">
+        <source>The site refuses because too many requests were made. Wait a while, then try again.</source>
+        <translation>يرفض الموقع لأن عدد الطلبات كان كبيرًا جدًا. انتظر قليلًا، ثم حاول مجددًا.</translation>
+    </message>
+    <message id="failureNoNetwork">
+        <source>The site could not be reached. Check your internet connection, then try again.</source>
+        <translation>تعذّر الوصول إلى الموقع. تحقق من اتصالك بالإنترنت، ثم حاول مجددًا.</translation>
+    </message>
+    <message id="failureDiskFull">
+        <source>The disk is full. Free some space or choose another download folder, then try again.</source>
+        <translation>القرص ممتلئ. أفرغ بعض المساحة أو اختر مجلد تنزيل آخر، ثم حاول مجددًا.</translation>
+    </message>
+    <message id="failureFolderNotWritable">
+        <source>The download folder cannot be written to. Choose another folder in the settings.</source>
+        <translation>لا يمكن الكتابة في مجلد التنزيل. اختر مجلدًا آخر في الإعدادات.</translation>
+    </message>
+    <message id="failureToolMissing">
+        <source>A tool Tarnwick needs (yt-dlp or ffmpeg) is missing. Fetch it from the About page.</source>
+        <translation>إحدى الأدوات التي يحتاجها Tarnwick (yt-dlp أو ffmpeg) مفقودة. نزّلها من صفحة حول.</translation>
+    </message>
+    <message id="copyToolMessage">
+        <source>Copy the tool's message</source>
+        <translation>نسخ رسالة الأداة</translation>
+    </message>
+    <message id="noticeDownloadFinished">
+        <source>Download finished</source>
+        <translation>اكتمل التنزيل</translation>
+    </message>
+    <message id="noticeDownloadFailed">
+        <source>Download failed</source>
+        <translation>فشل التنزيل</translation>
+    </message>
+    <message id="noticeDownloadsFinished">
+        <source>%1 downloads finished</source>
+        <translation>التنزيلات المكتملة: %1</translation>
+    </message>
+    <message id="noticeDownloadsFailedCount">
+        <source>%1 of them failed</source>
+        <translation>الفاشلة منها: %1</translation>
+    </message>
+</context>
 </TS>

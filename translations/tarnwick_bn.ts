@@ -647,4 +647,67 @@
         <translation>সম্পন্ন</translation>
     </message>
 </context>
+<context>
+    <name>FinishNoticesAndFailures</name>
+    <message id="failureNotFound">
+        <source>The video was not found: it was removed, or the link is wrong. Check the link.</source>
+        <translation>ভিডিওটি পাওয়া যায়নি: এটি সরানো হয়েছে বা লিংকটি ভুল। লিংকটি যাচাই করুন।</translation>
+    </message>
+    <message id="failurePrivate">
+        <source>This video is private. Sign in with an account that may watch it, then try again.</source>
+        <translation>এই ভিডিওটি ব্যক্তিগত। যে অ্যাকাউন্ট এটি দেখতে পারে সেটি দিয়ে সাইন ইন করুন, তারপর আবার চেষ্টা করুন।</translation>
+    </message>
+    <message id="failureSignIn">
+        <source>The site asks you to sign in or to confirm your age for this video. Sign in, then try again.</source>
+        <translation>সাইটটি এই ভিডিওর জন্য সাইন ইন করতে বা আপনার বয়স নিশ্চিত করতে বলছে। সাইন ইন করুন, তারপর আবার চেষ্টা করুন।</translation>
+    </message>
+    <message id="failureGeoBlocked">
+        <source>This video is blocked in your country. It cannot be downloaded from here.</source>
+        <translation>এই ভিডিওটি আপনার দেশে অবরুদ্ধ। এখান থেকে এটি ডাউনলোড করা যাবে না।</translation>
+    </message>
+    <message id="failureUnsupported">
+        <source>This site or link is not supported. Try the link of the video's own page.</source>
+        <translation>এই সাইট বা লিংক সমর্থিত নয়। ভিডিওর নিজস্ব পৃষ্ঠার লিংকটি চেষ্টা করুন।</translation>
+    </message>
+    <message id="failureTooManyRequests">
+        <source>The site refuses because too many requests were made. Wait a while, then try again.</source>
+        <translation>অনেক বেশি অনুরোধ করায় সাইটটি প্রত্যাখ্যান করছে। কিছুক্ষণ অপেক্ষা করুন, তারপর আবার চেষ্টা করুন।</translation>
+    </message>
+    <message id="failureNoNetwork">
+        <source>The site could not be reached. Check your internet connection, then try again.</source>
+        <translation>সাইটে পৌঁছানো যায়নি। আপনার ইন্টারনেট সংযোগ যাচাই করুন, তারপর আবার চেষ্টা করুন।</translation>
+    </message>
+    <message id="failureDiskFull">
+        <source>The disk is full. Free some space or choose another download folder, then try again.</source>
+        <translation>ডিস্ক পূর্ণ। জায়গা খালি করুন বা অন্য ডাউনলোড ফোল্ডার বেছে নিন, তারপর আবার চেষ্টা করুন।</translation>
+    </message>
+    <message id="failureFolderNotWritable">
+        <source>The download folder cannot be written to. Choose another folder in the settings.</source>
+        <translation>ডাউনলোড ফোল্ডারে লেখা যাচ্ছে না। সেটিংসে অন্য একটি ফোল্ডার বেছে নিন।</translation>
+    </message>
+    <message id="failureToolMissing">
+        <source>A tool Tarnwick needs (yt-dlp or ffmpeg) is missing. Fetch it from the About page.</source>
+        <translation>Tarnwick-এর প্রয়োজনীয় একটি টুল (yt-dlp বা ffmpeg) নেই। About পৃষ্ঠা থেকে এটি আনুন।</translation>
+    </message>
+    <message id="copyToolMessage">
+        <source>Copy the tool's message</source>
+        <translation>টুলের বার্তা কপি করুন</translation>
+    </message>
+    <message id="noticeDownloadFinished">
+        <source>Download finished</source>
+        <translation>ডাউনলোড সম্পন্ন</translation>
+    </message>
+    <message id="noticeDownloadFailed">
+        <source>Download failed</source>
+        <translation>ডাউনলোড ব্যর্থ</translation>
+    </message>
+    <message id="noticeDownloadsFinished">
+        <source>%1 downloads finished</source>
+        <translation>সম্পন্ন ডাউনলোড: %1</translation>
+    </message>
+    <message id="noticeDownloadsFailedCount">
+        <source>%1 of them failed</source>
+        <translation>ব্যর্থ: %1</translation>
+    </message>
+</context>
 </TS>

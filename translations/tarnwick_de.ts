@@ -647,4 +647,67 @@
         <translation>Fertig</translation>
     </message>
 </context>
+<context>
+    <name>FinishNoticesAndFailures</name>
+    <message id="failureNotFound">
+        <source>The video was not found: it was removed, or the link is wrong. Check the link.</source>
+        <translation>Das Video wurde nicht gefunden: Es wurde entfernt oder der Link ist falsch. Prüfen Sie den Link.</translation>
+    </message>
+    <message id="failurePrivate">
+        <source>This video is private. Sign in with an account that may watch it, then try again.</source>
+        <translation>Dieses Video ist privat. Melden Sie sich mit einem Konto an, das es sehen darf, und versuchen Sie es erneut.</translation>
+    </message>
+    <message id="failureSignIn">
+        <source>The site asks you to sign in or to confirm your age for this video. Sign in, then try again.</source>
+        <translation>Die Website verlangt für dieses Video eine Anmeldung oder eine Altersbestätigung. Melden Sie sich an und versuchen Sie es erneut.</translation>
+    </message>
+    <message id="failureGeoBlocked">
+        <source>This video is blocked in your country. It cannot be downloaded from here.</source>
+        <translation>Dieses Video ist in Ihrem Land gesperrt. Es kann von hier aus nicht heruntergeladen werden.</translation>
+    </message>
+    <message id="failureUnsupported">
+        <source>This site or link is not supported. Try the link of the video's own page.</source>
+        <translation>Diese Website oder dieser Link wird nicht unterstützt. Versuchen Sie den Link der Seite des Videos selbst.</translation>
+    </message>
+    <message id="failureTooManyRequests">
+        <source>The site refuses because too many requests were made. Wait a while, then try again.</source>
+        <translation>Die Website lehnt ab, weil zu viele Anfragen gestellt wurden. Warten Sie eine Weile und versuchen Sie es erneut.</translation>
+    </message>
+    <message id="failureNoNetwork">
+        <source>The site could not be reached. Check your internet connection, then try again.</source>
+        <translation>Die Website war nicht erreichbar. Prüfen Sie Ihre Internetverbindung und versuchen Sie es erneut.</translation>
+    </message>
+    <message id="failureDiskFull">
+        <source>The disk is full. Free some space or choose another download folder, then try again.</source>
+        <translation>Der Datenträger ist voll. Schaffen Sie Platz oder wählen Sie einen anderen Download-Ordner und versuchen Sie es erneut.</translation>
+    </message>
+    <message id="failureFolderNotWritable">
+        <source>The download folder cannot be written to. Choose another folder in the settings.</source>
+        <translation>In den Download-Ordner kann nicht geschrieben werden. Wählen Sie in den Einstellungen einen anderen Ordner.</translation>
+    </message>
+    <message id="failureToolMissing">
+        <source>A tool Tarnwick needs (yt-dlp or ffmpeg) is missing. Fetch it from the About page.</source>
+        <translation>Ein Werkzeug, das Tarnwick braucht (yt-dlp oder ffmpeg), fehlt. Laden Sie es über die Seite „Über“.</translation>
+    </message>
+    <message id="copyToolMessage">
+        <source>Copy the tool's message</source>
+        <translation>Meldung des Werkzeugs kopieren</translation>
+    </message>
+    <message id="noticeDownloadFinished">
+        <source>Download finished</source>
+        <translation>Download abgeschlossen</translation>
+    </message>
+    <message id="noticeDownloadFailed">
+        <source>Download failed</source>
+        <translation>Download fehlgeschlagen</translation>
+    </message>
+    <message id="noticeDownloadsFinished">
+        <source>%1 downloads finished</source>
+        <translation>%1 Downloads abgeschlossen</translation>
+    </message>
+    <message id="noticeDownloadsFailedCount">
+        <source>%1 of them failed</source>
+        <translation>Davon fehlgeschlagen: %1</translation>
+    </message>
+</context>
 </TS>

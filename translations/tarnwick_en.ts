@@ -647,4 +647,67 @@
         <translation>Done</translation>
     </message>
 </context>
+<context>
+    <name>FinishNoticesAndFailures</name>
+    <message id="failureNotFound">
+        <source>The video was not found: it was removed, or the link is wrong. Check the link.</source>
+        <translation>The video was not found: it was removed, or the link is wrong. Check the link.</translation>
+    </message>
+    <message id="failurePrivate">
+        <source>This video is private. Sign in with an account that may watch it, then try again.</source>
+        <translation>This video is private. Sign in with an account that may watch it, then try again.</translation>
+    </message>
+    <message id="failureSignIn">
+        <source>The site asks you to sign in or to confirm your age for this video. Sign in, then try again.</source>
+        <translation>The site asks you to sign in or to confirm your age for this video. Sign in, then try again.</translation>
+    </message>
+    <message id="failureGeoBlocked">
+        <source>This video is blocked in your country. It cannot be downloaded from here.</source>
+        <translation>This video is blocked in your country. It cannot be downloaded from here.</translation>
+    </message>
+    <message id="failureUnsupported">
+        <source>This site or link is not supported. Try the link of the video's own page.</source>
+        <translation>This site or link is not supported. Try the link of the video's own page.</translation>
+    </message>
+    <message id="failureTooManyRequests">
+        <source>The site refuses because too many requests were made. Wait a while, then try again.</source>
+        <translation>The site refuses because too many requests were made. Wait a while, then try again.</translation>
+    </message>
+    <message id="failureNoNetwork">
+        <source>The site could not be reached. Check your internet connection, then try again.</source>
+        <translation>The site could not be reached. Check your internet connection, then try again.</translation>
+    </message>
+    <message id="failureDiskFull">
+        <source>The disk is full. Free some space or choose another download folder, then try again.</source>
+        <translation>The disk is full. Free some space or choose another download folder, then try again.</translation>
+    </message>
+    <message id="failureFolderNotWritable">
+        <source>The download folder cannot be written to. Choose another folder in the settings.</source>
+        <translation>The download folder cannot be written to. Choose another folder in the settings.</translation>
+    </message>
+    <message id="failureToolMissing">
+        <source>A tool Tarnwick needs (yt-dlp or ffmpeg) is missing. Fetch it from the About page.</source>
+        <translation>A tool Tarnwick needs (yt-dlp or ffmpeg) is missing. Fetch it from the About page.</translation>
+    </message>
+    <message id="copyToolMessage">
+        <source>Copy the tool's message</source>
+        <translation>Copy the tool's message</translation>
+    </message>
+    <message id="noticeDownloadFinished">
+        <source>Download finished</source>
+        <translation>Download finished</translation>
+    </message>
+    <message id="noticeDownloadFailed">
+        <source>Download failed</source>
+        <translation>Download failed</translation>
+    </message>
+    <message id="noticeDownloadsFinished">
+        <source>%1 downloads finished</source>
+        <translation>%1 downloads finished</translation>
+    </message>
+    <message id="noticeDownloadsFailedCount">
+        <source>%1 of them failed</source>
+        <translation>%1 of them failed</translation>
+    </message>
+</context>
 </TS>

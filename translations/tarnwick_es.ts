@@ -647,4 +647,67 @@
         <translation>Listo</translation>
     </message>
 </context>
+<context>
+    <name>FinishNoticesAndFailures</name>
+    <message id="failureNotFound">
+        <source>The video was not found: it was removed, or the link is wrong. Check the link.</source>
+        <translation>No se encontró el vídeo: se eliminó o el enlace es incorrecto. Comprueba el enlace.</translation>
+    </message>
+    <message id="failurePrivate">
+        <source>This video is private. Sign in with an account that may watch it, then try again.</source>
+        <translation>Este vídeo es privado. Inicia sesión con una cuenta que pueda verlo y vuelve a intentarlo.</translation>
+    </message>
+    <message id="failureSignIn">
+        <source>The site asks you to sign in or to confirm your age for this video. Sign in, then try again.</source>
+        <translation>El sitio pide iniciar sesión o confirmar tu edad para este vídeo. Inicia sesión y vuelve a intentarlo.</translation>
+    </message>
+    <message id="failureGeoBlocked">
+        <source>This video is blocked in your country. It cannot be downloaded from here.</source>
+        <translation>Este vídeo está bloqueado en tu país. No se puede descargar desde aquí.</translation>
+    </message>
+    <message id="failureUnsupported">
+        <source>This site or link is not supported. Try the link of the video's own page.</source>
+        <translation>Este sitio o enlace no es compatible. Prueba con el enlace de la propia página del vídeo.</translation>
+    </message>
+    <message id="failureTooManyRequests">
+        <source>The site refuses because too many requests were made. Wait a while, then try again.</source>
+        <translation>El sitio rechaza la descarga porque se hicieron demasiadas solicitudes. Espera un rato y vuelve a intentarlo.</translation>
+    </message>
+    <message id="failureNoNetwork">
+        <source>The site could not be reached. Check your internet connection, then try again.</source>
+        <translation>No se pudo acceder al sitio. Comprueba tu conexión a internet y vuelve a intentarlo.</translation>
+    </message>
+    <message id="failureDiskFull">
+        <source>The disk is full. Free some space or choose another download folder, then try again.</source>
+        <translation>El disco está lleno. Libera espacio o elige otra carpeta de descargas y vuelve a intentarlo.</translation>
+    </message>
+    <message id="failureFolderNotWritable">
+        <source>The download folder cannot be written to. Choose another folder in the settings.</source>
+        <translation>No se puede escribir en la carpeta de descargas. Elige otra carpeta en los ajustes.</translation>
+    </message>
+    <message id="failureToolMissing">
+        <source>A tool Tarnwick needs (yt-dlp or ffmpeg) is missing. Fetch it from the About page.</source>
+        <translation>Falta una herramienta que Tarnwick necesita (yt-dlp o ffmpeg). Descárgala desde la página Acerca de.</translation>
+    </message>
+    <message id="copyToolMessage">
+        <source>Copy the tool's message</source>
+        <translation>Copiar el mensaje de la herramienta</translation>
+    </message>
+    <message id="noticeDownloadFinished">
+        <source>Download finished</source>
+        <translation>Descarga terminada</translation>
+    </message>
+    <message id="noticeDownloadFailed">
+        <source>Download failed</source>
+        <translation>Descarga fallida</translation>
+    </message>
+    <message id="noticeDownloadsFinished">
+        <source>%1 downloads finished</source>
+        <translation>Descargas terminadas: %1</translation>
+    </message>
+    <message id="noticeDownloadsFailedCount">
+        <source>%1 of them failed</source>
+        <translation>Fallidas: %1</translation>
+    </message>
+</context>
 </TS>

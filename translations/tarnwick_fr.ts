@@ -647,4 +647,67 @@
         <translation>Terminé</translation>
     </message>
 </context>
+<context>
+    <name>FinishNoticesAndFailures</name>
+    <message id="failureNotFound">
+        <source>The video was not found: it was removed, or the link is wrong. Check the link.</source>
+        <translation>La vidéo est introuvable : elle a été supprimée ou le lien est erroné. Vérifiez le lien.</translation>
+    </message>
+    <message id="failurePrivate">
+        <source>This video is private. Sign in with an account that may watch it, then try again.</source>
+        <translation>Cette vidéo est privée. Connectez-vous avec un compte autorisé à la voir, puis réessayez.</translation>
+    </message>
+    <message id="failureSignIn">
+        <source>The site asks you to sign in or to confirm your age for this video. Sign in, then try again.</source>
+        <translation>Le site demande de vous connecter ou de confirmer votre âge pour cette vidéo. Connectez-vous, puis réessayez.</translation>
+    </message>
+    <message id="failureGeoBlocked">
+        <source>This video is blocked in your country. It cannot be downloaded from here.</source>
+        <translation>Cette vidéo est bloquée dans votre pays. Elle ne peut pas être téléchargée d'ici.</translation>
+    </message>
+    <message id="failureUnsupported">
+        <source>This site or link is not supported. Try the link of the video's own page.</source>
+        <translation>Ce site ou ce lien n'est pas pris en charge. Essayez le lien de la page de la vidéo elle-même.</translation>
+    </message>
+    <message id="failureTooManyRequests">
+        <source>The site refuses because too many requests were made. Wait a while, then try again.</source>
+        <translation>Le site refuse car trop de demandes ont été faites. Patientez un moment, puis réessayez.</translation>
+    </message>
+    <message id="failureNoNetwork">
+        <source>The site could not be reached. Check your internet connection, then try again.</source>
+        <translation>Le site est injoignable. Vérifiez votre connexion Internet, puis réessayez.</translation>
+    </message>
+    <message id="failureDiskFull">
+        <source>The disk is full. Free some space or choose another download folder, then try again.</source>
+        <translation>Le disque est plein. Libérez de l'espace ou choisissez un autre dossier de téléchargement, puis réessayez.</translation>
+    </message>
+    <message id="failureFolderNotWritable">
+        <source>The download folder cannot be written to. Choose another folder in the settings.</source>
+        <translation>Impossible d'écrire dans le dossier de téléchargement. Choisissez un autre dossier dans les paramètres.</translation>
+    </message>
+    <message id="failureToolMissing">
+        <source>A tool Tarnwick needs (yt-dlp or ffmpeg) is missing. Fetch it from the About page.</source>
+        <translation>Un outil nécessaire à Tarnwick (yt-dlp ou ffmpeg) est absent. Récupérez-le depuis la page À propos.</translation>
+    </message>
+    <message id="copyToolMessage">
+        <source>Copy the tool's message</source>
+        <translation>Copier le message de l'outil</translation>
+    </message>
+    <message id="noticeDownloadFinished">
+        <source>Download finished</source>
+        <translation>Téléchargement terminé</translation>
+    </message>
+    <message id="noticeDownloadFailed">
+        <source>Download failed</source>
+        <translation>Échec du téléchargement</translation>
+    </message>
+    <message id="noticeDownloadsFinished">
+        <source>%1 downloads finished</source>
+        <translation>Téléchargements terminés : %1</translation>
+    </message>
+    <message id="noticeDownloadsFailedCount">
+        <source>%1 of them failed</source>
+        <translation>Échecs : %1</translation>
+    </message>
+</context>
 </TS>

@@ -647,4 +647,67 @@
         <translation>हो गया</translation>
     </message>
 </context>
+<context>
+    <name>FinishNoticesAndFailures</name>
+    <message id="failureNotFound">
+        <source>The video was not found: it was removed, or the link is wrong. Check the link.</source>
+        <translation>वीडियो नहीं मिला: इसे हटा दिया गया है या लिंक गलत है। लिंक जाँचें।</translation>
+    </message>
+    <message id="failurePrivate">
+        <source>This video is private. Sign in with an account that may watch it, then try again.</source>
+        <translation>यह वीडियो निजी है। ऐसे खाते से साइन इन करें जिसे इसे देखने की अनुमति हो, फिर दोबारा कोशिश करें।</translation>
+    </message>
+    <message id="failureSignIn">
+        <source>The site asks you to sign in or to confirm your age for this video. Sign in, then try again.</source>
+        <translation>साइट इस वीडियो के लिए साइन इन करने या उम्र की पुष्टि करने को कहती है। साइन इन करें, फिर दोबारा कोशिश करें।</translation>
+    </message>
+    <message id="failureGeoBlocked">
+        <source>This video is blocked in your country. It cannot be downloaded from here.</source>
+        <translation>यह वीडियो आपके देश में अवरुद्ध है। इसे यहाँ से डाउनलोड नहीं किया जा सकता।</translation>
+    </message>
+    <message id="failureUnsupported">
+        <source>This site or link is not supported. Try the link of the video's own page.</source>
+        <translation>यह साइट या लिंक समर्थित नहीं है। वीडियो के अपने पेज का लिंक आज़माएँ।</translation>
+    </message>
+    <message id="failureTooManyRequests">
+        <source>The site refuses because too many requests were made. Wait a while, then try again.</source>
+        <translation>बहुत अधिक अनुरोध होने के कारण साइट मना कर रही है। कुछ देर रुकें, फिर दोबारा कोशिश करें।</translation>
+    </message>
+    <message id="failureNoNetwork">
+        <source>The site could not be reached. Check your internet connection, then try again.</source>
+        <translation>साइट तक नहीं पहुँचा जा सका। अपना इंटरनेट कनेक्शन जाँचें, फिर दोबारा कोशिश करें।</translation>
+    </message>
+    <message id="failureDiskFull">
+        <source>The disk is full. Free some space or choose another download folder, then try again.</source>
+        <translation>डिस्क भर गई है। जगह खाली करें या कोई दूसरा डाउनलोड फ़ोल्डर चुनें, फिर दोबारा कोशिश करें।</translation>
+    </message>
+    <message id="failureFolderNotWritable">
+        <source>The download folder cannot be written to. Choose another folder in the settings.</source>
+        <translation>डाउनलोड फ़ोल्डर में लिखा नहीं जा सकता। सेटिंग्स में कोई दूसरा फ़ोल्डर चुनें।</translation>
+    </message>
+    <message id="failureToolMissing">
+        <source>A tool Tarnwick needs (yt-dlp or ffmpeg) is missing. Fetch it from the About page.</source>
+        <translation>Tarnwick को चाहिए एक टूल (yt-dlp या ffmpeg) मौजूद नहीं है। उसे About पेज से लाएँ।</translation>
+    </message>
+    <message id="copyToolMessage">
+        <source>Copy the tool's message</source>
+        <translation>टूल का संदेश कॉपी करें</translation>
+    </message>
+    <message id="noticeDownloadFinished">
+        <source>Download finished</source>
+        <translation>डाउनलोड पूरा हुआ</translation>
+    </message>
+    <message id="noticeDownloadFailed">
+        <source>Download failed</source>
+        <translation>डाउनलोड विफल</translation>
+    </message>
+    <message id="noticeDownloadsFinished">
+        <source>%1 downloads finished</source>
+        <translation>पूरे हुए डाउनलोड: %1</translation>
+    </message>
+    <message id="noticeDownloadsFailedCount">
+        <source>%1 of them failed</source>
+        <translation>विफल: %1</translation>
+    </message>
+</context>
 </TS>

@@ -647,4 +647,67 @@
         <translation>Selesai</translation>
     </message>
 </context>
+<context>
+    <name>FinishNoticesAndFailures</name>
+    <message id="failureNotFound">
+        <source>The video was not found: it was removed, or the link is wrong. Check the link.</source>
+        <translation>Video tidak ditemukan: sudah dihapus atau tautannya salah. Periksa tautannya.</translation>
+    </message>
+    <message id="failurePrivate">
+        <source>This video is private. Sign in with an account that may watch it, then try again.</source>
+        <translation>Video ini privat. Masuk dengan akun yang boleh menontonnya, lalu coba lagi.</translation>
+    </message>
+    <message id="failureSignIn">
+        <source>The site asks you to sign in or to confirm your age for this video. Sign in, then try again.</source>
+        <translation>Situs meminta Anda masuk atau memastikan usia untuk video ini. Masuk, lalu coba lagi.</translation>
+    </message>
+    <message id="failureGeoBlocked">
+        <source>This video is blocked in your country. It cannot be downloaded from here.</source>
+        <translation>Video ini diblokir di negara Anda. Video tidak dapat diunduh dari sini.</translation>
+    </message>
+    <message id="failureUnsupported">
+        <source>This site or link is not supported. Try the link of the video's own page.</source>
+        <translation>Situs atau tautan ini tidak didukung. Coba tautan halaman video itu sendiri.</translation>
+    </message>
+    <message id="failureTooManyRequests">
+        <source>The site refuses because too many requests were made. Wait a while, then try again.</source>
+        <translation>Situs menolak karena terlalu banyak permintaan. Tunggu sebentar, lalu coba lagi.</translation>
+    </message>
+    <message id="failureNoNetwork">
+        <source>The site could not be reached. Check your internet connection, then try again.</source>
+        <translation>Situs tidak dapat dihubungi. Periksa koneksi internet Anda, lalu coba lagi.</translation>
+    </message>
+    <message id="failureDiskFull">
+        <source>The disk is full. Free some space or choose another download folder, then try again.</source>
+        <translation>Disk penuh. Kosongkan ruang atau pilih folder unduhan lain, lalu coba lagi.</translation>
+    </message>
+    <message id="failureFolderNotWritable">
+        <source>The download folder cannot be written to. Choose another folder in the settings.</source>
+        <translation>Folder unduhan tidak dapat ditulisi. Pilih folder lain di pengaturan.</translation>
+    </message>
+    <message id="failureToolMissing">
+        <source>A tool Tarnwick needs (yt-dlp or ffmpeg) is missing. Fetch it from the About page.</source>
+        <translation>Alat yang dibutuhkan Tarnwick (yt-dlp atau ffmpeg) tidak ada. Ambil dari halaman Tentang.</translation>
+    </message>
+    <message id="copyToolMessage">
+        <source>Copy the tool's message</source>
+        <translation>Salin pesan alat</translation>
+    </message>
+    <message id="noticeDownloadFinished">
+        <source>Download finished</source>
+        <translation>Unduhan selesai</translation>
+    </message>
+    <message id="noticeDownloadFailed">
+        <source>Download failed</source>
+        <translation>Unduhan gagal</translation>
+    </message>
+    <message id="noticeDownloadsFinished">
+        <source>%1 downloads finished</source>
+        <translation>Unduhan selesai: %1</translation>
+    </message>
+    <message id="noticeDownloadsFailedCount">
+        <source>%1 of them failed</source>
+        <translation>Gagal: %1</translation>
+    </message>
+</context>
 </TS>

@@ -647,4 +647,67 @@
         <translation>完了</translation>
     </message>
 </context>
+<context>
+    <name>FinishNoticesAndFailures</name>
+    <message id="failureNotFound">
+        <source>The video was not found: it was removed, or the link is wrong. Check the link.</source>
+        <translation>動画が見つかりません。削除されたか、リンクが間違っています。リンクを確認してください。</translation>
+    </message>
+    <message id="failurePrivate">
+        <source>This video is private. Sign in with an account that may watch it, then try again.</source>
+        <translation>この動画は非公開です。視聴を許可されたアカウントでログインしてから、もう一度お試しください。</translation>
+    </message>
+    <message id="failureSignIn">
+        <source>The site asks you to sign in or to confirm your age for this video. Sign in, then try again.</source>
+        <translation>このサイトはこの動画のためにログインまたは年齢確認を求めています。ログインしてから、もう一度お試しください。</translation>
+    </message>
+    <message id="failureGeoBlocked">
+        <source>This video is blocked in your country. It cannot be downloaded from here.</source>
+        <translation>この動画はお住まいの国でブロックされています。ここからはダウンロードできません。</translation>
+    </message>
+    <message id="failureUnsupported">
+        <source>This site or link is not supported. Try the link of the video's own page.</source>
+        <translation>このサイトまたはリンクには対応していません。動画そのもののページのリンクをお試しください。</translation>
+    </message>
+    <message id="failureTooManyRequests">
+        <source>The site refuses because too many requests were made. Wait a while, then try again.</source>
+        <translation>リクエストが多すぎるため、サイトに拒否されました。しばらく待ってから、もう一度お試しください。</translation>
+    </message>
+    <message id="failureNoNetwork">
+        <source>The site could not be reached. Check your internet connection, then try again.</source>
+        <translation>サイトに接続できませんでした。インターネット接続を確認してから、もう一度お試しください。</translation>
+    </message>
+    <message id="failureDiskFull">
+        <source>The disk is full. Free some space or choose another download folder, then try again.</source>
+        <translation>ディスクがいっぱいです。空き容量を増やすか別のダウンロードフォルダーを選んでから、もう一度お試しください。</translation>
+    </message>
+    <message id="failureFolderNotWritable">
+        <source>The download folder cannot be written to. Choose another folder in the settings.</source>
+        <translation>ダウンロードフォルダーに書き込めません。設定で別のフォルダーを選んでください。</translation>
+    </message>
+    <message id="failureToolMissing">
+        <source>A tool Tarnwick needs (yt-dlp or ffmpeg) is missing. Fetch it from the About page.</source>
+        <translation>Tarnwick に必要なツール（yt-dlp または ffmpeg）がありません。「情報」ページから取得してください。</translation>
+    </message>
+    <message id="copyToolMessage">
+        <source>Copy the tool's message</source>
+        <translation>ツールのメッセージをコピー</translation>
+    </message>
+    <message id="noticeDownloadFinished">
+        <source>Download finished</source>
+        <translation>ダウンロード完了</translation>
+    </message>
+    <message id="noticeDownloadFailed">
+        <source>Download failed</source>
+        <translation>ダウンロード失敗</translation>
+    </message>
+    <message id="noticeDownloadsFinished">
+        <source>%1 downloads finished</source>
+        <translation>%1 件のダウンロードが完了しました</translation>
+    </message>
+    <message id="noticeDownloadsFailedCount">
+        <source>%1 of them failed</source>
+        <translation>うち %1 件が失敗しました</translation>
+    </message>
+</context>
 </TS>

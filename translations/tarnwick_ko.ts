@@ -647,4 +647,67 @@
         <translation>완료</translation>
     </message>
 </context>
+<context>
+    <name>FinishNoticesAndFailures</name>
+    <message id="failureNotFound">
+        <source>The video was not found: it was removed, or the link is wrong. Check the link.</source>
+        <translation>동영상을 찾을 수 없습니다. 삭제되었거나 링크가 잘못되었습니다. 링크를 확인하세요.</translation>
+    </message>
+    <message id="failurePrivate">
+        <source>This video is private. Sign in with an account that may watch it, then try again.</source>
+        <translation>비공개 동영상입니다. 시청 권한이 있는 계정으로 로그인한 뒤 다시 시도하세요.</translation>
+    </message>
+    <message id="failureSignIn">
+        <source>The site asks you to sign in or to confirm your age for this video. Sign in, then try again.</source>
+        <translation>사이트에서 이 동영상을 보려면 로그인하거나 나이를 확인하라고 요구합니다. 로그인한 뒤 다시 시도하세요.</translation>
+    </message>
+    <message id="failureGeoBlocked">
+        <source>This video is blocked in your country. It cannot be downloaded from here.</source>
+        <translation>이 동영상은 사용자의 국가에서 차단되었습니다. 여기에서는 다운로드할 수 없습니다.</translation>
+    </message>
+    <message id="failureUnsupported">
+        <source>This site or link is not supported. Try the link of the video's own page.</source>
+        <translation>지원하지 않는 사이트 또는 링크입니다. 동영상 자체 페이지의 링크를 사용해 보세요.</translation>
+    </message>
+    <message id="failureTooManyRequests">
+        <source>The site refuses because too many requests were made. Wait a while, then try again.</source>
+        <translation>요청이 너무 많아 사이트에서 거부했습니다. 잠시 기다린 뒤 다시 시도하세요.</translation>
+    </message>
+    <message id="failureNoNetwork">
+        <source>The site could not be reached. Check your internet connection, then try again.</source>
+        <translation>사이트에 연결할 수 없습니다. 인터넷 연결을 확인한 뒤 다시 시도하세요.</translation>
+    </message>
+    <message id="failureDiskFull">
+        <source>The disk is full. Free some space or choose another download folder, then try again.</source>
+        <translation>디스크가 가득 찼습니다. 공간을 확보하거나 다른 다운로드 폴더를 선택한 뒤 다시 시도하세요.</translation>
+    </message>
+    <message id="failureFolderNotWritable">
+        <source>The download folder cannot be written to. Choose another folder in the settings.</source>
+        <translation>다운로드 폴더에 쓸 수 없습니다. 설정에서 다른 폴더를 선택하세요.</translation>
+    </message>
+    <message id="failureToolMissing">
+        <source>A tool Tarnwick needs (yt-dlp or ffmpeg) is missing. Fetch it from the About page.</source>
+        <translation>Tarnwick에 필요한 도구(yt-dlp 또는 ffmpeg)가 없습니다. 정보 페이지에서 받으세요.</translation>
+    </message>
+    <message id="copyToolMessage">
+        <source>Copy the tool's message</source>
+        <translation>도구 메시지 복사</translation>
+    </message>
+    <message id="noticeDownloadFinished">
+        <source>Download finished</source>
+        <translation>다운로드 완료</translation>
+    </message>
+    <message id="noticeDownloadFailed">
+        <source>Download failed</source>
+        <translation>다운로드 실패</translation>
+    </message>
+    <message id="noticeDownloadsFinished">
+        <source>%1 downloads finished</source>
+        <translation>다운로드 %1개 완료</translation>
+    </message>
+    <message id="noticeDownloadsFailedCount">
+        <source>%1 of them failed</source>
+        <translation>그중 %1개 실패</translation>
+    </message>
+</context>
 </TS>

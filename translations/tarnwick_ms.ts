@@ -647,4 +647,67 @@
         <translation>Selesai</translation>
     </message>
 </context>
+<context>
+    <name>FinishNoticesAndFailures</name>
+    <message id="failureNotFound">
+        <source>The video was not found: it was removed, or the link is wrong. Check the link.</source>
+        <translation>Video tidak ditemui: ia telah dibuang atau pautan salah. Semak pautan.</translation>
+    </message>
+    <message id="failurePrivate">
+        <source>This video is private. Sign in with an account that may watch it, then try again.</source>
+        <translation>Video ini peribadi. Log masuk dengan akaun yang boleh menontonnya, kemudian cuba lagi.</translation>
+    </message>
+    <message id="failureSignIn">
+        <source>The site asks you to sign in or to confirm your age for this video. Sign in, then try again.</source>
+        <translation>Laman meminta anda log masuk atau mengesahkan umur untuk video ini. Log masuk, kemudian cuba lagi.</translation>
+    </message>
+    <message id="failureGeoBlocked">
+        <source>This video is blocked in your country. It cannot be downloaded from here.</source>
+        <translation>Video ini disekat di negara anda. Ia tidak boleh dimuat turun dari sini.</translation>
+    </message>
+    <message id="failureUnsupported">
+        <source>This site or link is not supported. Try the link of the video's own page.</source>
+        <translation>Laman atau pautan ini tidak disokong. Cuba pautan halaman video itu sendiri.</translation>
+    </message>
+    <message id="failureTooManyRequests">
+        <source>The site refuses because too many requests were made. Wait a while, then try again.</source>
+        <translation>Laman menolak kerana terlalu banyak permintaan dibuat. Tunggu sebentar, kemudian cuba lagi.</translation>
+    </message>
+    <message id="failureNoNetwork">
+        <source>The site could not be reached. Check your internet connection, then try again.</source>
+        <translation>Laman tidak dapat dihubungi. Semak sambungan internet anda, kemudian cuba lagi.</translation>
+    </message>
+    <message id="failureDiskFull">
+        <source>The disk is full. Free some space or choose another download folder, then try again.</source>
+        <translation>Cakera penuh. Kosongkan ruang atau pilih folder muat turun lain, kemudian cuba lagi.</translation>
+    </message>
+    <message id="failureFolderNotWritable">
+        <source>The download folder cannot be written to. Choose another folder in the settings.</source>
+        <translation>Folder muat turun tidak boleh ditulis. Pilih folder lain dalam tetapan.</translation>
+    </message>
+    <message id="failureToolMissing">
+        <source>A tool Tarnwick needs (yt-dlp or ffmpeg) is missing. Fetch it from the About page.</source>
+        <translation>Alat yang diperlukan Tarnwick (yt-dlp atau ffmpeg) tiada. Dapatkannya dari halaman Perihal.</translation>
+    </message>
+    <message id="copyToolMessage">
+        <source>Copy the tool's message</source>
+        <translation>Salin mesej alat</translation>
+    </message>
+    <message id="noticeDownloadFinished">
+        <source>Download finished</source>
+        <translation>Muat turun selesai</translation>
+    </message>
+    <message id="noticeDownloadFailed">
+        <source>Download failed</source>
+        <translation>Muat turun gagal</translation>
+    </message>
+    <message id="noticeDownloadsFinished">
+        <source>%1 downloads finished</source>
+        <translation>Muat turun selesai: %1</translation>
+    </message>
+    <message id="noticeDownloadsFailedCount">
+        <source>%1 of them failed</source>
+        <translation>Gagal: %1</translation>
+    </message>
+</context>
 </TS>

@@ -647,4 +647,67 @@
         <translation>ပြီးပြီ</translation>
     </message>
 </context>
+<context>
+    <name>FinishNoticesAndFailures</name>
+    <message id="failureNotFound">
+        <source>The video was not found: it was removed, or the link is wrong. Check the link.</source>
+        <translation>ဗီဒီယိုကို မတွေ့ပါ- ဖျက်ထားပြီ သို့မဟုတ် လင့်ခ် မှားနေသည်။ လင့်ခ်ကို စစ်ဆေးပါ။</translation>
+    </message>
+    <message id="failurePrivate">
+        <source>This video is private. Sign in with an account that may watch it, then try again.</source>
+        <translation>ဤဗီဒီယိုသည် သီးသန့်ဖြစ်သည်။ ကြည့်ခွင့်ရှိသော အကောင့်ဖြင့် ဝင်ပြီး ထပ်စမ်းပါ။</translation>
+    </message>
+    <message id="failureSignIn">
+        <source>The site asks you to sign in or to confirm your age for this video. Sign in, then try again.</source>
+        <translation>ဤဗီဒီယိုအတွက် ဆိုက်က အကောင့်ဝင်ရန် သို့မဟုတ် အသက်အတည်ပြုရန် တောင်းဆိုသည်။ ဝင်ပြီး ထပ်စမ်းပါ။</translation>
+    </message>
+    <message id="failureGeoBlocked">
+        <source>This video is blocked in your country. It cannot be downloaded from here.</source>
+        <translation>ဤဗီဒီယိုကို သင့်နိုင်ငံတွင် ပိတ်ထားသည်။ ဤနေရာမှ ဒေါင်းလုဒ်လုပ်၍ မရပါ။</translation>
+    </message>
+    <message id="failureUnsupported">
+        <source>This site or link is not supported. Try the link of the video's own page.</source>
+        <translation>ဤဆိုက် သို့မဟုတ် လင့်ခ်ကို မပံ့ပိုးပါ။ ဗီဒီယို၏ ကိုယ်ပိုင်စာမျက်နှာ လင့်ခ်ကို စမ်းကြည့်ပါ။</translation>
+    </message>
+    <message id="failureTooManyRequests">
+        <source>The site refuses because too many requests were made. Wait a while, then try again.</source>
+        <translation>တောင်းဆိုမှု များလွန်းသဖြင့် ဆိုက်က ငြင်းပယ်သည်။ ခဏစောင့်ပြီး ထပ်စမ်းပါ။</translation>
+    </message>
+    <message id="failureNoNetwork">
+        <source>The site could not be reached. Check your internet connection, then try again.</source>
+        <translation>ဆိုက်သို့ ဆက်သွယ်၍ မရပါ။ အင်တာနက်ချိတ်ဆက်မှုကို စစ်ဆေးပြီး ထပ်စမ်းပါ။</translation>
+    </message>
+    <message id="failureDiskFull">
+        <source>The disk is full. Free some space or choose another download folder, then try again.</source>
+        <translation>ဒစ်ခ် ပြည့်နေသည်။ နေရာလွတ်ပြုလုပ်ပါ သို့မဟုတ် အခြားဒေါင်းလုဒ်ဖိုင်တွဲ ရွေးပြီး ထပ်စမ်းပါ။</translation>
+    </message>
+    <message id="failureFolderNotWritable">
+        <source>The download folder cannot be written to. Choose another folder in the settings.</source>
+        <translation>ဒေါင်းလုဒ်ဖိုင်တွဲထဲသို့ ရေး၍ မရပါ။ ဆက်တင်တွင် အခြားဖိုင်တွဲ ရွေးပါ။</translation>
+    </message>
+    <message id="failureToolMissing">
+        <source>A tool Tarnwick needs (yt-dlp or ffmpeg) is missing. Fetch it from the About page.</source>
+        <translation>Tarnwick လိုအပ်သော ကိရိယာ (yt-dlp သို့မဟုတ် ffmpeg) မရှိပါ။ About စာမျက်နှာမှ ရယူပါ။</translation>
+    </message>
+    <message id="copyToolMessage">
+        <source>Copy the tool's message</source>
+        <translation>ကိရိယာ၏ စာကို ကူးယူရန်</translation>
+    </message>
+    <message id="noticeDownloadFinished">
+        <source>Download finished</source>
+        <translation>ဒေါင်းလုဒ် ပြီးပါပြီ</translation>
+    </message>
+    <message id="noticeDownloadFailed">
+        <source>Download failed</source>
+        <translation>ဒေါင်းလုဒ် မအောင်မြင်ပါ</translation>
+    </message>
+    <message id="noticeDownloadsFinished">
+        <source>%1 downloads finished</source>
+        <translation>ပြီးဆုံးသော ဒေါင်းလုဒ်- %1</translation>
+    </message>
+    <message id="noticeDownloadsFailedCount">
+        <source>%1 of them failed</source>
+        <translation>မအောင်မြင်- %1</translation>
+    </message>
+</context>
 </TS>

@@ -647,4 +647,67 @@
         <translation>Concluído</translation>
     </message>
 </context>
+<context>
+    <name>FinishNoticesAndFailures</name>
+    <message id="failureNotFound">
+        <source>The video was not found: it was removed, or the link is wrong. Check the link.</source>
+        <translation>O vídeo não foi encontrado: foi removido ou o link está errado. Verifique o link.</translation>
+    </message>
+    <message id="failurePrivate">
+        <source>This video is private. Sign in with an account that may watch it, then try again.</source>
+        <translation>Este vídeo é privado. Entre com uma conta que possa vê-lo e tente novamente.</translation>
+    </message>
+    <message id="failureSignIn">
+        <source>The site asks you to sign in or to confirm your age for this video. Sign in, then try again.</source>
+        <translation>O site pede que você entre na conta ou confirme sua idade para este vídeo. Entre e tente novamente.</translation>
+    </message>
+    <message id="failureGeoBlocked">
+        <source>This video is blocked in your country. It cannot be downloaded from here.</source>
+        <translation>Este vídeo está bloqueado no seu país. Não pode ser baixado daqui.</translation>
+    </message>
+    <message id="failureUnsupported">
+        <source>This site or link is not supported. Try the link of the video's own page.</source>
+        <translation>Este site ou link não é compatível. Tente o link da própria página do vídeo.</translation>
+    </message>
+    <message id="failureTooManyRequests">
+        <source>The site refuses because too many requests were made. Wait a while, then try again.</source>
+        <translation>O site recusa porque foram feitos pedidos demais. Aguarde um pouco e tente novamente.</translation>
+    </message>
+    <message id="failureNoNetwork">
+        <source>The site could not be reached. Check your internet connection, then try again.</source>
+        <translation>Não foi possível acessar o site. Verifique sua conexão com a internet e tente novamente.</translation>
+    </message>
+    <message id="failureDiskFull">
+        <source>The disk is full. Free some space or choose another download folder, then try again.</source>
+        <translation>O disco está cheio. Libere espaço ou escolha outra pasta de downloads e tente novamente.</translation>
+    </message>
+    <message id="failureFolderNotWritable">
+        <source>The download folder cannot be written to. Choose another folder in the settings.</source>
+        <translation>Não é possível gravar na pasta de downloads. Escolha outra pasta nas configurações.</translation>
+    </message>
+    <message id="failureToolMissing">
+        <source>A tool Tarnwick needs (yt-dlp or ffmpeg) is missing. Fetch it from the About page.</source>
+        <translation>Falta uma ferramenta de que o Tarnwick precisa (yt-dlp ou ffmpeg). Baixe-a na página Sobre.</translation>
+    </message>
+    <message id="copyToolMessage">
+        <source>Copy the tool's message</source>
+        <translation>Copiar a mensagem da ferramenta</translation>
+    </message>
+    <message id="noticeDownloadFinished">
+        <source>Download finished</source>
+        <translation>Download concluído</translation>
+    </message>
+    <message id="noticeDownloadFailed">
+        <source>Download failed</source>
+        <translation>Falha no download</translation>
+    </message>
+    <message id="noticeDownloadsFinished">
+        <source>%1 downloads finished</source>
+        <translation>Downloads concluídos: %1</translation>
+    </message>
+    <message id="noticeDownloadsFailedCount">
+        <source>%1 of them failed</source>
+        <translation>Com falha: %1</translation>
+    </message>
+</context>
 </TS>

@@ -647,4 +647,67 @@
         <translation>Готово</translation>
     </message>
 </context>
+<context>
+    <name>FinishNoticesAndFailures</name>
+    <message id="failureNotFound">
+        <source>The video was not found: it was removed, or the link is wrong. Check the link.</source>
+        <translation>Видео не найдено: оно удалено или ссылка неверна. Проверьте ссылку.</translation>
+    </message>
+    <message id="failurePrivate">
+        <source>This video is private. Sign in with an account that may watch it, then try again.</source>
+        <translation>Это видео закрыто. Войдите в аккаунт, которому оно доступно, и повторите попытку.</translation>
+    </message>
+    <message id="failureSignIn">
+        <source>The site asks you to sign in or to confirm your age for this video. Sign in, then try again.</source>
+        <translation>Сайт требует войти в аккаунт или подтвердить возраст для этого видео. Войдите и повторите попытку.</translation>
+    </message>
+    <message id="failureGeoBlocked">
+        <source>This video is blocked in your country. It cannot be downloaded from here.</source>
+        <translation>Это видео заблокировано в вашей стране. Скачать его отсюда нельзя.</translation>
+    </message>
+    <message id="failureUnsupported">
+        <source>This site or link is not supported. Try the link of the video's own page.</source>
+        <translation>Этот сайт или эта ссылка не поддерживается. Попробуйте ссылку на страницу самого видео.</translation>
+    </message>
+    <message id="failureTooManyRequests">
+        <source>The site refuses because too many requests were made. Wait a while, then try again.</source>
+        <translation>Сайт отказывает: было слишком много запросов. Подождите немного и повторите попытку.</translation>
+    </message>
+    <message id="failureNoNetwork">
+        <source>The site could not be reached. Check your internet connection, then try again.</source>
+        <translation>Не удалось связаться с сайтом. Проверьте подключение к интернету и повторите попытку.</translation>
+    </message>
+    <message id="failureDiskFull">
+        <source>The disk is full. Free some space or choose another download folder, then try again.</source>
+        <translation>Диск заполнен. Освободите место или выберите другую папку загрузок и повторите попытку.</translation>
+    </message>
+    <message id="failureFolderNotWritable">
+        <source>The download folder cannot be written to. Choose another folder in the settings.</source>
+        <translation>В папку загрузок нельзя записать файл. Выберите другую папку в настройках.</translation>
+    </message>
+    <message id="failureToolMissing">
+        <source>A tool Tarnwick needs (yt-dlp or ffmpeg) is missing. Fetch it from the About page.</source>
+        <translation>Нет нужного Tarnwick инструмента (yt-dlp или ffmpeg). Загрузите его на странице «О программе».</translation>
+    </message>
+    <message id="copyToolMessage">
+        <source>Copy the tool's message</source>
+        <translation>Скопировать сообщение инструмента</translation>
+    </message>
+    <message id="noticeDownloadFinished">
+        <source>Download finished</source>
+        <translation>Загрузка завершена</translation>
+    </message>
+    <message id="noticeDownloadFailed">
+        <source>Download failed</source>
+        <translation>Загрузка не удалась</translation>
+    </message>
+    <message id="noticeDownloadsFinished">
+        <source>%1 downloads finished</source>
+        <translation>Завершено загрузок: %1</translation>
+    </message>
+    <message id="noticeDownloadsFailedCount">
+        <source>%1 of them failed</source>
+        <translation>Из них с ошибкой: %1</translation>
+    </message>
+</context>
 </TS>

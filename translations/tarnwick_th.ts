@@ -647,4 +647,67 @@
         <translation>เสร็จสิ้น</translation>
     </message>
 </context>
+<context>
+    <name>FinishNoticesAndFailures</name>
+    <message id="failureNotFound">
+        <source>The video was not found: it was removed, or the link is wrong. Check the link.</source>
+        <translation>ไม่พบวิดีโอ: วิดีโอถูกลบแล้วหรือลิงก์ไม่ถูกต้อง โปรดตรวจสอบลิงก์</translation>
+    </message>
+    <message id="failurePrivate">
+        <source>This video is private. Sign in with an account that may watch it, then try again.</source>
+        <translation>วิดีโอนี้เป็นแบบส่วนตัว โปรดลงชื่อเข้าใช้ด้วยบัญชีที่ดูได้ แล้วลองอีกครั้ง</translation>
+    </message>
+    <message id="failureSignIn">
+        <source>The site asks you to sign in or to confirm your age for this video. Sign in, then try again.</source>
+        <translation>เว็บไซต์ขอให้ลงชื่อเข้าใช้หรือยืนยันอายุสำหรับวิดีโอนี้ โปรดลงชื่อเข้าใช้ แล้วลองอีกครั้ง</translation>
+    </message>
+    <message id="failureGeoBlocked">
+        <source>This video is blocked in your country. It cannot be downloaded from here.</source>
+        <translation>วิดีโอนี้ถูกบล็อกในประเทศของคุณ จึงดาวน์โหลดจากที่นี่ไม่ได้</translation>
+    </message>
+    <message id="failureUnsupported">
+        <source>This site or link is not supported. Try the link of the video's own page.</source>
+        <translation>ไม่รองรับเว็บไซต์หรือลิงก์นี้ โปรดลองใช้ลิงก์ของหน้าวิดีโอนั้นเอง</translation>
+    </message>
+    <message id="failureTooManyRequests">
+        <source>The site refuses because too many requests were made. Wait a while, then try again.</source>
+        <translation>เว็บไซต์ปฏิเสธเพราะมีคำขอมากเกินไป โปรดรอสักครู่ แล้วลองอีกครั้ง</translation>
+    </message>
+    <message id="failureNoNetwork">
+        <source>The site could not be reached. Check your internet connection, then try again.</source>
+        <translation>ติดต่อเว็บไซต์ไม่ได้ โปรดตรวจสอบการเชื่อมต่ออินเทอร์เน็ต แล้วลองอีกครั้ง</translation>
+    </message>
+    <message id="failureDiskFull">
+        <source>The disk is full. Free some space or choose another download folder, then try again.</source>
+        <translation>ดิสก์เต็ม โปรดเพิ่มพื้นที่ว่างหรือเลือกโฟลเดอร์ดาวน์โหลดอื่น แล้วลองอีกครั้ง</translation>
+    </message>
+    <message id="failureFolderNotWritable">
+        <source>The download folder cannot be written to. Choose another folder in the settings.</source>
+        <translation>เขียนลงโฟลเดอร์ดาวน์โหลดไม่ได้ โปรดเลือกโฟลเดอร์อื่นในการตั้งค่า</translation>
+    </message>
+    <message id="failureToolMissing">
+        <source>A tool Tarnwick needs (yt-dlp or ffmpeg) is missing. Fetch it from the About page.</source>
+        <translation>ไม่มีเครื่องมือที่ Tarnwick ต้องใช้ (yt-dlp หรือ ffmpeg) โปรดดาวน์โหลดจากหน้าเกี่ยวกับ</translation>
+    </message>
+    <message id="copyToolMessage">
+        <source>Copy the tool's message</source>
+        <translation>คัดลอกข้อความของเครื่องมือ</translation>
+    </message>
+    <message id="noticeDownloadFinished">
+        <source>Download finished</source>
+        <translation>ดาวน์โหลดเสร็จแล้ว</translation>
+    </message>
+    <message id="noticeDownloadFailed">
+        <source>Download failed</source>
+        <translation>ดาวน์โหลดไม่สำเร็จ</translation>
+    </message>
+    <message id="noticeDownloadsFinished">
+        <source>%1 downloads finished</source>
+        <translation>ดาวน์โหลดเสร็จแล้ว %1 รายการ</translation>
+    </message>
+    <message id="noticeDownloadsFailedCount">
+        <source>%1 of them failed</source>
+        <translation>ไม่สำเร็จ %1 รายการ</translation>
+    </message>
+</context>
 </TS>

@@ -647,4 +647,67 @@
         <translation>Tapos</translation>
     </message>
 </context>
+<context>
+    <name>FinishNoticesAndFailures</name>
+    <message id="failureNotFound">
+        <source>The video was not found: it was removed, or the link is wrong. Check the link.</source>
+        <translation>Hindi nakita ang video: inalis na ito o mali ang link. Suriin ang link.</translation>
+    </message>
+    <message id="failurePrivate">
+        <source>This video is private. Sign in with an account that may watch it, then try again.</source>
+        <translation>Pribado ang video na ito. Mag-sign in gamit ang account na may pahintulot na manood, saka subukan muli.</translation>
+    </message>
+    <message id="failureSignIn">
+        <source>The site asks you to sign in or to confirm your age for this video. Sign in, then try again.</source>
+        <translation>Hinihiling ng site na mag-sign in ka o kumpirmahin ang edad mo para sa video na ito. Mag-sign in, saka subukan muli.</translation>
+    </message>
+    <message id="failureGeoBlocked">
+        <source>This video is blocked in your country. It cannot be downloaded from here.</source>
+        <translation>Naka-block ang video na ito sa bansa mo. Hindi ito mada-download mula rito.</translation>
+    </message>
+    <message id="failureUnsupported">
+        <source>This site or link is not supported. Try the link of the video's own page.</source>
+        <translation>Hindi suportado ang site o link na ito. Subukan ang link ng mismong pahina ng video.</translation>
+    </message>
+    <message id="failureTooManyRequests">
+        <source>The site refuses because too many requests were made. Wait a while, then try again.</source>
+        <translation>Tumatanggi ang site dahil napakaraming kahilingan. Maghintay nang kaunti, saka subukan muli.</translation>
+    </message>
+    <message id="failureNoNetwork">
+        <source>The site could not be reached. Check your internet connection, then try again.</source>
+        <translation>Hindi maabot ang site. Suriin ang koneksyon mo sa internet, saka subukan muli.</translation>
+    </message>
+    <message id="failureDiskFull">
+        <source>The disk is full. Free some space or choose another download folder, then try again.</source>
+        <translation>Puno na ang disk. Magbakante ng espasyo o pumili ng ibang download folder, saka subukan muli.</translation>
+    </message>
+    <message id="failureFolderNotWritable">
+        <source>The download folder cannot be written to. Choose another folder in the settings.</source>
+        <translation>Hindi masulatan ang download folder. Pumili ng ibang folder sa mga setting.</translation>
+    </message>
+    <message id="failureToolMissing">
+        <source>A tool Tarnwick needs (yt-dlp or ffmpeg) is missing. Fetch it from the About page.</source>
+        <translation>Kulang ang isang tool na kailangan ng Tarnwick (yt-dlp o ffmpeg). Kunin ito mula sa pahinang About.</translation>
+    </message>
+    <message id="copyToolMessage">
+        <source>Copy the tool's message</source>
+        <translation>Kopyahin ang mensahe ng tool</translation>
+    </message>
+    <message id="noticeDownloadFinished">
+        <source>Download finished</source>
+        <translation>Tapos na ang download</translation>
+    </message>
+    <message id="noticeDownloadFailed">
+        <source>Download failed</source>
+        <translation>Nabigo ang download</translation>
+    </message>
+    <message id="noticeDownloadsFinished">
+        <source>%1 downloads finished</source>
+        <translation>Tapos na ang %1 download</translation>
+    </message>
+    <message id="noticeDownloadsFailedCount">
+        <source>%1 of them failed</source>
+        <translation>Nabigo: %1</translation>
+    </message>
+</context>
 </TS>

@@ -647,4 +647,67 @@
         <translation>Bitti</translation>
     </message>
 </context>
+<context>
+    <name>FinishNoticesAndFailures</name>
+    <message id="failureNotFound">
+        <source>The video was not found: it was removed, or the link is wrong. Check the link.</source>
+        <translation>Video bulunamadı: kaldırılmış ya da bağlantı yanlış. Bağlantıyı kontrol edin.</translation>
+    </message>
+    <message id="failurePrivate">
+        <source>This video is private. Sign in with an account that may watch it, then try again.</source>
+        <translation>Bu video gizli. İzleme izni olan bir hesapla oturum açın ve yeniden deneyin.</translation>
+    </message>
+    <message id="failureSignIn">
+        <source>The site asks you to sign in or to confirm your age for this video. Sign in, then try again.</source>
+        <translation>Site bu video için oturum açmanızı ya da yaşınızı doğrulamanızı istiyor. Oturum açın ve yeniden deneyin.</translation>
+    </message>
+    <message id="failureGeoBlocked">
+        <source>This video is blocked in your country. It cannot be downloaded from here.</source>
+        <translation>Bu video ülkenizde engellenmiş. Buradan indirilemez.</translation>
+    </message>
+    <message id="failureUnsupported">
+        <source>This site or link is not supported. Try the link of the video's own page.</source>
+        <translation>Bu site ya da bağlantı desteklenmiyor. Videonun kendi sayfasının bağlantısını deneyin.</translation>
+    </message>
+    <message id="failureTooManyRequests">
+        <source>The site refuses because too many requests were made. Wait a while, then try again.</source>
+        <translation>Çok fazla istek yapıldığı için site reddediyor. Bir süre bekleyin ve yeniden deneyin.</translation>
+    </message>
+    <message id="failureNoNetwork">
+        <source>The site could not be reached. Check your internet connection, then try again.</source>
+        <translation>Siteye ulaşılamadı. İnternet bağlantınızı kontrol edin ve yeniden deneyin.</translation>
+    </message>
+    <message id="failureDiskFull">
+        <source>The disk is full. Free some space or choose another download folder, then try again.</source>
+        <translation>Disk dolu. Yer açın ya da başka bir indirme klasörü seçin ve yeniden deneyin.</translation>
+    </message>
+    <message id="failureFolderNotWritable">
+        <source>The download folder cannot be written to. Choose another folder in the settings.</source>
+        <translation>İndirme klasörüne yazılamıyor. Ayarlardan başka bir klasör seçin.</translation>
+    </message>
+    <message id="failureToolMissing">
+        <source>A tool Tarnwick needs (yt-dlp or ffmpeg) is missing. Fetch it from the About page.</source>
+        <translation>Tarnwick'in ihtiyaç duyduğu bir araç (yt-dlp ya da ffmpeg) eksik. Hakkında sayfasından indirin.</translation>
+    </message>
+    <message id="copyToolMessage">
+        <source>Copy the tool's message</source>
+        <translation>Aracın mesajını kopyala</translation>
+    </message>
+    <message id="noticeDownloadFinished">
+        <source>Download finished</source>
+        <translation>İndirme tamamlandı</translation>
+    </message>
+    <message id="noticeDownloadFailed">
+        <source>Download failed</source>
+        <translation>İndirme başarısız</translation>
+    </message>
+    <message id="noticeDownloadsFinished">
+        <source>%1 downloads finished</source>
+        <translation>Tamamlanan indirme: %1</translation>
+    </message>
+    <message id="noticeDownloadsFailedCount">
+        <source>%1 of them failed</source>
+        <translation>Başarısız: %1</translation>
+    </message>
+</context>
 </TS>

@@ -647,4 +647,67 @@
         <translation>Xong</translation>
     </message>
 </context>
+<context>
+    <name>FinishNoticesAndFailures</name>
+    <message id="failureNotFound">
+        <source>The video was not found: it was removed, or the link is wrong. Check the link.</source>
+        <translation>Không tìm thấy video: video đã bị xóa hoặc liên kết sai. Hãy kiểm tra liên kết.</translation>
+    </message>
+    <message id="failurePrivate">
+        <source>This video is private. Sign in with an account that may watch it, then try again.</source>
+        <translation>Video này ở chế độ riêng tư. Hãy đăng nhập bằng tài khoản được phép xem rồi thử lại.</translation>
+    </message>
+    <message id="failureSignIn">
+        <source>The site asks you to sign in or to confirm your age for this video. Sign in, then try again.</source>
+        <translation>Trang web yêu cầu đăng nhập hoặc xác nhận tuổi để xem video này. Hãy đăng nhập rồi thử lại.</translation>
+    </message>
+    <message id="failureGeoBlocked">
+        <source>This video is blocked in your country. It cannot be downloaded from here.</source>
+        <translation>Video này bị chặn ở quốc gia của bạn. Không thể tải xuống từ đây.</translation>
+    </message>
+    <message id="failureUnsupported">
+        <source>This site or link is not supported. Try the link of the video's own page.</source>
+        <translation>Trang web hoặc liên kết này không được hỗ trợ. Hãy thử liên kết của chính trang video.</translation>
+    </message>
+    <message id="failureTooManyRequests">
+        <source>The site refuses because too many requests were made. Wait a while, then try again.</source>
+        <translation>Trang web từ chối vì có quá nhiều yêu cầu. Hãy đợi một lúc rồi thử lại.</translation>
+    </message>
+    <message id="failureNoNetwork">
+        <source>The site could not be reached. Check your internet connection, then try again.</source>
+        <translation>Không thể kết nối tới trang web. Hãy kiểm tra kết nối internet rồi thử lại.</translation>
+    </message>
+    <message id="failureDiskFull">
+        <source>The disk is full. Free some space or choose another download folder, then try again.</source>
+        <translation>Ổ đĩa đã đầy. Hãy giải phóng dung lượng hoặc chọn thư mục tải xuống khác rồi thử lại.</translation>
+    </message>
+    <message id="failureFolderNotWritable">
+        <source>The download folder cannot be written to. Choose another folder in the settings.</source>
+        <translation>Không thể ghi vào thư mục tải xuống. Hãy chọn thư mục khác trong phần cài đặt.</translation>
+    </message>
+    <message id="failureToolMissing">
+        <source>A tool Tarnwick needs (yt-dlp or ffmpeg) is missing. Fetch it from the About page.</source>
+        <translation>Thiếu một công cụ mà Tarnwick cần (yt-dlp hoặc ffmpeg). Hãy tải về từ trang Giới thiệu.</translation>
+    </message>
+    <message id="copyToolMessage">
+        <source>Copy the tool's message</source>
+        <translation>Sao chép thông báo của công cụ</translation>
+    </message>
+    <message id="noticeDownloadFinished">
+        <source>Download finished</source>
+        <translation>Đã tải xong</translation>
+    </message>
+    <message id="noticeDownloadFailed">
+        <source>Download failed</source>
+        <translation>Tải xuống thất bại</translation>
+    </message>
+    <message id="noticeDownloadsFinished">
+        <source>%1 downloads finished</source>
+        <translation>Đã tải xong %1 mục</translation>
+    </message>
+    <message id="noticeDownloadsFailedCount">
+        <source>%1 of them failed</source>
+        <translation>Thất bại: %1</translation>
+    </message>
+</context>
 </TS>

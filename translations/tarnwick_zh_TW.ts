@@ -647,4 +647,67 @@
         <translation>完成</translation>
     </message>
 </context>
+<context>
+    <name>FinishNoticesAndFailures</name>
+    <message id="failureNotFound">
+        <source>The video was not found: it was removed, or the link is wrong. Check the link.</source>
+        <translation>找不到影片：影片已被刪除或連結有誤。請檢查連結。</translation>
+    </message>
+    <message id="failurePrivate">
+        <source>This video is private. Sign in with an account that may watch it, then try again.</source>
+        <translation>這是私人影片。請用有權觀看的帳號登入，然後再試一次。</translation>
+    </message>
+    <message id="failureSignIn">
+        <source>The site asks you to sign in or to confirm your age for this video. Sign in, then try again.</source>
+        <translation>該網站要求登入或確認年齡才能觀看此影片。請登入，然後再試一次。</translation>
+    </message>
+    <message id="failureGeoBlocked">
+        <source>This video is blocked in your country. It cannot be downloaded from here.</source>
+        <translation>此影片在您所在的國家/地區遭到封鎖，無法從這裡下載。</translation>
+    </message>
+    <message id="failureUnsupported">
+        <source>This site or link is not supported. Try the link of the video's own page.</source>
+        <translation>不支援此網站或連結。請嘗試影片所在頁面本身的連結。</translation>
+    </message>
+    <message id="failureTooManyRequests">
+        <source>The site refuses because too many requests were made. Wait a while, then try again.</source>
+        <translation>要求過多，網站拒絕了下載。請稍候片刻，然後再試一次。</translation>
+    </message>
+    <message id="failureNoNetwork">
+        <source>The site could not be reached. Check your internet connection, then try again.</source>
+        <translation>無法連線到網站。請檢查網路連線，然後再試一次。</translation>
+    </message>
+    <message id="failureDiskFull">
+        <source>The disk is full. Free some space or choose another download folder, then try again.</source>
+        <translation>磁碟已滿。請釋放空間或選擇其他下載資料夾，然後再試一次。</translation>
+    </message>
+    <message id="failureFolderNotWritable">
+        <source>The download folder cannot be written to. Choose another folder in the settings.</source>
+        <translation>無法寫入下載資料夾。請在設定中選擇其他資料夾。</translation>
+    </message>
+    <message id="failureToolMissing">
+        <source>A tool Tarnwick needs (yt-dlp or ffmpeg) is missing. Fetch it from the About page.</source>
+        <translation>缺少 Tarnwick 需要的工具（yt-dlp 或 ffmpeg）。請在「關於」頁面取得。</translation>
+    </message>
+    <message id="copyToolMessage">
+        <source>Copy the tool's message</source>
+        <translation>複製工具的訊息</translation>
+    </message>
+    <message id="noticeDownloadFinished">
+        <source>Download finished</source>
+        <translation>下載完成</translation>
+    </message>
+    <message id="noticeDownloadFailed">
+        <source>Download failed</source>
+        <translation>下載失敗</translation>
+    </message>
+    <message id="noticeDownloadsFinished">
+        <source>%1 downloads finished</source>
+        <translation>已完成 %1 個下載</translation>
+    </message>
+    <message id="noticeDownloadsFailedCount">
+        <source>%1 of them failed</source>
+        <translation>其中 %1 個失敗</translation>
+    </message>
+</context>
 </TS>

@@ -11,6 +11,8 @@
 #include "domain/services/queue_download_services.h"
 #include "l10n/translation_manager.h"
 #include "library_view.h"
+#include "notifications/finish_notices.h"
+#include "platform/platform.h"
 #include "player/mpv_video_item.h"
 #include "player/players.h"
 #include "provider/download_provider.h"
@@ -66,6 +68,7 @@ TarnwickApp::TarnwickApp(Options options, QObject *parent) : QObject(parent), m_
 
 TarnwickApp::~TarnwickApp() {
     m_foreignRuns.reset();
+    m_finishNotices.reset();
     m_explorerPage.reset();
     m_libraryMenus.reset();
     m_recentDownloads.reset();
@@ -220,6 +223,7 @@ void TarnwickApp::makeRoot() {
     connect(m_tray.get(), &TrayManagerService::exitRequested, this, &TarnwickApp::quit);
     makeUpdates();
     connectPlayers();
+    makeFinishNotices();
     m_mainWindow->start();
     m_mainWindow->rebuild();
     reportStartupProblems();
@@ -299,6 +303,25 @@ void TarnwickApp::connectPlayers() {
     };
     m_fileOpener->playAudio = play;
     m_fileOpener->playVideo = play;
+}
+
+// Downloads that end while the user is elsewhere are told by a desktop notification.
+void TarnwickApp::makeFinishNotices() {
+    m_finishNotices = std::make_unique<FinishNotices>(objectbox());
+    m_finishNotices->windowActive = [] {
+        return QGuiApplication::applicationState() == Qt::ApplicationActive;
+    };
+    m_finishNotices->downloadFolder = [] { return FileService::instance()._baseDir(); };
+    connect(m_requests.get(), &DownloadRequests::informationFailed, m_finishNotices.get(),
+            &FinishNotices::onInformationFailed);
+    connect(m_finishNotices.get(), &FinishNotices::openFileRequested, this, [this](qint64 id) {
+        m_mainWindow->openLink({}); // the window comes up, on the page it had
+        m_fileOpener->openFile(id, m_home->downloadFolderId());
+    });
+    connect(m_finishNotices.get(), &FinishNotices::showInFolderRequested, this,
+            [](const QString &path) { platform::showInFileManager(path); });
+    connect(m_finishNotices.get(), &FinishNotices::showWindowRequested, this,
+            [this] { m_mainWindow->openLink({}); });
 }
 
 void TarnwickApp::watchClipboard() {

@@ -19,6 +19,7 @@ class HomeProvider;
 class LibraryMenus;
 class RecentDownloads;
 class LibraryView;
+class FinishNotices;
 class MainWindowState;
 class Players;
 class QQmlApplicationEngine;
@@ -114,6 +115,7 @@ private:
     void makeRoot();
     void connectPlayers();
     void watchClipboard();
+    void makeFinishNotices();
     void reportStartupProblems();
     void makeUpdates();
 
@@ -142,6 +144,7 @@ private:
     std::unique_ptr<Router> m_router;
     std::unique_ptr<TranslationManager> m_translations;
     std::unique_ptr<MainWindowState> m_mainWindow;
+    std::unique_ptr<FinishNotices> m_finishNotices;
     std::unique_ptr<SettingsViewState> m_settingsView;
     std::unique_ptr<NetworkSettingsState> m_networkSettings;
     std::unique_ptr<LibraryView> m_library;

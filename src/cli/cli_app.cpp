@@ -11,8 +11,10 @@
 #include "domain/services/live_progress.h"
 #include "domain/services/proxy_setting.h"
 #include "domain/services/queue_download_services.h"
+#include "shell/failure_cause.h"
 #include "shell/shell_runner.h"
 #include "terminal_text.h"
+#include "text_tables.h"
 #include "utils/handle_resume_download.h"
 #include "utils/resource_paths.h"
 #include "utils/service_registry.h"
@@ -66,6 +68,7 @@ Status CliApp::setUp() {
     if (Status s = m_settings->init(); !s)
         return s;
     ServiceRegistry::instance().registerService(m_settings);
+    installTextTables(m_settings->locale());
     if (m_options.jobs)
         download_limits::setDownloadsAtOnceOverride(*m_options.jobs);
     if (m_options.fragments)
@@ -95,7 +98,9 @@ Status CliApp::setUp() {
     connect(m_requests.get(), &DownloadRequests::informationFailed, this,
             [this](const ZirFile &file, const QString &error) {
                 m_failures = true;
-                m_view.message(QStringLiteral("#%1 %2: %3").arg(file.id).arg(file.url, error));
+                m_view.message(QStringLiteral("#%1 %2: %3")
+                                   .arg(file.id)
+                                   .arg(file.url, failure_cause::plainWords(error)));
             });
     connect(m_requests.get(), &DownloadRequests::playlistEntrySkipped, this,
             [this](const VideoInfo &entry) {

@@ -1,6 +1,7 @@
 #include "progress_view.h"
 
 #include "domain/services/live_progress.h"
+#include "shell/failure_cause.h"
 #include "terminal_text.h"
 
 #include <QFileInfo>
@@ -56,11 +57,12 @@ QString ProgressView::describe(const ZirFile &file) {
                        .arg(file.percentDownloaded, 5, 'f', 1)
                        .arg(name(file));
     if (file.downloadStatus() == DownloadStatus::failed && !file.error.isEmpty()) {
-        text += QStringLiteral(" - ") + terminalText(file.error);
-        // The tool's own words, when the stored error is only the general one.
+        // What happened in plain words, with the tool's own words.
         const QString reason = LiveProgress::instance().reason(file.id);
-        if (!reason.isEmpty() && !file.error.contains(reason))
-            text += QStringLiteral(" (") + terminalText(reason) + QLatin1Char(')');
+        const QString said = !reason.isEmpty() && !file.error.contains(reason)
+                                 ? file.error + QStringLiteral(" (") + reason + QLatin1Char(')')
+                                 : file.error;
+        text += QStringLiteral(" - ") + terminalText(failure_cause::plainWords(said));
     }
     if (file.downloadStatus() == DownloadStatus::successful && !file.path.isEmpty())
         text += QStringLiteral(" -> ") + terminalText(file.path);

@@ -452,9 +452,9 @@ void TestCli::failedDownload_printsTheToolsReason() {
     QVERIFY(process.waitForFinished(60000));
     const QString out = QString::fromUtf8(process.readAllStandardOutput());
     QCOMPARE(process.exitCode(), 1);
-    // How the item ended, said last, names both the general error and the tool's reason.
+    // How the item ended, said last, names the tool's reason.
     const QString last = out.trimmed().section(QLatin1Char('\n'), -1);
-    QVERIFY2(last.contains(QLatin1String("Error! An error occurred. Please try again later")) &&
+    QVERIFY2(last.contains(QLatin1String("failed")) &&
                  last.contains(QLatin1String("HTTP Error 403: Forbidden")),
              qPrintable(out));
 }

@@ -76,7 +76,7 @@ void TestEngineFaults::fakeTool_data() {
     QTest::newRow("exit 100 without information") << "exit100-without-file" << -1 << "";
     QTest::newRow("failing after the information was written: the item stays")
         << "exit100-with-file" << int(DownloadStatus::failed)
-        << "Error! An error occurred. Please try again later";
+        << "ERROR: Unable to obtain version info";
     QTest::newRow("blank title: the media's id")
         << "id-only" << int(DownloadStatus::successful) << "vid42.mp4";
     QTest::newRow("information of wrong types")
@@ -87,8 +87,9 @@ void TestEngineFaults::fakeTool_data() {
                                  << "download.mp4";
     QTest::newRow("retried fragment and error words")
         << "retry" << int(DownloadStatus::successful) << "clip.mp4";
-    QTest::newRow("error line") << "download-error" << int(DownloadStatus::failed)
-                                << "Error! An error occurred. Please try again later";
+    QTest::newRow("error line: the tool's own words are kept")
+        << "download-error" << int(DownloadStatus::failed)
+        << "ERROR: unable to download video data: HTTP Error 403: Forbidden";
     QTest::newRow("start past the known end") << "known-duration" << int(DownloadStatus::failed)
                                               << "Download config start time >= duration!";
 }

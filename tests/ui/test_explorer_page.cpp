@@ -10,6 +10,7 @@
 #include "domain/services/files_services.h"
 #include "domain/services/live_progress.h"
 #include "domain/services/queue_download_services.h"
+#include "l10n/translation_manager.h"
 #include "provider/download_provider.h"
 #include "provider/home_provider.h"
 #include "router.h"
@@ -18,6 +19,7 @@
 #include "screens/explorer_page/file_opener.h"
 #include "screens/explorer_page/input_filters.h"
 #include "screens/home_page/main_window_state.h"
+#include "shell/failure_cause.h"
 #include "shell/shell_runner.h"
 #include "shell/tool_activity.h"
 #include "utils/resource_paths.h"
@@ -27,6 +29,7 @@
 #include <QClipboard>
 #include <QDir>
 #include <QGuiApplication>
+#include <QScopeGuard>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
@@ -82,6 +85,8 @@ private slots:
     void rows_pauseHoldsAnItemWaitingInTheQueue();
     void rows_openAFinishedFile();
     void rows_copyErrorAndAskToDelete();
+    void rows_failureInPlainWordsWithItsButton_data();
+    void rows_failureInPlainWordsWithItsButton();
 
 private:
     qint64 add(const QString &title, DownloadStatus status, const QString &format = "mp4",
@@ -865,6 +870,91 @@ void TestExplorerPage::rows_copyErrorAndAskToDelete() {
     QCOMPARE(asked.first()[1].toString(), "A <i>title</i>");
     QVERIFY(objectbox()->getFileRow(failed)); // asking deletes nothing
     LiveProgress::instance().forget(failed);
+}
+
+void TestExplorerPage::rows_failureInPlainWordsWithItsButton_data() {
+    QTest::addColumn<QString>("error");  // as stored
+    QTest::addColumn<QString>("reason"); // the tool's words this run heard, if any
+    QTest::addColumn<QString>("locale");
+    QTest::addColumn<QString>("shown");
+    QTest::addColumn<int>("remedy");
+    QTest::addColumn<QString>("goesTo"); // "sign-in", a location, or "" for nothing
+    const QString notFound = QStringLiteral(
+        "ERROR: [generic] None: Unable to download webpage: HTTP Error 404: Not Found");
+    QTest::newRow("tool's line kept") << notFound << ""
+                                      << "en"
+                                      << "The video was not found: it was removed, or the link "
+                                         "is wrong. Check the link."
+                                      << 0 << "";
+    QTest::newRow("in the user's language")
+        << notFound << ""
+        << "de"
+        << "Das Video wurde nicht gefunden: Es wurde entfernt oder der Link ist falsch. Prüfen "
+           "Sie den Link."
+        << 0 << "";
+    QTest::newRow("the tool's words of this run")
+        << "Error! An error occurred. Please try again later"
+        << "ERROR: [youtube] dQw4w9WgXcQ: Private video. Sign in if you've been granted access "
+           "to this video"
+        << "en"
+        << "This video is private. Sign in with an account that may watch it, then try again." << 1
+        << "sign-in";
+    QTest::newRow("folder") << failure_cause::folderNotWritableText("/mnt/x", "Permission denied")
+                            << ""
+                            << "en"
+                            << "The download folder cannot be written to. Choose another folder "
+                               "in the settings."
+                            << 2 << "/zir/settings";
+    QTest::newRow("tool") << "Cannot start /opt/t/yt-dlp: No such file or directory"
+                          << ""
+                          << "en"
+                          << "A tool Tarnwick needs (yt-dlp or ffmpeg) is missing. Fetch it from "
+                             "the About page."
+                          << 3 << "/zir/about";
+    QTest::newRow("unknown: as the tool said")
+        << "ERROR: unable to download video data: HTTP Error 403: Forbidden"
+        << ""
+        << "en"
+        << "ERROR: unable to download video data: HTTP Error 403: Forbidden" << 0 << "";
+}
+
+void TestExplorerPage::rows_failureInPlainWordsWithItsButton() {
+    QFETCH(QString, error);
+    QFETCH(QString, reason);
+    QFETCH(QString, locale);
+    QFETCH(QString, shown);
+    QFETCH(int, remedy);
+    QFETCH(QString, goesTo);
+    TranslationManager texts;
+    const qint64 failed = add(QStringLiteral("clip"), DownloadStatus::failed);
+    ZirFile file = *objectbox()->getFileRow(failed);
+    file.error = error;
+    QVERIFY(objectbox()->updateFile(file));
+    if (!reason.isEmpty())
+        LiveProgress::instance().setReason(failed, reason);
+    const auto forget = qScopeGuard([failed] { LiveProgress::instance().forget(failed); });
+    m_page->open(kDownload);
+    // The language is chosen while the row is shown: the row is told to read its text again.
+    QSignalSpy changed(m_page->files(), &QAbstractItemModel::dataChanged);
+    texts.apply({locale, {}});
+    const QModelIndex row = m_page->files()->index(m_page->files()->rowOf(failed));
+    QVERIFY(locale == QLatin1String("en") || // English was in force already
+            std::any_of(changed.begin(), changed.end(), [&row](const QList<QVariant> &signal) {
+                return signal[0].toModelIndex().row() <= row.row() &&
+                       signal[1].toModelIndex().row() >= row.row() &&
+                       signal[2].value<QList<int>>().contains(FileListModel::FailureTextRole);
+            }));
+    QCOMPARE(row.data(FileListModel::FailureTextRole).toString(), shown);
+    QCOMPARE(row.data(FileListModel::FailureRemedyRole).toInt(), remedy);
+    // The copy button still copies what the tool said.
+    m_page->copyError(failed);
+    QVERIFY(QGuiApplication::clipboard()->text().contains(reason.isEmpty() ? error : reason));
+
+    QSignalSpy signIn(m_page.get(), &ExplorerPageState::signInDialogRequested);
+    const QString before = m_router->location();
+    m_page->openFailureRemedy(failed);
+    QCOMPARE(signIn.count(), goesTo == QLatin1String("sign-in") ? 1 : 0);
+    QCOMPARE(m_router->location(), goesTo.startsWith(QLatin1Char('/')) ? goesTo : before);
 }
 
 QTEST_MAIN(TestExplorerPage)

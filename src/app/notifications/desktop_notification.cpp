@@ -47,8 +47,13 @@ void DesktopNotification::notify(bool bodyMarkup) {
     const QString body = bodyMarkup ? m_body.toHtmlEscaped() : m_body;
     QDBusMessage notify =
         QDBusMessage::createMethodCall(kService, kPath, kService, QStringLiteral("Notify"));
+    QStringList actions;
+    for (const Action &action : m_actions)
+        actions << action.key << action.label;
+    if (actions.isEmpty())
+        actions = QStringList{QStringLiteral("default"), m_body};
     notify << QStringLiteral("Morvane") << m_serviceId << QStringLiteral("tarnwick") << m_title
-           << body << QStringList{QStringLiteral("default"), m_body} << QVariantMap() << int(-1);
+           << body << actions << QVariantMap() << int(-1);
     auto *watcher =
         new QDBusPendingCallWatcher(QDBusConnection::sessionBus().asyncCall(notify), this);
     connect(watcher, &QDBusPendingCallWatcher::finished, this,
@@ -70,7 +75,9 @@ void DesktopNotification::close() {
 }
 
 void DesktopNotification::onActionInvoked(uint id, const QString &action) {
-    Q_UNUSED(action)
-    if (id != 0 && id == m_serviceId)
+    if (id == 0 || id != m_serviceId)
+        return;
+    emit actionInvoked(action);
+    if (m_actions.isEmpty() || action == QLatin1String("default"))
         emit clicked();
 }

@@ -5,6 +5,7 @@
 #include "domain/services/live_progress.h"
 #include "platform/platform.h"
 #include "shell/command_line.h"
+#include "shell/failure_cause.h"
 #include "shell/result_name.h"
 #include "shell/subtitle_files.h"
 #include "shell/tool_activity.h"
@@ -20,6 +21,7 @@
 #include <QDir>
 #include <QFile>
 #include <QRegularExpression>
+#include <QTemporaryFile>
 
 namespace {
 
@@ -450,8 +452,14 @@ void ShellRunner::afterDownload(const RunResult &result) {
             result.ok ? QStringLiteral("the tool reported an error") : result.error;
         qDebug().noquote() << "Error executing shell command: " + error;
         logToErrorFile(QStringLiteral("Error executing shell command: ") + error);
+        // The tool's own words are kept with the item: they tell what went wrong (the row
+        // puts them in plain words) also after a restart. Only without them the general text.
         const QString reason = LiveProgress::instance().reason(fileId);
-        fail(kGenericError, reason.isEmpty() ? reasonOf(result) : reason);
+        QString told = reason.isEmpty() ? result.errorLine : reason;
+        if (told.isEmpty() &&
+            failure_cause::classify(result.error) != failure_cause::Cause::unknown)
+            told = result.error;
+        fail(told.isEmpty() ? kGenericError : told, reason.isEmpty() ? reasonOf(result) : reason);
         return;
     }
     startCut();
@@ -582,8 +590,13 @@ void ShellRunner::fileResult() {
         chooseResultName(file->metadata().valueOr(VideoInfo()), baseDir, fileId, extension);
     const QString target = baseDir + platform::pathSeparator() + name.fileName;
     if (Status moved = moveFile(output, target); !moved) {
-        logToErrorFile(moved.error());
-        fail(moved.error());
+        // A folder that takes no file at all is the user's to change; say so plainly.
+        QTemporaryFile probe(baseDir + QStringLiteral("/.tarnwick-write-test-XXXXXX"));
+        const QString error = probe.open()
+                                  ? moved.error()
+                                  : failure_cause::folderNotWritableText(baseDir, moved.error());
+        logToErrorFile(error);
+        fail(error);
         return;
     }
     if (!report({.path = target, .title = name.title}))

@@ -415,7 +415,9 @@ TestCase {
         tryVerify(() => notice.opened, 60000, "the error notice opens")
         compare(find(notice.header, "noticeTitle").text, "Morvane Downloader - ERROR")
         compare(find(notice.contentItem, "noticeMessage").text, "An error has occurred")
-        compare(find(notice.contentItem, "noticeDetail").text, "Can't resolve media source")
+        // The tool's 404 in plain words.
+        compare(find(notice.contentItem, "noticeDetail").text,
+                "The video was not found: it was removed, or the link is wrong. Check the link.")
         mouseClick(find(notice.header, "noticeCross"))
         tryVerify(() => !notice.visible)
         tryCompare(ExplorerPage.files, "totalCount", before, 5000)

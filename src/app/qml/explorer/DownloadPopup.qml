@@ -73,6 +73,8 @@ Popup {
                 percent: row.model.percent
                 error: row.model.error
                 errorDetail: row.model.errorDetail
+                failureText: row.model.failureText
+                failureRemedy: row.model.failureRemedy
                 date: row.model.date
                 missing: row.model.missing
                 speed: row.model.speed

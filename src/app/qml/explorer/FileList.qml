@@ -76,6 +76,8 @@ ListView {
         percent: row.model.percent
         error: row.model.error
         errorDetail: row.model.errorDetail
+        failureText: row.model.failureText
+        failureRemedy: row.model.failureRemedy
         date: row.model.date
         missing: row.model.missing
         speed: row.model.speed
@@ -90,6 +92,7 @@ ListView {
         onResumeClicked: ExplorerPage.resume(row.fileId)
         onRemoveClicked: ExplorerPage.askToDelete(row.fileId)
         onCopyErrorClicked: ExplorerPage.copyError(row.fileId)
+        onRemedyClicked: ExplorerPage.openFailureRemedy(row.fileId)
         onMoreClicked: function (x, y) { ExplorerPage.showMore(row.fileId, x, y) }
     }
 

@@ -24,7 +24,9 @@ Rectangle {
     property bool runningElsewhere: false
     property real percent: 0
     property string error
-    property string errorDetail
+    property string errorDetail // the tool's own words, copied by the copy button
+    property string failureText // what went wrong in plain words
+    property int failureRemedy: 0 // 1: sign in, 2: settings, 3: the tools (About page)
     property string date
     property bool missing: false
     property string speed
@@ -42,6 +44,7 @@ Rectangle {
     signal resumeClicked()
     signal removeClicked()
     signal copyErrorClicked()
+    signal remedyClicked()
     signal moreClicked(real x, real y)
 
     readonly property bool failed: root.status === 4
@@ -210,7 +213,8 @@ Rectangle {
                     id: errorText
                     objectName: "rowError"
                     Layout.fillWidth: true
-                    text: root.missing ? qsTrId("fileDoesNotExist") : root.error
+                    text: root.missing ? qsTrId("fileDoesNotExist")
+                                       : (root.failureText !== "" ? root.failureText : root.error)
                     textFormat: Text.PlainText
                     maximumLineCount: 1
                     elide: Text.ElideRight
@@ -221,15 +225,29 @@ Rectangle {
                     }
                     PlainToolTip {
                         visible: errorHover.hovered && root.errorDetail !== ""
-                        text: root.errorDetail
+                        text: root.failureText !== "" && root.failureText !== root.error
+                              ? root.failureText + "\n\n" + root.errorDetail : root.errorDetail
                         delay: 400
                     }
+                }
+                TextButton {
+                    objectName: "remedyButton"
+                    visible: !root.missing && root.failureRemedy > 0 && root.scale_ >= 1.0
+                    topPadding: 2
+                    bottomPadding: 2
+                    leftPadding: 8
+                    rightPadding: 8
+                    text: root.failureRemedy === 1 ? qsTrId("loginNow")
+                        : root.failureRemedy === 2 ? qsTrId("setting")
+                        : qsTrId("about")
+                    onClicked: root.remedyClicked()
                 }
                 IconButton {
                     objectName: "copyErrorButton"
                     visible: !root.missing && root.errorDetail !== ""
                     iconPath: "assets/svg/ic_copy.svg"
                     iconSize: 14
+                    tip: qsTrId("copyToolMessage")
                     onClicked: root.copyErrorClicked()
                 }
             }

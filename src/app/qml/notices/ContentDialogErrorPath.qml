@@ -8,7 +8,9 @@ NoticeFrame {
     heading: "Morvane Downloader - " + qsTrId("error").toUpperCase()
     picture: "qrc:/assets/images/bx_error.png"
     message: qsTrId("anErrorHasOccurred")
-    detail: qsTrId("cantResloveMediaSource")
+    // What went wrong in plain words, when it is known.
+    property string failureText
+    detail: root.failureText !== "" ? root.failureText : qsTrId("cantResloveMediaSource")
     buttonText: "OK"
     onCrossClicked: root.close()
     onButtonClicked: root.close()

@@ -177,7 +177,8 @@ Rectangle {
             if (count > 0)
                 picker.open()
         }
-        function onLinkErrorDialogRequested() {
+        function onLinkErrorDialogRequested(failureText) {
+            errorNotice.failureText = failureText
             errorNotice.open()
         }
         function onSignInDialogRequested(fileId) {

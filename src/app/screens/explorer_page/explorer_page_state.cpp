@@ -10,6 +10,7 @@
 #include "screens/explorer_page/file_list_model.h"
 #include "screens/explorer_page/file_opener.h"
 #include "screens/explorer_page/input_filters.h"
+#include "shell/failure_cause.h"
 #include "shell/shell_runner.h"
 #include "utils/handle_resume_download.h"
 #include "utils/service_registry.h"
@@ -47,8 +48,15 @@ ExplorerPageState::ExplorerPageState(Services services, QObject *parent)
     if (DownloadRequests *requests = m_services.requests) {
         m_trimDraft = {requests->config().startTime, requests->config().endTime,
                        requests->config().useStartTime, requests->config().useEndTime};
-        connect(requests, &DownloadRequests::linkErrorDialogRequested, this,
-                &ExplorerPageState::linkErrorDialogRequested);
+        // A link whose information could not be read says why, then asks for the notice.
+        connect(requests, &DownloadRequests::informationFailed, this,
+                [this](const ZirFile &, const QString &error) { m_failedLinkError = error; });
+        connect(requests, &DownloadRequests::linkErrorDialogRequested, this, [this] {
+            const QString error = std::exchange(m_failedLinkError, QString());
+            emit linkErrorDialogRequested(failure_cause::sentence(failure_cause::classify(error)));
+        });
+        connect(requests, &DownloadRequests::signInDialogRequested, this,
+                [this](const ZirFile &) { m_failedLinkError.clear(); });
         connect(requests, &DownloadRequests::signInDialogRequested, this,
                 [this](const ZirFile &file) { emit signInDialogRequested(file.id); });
         connect(requests, &DownloadRequests::downloadSucceeded, this, [this](const ZirFile &file) {
@@ -585,6 +593,32 @@ void ExplorerPageState::copyError(qint64 id) {
     QGuiApplication::clipboard()->setText(
         m_files->data(m_files->index(row), FileListModel::ErrorDetailRole).toString());
     emit copiedToClipboard();
+}
+
+void ExplorerPageState::openFailureRemedy(qint64 id) {
+    const int row = m_files->rowOf(id);
+    if (row < 0)
+        return;
+    const auto remedy = failure_cause::Remedy(
+        m_files->data(m_files->index(row), FileListModel::FailureRemedyRole).toInt());
+    QString page;
+    switch (remedy) {
+    case failure_cause::Remedy::signIn:
+        emit signInDialogRequested(id);
+        return;
+    case failure_cause::Remedy::settings:
+        page = QStringLiteral("/zir/settings");
+        break;
+    case failure_cause::Remedy::tools:
+        page = QStringLiteral("/zir/about");
+        break;
+    case failure_cause::Remedy::none:
+        return;
+    }
+    if (m_services.home)
+        m_services.home->onTopIndexChanged(m_services.home->paneIndexOf(page));
+    if (m_services.router)
+        m_services.router->go(page);
 }
 
 void ExplorerPageState::askToDelete(qint64 id) {

@@ -189,6 +189,9 @@ public:
     Q_INVOKABLE void removeFile(qint64 id);
     Q_INVOKABLE void openFile(qint64 id);
     Q_INVOKABLE void copyError(qint64 id);
+    // A failed row's button: the sign-in, the settings (another download folder) or the About
+    // page (the tools), as its failure asks.
+    Q_INVOKABLE void openFailureRemedy(qint64 id);
     Q_INVOKABLE void askToDelete(qint64 id);
     Q_INVOKABLE void showMore(qint64 id, qreal x, qreal y);
 
@@ -206,7 +209,8 @@ signals:
     void configChanged();
     void trimRefusedChanged();
     // Hooks of the notices, the playlist picker and the file menu.
-    void linkErrorDialogRequested();
+    // `failureText`: what went wrong in plain words, or empty when that is not known.
+    void linkErrorDialogRequested(const QString &failureText);
     void signInDialogRequested(qint64 fileId);
     void playlistListed(int count);
     void fileMenuRequested(qint64 fileId, qreal x, qreal y);
@@ -236,6 +240,7 @@ private:
     bool m_open = false;
     std::optional<ZirFolder> m_folder;
     QList<ZirFolder> m_folderRows;
+    QString m_failedLinkError; // the tool's words of the last link that could not be read
     QString m_searchText;
     QTimer m_searchTimer;
     QElapsedTimer m_lastDownloadPress;

@@ -2,8 +2,11 @@
 
 #include "data/store.h"
 #include "domain/services/live_progress.h"
+#include "shell/failure_cause.h"
 #include "utils/convert_time.h"
 
+#include <QCoreApplication>
+#include <QEvent>
 #include <QFileInfo>
 #include <QUrl>
 
@@ -51,6 +54,15 @@ FileListModel::FileListModel(ObjectBox *store, LiveProgress *live, QObject *pare
     }
     if (m_live)
         connect(m_live, &LiveProgress::changed, this, &FileListModel::liveChanged);
+    if (QCoreApplication *app = QCoreApplication::instance())
+        app->installEventFilter(this);
+}
+
+bool FileListModel::eventFilter(QObject *watched, QEvent *event) {
+    if (event->type() == QEvent::LanguageChange && watched == QCoreApplication::instance() &&
+        !m_rows.isEmpty())
+        emit dataChanged(index(0), index(int(m_rows.size()) - 1), {FailureTextRole});
+    return QAbstractListModel::eventFilter(watched, event);
 }
 
 FileListModel::Row FileListModel::makeRow(FileRow file) {
@@ -207,9 +219,15 @@ void FileListModel::forget(qint64 id) {
 void FileListModel::liveChanged(qint64 id) {
     const int row = rowOf(id);
     if (row >= 0)
-        emit dataChanged(
-            index(row), index(row),
-            {QueuedRole, RunningElsewhereRole, SpeedRole, TimeLeftRole, ErrorDetailRole});
+        emit dataChanged(index(row), index(row),
+                         {QueuedRole, RunningElsewhereRole, SpeedRole, TimeLeftRole,
+                          ErrorDetailRole, FailureTextRole, FailureRemedyRole});
+}
+
+QString FileListModel::errorDetail(const FileRow &file) const {
+    const QString reason = m_live ? m_live->reason(file.id) : QString();
+    return reason.isEmpty() || reason == file.error ? file.error
+                                                    : file.error + QLatin1Char('\n') + reason;
 }
 
 int FileListModel::rowCount(const QModelIndex &parent) const {
@@ -249,11 +267,14 @@ QVariant FileListModel::data(const QModelIndex &index, int role) const {
         return file.percentDownloaded;
     case ErrorRole:
         return file.error;
-    case ErrorDetailRole: {
-        const QString reason = m_live ? m_live->reason(file.id) : QString();
-        return reason.isEmpty() || reason == file.error ? file.error
-                                                        : file.error + QLatin1Char('\n') + reason;
+    case ErrorDetailRole:
+        return errorDetail(file);
+    case FailureTextRole: {
+        const QString said = failure_cause::sentence(failure_cause::classify(errorDetail(file)));
+        return said.isEmpty() ? file.error : said;
     }
+    case FailureRemedyRole:
+        return int(failure_cause::remedyFor(failure_cause::classify(errorDetail(file))));
     case DateRole:
         return file.updatedAt;
     case PathRole:
@@ -289,6 +310,8 @@ QHash<int, QByteArray> FileListModel::roleNames() const {
         {PercentRole, "percent"},
         {ErrorRole, "error"},
         {ErrorDetailRole, "errorDetail"},
+        {FailureTextRole, "failureText"},
+        {FailureRemedyRole, "failureRemedy"},
         {DateRole, "date"},
         {PathRole, "path"},
         {FileExistsRole, "fileExists"},

@@ -30,7 +30,9 @@ public:
         RunningElsewhereRole, // another Tarnwick runs it; this one follows its record
         PercentRole,
         ErrorRole,
-        ErrorDetailRole, // the error with the tool's own words when they are known
+        ErrorDetailRole,   // the error with the tool's own words when they are known
+        FailureTextRole,   // what went wrong in plain words, or the error as it is when unknown
+        FailureRemedyRole, // failure_cause::Remedy: where the user can act on it
         DateRole,
         PathRole,
         FileExistsRole,
@@ -70,6 +72,10 @@ public:
 signals:
     void totalCountChanged();
 
+protected:
+    // A change of language: the failure sentences are read again.
+    bool eventFilter(QObject *watched, QEvent *event) override;
+
 private:
     struct Row {
         FileRow file;
@@ -79,6 +85,7 @@ private:
     void follow(qint64 id);
     void forget(qint64 id);
     void liveChanged(qint64 id);
+    QString errorDetail(const FileRow &file) const;
     // Where `id` is or would be in m_ids.
     qsizetype positionOf(qint64 id) const;
     void load(qsizetype count);
