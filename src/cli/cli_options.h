@@ -26,6 +26,11 @@ struct CliOptions {
     std::optional<int> jobs;      // downloads at a time
     std::optional<int> fragments; // fragments of one HLS/DASH stream fetched at once
 
+    // Text files of links, one a line ("-": standard input), downloaded beside the links given.
+    QStringList batchFiles;
+    // Downloads media the library holds already; without it, such links are skipped.
+    bool again = false;
+
     bool pickAll = false;
     QList<int> pick; // 1-based entry numbers
 

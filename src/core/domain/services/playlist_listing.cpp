@@ -39,6 +39,13 @@ Result<PlaylistListing> readPlaylistDescription(const QByteArray &json) {
             return Result<PlaylistListing>::failure(kError);
         }
         listing.entries.append(std::move(info).value());
+        const auto text = [&entry](const char *name) {
+            const auto value = entry.find(name);
+            return value != entry.end() && value->is_string()
+                       ? jsonText(value->get_ref<const std::string &>())
+                       : QString();
+        };
+        listing.keys.append(mediaKeyOf(text("ie_key"), text("id"), text("webpage_url")));
     }
     return listing;
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "domain/model/media_key.h"
 #include "domain/model/metadata.h"
 #include "utils/result.h"
 
@@ -16,6 +17,8 @@ struct PlaylistListing {
     QString title;
     bool hasEntries = false; // false: the link names a single item after all
     QList<VideoInfo> entries;
+    // By entry: which media it is, when the listing says so (see mediaKeyOfEntry).
+    QList<std::optional<MediaKey>> keys;
 };
 
 // Lists a playlist's entries with the download tool. Every listing writes its description into
