@@ -893,6 +893,21 @@ QList<ZirFile> ObjectBox::getFilesWithStatus(DownloadStatus status) const {
                     {enumCode(status)});
 }
 
+std::optional<MediaKey> ObjectBox::mediaKeyOfFile(qint64 id) const {
+    std::optional<MediaKey> key;
+    QString error;
+    if (!m_reader->forEachRow(
+            QStringLiteral(
+                "SELECT mediaSite, mediaId FROM zir_file WHERE id = ? AND mediaId <> ''"),
+            {id},
+            [&key](const SqliteReader::Row &row) {
+                key = MediaKey{row.text(0), row.text(1)};
+            },
+            &error))
+        qWarning().noquote() << "Library store error:" << error;
+    return key;
+}
+
 QList<ZirFile> ObjectBox::filesOfMedia(const MediaKey &key, DownloadStatus status) const {
     return fileRows(QStringLiteral("FROM zir_file f WHERE f.mediaId = ? AND f.mediaSite = ? AND "
                                    "f.status = ? ORDER BY f.id DESC"),

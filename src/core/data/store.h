@@ -85,6 +85,8 @@ public:
     QList<ZirFile> getFilesWithStatus(DownloadStatus status) const; // newest first
     QList<ZirFile> getFilesWithStatusAndFormats(DownloadStatus status,
                                                 const QStringList &formats) const;
+    // Which media the item holds, as its information text said (none: not known yet).
+    std::optional<MediaKey> mediaKeyOfFile(qint64 id) const;
     // The items holding that media (see MediaKey) in that status, newest first.
     QList<ZirFile> filesOfMedia(const MediaKey &key, DownloadStatus status) const;
     // The folders that still exist among a file's parent folders.

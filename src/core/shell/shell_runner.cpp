@@ -18,8 +18,6 @@
 #include <QDebug>
 #include <QDir>
 #include <QFile>
-#include <QJsonDocument>
-#include <QJsonObject>
 #include <QRegularExpression>
 
 namespace {
@@ -370,8 +368,7 @@ std::optional<ZirFile> ShellRunner::alreadyDownloaded(const ZirFile &file, const
     // A clip is asked for on purpose, whatever else the library holds.
     if (m_resuming || !m_onAlreadyDownloaded || !range.isWholeMedia())
         return std::nullopt;
-    const std::optional<MediaKey> key =
-        mediaKeyOfInformation(QJsonDocument::fromJson(file.metaData.toUtf8()).object());
+    const std::optional<MediaKey> key = objectbox()->mediaKeyOfFile(fileId);
     if (!key)
         return std::nullopt;
     return already_downloaded::find(*objectbox(), *key,
