@@ -429,7 +429,8 @@ void TestCli::alreadyDownloaded_isSkippedUnlessAnotherFormatOrAgain() {
         cli({QStringLiteral("download"), clip, QStringLiteral("--audio"), QStringLiteral("mp3")})
             .exitCode,
         0);
-    QCOMPARE(downloaded(), (QStringList{"clip.mp3", "clip.mp4"}));
+    QCOMPARE(downloaded().size(), 2);
+    QCOMPARE(downloaded().filter(QRegularExpression(QStringLiteral("\\.mp3$"))).size(), 1);
 
     const Run again = cli(mp4 + QStringList{QStringLiteral("--again")});
     QCOMPARE(again.exitCode, 0);

@@ -21,6 +21,7 @@ class TestDownloads : public QObject {
     Q_OBJECT
 private slots:
     void initTestCase();
+    void alreadyDownloaded_runStopsOnceItsInformationIsWritten();
     void video_data();
     void video();
     void siteRenditions_eachContainerTakesTheOneThatFits_data();
@@ -88,6 +89,44 @@ std::optional<ZirFile> TestDownloads::downloadOne(Engine &engine, const QString 
         return std::nullopt;
     const QList<ZirFile> files = engine.requests().files();
     return files.isEmpty() ? std::nullopt : engine.file(files.last().id);
+}
+
+// A link downloaded before in the same format is not downloaded again: its one tool run stops
+// as soon as the information tells which media it is, its item leaves the library and the
+// window is asked. Asked to download it again, it does.
+void TestDownloads::alreadyDownloaded_runStopsOnceItsInformationIsWritten() {
+    Engine engine;
+    const QString path = QStringLiteral("/slow/clip.mp4?rate=150000&copy=repeat");
+    const QString link = FixtureServer::instance().url(path);
+    const auto first = downloadOne(engine, path, videoOptions(VideoFormat::mp4));
+    QVERIFY(first);
+    QVERIFY2(first->downloadStatus() == DownloadStatus::successful, qPrintable(first->error));
+
+    QSignalSpy asked(&engine.requests(), &DownloadRequests::alreadyInLibrary);
+    const QString served = QStringLiteral("/slow/clip.mp4");
+    const qint64 sentBefore = FixtureServer::instance().bytesSent(served);
+    engine.requests().onDowload(link);
+    QVERIFY(engine.waitIdle());
+    QCOMPARE(asked.count(), 1);
+    QCOMPARE(asked.first().at(0).value<ZirFile>().id, first->id);
+    QCOMPARE(asked.first().at(1).toString(), link);
+    const qint64 size =
+        QFileInfo(FixtureServer::instance().root() + QStringLiteral("/clip.mp4")).size();
+    const qint64 sent = FixtureServer::instance().bytesSent(served) - sentBefore;
+    QVERIFY2(sent < size / 4, qPrintable(QStringLiteral("%1 of %2 bytes").arg(sent).arg(size)));
+    QCOMPARE(engine.allFiles().size(), 1);
+    QCOMPARE(QDir(engine.downloads()).entryList(QDir::Files), QStringList{"clip.mp4"});
+    QCOMPARE(QDir(WorkDirectory::root()).entryList(QDir::Dirs | QDir::NoDotAndDotDot),
+             QStringList());
+
+    engine.requests().downloadAgain(link);
+    QVERIFY(engine.waitIdle());
+    QCOMPARE(asked.count(), 1);
+    const QList<ZirFile> files = engine.allFiles();
+    QCOMPARE(files.size(), 2);
+    QVERIFY2(files.last().downloadStatus() == DownloadStatus::successful,
+             qPrintable(files.last().error));
+    QCOMPARE(QDir(engine.downloads()).entryList(QDir::Files).size(), 2);
 }
 
 // Every container gets the site's streams re-wrapped where they fit it, re-encoded only where

@@ -556,9 +556,10 @@ TestCase {
         mouseClick(find(notice.footer, "linkImportClose"))
         tryVerify(() => !notice.visible)
         tryVerify(() => ExplorerPage.files.totalCount === before + 1, 5000, "its one link is requested")
+        tryVerify(() => rowOf(idAt(0)) !== null, 5000)
         const row = rowOf(idAt(0))
         tryVerify(() => row.status === 3, 120000, "the imported link downloads")
-        compare(find(row, "rowTitle").text, "Clip one")
+        compare(find(row, "rowTitle").text, "Clip: one?")
         // A file that is no list of links is left to the link box.
         verify(!ExplorerPage.importDroppedFiles([Fixtures.url("/clip.mp4")]))
     }
@@ -571,16 +572,17 @@ TestCase {
         const dialog = content("alreadyDownloadedDialog")
         tryVerify(() => dialog.opened, 60000, "the question is asked")
         compare(find(dialog.contentItem, "alreadyDownloadedMessage").text,
-                "“Clip one” is already in the library in this format.")
+                "“Clip: one?” is already in the library in this format.")
         compare(find(dialog.footer, "openDownloaded").text, "Open it")
         // The request's own row went: nothing was downloaded.
         tryCompare(ExplorerPage.files, "totalCount", before, 5000)
         mouseClick(find(dialog.footer, "downloadAgain"))
         tryVerify(() => !dialog.visible)
         tryVerify(() => ExplorerPage.files.totalCount === before + 1, 5000, "downloaded again")
+        tryVerify(() => rowOf(idAt(0)) !== null, 5000)
         const row = rowOf(idAt(0))
         tryVerify(() => row.status === 3, 120000)
-        verify(find(row, "rowTitle").text.indexOf("Clip one") === 0, find(row, "rowTitle").text)
+        compare(find(row, "rowTitle").text, "Clip: one?")
         verify(!dialog.visible)
     }
 
@@ -614,7 +616,7 @@ TestCase {
             return true
         }, 120000, "entries one and three download, entry two is skipped")
         const titles = [0, 1].map(i => find(rowOf(idAt(i)), "rowTitle").text.toLowerCase()).sort()
-        compare(titles, ["entry one", "entry three"])
+        compare(titles, ["one", "three"])
         verify(!content("alreadyDownloadedDialog").visible) // a playlist's pick asks nothing
     }
 }

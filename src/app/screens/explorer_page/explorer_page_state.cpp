@@ -68,7 +68,12 @@ ExplorerPageState::ExplorerPageState(Services services, QObject *parent)
                 &ExplorerPageState::moveDownloadPane);
         connect(requests, &DownloadRequests::alreadyInLibrary, this,
                 [this](const ZirFile &existing, const QString &url) {
-                    emit alreadyInLibrary(existing.id, existing.title, url);
+                    // Named as its row names it: by the media's own title where it has one.
+                    const QList<FileRow> rows =
+                        m_services.store ? m_services.store->fileRowsWithIds({existing.id})
+                                         : QList<FileRow>();
+                    emit alreadyInLibrary(
+                        existing.id, rows.isEmpty() ? existing.title : rows.first().title, url);
                 });
     }
 }
