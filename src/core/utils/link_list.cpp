@@ -19,9 +19,7 @@ bool isOneLink(const QString &line) {
 } // namespace
 
 LinkList readLinkList(const QByteArray &text) {
-    QString all = QString::fromUtf8(text);
-    if (all.startsWith(QChar(0xFEFF)))
-        all.remove(0, 1);
+    const QString all = QString::fromUtf8(text); // drops a byte order mark
     LinkList list;
     QHash<QString, int> firstLineOf;
     const QStringList lines = all.split(QLatin1Char('\n'));
