@@ -104,6 +104,8 @@ Item {
                 contentItem: Text {
                     text: qsTrId("importLinks")
                     font.pixelSize: 14
+                    verticalAlignment: Text.AlignVCenter
+                    horizontalAlignment: Text.AlignHCenter
                     color: "#ffffff"
                 }
                 background: Rectangle {
