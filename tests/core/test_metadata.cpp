@@ -221,9 +221,11 @@ void TestMetadata::playlistDescription_namesTheMediaOfEntriesThatSayWhichTheyAre
         R"({"_type":"url_transparent","url":"http://127.0.0.1/entries/one.mp4","title":"One"}]})");
     QVERIFY(listing.ok());
     QCOMPARE(listing->entries.size(), 2);
-    QCOMPARE(listing->keys.size(), 2);
-    QVERIFY(listing->keys[0] == (MediaKey{QStringLiteral("Youtube"), QStringLiteral("a1")}));
-    QVERIFY(!listing->keys[1]);
+    QVERIFY(listing->entries[0].listedMedia ==
+            (MediaKey{QStringLiteral("Youtube"), QStringLiteral("a1")}));
+    QVERIFY(!listing->entries[1].listedMedia);
+    // It is no part of the entry's JSON.
+    QVERIFY(!listing->entries[0].toJsonText().contains("Youtube"));
 }
 
 QTEST_GUILESS_MAIN(TestMetadata)

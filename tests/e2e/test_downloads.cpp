@@ -22,6 +22,7 @@ class TestDownloads : public QObject {
 private slots:
     void initTestCase();
     void alreadyDownloaded_runStopsOnceItsInformationIsWritten();
+    void playlistEntriesTheListingNames_areLeftOutWhenInTheLibrary();
     void video_data();
     void video();
     void siteRenditions_eachContainerTakesTheOneThatFits_data();
@@ -127,6 +128,43 @@ void TestDownloads::alreadyDownloaded_runStopsOnceItsInformationIsWritten() {
     QVERIFY2(files.last().downloadStatus() == DownloadStatus::successful,
              qPrintable(files.last().error));
     QCOMPARE(QDir(engine.downloads()).entryList(QDir::Files).size(), 2);
+}
+
+// Entries that a site's listing names (extractor and id), held finished in the same format, are
+// left out before any item is made or any tool starts; the playlist's folder holds the old item.
+void TestDownloads::playlistEntriesTheListingNames_areLeftOutWhenInTheLibrary() {
+    Engine engine;
+    engine.setOptions(videoOptions(VideoFormat::mp4));
+    ZirFile held;
+    held.title = QStringLiteral("held");
+    held.url = QStringLiteral("https://www.youtube.com/watch?v=a1");
+    held.format = QStringLiteral("mp4");
+    held.videoQuality = enumValue(VideoSize::v720p);
+    held.status = enumCode(DownloadStatus::successful);
+    held.duration = 212;
+    held.path = engine.downloads() + QStringLiteral("/held.mp4");
+    held.metaData = QStringLiteral(R"({"extractor_key":"Youtube","id":"a1","title":"held"})");
+    QFile file(held.path);
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    file.close();
+    QVERIFY_OK(engine.store().addFile(held, {}));
+
+    VideoInfo entry;
+    entry.url = held.url;
+    entry.title = QStringLiteral("held");
+    entry.duration = 212;
+    entry.listedMedia = MediaKey{QStringLiteral("Youtube"), QStringLiteral("a1")};
+    QSignalSpy skipped(&engine.requests(), &DownloadRequests::skippedAsDownloaded);
+    engine.requests().onSelectedPlaylist({entry}, true);
+    QCOMPARE(skipped.count(), 1);
+    QCOMPARE(skipped.first().at(0).value<ZirFile>().id, held.id);
+    QCOMPARE(skipped.first().at(2).toLongLong(), 0); // no item was made for it
+    QCOMPARE(engine.allFiles().size(), 1);
+    QCOMPARE(engine.queue().runningCount() + engine.queue().waitingCount(), 0);
+    const QList<ZirFolder> below = engine.store().getFoldersByParent(root_folder_id::playlist);
+    QCOMPARE(below.size(), 1);
+    QCOMPARE(engine.store().getAllFileInParentFolder(below.first().id).size(), 1);
+    QCOMPARE(engine.store().getAllFileInParentFolder(below.first().id).first().id, held.id);
 }
 
 // Every container gets the site's streams re-wrapped where they fit it, re-encoded only where

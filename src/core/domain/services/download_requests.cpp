@@ -281,11 +281,6 @@ void DownloadRequests::onDowloadList(const QString &url) {
             }
             // A playlist the site gives no title is named after its link.
             m_playlistTitle = result->title.trimmed().isEmpty() ? url : result->title;
-            for (qsizetype i = 0; i < result->entries.size(); ++i) {
-                const std::optional<QString> &link = result->entries[i].url;
-                if (link && i < result->keys.size() && result->keys[i])
-                    m_listedKeys.insert(*link, *result->keys[i]);
-            }
             emit playlistListed(result->entries);
         });
     m_listings.append(*listing);
@@ -313,11 +308,10 @@ void DownloadRequests::onSelectedPlaylist(QList<VideoInfo> entries, bool skipDow
     if (skipDownloaded && wantsWholeMedia()) {
         const ZirFile wanted = intialVideoDetail(QString());
         entries.removeIf([&](const VideoInfo &entry) {
-            const auto key = entry.url ? m_listedKeys.constFind(*entry.url) : m_listedKeys.cend();
-            if (key == m_listedKeys.cend())
+            if (!entry.listedMedia || !entry.url)
                 return false;
             const std::optional<ZirFile> existing =
-                already_downloaded::find(*box, key.value(),
+                already_downloaded::find(*box, *entry.listedMedia,
                                          {.format = wanted.format,
                                           .videoQuality = wanted.videoQuality,
                                           .duration = entry.duration});

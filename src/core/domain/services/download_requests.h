@@ -5,7 +5,6 @@
 #include "domain/services/library_actions.h"
 #include "domain/services/playlist_listing.h"
 
-#include <QHash>
 #include <QList>
 #include <QObject>
 #include <QPointer>
@@ -119,6 +118,4 @@ private:
     bool m_listingPlaylist = false;
     bool m_pageShown = true;
     Repeats m_repeats = Repeats::ask;
-    // Which media the listed playlist entries are, by link, where the listing said so.
-    QHash<QString, MediaKey> m_listedKeys;
 };

@@ -1,6 +1,5 @@
 #pragma once
 
-#include "domain/model/media_key.h"
 #include "domain/model/metadata.h"
 #include "utils/result.h"
 
@@ -15,10 +14,8 @@ class QObject;
 // What the download tool lists for a playlist link.
 struct PlaylistListing {
     QString title;
-    bool hasEntries = false; // false: the link names a single item after all
-    QList<VideoInfo> entries;
-    // By entry: which media it is, when the listing says so (see mediaKeyOfEntry).
-    QList<std::optional<MediaKey>> keys;
+    bool hasEntries = false;  // false: the link names a single item after all
+    QList<VideoInfo> entries; // each with the media the listing names (listedMedia)
 };
 
 // Lists a playlist's entries with the download tool. Every listing writes its description into
