@@ -710,4 +710,55 @@
         <translation>الفاشلة منها: %1</translation>
     </message>
 </context>
+<context>
+    <name>LinkLists</name>
+    <message id="importLinks">
+        <source>Import links</source>
+        <translation>استيراد الروابط</translation>
+    </message>
+    <message id="textFiles">
+        <source>Text files</source>
+        <translation>ملفات نصية</translation>
+    </message>
+    <message id="linkLinesRefusedTitle">
+        <source>Some lines are not links</source>
+        <translation>بعض الأسطر ليست روابط</translation>
+    </message>
+    <message id="linkLinesRefused">
+        <source>These lines of %1 hold no link and were not downloaded:</source>
+        <translation>هذه الأسطر من %1 لا تحتوي على رابط ولم يتم تنزيلها:</translation>
+    </message>
+    <message id="lineNumber">
+        <source>Line %1</source>
+        <translation>السطر %1</translation>
+    </message>
+    <message id="linkFileUnreadable">
+        <source>%1 could not be read.</source>
+        <translation>تعذّرت قراءة %1.</translation>
+    </message>
+    <message id="closeNotice">
+        <source>Close</source>
+        <translation>إغلاق</translation>
+    </message>
+    <message id="alreadyDownloaded">
+        <source>Already downloaded</source>
+        <translation>تم تنزيله من قبل</translation>
+    </message>
+    <message id="alreadyDownloadedMessage">
+        <source>“%1” is already in the library in this format.</source>
+        <translation>«%1» موجود بالفعل في المكتبة بهذا التنسيق.</translation>
+    </message>
+    <message id="openIt">
+        <source>Open it</source>
+        <translation>فتحه</translation>
+    </message>
+    <message id="downloadAgain">
+        <source>Download again</source>
+        <translation>التنزيل مرة أخرى</translation>
+    </message>
+    <message id="skipDownloaded">
+        <source>Skip what is already in the library</source>
+        <translation>تخطي ما هو موجود بالفعل في المكتبة</translation>
+    </message>
+</context>
 </TS>

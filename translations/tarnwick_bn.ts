@@ -710,4 +710,55 @@
         <translation>ব্যর্থ: %1</translation>
     </message>
 </context>
+<context>
+    <name>LinkLists</name>
+    <message id="importLinks">
+        <source>Import links</source>
+        <translation>লিঙ্ক আমদানি করুন</translation>
+    </message>
+    <message id="textFiles">
+        <source>Text files</source>
+        <translation>টেক্সট ফাইল</translation>
+    </message>
+    <message id="linkLinesRefusedTitle">
+        <source>Some lines are not links</source>
+        <translation>কিছু লাইন লিঙ্ক নয়</translation>
+    </message>
+    <message id="linkLinesRefused">
+        <source>These lines of %1 hold no link and were not downloaded:</source>
+        <translation>%1-এর এই লাইনগুলোতে কোনো লিঙ্ক নেই এবং এগুলো ডাউনলোড করা হয়নি:</translation>
+    </message>
+    <message id="lineNumber">
+        <source>Line %1</source>
+        <translation>লাইন %1</translation>
+    </message>
+    <message id="linkFileUnreadable">
+        <source>%1 could not be read.</source>
+        <translation>%1 পড়া যায়নি।</translation>
+    </message>
+    <message id="closeNotice">
+        <source>Close</source>
+        <translation>বন্ধ করুন</translation>
+    </message>
+    <message id="alreadyDownloaded">
+        <source>Already downloaded</source>
+        <translation>আগেই ডাউনলোড করা হয়েছে</translation>
+    </message>
+    <message id="alreadyDownloadedMessage">
+        <source>“%1” is already in the library in this format.</source>
+        <translation>“%1” এই ফরম্যাটে আগে থেকেই লাইব্রেরিতে আছে।</translation>
+    </message>
+    <message id="openIt">
+        <source>Open it</source>
+        <translation>এটি খুলুন</translation>
+    </message>
+    <message id="downloadAgain">
+        <source>Download again</source>
+        <translation>আবার ডাউনলোড করুন</translation>
+    </message>
+    <message id="skipDownloaded">
+        <source>Skip what is already in the library</source>
+        <translation>লাইব্রেরিতে যা আগে থেকেই আছে তা বাদ দিন</translation>
+    </message>
+</context>
 </TS>

@@ -710,4 +710,55 @@
         <translation>Davon fehlgeschlagen: %1</translation>
     </message>
 </context>
+<context>
+    <name>LinkLists</name>
+    <message id="importLinks">
+        <source>Import links</source>
+        <translation>Links importieren</translation>
+    </message>
+    <message id="textFiles">
+        <source>Text files</source>
+        <translation>Textdateien</translation>
+    </message>
+    <message id="linkLinesRefusedTitle">
+        <source>Some lines are not links</source>
+        <translation>Einige Zeilen sind keine Links</translation>
+    </message>
+    <message id="linkLinesRefused">
+        <source>These lines of %1 hold no link and were not downloaded:</source>
+        <translation>Diese Zeilen von %1 enthalten keinen Link und wurden nicht heruntergeladen:</translation>
+    </message>
+    <message id="lineNumber">
+        <source>Line %1</source>
+        <translation>Zeile %1</translation>
+    </message>
+    <message id="linkFileUnreadable">
+        <source>%1 could not be read.</source>
+        <translation>%1 konnte nicht gelesen werden.</translation>
+    </message>
+    <message id="closeNotice">
+        <source>Close</source>
+        <translation>Schließen</translation>
+    </message>
+    <message id="alreadyDownloaded">
+        <source>Already downloaded</source>
+        <translation>Bereits heruntergeladen</translation>
+    </message>
+    <message id="alreadyDownloadedMessage">
+        <source>“%1” is already in the library in this format.</source>
+        <translation>„%1“ ist in diesem Format bereits in der Bibliothek.</translation>
+    </message>
+    <message id="openIt">
+        <source>Open it</source>
+        <translation>Öffnen</translation>
+    </message>
+    <message id="downloadAgain">
+        <source>Download again</source>
+        <translation>Erneut herunterladen</translation>
+    </message>
+    <message id="skipDownloaded">
+        <source>Skip what is already in the library</source>
+        <translation>Bereits in der Bibliothek Vorhandenes überspringen</translation>
+    </message>
+</context>
 </TS>

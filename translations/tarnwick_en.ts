@@ -710,4 +710,55 @@
         <translation>%1 of them failed</translation>
     </message>
 </context>
+<context>
+    <name>LinkLists</name>
+    <message id="importLinks">
+        <source>Import links</source>
+        <translation>Import links</translation>
+    </message>
+    <message id="textFiles">
+        <source>Text files</source>
+        <translation>Text files</translation>
+    </message>
+    <message id="linkLinesRefusedTitle">
+        <source>Some lines are not links</source>
+        <translation>Some lines are not links</translation>
+    </message>
+    <message id="linkLinesRefused">
+        <source>These lines of %1 hold no link and were not downloaded:</source>
+        <translation>These lines of %1 hold no link and were not downloaded:</translation>
+    </message>
+    <message id="lineNumber">
+        <source>Line %1</source>
+        <translation>Line %1</translation>
+    </message>
+    <message id="linkFileUnreadable">
+        <source>%1 could not be read.</source>
+        <translation>%1 could not be read.</translation>
+    </message>
+    <message id="closeNotice">
+        <source>Close</source>
+        <translation>Close</translation>
+    </message>
+    <message id="alreadyDownloaded">
+        <source>Already downloaded</source>
+        <translation>Already downloaded</translation>
+    </message>
+    <message id="alreadyDownloadedMessage">
+        <source>“%1” is already in the library in this format.</source>
+        <translation>“%1” is already in the library in this format.</translation>
+    </message>
+    <message id="openIt">
+        <source>Open it</source>
+        <translation>Open it</translation>
+    </message>
+    <message id="downloadAgain">
+        <source>Download again</source>
+        <translation>Download again</translation>
+    </message>
+    <message id="skipDownloaded">
+        <source>Skip what is already in the library</source>
+        <translation>Skip what is already in the library</translation>
+    </message>
+</context>
 </TS>

@@ -710,4 +710,55 @@
         <translation>Fallidas: %1</translation>
     </message>
 </context>
+<context>
+    <name>LinkLists</name>
+    <message id="importLinks">
+        <source>Import links</source>
+        <translation>Importar enlaces</translation>
+    </message>
+    <message id="textFiles">
+        <source>Text files</source>
+        <translation>Archivos de texto</translation>
+    </message>
+    <message id="linkLinesRefusedTitle">
+        <source>Some lines are not links</source>
+        <translation>Algunas líneas no son enlaces</translation>
+    </message>
+    <message id="linkLinesRefused">
+        <source>These lines of %1 hold no link and were not downloaded:</source>
+        <translation>Estas líneas de %1 no contienen ningún enlace y no se descargaron:</translation>
+    </message>
+    <message id="lineNumber">
+        <source>Line %1</source>
+        <translation>Línea %1</translation>
+    </message>
+    <message id="linkFileUnreadable">
+        <source>%1 could not be read.</source>
+        <translation>No se pudo leer %1.</translation>
+    </message>
+    <message id="closeNotice">
+        <source>Close</source>
+        <translation>Cerrar</translation>
+    </message>
+    <message id="alreadyDownloaded">
+        <source>Already downloaded</source>
+        <translation>Ya descargado</translation>
+    </message>
+    <message id="alreadyDownloadedMessage">
+        <source>“%1” is already in the library in this format.</source>
+        <translation>«%1» ya está en la biblioteca en este formato.</translation>
+    </message>
+    <message id="openIt">
+        <source>Open it</source>
+        <translation>Abrirlo</translation>
+    </message>
+    <message id="downloadAgain">
+        <source>Download again</source>
+        <translation>Descargar de nuevo</translation>
+    </message>
+    <message id="skipDownloaded">
+        <source>Skip what is already in the library</source>
+        <translation>Omitir lo que ya está en la biblioteca</translation>
+    </message>
+</context>
 </TS>

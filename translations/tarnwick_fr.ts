@@ -710,4 +710,55 @@
         <translation>Échecs : %1</translation>
     </message>
 </context>
+<context>
+    <name>LinkLists</name>
+    <message id="importLinks">
+        <source>Import links</source>
+        <translation>Importer des liens</translation>
+    </message>
+    <message id="textFiles">
+        <source>Text files</source>
+        <translation>Fichiers texte</translation>
+    </message>
+    <message id="linkLinesRefusedTitle">
+        <source>Some lines are not links</source>
+        <translation>Certaines lignes ne sont pas des liens</translation>
+    </message>
+    <message id="linkLinesRefused">
+        <source>These lines of %1 hold no link and were not downloaded:</source>
+        <translation>Ces lignes de %1 ne contiennent aucun lien et n’ont pas été téléchargées :</translation>
+    </message>
+    <message id="lineNumber">
+        <source>Line %1</source>
+        <translation>Ligne %1</translation>
+    </message>
+    <message id="linkFileUnreadable">
+        <source>%1 could not be read.</source>
+        <translation>Impossible de lire %1.</translation>
+    </message>
+    <message id="closeNotice">
+        <source>Close</source>
+        <translation>Fermer</translation>
+    </message>
+    <message id="alreadyDownloaded">
+        <source>Already downloaded</source>
+        <translation>Déjà téléchargé</translation>
+    </message>
+    <message id="alreadyDownloadedMessage">
+        <source>“%1” is already in the library in this format.</source>
+        <translation>« %1 » est déjà dans la bibliothèque dans ce format.</translation>
+    </message>
+    <message id="openIt">
+        <source>Open it</source>
+        <translation>L’ouvrir</translation>
+    </message>
+    <message id="downloadAgain">
+        <source>Download again</source>
+        <translation>Télécharger à nouveau</translation>
+    </message>
+    <message id="skipDownloaded">
+        <source>Skip what is already in the library</source>
+        <translation>Ignorer ce qui est déjà dans la bibliothèque</translation>
+    </message>
+</context>
 </TS>

@@ -710,4 +710,55 @@
         <translation>विफल: %1</translation>
     </message>
 </context>
+<context>
+    <name>LinkLists</name>
+    <message id="importLinks">
+        <source>Import links</source>
+        <translation>लिंक आयात करें</translation>
+    </message>
+    <message id="textFiles">
+        <source>Text files</source>
+        <translation>टेक्स्ट फ़ाइलें</translation>
+    </message>
+    <message id="linkLinesRefusedTitle">
+        <source>Some lines are not links</source>
+        <translation>कुछ पंक्तियाँ लिंक नहीं हैं</translation>
+    </message>
+    <message id="linkLinesRefused">
+        <source>These lines of %1 hold no link and were not downloaded:</source>
+        <translation>%1 की इन पंक्तियों में कोई लिंक नहीं है और इन्हें डाउनलोड नहीं किया गया:</translation>
+    </message>
+    <message id="lineNumber">
+        <source>Line %1</source>
+        <translation>पंक्ति %1</translation>
+    </message>
+    <message id="linkFileUnreadable">
+        <source>%1 could not be read.</source>
+        <translation>%1 को पढ़ा नहीं जा सका।</translation>
+    </message>
+    <message id="closeNotice">
+        <source>Close</source>
+        <translation>बंद करें</translation>
+    </message>
+    <message id="alreadyDownloaded">
+        <source>Already downloaded</source>
+        <translation>पहले से डाउनलोड किया हुआ</translation>
+    </message>
+    <message id="alreadyDownloadedMessage">
+        <source>“%1” is already in the library in this format.</source>
+        <translation>“%1” इस फ़ॉर्मेट में पहले से लाइब्रेरी में है।</translation>
+    </message>
+    <message id="openIt">
+        <source>Open it</source>
+        <translation>इसे खोलें</translation>
+    </message>
+    <message id="downloadAgain">
+        <source>Download again</source>
+        <translation>फिर से डाउनलोड करें</translation>
+    </message>
+    <message id="skipDownloaded">
+        <source>Skip what is already in the library</source>
+        <translation>लाइब्रेरी में पहले से मौजूद चीज़ें छोड़ें</translation>
+    </message>
+</context>
 </TS>

@@ -710,4 +710,55 @@
         <translation>Gagal: %1</translation>
     </message>
 </context>
+<context>
+    <name>LinkLists</name>
+    <message id="importLinks">
+        <source>Import links</source>
+        <translation>Impor tautan</translation>
+    </message>
+    <message id="textFiles">
+        <source>Text files</source>
+        <translation>File teks</translation>
+    </message>
+    <message id="linkLinesRefusedTitle">
+        <source>Some lines are not links</source>
+        <translation>Beberapa baris bukan tautan</translation>
+    </message>
+    <message id="linkLinesRefused">
+        <source>These lines of %1 hold no link and were not downloaded:</source>
+        <translation>Baris-baris %1 ini tidak berisi tautan dan tidak diunduh:</translation>
+    </message>
+    <message id="lineNumber">
+        <source>Line %1</source>
+        <translation>Baris %1</translation>
+    </message>
+    <message id="linkFileUnreadable">
+        <source>%1 could not be read.</source>
+        <translation>%1 tidak dapat dibaca.</translation>
+    </message>
+    <message id="closeNotice">
+        <source>Close</source>
+        <translation>Tutup</translation>
+    </message>
+    <message id="alreadyDownloaded">
+        <source>Already downloaded</source>
+        <translation>Sudah diunduh</translation>
+    </message>
+    <message id="alreadyDownloadedMessage">
+        <source>“%1” is already in the library in this format.</source>
+        <translation>“%1” sudah ada di pustaka dalam format ini.</translation>
+    </message>
+    <message id="openIt">
+        <source>Open it</source>
+        <translation>Buka</translation>
+    </message>
+    <message id="downloadAgain">
+        <source>Download again</source>
+        <translation>Unduh lagi</translation>
+    </message>
+    <message id="skipDownloaded">
+        <source>Skip what is already in the library</source>
+        <translation>Lewati yang sudah ada di pustaka</translation>
+    </message>
+</context>
 </TS>

@@ -710,4 +710,55 @@
         <translation>Non riusciti: %1</translation>
     </message>
 </context>
+<context>
+    <name>LinkLists</name>
+    <message id="importLinks">
+        <source>Import links</source>
+        <translation>Importa link</translation>
+    </message>
+    <message id="textFiles">
+        <source>Text files</source>
+        <translation>File di testo</translation>
+    </message>
+    <message id="linkLinesRefusedTitle">
+        <source>Some lines are not links</source>
+        <translation>Alcune righe non sono link</translation>
+    </message>
+    <message id="linkLinesRefused">
+        <source>These lines of %1 hold no link and were not downloaded:</source>
+        <translation>Queste righe di %1 non contengono alcun link e non sono state scaricate:</translation>
+    </message>
+    <message id="lineNumber">
+        <source>Line %1</source>
+        <translation>Riga %1</translation>
+    </message>
+    <message id="linkFileUnreadable">
+        <source>%1 could not be read.</source>
+        <translation>Impossibile leggere %1.</translation>
+    </message>
+    <message id="closeNotice">
+        <source>Close</source>
+        <translation>Chiudi</translation>
+    </message>
+    <message id="alreadyDownloaded">
+        <source>Already downloaded</source>
+        <translation>Già scaricato</translation>
+    </message>
+    <message id="alreadyDownloadedMessage">
+        <source>“%1” is already in the library in this format.</source>
+        <translation>«%1» è già nella libreria in questo formato.</translation>
+    </message>
+    <message id="openIt">
+        <source>Open it</source>
+        <translation>Aprilo</translation>
+    </message>
+    <message id="downloadAgain">
+        <source>Download again</source>
+        <translation>Scarica di nuovo</translation>
+    </message>
+    <message id="skipDownloaded">
+        <source>Skip what is already in the library</source>
+        <translation>Salta ciò che è già nella libreria</translation>
+    </message>
+</context>
 </TS>

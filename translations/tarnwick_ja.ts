@@ -710,4 +710,55 @@
         <translation>うち %1 件が失敗しました</translation>
     </message>
 </context>
+<context>
+    <name>LinkLists</name>
+    <message id="importLinks">
+        <source>Import links</source>
+        <translation>リンクをインポート</translation>
+    </message>
+    <message id="textFiles">
+        <source>Text files</source>
+        <translation>テキストファイル</translation>
+    </message>
+    <message id="linkLinesRefusedTitle">
+        <source>Some lines are not links</source>
+        <translation>リンクではない行があります</translation>
+    </message>
+    <message id="linkLinesRefused">
+        <source>These lines of %1 hold no link and were not downloaded:</source>
+        <translation>%1 の次の行にはリンクがないため、ダウンロードされませんでした:</translation>
+    </message>
+    <message id="lineNumber">
+        <source>Line %1</source>
+        <translation>%1 行目</translation>
+    </message>
+    <message id="linkFileUnreadable">
+        <source>%1 could not be read.</source>
+        <translation>%1 を読み込めませんでした。</translation>
+    </message>
+    <message id="closeNotice">
+        <source>Close</source>
+        <translation>閉じる</translation>
+    </message>
+    <message id="alreadyDownloaded">
+        <source>Already downloaded</source>
+        <translation>ダウンロード済み</translation>
+    </message>
+    <message id="alreadyDownloadedMessage">
+        <source>“%1” is already in the library in this format.</source>
+        <translation>「%1」はこの形式ですでにライブラリにあります。</translation>
+    </message>
+    <message id="openIt">
+        <source>Open it</source>
+        <translation>開く</translation>
+    </message>
+    <message id="downloadAgain">
+        <source>Download again</source>
+        <translation>もう一度ダウンロード</translation>
+    </message>
+    <message id="skipDownloaded">
+        <source>Skip what is already in the library</source>
+        <translation>ライブラリにあるものはスキップ</translation>
+    </message>
+</context>
 </TS>

@@ -710,4 +710,55 @@
         <translation>그중 %1개 실패</translation>
     </message>
 </context>
+<context>
+    <name>LinkLists</name>
+    <message id="importLinks">
+        <source>Import links</source>
+        <translation>링크 가져오기</translation>
+    </message>
+    <message id="textFiles">
+        <source>Text files</source>
+        <translation>텍스트 파일</translation>
+    </message>
+    <message id="linkLinesRefusedTitle">
+        <source>Some lines are not links</source>
+        <translation>링크가 아닌 줄이 있습니다</translation>
+    </message>
+    <message id="linkLinesRefused">
+        <source>These lines of %1 hold no link and were not downloaded:</source>
+        <translation>%1의 다음 줄에는 링크가 없어 다운로드하지 않았습니다:</translation>
+    </message>
+    <message id="lineNumber">
+        <source>Line %1</source>
+        <translation>%1번째 줄</translation>
+    </message>
+    <message id="linkFileUnreadable">
+        <source>%1 could not be read.</source>
+        <translation>%1을(를) 읽을 수 없습니다.</translation>
+    </message>
+    <message id="closeNotice">
+        <source>Close</source>
+        <translation>닫기</translation>
+    </message>
+    <message id="alreadyDownloaded">
+        <source>Already downloaded</source>
+        <translation>이미 다운로드됨</translation>
+    </message>
+    <message id="alreadyDownloadedMessage">
+        <source>“%1” is already in the library in this format.</source>
+        <translation>“%1”은(는) 이 형식으로 이미 라이브러리에 있습니다.</translation>
+    </message>
+    <message id="openIt">
+        <source>Open it</source>
+        <translation>열기</translation>
+    </message>
+    <message id="downloadAgain">
+        <source>Download again</source>
+        <translation>다시 다운로드</translation>
+    </message>
+    <message id="skipDownloaded">
+        <source>Skip what is already in the library</source>
+        <translation>라이브러리에 이미 있는 항목 건너뛰기</translation>
+    </message>
+</context>
 </TS>

@@ -710,4 +710,55 @@
         <translation>Gagal: %1</translation>
     </message>
 </context>
+<context>
+    <name>LinkLists</name>
+    <message id="importLinks">
+        <source>Import links</source>
+        <translation>Import pautan</translation>
+    </message>
+    <message id="textFiles">
+        <source>Text files</source>
+        <translation>Fail teks</translation>
+    </message>
+    <message id="linkLinesRefusedTitle">
+        <source>Some lines are not links</source>
+        <translation>Sesetengah baris bukan pautan</translation>
+    </message>
+    <message id="linkLinesRefused">
+        <source>These lines of %1 hold no link and were not downloaded:</source>
+        <translation>Baris-baris %1 ini tidak mengandungi pautan dan tidak dimuat turun:</translation>
+    </message>
+    <message id="lineNumber">
+        <source>Line %1</source>
+        <translation>Baris %1</translation>
+    </message>
+    <message id="linkFileUnreadable">
+        <source>%1 could not be read.</source>
+        <translation>%1 tidak dapat dibaca.</translation>
+    </message>
+    <message id="closeNotice">
+        <source>Close</source>
+        <translation>Tutup</translation>
+    </message>
+    <message id="alreadyDownloaded">
+        <source>Already downloaded</source>
+        <translation>Sudah dimuat turun</translation>
+    </message>
+    <message id="alreadyDownloadedMessage">
+        <source>“%1” is already in the library in this format.</source>
+        <translation>“%1” sudah ada dalam pustaka dalam format ini.</translation>
+    </message>
+    <message id="openIt">
+        <source>Open it</source>
+        <translation>Bukanya</translation>
+    </message>
+    <message id="downloadAgain">
+        <source>Download again</source>
+        <translation>Muat turun semula</translation>
+    </message>
+    <message id="skipDownloaded">
+        <source>Skip what is already in the library</source>
+        <translation>Langkau yang sudah ada dalam pustaka</translation>
+    </message>
+</context>
 </TS>

@@ -710,4 +710,55 @@
         <translation>မအောင်မြင်- %1</translation>
     </message>
 </context>
+<context>
+    <name>LinkLists</name>
+    <message id="importLinks">
+        <source>Import links</source>
+        <translation>လင့်ခ်များ တင်သွင်းရန်</translation>
+    </message>
+    <message id="textFiles">
+        <source>Text files</source>
+        <translation>စာသားဖိုင်များ</translation>
+    </message>
+    <message id="linkLinesRefusedTitle">
+        <source>Some lines are not links</source>
+        <translation>အချို့စာကြောင်းများသည် လင့်ခ်မဟုတ်ပါ</translation>
+    </message>
+    <message id="linkLinesRefused">
+        <source>These lines of %1 hold no link and were not downloaded:</source>
+        <translation>%1 ၏ ဤစာကြောင်းများတွင် လင့်ခ်မပါသဖြင့် ဒေါင်းလုဒ်မလုပ်ခဲ့ပါ-</translation>
+    </message>
+    <message id="lineNumber">
+        <source>Line %1</source>
+        <translation>စာကြောင်း %1</translation>
+    </message>
+    <message id="linkFileUnreadable">
+        <source>%1 could not be read.</source>
+        <translation>%1 ကို ဖတ်၍မရပါ။</translation>
+    </message>
+    <message id="closeNotice">
+        <source>Close</source>
+        <translation>ပိတ်ရန်</translation>
+    </message>
+    <message id="alreadyDownloaded">
+        <source>Already downloaded</source>
+        <translation>ဒေါင်းလုဒ်လုပ်ပြီးသား</translation>
+    </message>
+    <message id="alreadyDownloadedMessage">
+        <source>“%1” is already in the library in this format.</source>
+        <translation>“%1” သည် ဤဖော်မတ်ဖြင့် စာကြည့်တိုက်ထဲတွင် ရှိပြီးသားဖြစ်သည်။</translation>
+    </message>
+    <message id="openIt">
+        <source>Open it</source>
+        <translation>ဖွင့်ရန်</translation>
+    </message>
+    <message id="downloadAgain">
+        <source>Download again</source>
+        <translation>ထပ်မံဒေါင်းလုဒ်လုပ်ရန်</translation>
+    </message>
+    <message id="skipDownloaded">
+        <source>Skip what is already in the library</source>
+        <translation>စာကြည့်တိုက်ထဲတွင် ရှိပြီးသားကို ကျော်ရန်</translation>
+    </message>
+</context>
 </TS>

@@ -710,4 +710,55 @@
         <translation>Com falha: %1</translation>
     </message>
 </context>
+<context>
+    <name>LinkLists</name>
+    <message id="importLinks">
+        <source>Import links</source>
+        <translation>Importar links</translation>
+    </message>
+    <message id="textFiles">
+        <source>Text files</source>
+        <translation>Arquivos de texto</translation>
+    </message>
+    <message id="linkLinesRefusedTitle">
+        <source>Some lines are not links</source>
+        <translation>Algumas linhas não são links</translation>
+    </message>
+    <message id="linkLinesRefused">
+        <source>These lines of %1 hold no link and were not downloaded:</source>
+        <translation>Estas linhas de %1 não contêm nenhum link e não foram baixadas:</translation>
+    </message>
+    <message id="lineNumber">
+        <source>Line %1</source>
+        <translation>Linha %1</translation>
+    </message>
+    <message id="linkFileUnreadable">
+        <source>%1 could not be read.</source>
+        <translation>Não foi possível ler %1.</translation>
+    </message>
+    <message id="closeNotice">
+        <source>Close</source>
+        <translation>Fechar</translation>
+    </message>
+    <message id="alreadyDownloaded">
+        <source>Already downloaded</source>
+        <translation>Já baixado</translation>
+    </message>
+    <message id="alreadyDownloadedMessage">
+        <source>“%1” is already in the library in this format.</source>
+        <translation>“%1” já está na biblioteca neste formato.</translation>
+    </message>
+    <message id="openIt">
+        <source>Open it</source>
+        <translation>Abrir</translation>
+    </message>
+    <message id="downloadAgain">
+        <source>Download again</source>
+        <translation>Baixar novamente</translation>
+    </message>
+    <message id="skipDownloaded">
+        <source>Skip what is already in the library</source>
+        <translation>Ignorar o que já está na biblioteca</translation>
+    </message>
+</context>
 </TS>

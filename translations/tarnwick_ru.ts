@@ -710,4 +710,55 @@
         <translation>Из них с ошибкой: %1</translation>
     </message>
 </context>
+<context>
+    <name>LinkLists</name>
+    <message id="importLinks">
+        <source>Import links</source>
+        <translation>Импорт ссылок</translation>
+    </message>
+    <message id="textFiles">
+        <source>Text files</source>
+        <translation>Текстовые файлы</translation>
+    </message>
+    <message id="linkLinesRefusedTitle">
+        <source>Some lines are not links</source>
+        <translation>Некоторые строки не являются ссылками</translation>
+    </message>
+    <message id="linkLinesRefused">
+        <source>These lines of %1 hold no link and were not downloaded:</source>
+        <translation>Эти строки файла %1 не содержат ссылок и не были загружены:</translation>
+    </message>
+    <message id="lineNumber">
+        <source>Line %1</source>
+        <translation>Строка %1</translation>
+    </message>
+    <message id="linkFileUnreadable">
+        <source>%1 could not be read.</source>
+        <translation>Не удалось прочитать %1.</translation>
+    </message>
+    <message id="closeNotice">
+        <source>Close</source>
+        <translation>Закрыть</translation>
+    </message>
+    <message id="alreadyDownloaded">
+        <source>Already downloaded</source>
+        <translation>Уже загружено</translation>
+    </message>
+    <message id="alreadyDownloadedMessage">
+        <source>“%1” is already in the library in this format.</source>
+        <translation>«%1» уже есть в библиотеке в этом формате.</translation>
+    </message>
+    <message id="openIt">
+        <source>Open it</source>
+        <translation>Открыть</translation>
+    </message>
+    <message id="downloadAgain">
+        <source>Download again</source>
+        <translation>Загрузить снова</translation>
+    </message>
+    <message id="skipDownloaded">
+        <source>Skip what is already in the library</source>
+        <translation>Пропускать то, что уже есть в библиотеке</translation>
+    </message>
+</context>
 </TS>

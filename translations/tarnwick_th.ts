@@ -710,4 +710,55 @@
         <translation>ไม่สำเร็จ %1 รายการ</translation>
     </message>
 </context>
+<context>
+    <name>LinkLists</name>
+    <message id="importLinks">
+        <source>Import links</source>
+        <translation>นำเข้าลิงก์</translation>
+    </message>
+    <message id="textFiles">
+        <source>Text files</source>
+        <translation>ไฟล์ข้อความ</translation>
+    </message>
+    <message id="linkLinesRefusedTitle">
+        <source>Some lines are not links</source>
+        <translation>บางบรรทัดไม่ใช่ลิงก์</translation>
+    </message>
+    <message id="linkLinesRefused">
+        <source>These lines of %1 hold no link and were not downloaded:</source>
+        <translation>บรรทัดเหล่านี้ของ %1 ไม่มีลิงก์และไม่ได้ดาวน์โหลด:</translation>
+    </message>
+    <message id="lineNumber">
+        <source>Line %1</source>
+        <translation>บรรทัดที่ %1</translation>
+    </message>
+    <message id="linkFileUnreadable">
+        <source>%1 could not be read.</source>
+        <translation>ไม่สามารถอ่าน %1 ได้</translation>
+    </message>
+    <message id="closeNotice">
+        <source>Close</source>
+        <translation>ปิด</translation>
+    </message>
+    <message id="alreadyDownloaded">
+        <source>Already downloaded</source>
+        <translation>ดาวน์โหลดแล้ว</translation>
+    </message>
+    <message id="alreadyDownloadedMessage">
+        <source>“%1” is already in the library in this format.</source>
+        <translation>“%1” มีอยู่ในคลังในรูปแบบนี้แล้ว</translation>
+    </message>
+    <message id="openIt">
+        <source>Open it</source>
+        <translation>เปิด</translation>
+    </message>
+    <message id="downloadAgain">
+        <source>Download again</source>
+        <translation>ดาวน์โหลดอีกครั้ง</translation>
+    </message>
+    <message id="skipDownloaded">
+        <source>Skip what is already in the library</source>
+        <translation>ข้ามรายการที่มีอยู่ในคลังแล้ว</translation>
+    </message>
+</context>
 </TS>

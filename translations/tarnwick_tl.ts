@@ -710,4 +710,55 @@
         <translation>Nabigo: %1</translation>
     </message>
 </context>
+<context>
+    <name>LinkLists</name>
+    <message id="importLinks">
+        <source>Import links</source>
+        <translation>Mag-import ng mga link</translation>
+    </message>
+    <message id="textFiles">
+        <source>Text files</source>
+        <translation>Mga text file</translation>
+    </message>
+    <message id="linkLinesRefusedTitle">
+        <source>Some lines are not links</source>
+        <translation>May mga linyang hindi link</translation>
+    </message>
+    <message id="linkLinesRefused">
+        <source>These lines of %1 hold no link and were not downloaded:</source>
+        <translation>Ang mga linyang ito ng %1 ay walang link at hindi na-download:</translation>
+    </message>
+    <message id="lineNumber">
+        <source>Line %1</source>
+        <translation>Linya %1</translation>
+    </message>
+    <message id="linkFileUnreadable">
+        <source>%1 could not be read.</source>
+        <translation>Hindi mabasa ang %1.</translation>
+    </message>
+    <message id="closeNotice">
+        <source>Close</source>
+        <translation>Isara</translation>
+    </message>
+    <message id="alreadyDownloaded">
+        <source>Already downloaded</source>
+        <translation>Na-download na</translation>
+    </message>
+    <message id="alreadyDownloadedMessage">
+        <source>“%1” is already in the library in this format.</source>
+        <translation>Nasa library na ang “%1” sa format na ito.</translation>
+    </message>
+    <message id="openIt">
+        <source>Open it</source>
+        <translation>Buksan ito</translation>
+    </message>
+    <message id="downloadAgain">
+        <source>Download again</source>
+        <translation>I-download muli</translation>
+    </message>
+    <message id="skipDownloaded">
+        <source>Skip what is already in the library</source>
+        <translation>Laktawan ang nasa library na</translation>
+    </message>
+</context>
 </TS>

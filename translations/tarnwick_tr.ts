@@ -710,4 +710,55 @@
         <translation>Başarısız: %1</translation>
     </message>
 </context>
+<context>
+    <name>LinkLists</name>
+    <message id="importLinks">
+        <source>Import links</source>
+        <translation>Bağlantıları içe aktar</translation>
+    </message>
+    <message id="textFiles">
+        <source>Text files</source>
+        <translation>Metin dosyaları</translation>
+    </message>
+    <message id="linkLinesRefusedTitle">
+        <source>Some lines are not links</source>
+        <translation>Bazı satırlar bağlantı değil</translation>
+    </message>
+    <message id="linkLinesRefused">
+        <source>These lines of %1 hold no link and were not downloaded:</source>
+        <translation>%1 dosyasındaki bu satırlarda bağlantı yok ve indirilmedi:</translation>
+    </message>
+    <message id="lineNumber">
+        <source>Line %1</source>
+        <translation>Satır %1</translation>
+    </message>
+    <message id="linkFileUnreadable">
+        <source>%1 could not be read.</source>
+        <translation>%1 okunamadı.</translation>
+    </message>
+    <message id="closeNotice">
+        <source>Close</source>
+        <translation>Kapat</translation>
+    </message>
+    <message id="alreadyDownloaded">
+        <source>Already downloaded</source>
+        <translation>Zaten indirildi</translation>
+    </message>
+    <message id="alreadyDownloadedMessage">
+        <source>“%1” is already in the library in this format.</source>
+        <translation>“%1” bu biçimde zaten kütüphanede.</translation>
+    </message>
+    <message id="openIt">
+        <source>Open it</source>
+        <translation>Aç</translation>
+    </message>
+    <message id="downloadAgain">
+        <source>Download again</source>
+        <translation>Yeniden indir</translation>
+    </message>
+    <message id="skipDownloaded">
+        <source>Skip what is already in the library</source>
+        <translation>Kütüphanede olanları atla</translation>
+    </message>
+</context>
 </TS>

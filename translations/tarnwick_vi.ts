@@ -710,4 +710,55 @@
         <translation>Thất bại: %1</translation>
     </message>
 </context>
+<context>
+    <name>LinkLists</name>
+    <message id="importLinks">
+        <source>Import links</source>
+        <translation>Nhập liên kết</translation>
+    </message>
+    <message id="textFiles">
+        <source>Text files</source>
+        <translation>Tệp văn bản</translation>
+    </message>
+    <message id="linkLinesRefusedTitle">
+        <source>Some lines are not links</source>
+        <translation>Một số dòng không phải là liên kết</translation>
+    </message>
+    <message id="linkLinesRefused">
+        <source>These lines of %1 hold no link and were not downloaded:</source>
+        <translation>Những dòng này của %1 không chứa liên kết nào và đã không được tải xuống:</translation>
+    </message>
+    <message id="lineNumber">
+        <source>Line %1</source>
+        <translation>Dòng %1</translation>
+    </message>
+    <message id="linkFileUnreadable">
+        <source>%1 could not be read.</source>
+        <translation>Không thể đọc %1.</translation>
+    </message>
+    <message id="closeNotice">
+        <source>Close</source>
+        <translation>Đóng</translation>
+    </message>
+    <message id="alreadyDownloaded">
+        <source>Already downloaded</source>
+        <translation>Đã tải xuống</translation>
+    </message>
+    <message id="alreadyDownloadedMessage">
+        <source>“%1” is already in the library in this format.</source>
+        <translation>“%1” đã có trong thư viện ở định dạng này.</translation>
+    </message>
+    <message id="openIt">
+        <source>Open it</source>
+        <translation>Mở tệp</translation>
+    </message>
+    <message id="downloadAgain">
+        <source>Download again</source>
+        <translation>Tải lại</translation>
+    </message>
+    <message id="skipDownloaded">
+        <source>Skip what is already in the library</source>
+        <translation>Bỏ qua những gì đã có trong thư viện</translation>
+    </message>
+</context>
 </TS>

@@ -710,4 +710,55 @@
         <translation>其中 %1 个失败</translation>
     </message>
 </context>
+<context>
+    <name>LinkLists</name>
+    <message id="importLinks">
+        <source>Import links</source>
+        <translation>导入链接</translation>
+    </message>
+    <message id="textFiles">
+        <source>Text files</source>
+        <translation>文本文件</translation>
+    </message>
+    <message id="linkLinesRefusedTitle">
+        <source>Some lines are not links</source>
+        <translation>有些行不是链接</translation>
+    </message>
+    <message id="linkLinesRefused">
+        <source>These lines of %1 hold no link and were not downloaded:</source>
+        <translation>%1 中的以下各行不含链接，未下载：</translation>
+    </message>
+    <message id="lineNumber">
+        <source>Line %1</source>
+        <translation>第 %1 行</translation>
+    </message>
+    <message id="linkFileUnreadable">
+        <source>%1 could not be read.</source>
+        <translation>无法读取 %1。</translation>
+    </message>
+    <message id="closeNotice">
+        <source>Close</source>
+        <translation>关闭</translation>
+    </message>
+    <message id="alreadyDownloaded">
+        <source>Already downloaded</source>
+        <translation>已下载</translation>
+    </message>
+    <message id="alreadyDownloadedMessage">
+        <source>“%1” is already in the library in this format.</source>
+        <translation>“%1”已以此格式存在于媒体库中。</translation>
+    </message>
+    <message id="openIt">
+        <source>Open it</source>
+        <translation>打开</translation>
+    </message>
+    <message id="downloadAgain">
+        <source>Download again</source>
+        <translation>重新下载</translation>
+    </message>
+    <message id="skipDownloaded">
+        <source>Skip what is already in the library</source>
+        <translation>跳过媒体库中已有的内容</translation>
+    </message>
+</context>
 </TS>

@@ -16,6 +16,7 @@
 #include "terminal_text.h"
 #include "text_tables.h"
 #include "utils/handle_resume_download.h"
+#include "utils/link_list.h"
 #include "utils/resource_paths.h"
 #include "utils/service_registry.h"
 #include "utils/validate_link.h"
@@ -24,6 +25,7 @@
 
 #include <QCoreApplication>
 #include <QDir>
+#include <QFile>
 #include <QStandardPaths>
 
 #include <cstdio>
@@ -109,6 +111,18 @@ Status CliApp::setUp() {
                     QStringLiteral("Playlist entry skipped, not a web link: %1 %2")
                         .arg(entry.title.value_or(QString()), entry.url.value_or(QString())));
             });
+    connect(m_requests.get(), &DownloadRequests::skippedAsDownloaded, this,
+            [this](const ZirFile &existing, const QString &url, qint64 requestId) {
+                // The request's own item is gone; the one in the library answers for it.
+                if (requestId != 0) {
+                    m_tracked.remove(requestId);
+                    m_view.forget(requestId);
+                }
+                m_view.message(QStringLiteral("Already in the library as #%1, skipped (--again "
+                                              "downloads it anyway): %2 -> %3")
+                                   .arg(existing.id)
+                                   .arg(url, existing.path));
+            });
     connect(m_requests.get(), &DownloadRequests::signInDialogRequested, this, [this] {
         m_view.message(QStringLiteral(
             "This video may need a signed-in YouTube account: sign in from Tarnwick's browser."));
@@ -167,6 +181,8 @@ void CliApp::useCommandLineOptions() {
     SettingDownloadMapper defaults;
     defaults.extras = media_extras_settings::defaults();
     m_requests->setConfig(m_options.applyTo(defaults));
+    m_requests->setRepeats(m_options.again ? DownloadRequests::Repeats::download
+                                           : DownloadRequests::Repeats::skip);
 }
 
 void CliApp::printPlaylist(const QList<VideoInfo> &entries) {
@@ -183,10 +199,13 @@ void CliApp::printPlaylist(const QList<VideoInfo> &entries) {
 }
 
 int CliApp::download() {
-    if (m_options.arguments.isEmpty()) {
+    if (m_options.arguments.isEmpty() && m_options.batchFiles.isEmpty()) {
         printError(QStringLiteral("download: give at least one link"));
         return 2;
     }
+    const std::optional<QStringList> batch = batchLinks();
+    if (!batch)
+        return 2;
     useCommandLineOptions();
     connect(m_requests.get(), &DownloadRequests::playlistListed, this,
             [this](const QList<VideoInfo> &entries) {
@@ -194,17 +213,65 @@ int CliApp::download() {
                 m_view.message(QStringLiteral(
                     "Download them with: tarnwick-cli playlist URL --pick 1,2,... or --all"));
             });
+    QStringList links;
     for (const QString &url : m_options.arguments) {
         if (!validateUrl(url)) {
             printError(QStringLiteral("Not a web link (http or https): ") + url);
             m_invalidLinks = true;
             continue;
         }
-        m_requests->onDowload(url);
+        links.append(url);
     }
+    for (const QString &url : *batch) {
+        if (!links.contains(url))
+            links.append(url);
+    }
+    // Lines of a list that are no link are reported above; the run goes on with the others,
+    // and fails for them only when nothing at all is left to download.
+    if (links.isEmpty() && !m_options.batchFiles.isEmpty()) {
+        printError(QStringLiteral("download: nothing to download: no web link was given"));
+        return 1;
+    }
+    for (const QString &url : links)
+        m_requests->onDowload(url);
     if (m_tracked.isEmpty() && m_listings == 0)
         return outcome();
     return -1;
+}
+
+std::optional<QStringList> CliApp::batchLinks() {
+    QStringList links;
+    for (const QString &name : m_options.batchFiles) {
+        Result<LinkList> list = Result<LinkList>::failure(QString());
+        if (name == QLatin1String("-")) {
+            QFile input;
+            if (!input.open(stdin, QIODevice::ReadOnly)) {
+                printError(QStringLiteral("--batch: cannot read standard input"));
+                return std::nullopt;
+            }
+            list = readLinkList(input.readAll());
+        } else {
+            list = readLinkListFile(name);
+        }
+        if (!list) {
+            printError(QStringLiteral("--batch: ") + list.error());
+            return std::nullopt;
+        }
+        const QString where = name == QLatin1String("-") ? QStringLiteral("stdin") : name;
+        for (const LinkList::Line &line : list->rejected)
+            printError(terminalText(QStringLiteral("%1:%2: not a web link, skipped: %3")
+                                        .arg(where)
+                                        .arg(line.number)
+                                        .arg(line.text)));
+        for (const LinkList::Repeat &repeat : list->repeated)
+            printError(QStringLiteral("%1:%2: the same link as line %3, downloaded once")
+                           .arg(where)
+                           .arg(repeat.number)
+                           .arg(repeat.firstLine));
+        for (const LinkList::Line &line : list->links)
+            links.append(line.text);
+    }
+    return links;
 }
 
 int CliApp::playlist() {
@@ -228,7 +295,7 @@ int CliApp::playlist() {
                 if (m_options.pickAll)
                     picked = entries;
                 if (!picked.isEmpty())
-                    m_requests->onSelectedPlaylist(picked);
+                    m_requests->onSelectedPlaylist(picked, !m_options.again);
             });
     m_requests->onDowloadList(m_options.arguments.first());
     return -1;

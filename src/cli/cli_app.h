@@ -29,6 +29,8 @@ public:
 private:
     Status setUp();
     int download();
+    // The links of the --batch files, each bad line reported; none when a file cannot be read.
+    std::optional<QStringList> batchLinks();
     int playlist();
     int list();
     int resume();

@@ -51,11 +51,19 @@ QString CliOptions::usage() {
         "                  [--height 144|240|360|480|720|1080|1440|2160] [--bitrate "
         "64k|96k|128k|192k|256k|320k]\n"
         "                  [--start HH:MM:SS] [--end HH:MM:SS] [--jobs N] [--fragments N]\n"
-        "                  [MEDIA EXTRAS]\n"
+        "                  [--batch FILE] [--again] [MEDIA EXTRAS]\n"
         "      Downloads the links, three at a time unless the settings or --jobs say otherwise.\n"
         "      A playlist link lists its entries.\n"
-        "  playlist URL [--pick 1,3,...|--all] [--jobs N] [--fragments N] [MEDIA EXTRAS]\n"
-        "      Lists a playlist's entries; with --pick or --all downloads them into a new folder.\n"
+        "      --batch FILE also downloads the links of a text file, one a line (\"-\" reads\n"
+        "      standard input; blank lines and lines starting with # are skipped). Lines that\n"
+        "      are no link are reported with their numbers; the run fails only when no link at\n"
+        "      all could be queued.\n"
+        "      A link whose media is in the library already, finished in the same format, is\n"
+        "      skipped with a line saying so; --again downloads it anyway.\n"
+        "  playlist URL [--pick 1,3,...|--all] [--again] [--jobs N] [--fragments N]\n"
+        "               [MEDIA EXTRAS]\n"
+        "      Lists a playlist's entries; with --pick or --all downloads them into a new folder,\n"
+        "      leaving out those already in the library unless --again is given.\n"
         "  list [FOLDER]      Lists a folder (id or name; Download when none is given).\n"
         "  resume ID [--jobs N] [--fragments N]\n"
         "                     Continues a paused or failed item.\n"
@@ -128,7 +136,8 @@ Result<CliOptions> CliOptions::parse(const QStringList &args) {
             {"--subs-beside", &CliOptions::subtitlesBeside},
             {"--no-cover", &CliOptions::noCover},
             {"--no-metadata", &CliOptions::noMetadata},
-            {"--no-chapters", &CliOptions::noChapters}};
+            {"--no-chapters", &CliOptions::noChapters},
+            {"--again", &CliOptions::again}};
         if (const auto *sw =
                 std::find_if(std::begin(switches), std::end(switches),
                              [&](const auto &s) { return a == QLatin1String(s.first); });
@@ -143,6 +152,8 @@ Result<CliOptions> CliOptions::parse(const QStringList &args) {
             o.dataDir = *v;
         } else if (a == QLatin1String("--download-dir")) {
             o.downloadDir = *v;
+        } else if (a == QLatin1String("--batch")) {
+            o.batchFiles.append(*v);
         } else if (a == QLatin1String("--video")) {
             const auto m = member<VideoFormat>(a, *v);
             if (!m)

@@ -39,6 +39,11 @@ struct CliOptions {
     std::optional<MediaExtras::Codec> codec;
     std::optional<QString> limitRate;
 
+    // Text files of links, one a line ("-": standard input), downloaded beside the links given.
+    QStringList batchFiles;
+    // Downloads media the library holds already; without it, such links are skipped.
+    bool again = false;
+
     bool pickAll = false;
     QList<int> pick; // 1-based entry numbers
 

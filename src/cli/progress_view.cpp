@@ -141,6 +141,14 @@ void ProgressView::update(const ZirFile &file) {
         redraw();
 }
 
+void ProgressView::forget(qint64 fileId) {
+    clear();
+    m_entries.removeIf([fileId](const Entry &e) { return e.file.id == fileId; });
+    if (m_terminal)
+        redraw();
+    std::fflush(m_out);
+}
+
 void ProgressView::message(const QString &text) {
     clear();
     std::fprintf(m_out, "%s\n", qPrintable(terminalText(text)));

@@ -17,6 +17,8 @@ public:
     void update(const ZirFile &file);
     // The running tool's figures of an item changed (speed, time left).
     void liveChanged(qint64 fileId);
+    // The item left the library without a run of its own: its line goes.
+    void forget(qint64 fileId);
     // A line printed above the bars.
     void message(const QString &text);
 

@@ -1,5 +1,7 @@
 // Reading and writing the download tool's media information.
+#include "domain/model/media_key.h"
 #include "domain/model/metadata.h"
+#include "domain/services/playlist_listing.h"
 
 #include <QJsonDocument>
 #include <QTest>
@@ -18,6 +20,9 @@ private slots:
     void notJson_isAnError();
     void realInformationFile_readsTitleDurationFormatsAndThumbnails();
     void toJson_keepsKeyOrderAndRoundTrips();
+    void mediaKey_data();
+    void mediaKey();
+    void playlistDescription_namesTheMediaOfEntriesThatSayWhichTheyAre();
 };
 
 static Result<VideoInfo> read(const char *json) {
@@ -171,6 +176,56 @@ void TestMetadata::toJson_keepsKeyOrderAndRoundTrips() {
     QVERIFY2(back.ok(), qPrintable(back.error()));
     v.playlistFolderId.reset();
     QCOMPARE(*back, v);
+}
+
+void TestMetadata::mediaKey_data() {
+    QTest::addColumn<QByteArray>("information");
+    QTest::addColumn<QString>("site");
+    QTest::addColumn<QString>("id");
+    QTest::newRow("a site's own id")
+        << QByteArray(R"({"extractor_key":"Youtube","id":"dQw4w9WgXcQ",)"
+                      R"("webpage_url":"https://www.youtube.com/watch?v=dQw4w9WgXcQ"})")
+        << "Youtube"
+        << "dQw4w9WgXcQ";
+    QTest::newRow("a plain file: its whole address")
+        << QByteArray(R"({"extractor_key":"Generic","id":"clip",)"
+                      R"("webpage_url":"http://127.0.0.1:8000/clip.mp4"})")
+        << "Generic"
+        << "http://127.0.0.1:8000/clip.mp4";
+    QTest::newRow("no extractor") << QByteArray(R"({"id":"x"})") << ""
+                                  << "";
+    QTest::newRow("no id") << QByteArray(R"({"extractor_key":"Vimeo"})") << ""
+                           << "";
+    QTest::newRow("a plain file without its address")
+        << QByteArray(R"({"extractor_key":"Generic","id":"clip"})") << ""
+        << "";
+}
+
+void TestMetadata::mediaKey() {
+    QFETCH(QByteArray, information);
+    QFETCH(QString, site);
+    QFETCH(QString, id);
+    const std::optional<MediaKey> key =
+        mediaKeyOfInformation(QJsonDocument::fromJson(information).object());
+    QCOMPARE(key.has_value(), !site.isEmpty());
+    if (key)
+        QCOMPARE(*key, (MediaKey{site, id}));
+}
+
+// A flat listing of a site's playlist names each entry's extractor and id; a feed's entries
+// are bare links, left to their own information.
+void TestMetadata::playlistDescription_namesTheMediaOfEntriesThatSayWhichTheyAre() {
+    const Result<PlaylistListing> listing = readPlaylistDescription(
+        R"({"title":"P","entries":[)"
+        R"({"_type":"url","ie_key":"Youtube","id":"a1","url":"https://www.youtube.com/watch?v=a1"},)"
+        R"({"_type":"url_transparent","url":"http://127.0.0.1/entries/one.mp4","title":"One"}]})");
+    QVERIFY(listing.ok());
+    QCOMPARE(listing->entries.size(), 2);
+    QVERIFY(listing->entries[0].listedMedia ==
+            (MediaKey{QStringLiteral("Youtube"), QStringLiteral("a1")}));
+    QVERIFY(!listing->entries[1].listedMedia);
+    // It is no part of the entry's JSON.
+    QVERIFY(!listing->entries[0].toJsonText().contains("Youtube"));
 }
 
 QTEST_GUILESS_MAIN(TestMetadata)

@@ -2,12 +2,15 @@
 #include "data/root_folders.h"
 #include "data/store.h"
 #include "domain/model/download_setting_mapper.h"
+#include "domain/model/media_key.h"
+#include "domain/services/already_downloaded.h"
 #include "test_support.h"
 
 #include <QFile>
 #include <QProcess>
 #include <QSignalSpy>
 #include <QSqlDatabase>
+#include <QSqlError>
 #include <QSqlQuery>
 #include <QTest>
 
@@ -37,6 +40,9 @@ private slots:
     void storeDirectoryThatIsAFile_isAnError();
     void newerSchema_isRefusedAndLeftUnchanged();
     void storedVersion1Library_opensWithEveryRecord();
+    void version2Library_learnsWhichMediaEachItemHolds();
+    void alreadyDownloaded_findsOnlyTheSameMediaInTheSameForm_data();
+    void alreadyDownloaded_findsOnlyTheSameMediaInTheSameForm();
     void failedCommit_doesNotMakeALaterWriteOfTheSameTextANoOp();
     void anotherProgramHoldingTheLock_isWaitedForFromTheFirstRead();
 
@@ -532,6 +538,133 @@ void TestStore::storedVersion1Library_opensWithEveryRecord() {
 
 // A transaction that rolls back leaves the stored information text as it was, and a later write
 // of the text it carried must really be written.
+namespace {
+QString information(const QString &site, const QString &id, const QString &page) {
+    return QStringLiteral(R"({"id":"%1","extractor_key":"%2","webpage_url":"%3","title":"t"})")
+        .arg(id, site, page);
+}
+} // namespace
+
+// A library of format 2 (before items knew their media): opened by this version, the items
+// with an information text get their media key from it, and are found as downloaded.
+void TestStore::version2Library_learnsWhichMediaEachItemHolds() {
+    ZirFile video = newFile(QStringLiteral("video"));
+    video.metaData = information(QStringLiteral("Youtube"), QStringLiteral("abc"),
+                                 QStringLiteral("https://www.youtube.com/watch?v=abc"));
+    video.status = enumCode(DownloadStatus::successful);
+    video.path = m_dirs->path(QStringLiteral("video.mp4"));
+    ZirFile plain = newFile(QStringLiteral("plain"));
+    plain.metaData = information(QStringLiteral("Generic"), QStringLiteral("clip"),
+                                 QStringLiteral("http://127.0.0.1:1/clip.mp4"));
+    ZirFile none = newFile(QStringLiteral("none"));
+    QVERIFY_OK(m_box->addFile(video, {}));
+    QVERIFY_OK(m_box->addFile(plain, {}));
+    QVERIFY_OK(m_box->addFile(none, {}));
+    const QString dir = m_box->directory();
+    m_box.reset();
+    {
+        // Back to format 2: the columns and index of format 3 go.
+        QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), "v2");
+        db.setDatabaseName(dir + QStringLiteral("/library.db"));
+        QVERIFY(db.open());
+        QSqlQuery q(db);
+        for (const char *sql :
+             {"DROP INDEX zir_file_media", "ALTER TABLE zir_file DROP COLUMN mediaSite",
+              "ALTER TABLE zir_file DROP COLUMN mediaId", "PRAGMA user_version=2"})
+            QVERIFY2(q.exec(QLatin1String(sql)), qPrintable(q.lastError().text()));
+        q.finish();
+        db.close();
+    }
+    QSqlDatabase::removeDatabase(QStringLiteral("v2"));
+    auto box = ObjectBox::create();
+    QVERIFY_OK(box);
+    m_box = std::move(box).value();
+    QCOMPARE(m_box->getAllFiles().size(), 3);
+    const MediaKey youtube{QStringLiteral("Youtube"), QStringLiteral("abc")};
+    QCOMPARE(m_box->filesOfMedia(youtube, DownloadStatus::successful).size(), 1);
+    QCOMPARE(m_box->filesOfMedia(youtube, DownloadStatus::successful).first().id, video.id);
+    // The generic extractor's id is the file's name, so its key is the whole address.
+    const MediaKey generic{QStringLiteral("Generic"),
+                           QStringLiteral("http://127.0.0.1:1/clip.mp4")};
+    QCOMPARE(m_box->filesOfMedia(generic, DownloadStatus::fetching).first().id, plain.id);
+    QVERIFY(m_box
+                ->filesOfMedia({QStringLiteral("Generic"), QStringLiteral("clip")},
+                               DownloadStatus::fetching)
+                .isEmpty());
+    // New information is keyed as it is written.
+    ZirFile later = *m_box->getFile(none.id);
+    later.metaData = information(QStringLiteral("Vimeo"), QStringLiteral("42"), QString());
+    QVERIFY_OK(m_box->updateFile(later));
+    QCOMPARE(m_box
+                 ->filesOfMedia({QStringLiteral("Vimeo"), QStringLiteral("42")},
+                                DownloadStatus::fetching)
+                 .size(),
+             1);
+}
+
+void TestStore::alreadyDownloaded_findsOnlyTheSameMediaInTheSameForm_data() {
+    QTest::addColumn<QString>("format");
+    QTest::addColumn<QString>("quality");
+    QTest::addColumn<qint64>("duration");
+    QTest::addColumn<int>("status");
+    QTest::addColumn<bool>("fileThere");
+    QTest::addColumn<QString>("site");
+    QTest::addColumn<bool>("found");
+    const int done = enumCode(DownloadStatus::successful);
+    QTest::newRow("same") << "mp4"
+                          << "720" << qint64(60) << done << true << "Youtube" << true;
+    QTest::newRow("length rounded the other way")
+        << "mp4"
+        << "720" << qint64(61) << done << true << "Youtube" << true;
+    QTest::newRow("other container") << "webm"
+                                     << "720" << qint64(60) << done << true << "Youtube" << false;
+    QTest::newRow("other height") << "mp4"
+                                  << "1080" << qint64(60) << done << true << "Youtube" << false;
+    QTest::newRow("a clip of it") << "mp4"
+                                  << "720" << qint64(10) << done << true << "Youtube" << false;
+    QTest::newRow("not finished") << "mp4"
+                                  << "720" << qint64(60) << int(enumCode(DownloadStatus::paused))
+                                  << true << "Youtube" << false;
+    QTest::newRow("file gone from disk")
+        << "mp4"
+        << "720" << qint64(60) << done << false << "Youtube" << false;
+    QTest::newRow("same id on another site")
+        << "mp4"
+        << "720" << qint64(60) << done << true << "Vimeo" << false;
+    // Audio has no height: the height the options held then does not matter.
+    QTest::newRow("audio, any height") << "mp3"
+                                       << "1080" << qint64(60) << done << true << "Youtube" << true;
+}
+
+void TestStore::alreadyDownloaded_findsOnlyTheSameMediaInTheSameForm() {
+    QFETCH(QString, format);
+    QFETCH(QString, quality);
+    QFETCH(qint64, duration);
+    QFETCH(int, status);
+    QFETCH(bool, fileThere);
+    QFETCH(QString, site);
+    QFETCH(bool, found);
+    // In the library: the whole 60 s video, 720p, in the format of the row.
+    ZirFile stored = newFile(QStringLiteral("stored"), format == "mp3" ? "mp3" : "mp4");
+    stored.status = status;
+    stored.duration = 60;
+    stored.path = m_dirs->path(QStringLiteral("stored.") + stored.format);
+    stored.metaData = information(site, QStringLiteral("abc"), QString());
+    if (fileThere) {
+        QFile file(stored.path);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+    }
+    QVERIFY_OK(m_box->addFile(stored, {}));
+    ZirFile request = newFile(QStringLiteral("request"), format);
+    QVERIFY_OK(m_box->addFile(request, {}));
+    const std::optional<ZirFile> existing = already_downloaded::find(
+        *m_box, {QStringLiteral("Youtube"), QStringLiteral("abc")},
+        {.format = format, .videoQuality = quality, .duration = duration, .exceptId = request.id});
+    QCOMPARE(existing.has_value(), found);
+    if (found)
+        QCOMPARE(existing->id, stored.id);
+}
+
 void TestStore::failedCommit_doesNotMakeALaterWriteOfTheSameTextANoOp() {
     ZirFile file = newFile(QStringLiteral("a"));
     file.metaData = QStringLiteral("{\"title\":\"old\"}");

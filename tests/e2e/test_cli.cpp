@@ -28,6 +28,12 @@ private slots:
     void killedCli_leavesNoToolAndItsItemResumesFromWhereItStopped();
     void liveCliItem_isLeftAloneByOtherProcesses();
     void playlist_pickDownloadsIntoAFolder();
+    void batch_downloadsTheListsLinksAndNamesTheBadLines();
+    void batch_readsStandardInput();
+    void batch_failsOnlyWhenNothingCouldBeQueued_data();
+    void batch_failsOnlyWhenNothingCouldBeQueued();
+    void alreadyDownloaded_isSkippedUnlessAnotherFormatOrAgain();
+    void playlist_leavesOutEntriesAlreadyInTheLibrary();
     void delete_removesItemAndFile();
     void delete_keepsAnItemWhoseFileIsOutsideTheDownloadFolder();
     void options_arePerInvocationAndLeaveTheWindowsAlone();
@@ -45,7 +51,9 @@ private:
         QString out;
         QString err;
     };
-    Run cli(const QStringList &arguments, int timeoutMs = 120000);
+    Run cli(const QStringList &arguments, int timeoutMs = 120000, const QByteArray &input = {});
+    QString writeList(const QByteArray &text);
+    QStringList downloaded() const;
     QStringList common() const;
     std::unique_ptr<QTemporaryDir> m_dir;
 };
@@ -84,9 +92,13 @@ QStringList TestCli::common() const {
             QStringLiteral("--download-dir"), m_dir->filePath(QStringLiteral("downloads"))};
 }
 
-TestCli::Run TestCli::cli(const QStringList &arguments, int timeoutMs) {
+TestCli::Run TestCli::cli(const QStringList &arguments, int timeoutMs, const QByteArray &input) {
     QProcess process;
     process.start(QStringLiteral(TARNWICK_CLI), common() + arguments);
+    if (!input.isNull()) {
+        process.write(input);
+        process.closeWriteChannel();
+    }
     process.waitForFinished(timeoutMs);
     return {process.exitCode(), QString::fromUtf8(process.readAllStandardOutput()),
             QString::fromUtf8(process.readAllStandardError())};
@@ -327,6 +339,129 @@ void TestCli::playlist_pickDownloadsIntoAFolder() {
     const QString downloads = m_dir->filePath(QStringLiteral("downloads"));
     QVERIFY(QFileInfo::exists(downloads + QStringLiteral("/two.mp4")));
     QVERIFY(QFileInfo::exists(downloads + QStringLiteral("/three.mp4")));
+}
+
+QString TestCli::writeList(const QByteArray &text) {
+    const QString path = m_dir->filePath(QStringLiteral("links.txt"));
+    QFile file(path);
+    if (!file.open(QIODevice::WriteOnly) || file.write(text) != text.size())
+        return {};
+    return path;
+}
+
+// The media files in the download folder, by name.
+QStringList TestCli::downloaded() const {
+    return QDir(m_dir->filePath(QStringLiteral("downloads"))).entryList(QDir::Files, QDir::Name);
+}
+
+void TestCli::batch_downloadsTheListsLinksAndNamesTheBadLines() {
+    const FixtureServer &server = FixtureServer::instance();
+    const QString list = writeList("# fixture links\r\n\r\n" + server.url("/clip.mp4").toUtf8() +
+                                   "\r\nnot a link\r\n  " + server.url("/audio.m4a").toUtf8() +
+                                   "  \r\n" + server.url("/clip.mp4").toUtf8() + "\r\n");
+    QVERIFY(!list.isEmpty());
+    // A link on the command line joins those of the list; one given in both is fetched once.
+    const Run run =
+        cli({QStringLiteral("download"), QStringLiteral("--batch"), list,
+             server.url(QStringLiteral("/nodur.mp4")), server.url(QStringLiteral("/audio.m4a")),
+             QStringLiteral("--audio"), QStringLiteral("mp3")});
+    QCOMPARE(run.exitCode, 0);
+    QVERIFY2(run.err.contains(list + QStringLiteral(":4: not a web link, skipped: not a link")),
+             qPrintable(run.err));
+    QVERIFY2(run.err.contains(list + QStringLiteral(":6: the same link as line 3")),
+             qPrintable(run.err));
+    QCOMPARE(downloaded(), (QStringList{"audio.mp3", "clip.mp3", "nodur.mp3"}));
+}
+
+void TestCli::batch_readsStandardInput() {
+    const Run run =
+        cli({QStringLiteral("download"), QStringLiteral("--batch"), QStringLiteral("-")}, 120000,
+            "\xEF\xBB\xBF" + FixtureServer::instance().url("/clip.mp4").toUtf8() + "\nhttps://\n");
+    QCOMPARE(run.exitCode, 0);
+    QVERIFY2(run.err.contains(QLatin1String("stdin:2: not a web link, skipped: https://")),
+             qPrintable(run.err));
+    QCOMPARE(downloaded(), QStringList{"clip.mp4"});
+}
+
+void TestCli::batch_failsOnlyWhenNothingCouldBeQueued_data() {
+    QTest::addColumn<QByteArray>("list");
+    QTest::addColumn<bool>("listExists");
+    QTest::addColumn<int>("exitCode");
+    QTest::addColumn<QString>("mentions");
+    QTest::newRow("only bad lines") << QByteArray("# nothing\nnot a link\nftp://a.example/x\n")
+                                    << true << 1 << "links.txt:3: not a web link";
+    QTest::newRow("empty list") << QByteArray() << true << 1 << "nothing to download";
+    QTest::newRow("no such file") << QByteArray() << false << 2 << "--batch: Cannot read";
+}
+
+void TestCli::batch_failsOnlyWhenNothingCouldBeQueued() {
+    QFETCH(QByteArray, list);
+    QFETCH(bool, listExists);
+    QFETCH(int, exitCode);
+    QFETCH(QString, mentions);
+    const QString path =
+        listExists ? writeList(list) : m_dir->filePath(QStringLiteral("missing.txt"));
+    const Run run = cli({QStringLiteral("download"), QStringLiteral("--batch"), path});
+    QCOMPARE(run.exitCode, exitCode);
+    QVERIFY2(run.err.contains(mentions), qPrintable(run.err));
+    QVERIFY(downloaded().isEmpty());
+}
+
+// The library is the record of what was downloaded: the same media in the same format is not
+// fetched again, another format is, and --again fetches it anyway.
+void TestCli::alreadyDownloaded_isSkippedUnlessAnotherFormatOrAgain() {
+    const QString clip = FixtureServer::instance().url(QStringLiteral("/clip.mp4"));
+    const QStringList mp4{QStringLiteral("download"), clip, QStringLiteral("--video"),
+                          QStringLiteral("mp4")};
+    QCOMPARE(cli(mp4).exitCode, 0);
+    QCOMPARE(downloaded(), QStringList{"clip.mp4"});
+
+    const Run repeat = cli(mp4);
+    QCOMPARE(repeat.exitCode, 0);
+    QVERIFY2(repeat.out.contains(QLatin1String("Already in the library as #1, skipped")),
+             qPrintable(repeat.out));
+    QVERIFY2(repeat.out.contains(clip), qPrintable(repeat.out));
+    QCOMPARE(downloaded(), QStringList{"clip.mp4"});
+    const Run list = cli({QStringLiteral("list"), QStringLiteral("All")});
+    QVERIFY2(list.out.contains(QLatin1String("1 items")), qPrintable(list.out));
+
+    QCOMPARE(
+        cli({QStringLiteral("download"), clip, QStringLiteral("--audio"), QStringLiteral("mp3")})
+            .exitCode,
+        0);
+    QCOMPARE(downloaded().size(), 2);
+    QCOMPARE(downloaded().filter(QRegularExpression(QStringLiteral("\\.mp3$"))).size(), 1);
+
+    const Run again = cli(mp4 + QStringList{QStringLiteral("--again")});
+    QCOMPARE(again.exitCode, 0);
+    QVERIFY2(!again.out.contains(QLatin1String("Already in the library")), qPrintable(again.out));
+    QCOMPARE(downloaded().size(), 3);
+    QVERIFY2(downloaded().filter(QRegularExpression(QStringLiteral("^clip_\\d+\\.mp4$"))).size() ==
+                 1,
+             qPrintable(downloaded().join(' ')));
+}
+
+void TestCli::playlist_leavesOutEntriesAlreadyInTheLibrary() {
+    const QString feed = FixtureServer::instance().url(QStringLiteral("/feed.xml"));
+    QCOMPARE(cli({QStringLiteral("playlist"), feed, QStringLiteral("--pick"), QStringLiteral("2")})
+                 .exitCode,
+             0);
+    const Run picked =
+        cli({QStringLiteral("playlist"), feed, QStringLiteral("--pick"), QStringLiteral("1,2")});
+    QCOMPARE(picked.exitCode, 0);
+    QVERIFY2(picked.out.contains(QLatin1String("Already in the library as #")) &&
+                 picked.out.contains(QLatin1String("two.mp4")),
+             qPrintable(picked.out));
+    QCOMPARE(downloaded(), (QStringList{"one.mp4", "two.mp4"}));
+    // The new playlist folder holds both entries: the one it downloaded and the one it had.
+    const Run list = cli({QStringLiteral("list"), QStringLiteral("Playlist")});
+    QVERIFY2(list.out.contains(QLatin1String("Fixture Feed (2 items)")), qPrintable(list.out));
+
+    QCOMPARE(cli({QStringLiteral("playlist"), feed, QStringLiteral("--pick"), QStringLiteral("2"),
+                  QStringLiteral("--again")})
+                 .exitCode,
+             0);
+    QCOMPARE(downloaded().size(), 3);
 }
 
 void TestCli::delete_removesItemAndFile() {

@@ -21,6 +21,8 @@ class TestDownloads : public QObject {
     Q_OBJECT
 private slots:
     void initTestCase();
+    void alreadyDownloaded_runStopsOnceItsInformationIsWritten();
+    void playlistEntriesTheListingNames_areLeftOutWhenInTheLibrary();
     void video_data();
     void video();
     void siteRenditions_eachContainerTakesTheOneThatFits_data();
@@ -88,6 +90,81 @@ std::optional<ZirFile> TestDownloads::downloadOne(Engine &engine, const QString 
         return std::nullopt;
     const QList<ZirFile> files = engine.requests().files();
     return files.isEmpty() ? std::nullopt : engine.file(files.last().id);
+}
+
+// A link downloaded before in the same format is not downloaded again: its one tool run stops
+// as soon as the information tells which media it is, its item leaves the library and the
+// window is asked. Asked to download it again, it does.
+void TestDownloads::alreadyDownloaded_runStopsOnceItsInformationIsWritten() {
+    Engine engine;
+    const QString path = QStringLiteral("/slow/clip.mp4?rate=150000&copy=repeat");
+    const QString link = FixtureServer::instance().url(path);
+    const auto first = downloadOne(engine, path, videoOptions(VideoFormat::mp4));
+    QVERIFY(first);
+    QVERIFY2(first->downloadStatus() == DownloadStatus::successful, qPrintable(first->error));
+
+    QSignalSpy asked(&engine.requests(), &DownloadRequests::alreadyInLibrary);
+    const QString served = QStringLiteral("/slow/clip.mp4");
+    const qint64 sentBefore = FixtureServer::instance().bytesSent(served);
+    engine.requests().onDowload(link);
+    QVERIFY(engine.waitIdle());
+    QCOMPARE(asked.count(), 1);
+    QCOMPARE(asked.first().at(0).value<ZirFile>().id, first->id);
+    QCOMPARE(asked.first().at(1).toString(), link);
+    const qint64 size =
+        QFileInfo(FixtureServer::instance().root() + QStringLiteral("/clip.mp4")).size();
+    const qint64 sent = FixtureServer::instance().bytesSent(served) - sentBefore;
+    QVERIFY2(sent < size / 4, qPrintable(QStringLiteral("%1 of %2 bytes").arg(sent).arg(size)));
+    QCOMPARE(engine.allFiles().size(), 1);
+    QCOMPARE(QDir(engine.downloads()).entryList(QDir::Files), QStringList{"clip.mp4"});
+    QCOMPARE(QDir(WorkDirectory::root()).entryList(QDir::Dirs | QDir::NoDotAndDotDot),
+             QStringList());
+
+    engine.requests().downloadAgain(link);
+    QVERIFY(engine.waitIdle());
+    QCOMPARE(asked.count(), 1);
+    const QList<ZirFile> files = engine.allFiles();
+    QCOMPARE(files.size(), 2);
+    QVERIFY2(files.last().downloadStatus() == DownloadStatus::successful,
+             qPrintable(files.last().error));
+    QCOMPARE(QDir(engine.downloads()).entryList(QDir::Files).size(), 2);
+}
+
+// Entries that a site's listing names (extractor and id), held finished in the same format, are
+// left out before any item is made or any tool starts; the playlist's folder holds the old item.
+void TestDownloads::playlistEntriesTheListingNames_areLeftOutWhenInTheLibrary() {
+    Engine engine;
+    engine.setOptions(videoOptions(VideoFormat::mp4));
+    ZirFile held;
+    held.title = QStringLiteral("held");
+    held.url = QStringLiteral("https://www.youtube.com/watch?v=a1");
+    held.format = QStringLiteral("mp4");
+    held.videoQuality = enumValue(VideoSize::v720p);
+    held.status = enumCode(DownloadStatus::successful);
+    held.duration = 212;
+    held.path = engine.downloads() + QStringLiteral("/held.mp4");
+    held.metaData = QStringLiteral(R"({"extractor_key":"Youtube","id":"a1","title":"held"})");
+    QFile file(held.path);
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    file.close();
+    QVERIFY_OK(engine.store().addFile(held, {}));
+
+    VideoInfo entry;
+    entry.url = held.url;
+    entry.title = QStringLiteral("held");
+    entry.duration = 212;
+    entry.listedMedia = MediaKey{QStringLiteral("Youtube"), QStringLiteral("a1")};
+    QSignalSpy skipped(&engine.requests(), &DownloadRequests::skippedAsDownloaded);
+    engine.requests().onSelectedPlaylist({entry}, true);
+    QCOMPARE(skipped.count(), 1);
+    QCOMPARE(skipped.first().at(0).value<ZirFile>().id, held.id);
+    QCOMPARE(skipped.first().at(2).toLongLong(), 0); // no item was made for it
+    QCOMPARE(engine.allFiles().size(), 1);
+    QCOMPARE(engine.queue().runningCount() + engine.queue().waitingCount(), 0);
+    const QList<ZirFolder> below = engine.store().getFoldersByParent(root_folder_id::playlist);
+    QCOMPARE(below.size(), 1);
+    QCOMPARE(engine.store().getAllFileInParentFolder(below.first().id).size(), 1);
+    QCOMPARE(engine.store().getAllFileInParentFolder(below.first().id).first().id, held.id);
 }
 
 // Every container gets the site's streams re-wrapped where they fit it, re-encoded only where

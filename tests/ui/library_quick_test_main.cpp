@@ -8,9 +8,11 @@
 
 #include <QApplication>
 #include <QClipboard>
+#include <QFile>
 #include <QQmlEngine>
 #include <QQuickStyle>
 #include <QTemporaryDir>
+#include <QUrl>
 #include <QtQuickTest>
 
 class Fixtures final : public QObject {
@@ -23,10 +25,20 @@ public:
         QGuiApplication::clipboard()->setText(text);
     }
     Q_INVOKABLE QString clipboard() const { return QGuiApplication::clipboard()->text(); }
+    // Writes a file of that name and text into a folder of the test's own; gives its address.
+    Q_INVOKABLE QUrl writeTextFile(const QString &name, const QString &text) const {
+        QFile file(m_files.filePath(name));
+        if (!file.open(QIODevice::WriteOnly) || file.write(text.toUtf8()) < 0)
+            return {};
+        return QUrl::fromLocalFile(file.fileName());
+    }
     // The requests the server answered whose line holds `text` ("GET /path Range").
     Q_INVOKABLE QStringList requests(const QString &text) const {
         return FixtureServer::instance().requestsMatching(text);
     }
+
+private:
+    QTemporaryDir m_files;
 };
 
 class Setup : public QObject {

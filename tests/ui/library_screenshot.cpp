@@ -87,6 +87,17 @@ void openScene(const QString &scene, QObject *window, QQmlEngine &engine, Tarnwi
             std::fprintf(stderr, "%s\n", qPrintable(component.errorString()));
     } else if (scene == QLatin1String("recent")) {
         call("downloadPopup", "open");
+    } else if (scene == QLatin1String("alreadyDownloaded")) {
+        call("alreadyDownloadedDialog", "ask", Q_ARG(QVariant, fileId),
+             Q_ARG(QVariant, QStringLiteral("Behind the scenes")),
+             Q_ARG(QVariant, QStringLiteral("https://www.example.com/watch?v=abc")));
+    } else if (scene == QLatin1String("linkImport")) {
+        const QVariantList lines{
+            QVariantMap{{QStringLiteral("number"), 3}, {QStringLiteral("text"), "see below"}},
+            QVariantMap{{QStringLiteral("number"), 7},
+                        {QStringLiteral("text"), "ftp://files.example.org/clip.mp4"}}};
+        call("linkImportNotice", "showLines", Q_ARG(QVariant, QStringLiteral("links.txt")),
+             Q_ARG(QVariant, QVariant(lines)));
     }
 }
 

@@ -3,6 +3,7 @@ import QtQuick
 import QtQuick.Layouts
 import Tarnwick
 import "player"
+import "explorer"
 
 // The frame of every page: the navigation pane, the routed page with the track bar under it,
 // and the floating mini video and track list above everything.
@@ -57,8 +58,30 @@ Item {
         anchors.fill: parent
         keys: ["text/plain", "text/uri-list"]
         onDropped: function (drop) {
-            MainWindow.onLinkDropped(drop.hasText ? drop.text : drop.urls.join(" "))
+            // A text file of links is imported; anything else goes into the link box.
+            if (!(drop.hasUrls && ExplorerPage.importDroppedFiles(drop.urls)))
+                MainWindow.onLinkDropped(drop.hasText ? drop.text : drop.urls.join(" "))
             drop.accept()
+        }
+    }
+
+    // What lists of links and links already downloaded ask, over whatever page is shown.
+    LinkImportNotice {
+        id: importNotice
+    }
+    AlreadyDownloadedDialog {
+        id: alreadyDownloaded
+    }
+    Connections {
+        target: ExplorerPage
+        function onLinkLinesRefused(fileName, lines) {
+            importNotice.showLines(fileName, lines)
+        }
+        function onLinkFileUnreadable(fileName) {
+            importNotice.showUnreadable(fileName)
+        }
+        function onAlreadyInLibrary(fileId, title, url) {
+            alreadyDownloaded.ask(fileId, title, url)
         }
     }
 

@@ -2,6 +2,7 @@
 
 #include "data/sqlite_reader.h"
 #include "data/store_schema.h"
+#include "domain/model/media_key.h"
 #include "platform/platform.h"
 #include "utils/resource_paths.h"
 #include "utils/search_text.h"
@@ -67,10 +68,13 @@ struct InformationColumns {
     QString thumbnail;
 };
 
-InformationColumns informationColumns(const QString &metaData) {
-    const QJsonObject info = QJsonDocument::fromJson(metaData.toUtf8()).object();
+InformationColumns informationColumns(const QJsonObject &info) {
     return {info.value(QLatin1String("title")).toString(),
             info.value(QLatin1String("thumbnail")).toString()};
+}
+
+InformationColumns informationColumns(const QString &metaData) {
+    return informationColumns(QJsonDocument::fromJson(metaData.toUtf8()).object());
 }
 
 FileRow readListRow(const SqliteReader::Row &q) {
@@ -464,6 +468,33 @@ bool fillInformationColumns(QSqlDatabase &db, QString *error) {
     return true;
 }
 
+bool fillMediaColumns(QSqlDatabase &db, QString *error) {
+    QSqlQuery texts(db);
+    texts.setForwardOnly(true);
+    QSqlQuery update(db);
+    if (!texts.exec(QStringLiteral("SELECT file_id, data FROM zir_file_meta")) ||
+        !update.prepare(
+            QStringLiteral("UPDATE zir_file SET mediaSite = ?, mediaId = ? WHERE id = ?"))) {
+        *error = texts.lastError().text() + update.lastError().text();
+        return false;
+    }
+    while (texts.next()) {
+        const std::optional<QString> stored = unpackMetaData(texts.value(1).toByteArray());
+        const std::optional<MediaKey> key = mediaKeyOfInformation(
+            QJsonDocument::fromJson(stored.value_or(QString()).toUtf8()).object());
+        if (!key)
+            continue;
+        update.addBindValue(key->site);
+        update.addBindValue(key->id);
+        update.addBindValue(texts.value(0).toLongLong());
+        if (!update.exec()) {
+            *error = update.lastError().text();
+            return false;
+        }
+    }
+    return true;
+}
+
 void ObjectBox::announce(Change change, qint64 id) {
     if (m_transactionDepth > 0)
         m_uncommittedChanges.append({change, id});
@@ -577,10 +608,13 @@ Status ObjectBox::writeMetaData(qint64 id, const QString &metaData) {
                           {id, packMetaData(metaData)}));
     if (!s)
         return s;
-    const InformationColumns columns = informationColumns(metaData);
+    const QJsonObject info = QJsonDocument::fromJson(metaData.toUtf8()).object();
+    const InformationColumns columns = informationColumns(info);
+    const MediaKey key = mediaKeyOfInformation(info).value_or(MediaKey());
     s = statusOf(m_statements->run(
-        QStringLiteral("UPDATE zir_file SET infoTitle = ?, thumbnail = ? WHERE id = ?"),
-        {text(columns.title), text(columns.thumbnail), id}));
+        QStringLiteral("UPDATE zir_file SET infoTitle = ?, thumbnail = ?, mediaSite = ?, "
+                       "mediaId = ? WHERE id = ?"),
+        {text(columns.title), text(columns.thumbnail), text(key.site), text(key.id), id}));
     if (s)
         m_uncommittedMetaData.append({id, metaData});
     return s;
@@ -857,6 +891,27 @@ QList<ZirFile> ObjectBox::getAllFilesNewestFirst() const {
 QList<ZirFile> ObjectBox::getFilesWithStatus(DownloadStatus status) const {
     return fileRows(QStringLiteral("FROM zir_file f WHERE f.status = ? ORDER BY f.id DESC"),
                     {enumCode(status)});
+}
+
+std::optional<MediaKey> ObjectBox::mediaKeyOfFile(qint64 id) const {
+    std::optional<MediaKey> key;
+    QString error;
+    if (!m_reader->forEachRow(
+            QStringLiteral(
+                "SELECT mediaSite, mediaId FROM zir_file WHERE id = ? AND mediaId <> ''"),
+            {id},
+            [&key](const SqliteReader::Row &row) {
+                key = MediaKey{row.text(0), row.text(1)};
+            },
+            &error))
+        qWarning().noquote() << "Library store error:" << error;
+    return key;
+}
+
+QList<ZirFile> ObjectBox::filesOfMedia(const MediaKey &key, DownloadStatus status) const {
+    return fileRows(QStringLiteral("FROM zir_file f WHERE f.mediaId = ? AND f.mediaSite = ? AND "
+                                   "f.status = ? ORDER BY f.id DESC"),
+                    {text(key.id), text(key.site), enumCode(status)});
 }
 
 QList<ZirFile> ObjectBox::getFilesWithStatusAndFormats(DownloadStatus status,

@@ -17,6 +17,7 @@
 #include <optional>
 
 class SqliteReader;
+struct MediaKey;
 class StoreStatements;
 
 // The library: files, folders and the saved download options, kept in SQLite in
@@ -32,7 +33,7 @@ class StoreStatements;
 class ObjectBox final : public QObject {
     Q_OBJECT
 public:
-    static constexpr int schemaVersion = 2;
+    static constexpr int schemaVersion = 3;
 
     // Why a library could not be opened: only a damaged one may be set aside and made anew;
     // any other reason (a newer format, no access, another program holding it) is reported.
@@ -84,6 +85,10 @@ public:
     QList<ZirFile> getFilesWithStatus(DownloadStatus status) const; // newest first
     QList<ZirFile> getFilesWithStatusAndFormats(DownloadStatus status,
                                                 const QStringList &formats) const;
+    // Which media the item holds, as its information text said (none: not known yet).
+    std::optional<MediaKey> mediaKeyOfFile(qint64 id) const;
+    // The items holding that media (see MediaKey) in that status, newest first.
+    QList<ZirFile> filesOfMedia(const MediaKey &key, DownloadStatus status) const;
     // The folders that still exist among a file's parent folders.
     QList<ZirFolder> parentFoldersOf(const ZirFile &file) const;
 

@@ -53,6 +53,17 @@ inline constexpr const char *kSchemaVersion2[] = {
 // reason in `error` when it fails.
 bool fillInformationColumns(QSqlDatabase &db, QString *error);
 
+// Format 3: which media each item holds (the download tool's extractor and the media's id, see
+// MediaKey), kept beside the record and written with the information text, so that a link
+// already downloaded is found without reading any information text.
+inline constexpr const char *kSchemaVersion3[] = {
+    "ALTER TABLE zir_file ADD COLUMN mediaSite TEXT NOT NULL DEFAULT ''",
+    "ALTER TABLE zir_file ADD COLUMN mediaId TEXT NOT NULL DEFAULT ''",
+    "CREATE INDEX zir_file_media ON zir_file(mediaId, mediaSite)",
+};
+// Fills the two columns of format 3 from the information texts stored before.
+bool fillMediaColumns(QSqlDatabase &db, QString *error);
+
 // How a library of each older format is brought to the current one: the steps run in order,
 // each in a transaction of its own that also writes its version, so a library is never left
 // between two formats. A new format adds a step; older steps never change. A step may end with
@@ -65,4 +76,5 @@ struct StoreMigration {
 inline constexpr StoreMigration kStoreMigrations[] = {
     {1, kSchemaVersion1},
     {2, kSchemaVersion2, fillInformationColumns},
+    {3, kSchemaVersion3, fillMediaColumns},
 };

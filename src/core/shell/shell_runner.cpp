@@ -1,6 +1,7 @@
 #include "shell/shell_runner.h"
 
 #include "data/store.h"
+#include "domain/services/already_downloaded.h"
 #include "domain/services/files_services.h"
 #include "domain/services/live_progress.h"
 #include "platform/platform.h"
@@ -113,6 +114,10 @@ void ShellRunner::fail(const QString &error, const QString &reason) {
 
 void ShellRunner::run(OnUpdate onUpdate, OnError onError, OnDone onDone) {
     start(std::move(onUpdate), std::move(onError), std::move(onDone), false);
+}
+
+void ShellRunner::stopWhenAlreadyDownloaded(OnAlreadyDownloaded onFound) {
+    m_onAlreadyDownloaded = std::move(onFound);
 }
 
 void ShellRunner::resume(OnUpdate onUpdate, OnDone onDone) {
@@ -354,10 +359,40 @@ bool ShellRunner::readInformation() {
     const qint64 kept = range->length > 0    ? range->length
                         : info->duration > 0 ? info->duration - range->start
                                              : 0;
+    // Known now, before (or just as) the download begins: a repeat ends here.
+    if (const std::optional<ZirFile> existing = alreadyDownloaded(*file, *range, kept)) {
+        leaveForDownloaded(*existing);
+        return false;
+    }
     ZirFile::Changes changes{.duration = kept};
     if (!title.isEmpty())
         changes.title = title;
     return report(changes);
+}
+
+std::optional<ZirFile> ShellRunner::alreadyDownloaded(const ZirFile &file, const CutRange &range,
+                                                      qint64 kept) const {
+    // A clip is asked for on purpose, whatever else the library holds.
+    if (m_resuming || !m_onAlreadyDownloaded || !range.isWholeMedia())
+        return std::nullopt;
+    const std::optional<MediaKey> key = objectbox()->mediaKeyOfFile(fileId);
+    if (!key)
+        return std::nullopt;
+    return already_downloaded::find(*objectbox(), *key,
+                                    {.format = file.format,
+                                     .videoQuality = file.videoQuality,
+                                     .duration = kept,
+                                     .exceptId = fileId});
+}
+
+void ShellRunner::leaveForDownloaded(const ZirFile &existing) {
+    qDebug().noquote() << QStringLiteral("Already in the library as item %1: %2")
+                              .arg(existing.id)
+                              .arg(existing.path);
+    const OnAlreadyDownloaded found = std::exchange(m_onAlreadyDownloaded, nullptr);
+    warnIfFailed(objectbox()->deleteFile(fileId));
+    finish(WorkFolder::remove); // stops the tool first, wherever it had got to
+    found(existing);
 }
 
 void ShellRunner::startDownload() {

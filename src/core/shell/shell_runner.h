@@ -22,6 +22,7 @@ public:
     using OnUpdate = std::function<void(const ZirFile &)>;
     using OnError = std::function<void(const QString &)>;
     using OnDone = std::function<void()>;
+    using OnAlreadyDownloaded = std::function<void(const ZirFile &existing)>;
 
     ShellRunner(qint64 fileId, SettingDownloadMapper config, QString url, QString baseDir);
     // A runner that goes away during its run ends it first, so whoever waits hears `onDone`.
@@ -51,6 +52,11 @@ public:
     // The run of an item that was paused or failed: it continues what the last run downloaded,
     // and a failing information step leaves the item failed, with its files and folders.
     void resume(OnUpdate onUpdate, OnDone onDone = {});
+    // Makes a new item's run look, as soon as the media's information is known, for a finished
+    // item of the same media in the same form (already_downloaded); when there is one, the run
+    // stops right there, the new item leaves the library and `onFound` hears of the finished
+    // one. Set before `run`; a resume never looks.
+    void stopWhenAlreadyDownloaded(OnAlreadyDownloaded onFound);
     // Stops the running tool and marks the item paused; what was downloaded is kept.
     void pause(const OnUpdate &onUpdate);
     // Stops the running tool with its whole process tree; the run ends without further changes.
@@ -90,6 +96,10 @@ private:
     // Reads the information a first run wrote, once it is there; false when the run ended.
     bool readWrittenInformation();
     bool readInformation();
+    // The finished item that makes this run needless, when one is asked for and there is one.
+    std::optional<ZirFile> alreadyDownloaded(const ZirFile &file, const CutRange &range,
+                                             qint64 kept) const;
+    void leaveForDownloaded(const ZirFile &existing);
     void startDownload();
     void afterDownload(const RunResult &result);
     QString downloadedInput() const;
@@ -111,6 +121,7 @@ private:
     OnUpdate m_onUpdate;
     OnError m_onError;
     OnDone m_onDone;
+    OnAlreadyDownloaded m_onAlreadyDownloaded;
     Step m_step = Step::idle;
     CutRange m_range;
     QStringList m_probeLines; // what ffmpeg said about the downloaded file's streams

@@ -537,5 +537,88 @@ TestCase {
         tryVerify(() => ExplorerPage.isDownLoadFolder)
         compare(HomeProvider.topIndex, 0)
     }
-}
 
+    // A text file of links dropped on the window: its links are requested with the options in
+    // force, and the lines that hold no link are listed back with their numbers.
+    function test_o_droppedListOfLinksIsImportedAndItsBadLinesListed() {
+        const before = ExplorerPage.files.totalCount
+        const list = Fixtures.writeTextFile("links.txt",
+            "# links to fetch\r\n\r\n" + Fixtures.url("/titled/colon.html") + "\r\nnot a link\r\n"
+            + "ftp://files.example/x\r\n")
+        verify(ExplorerPage.importDroppedFiles([list]))
+        const notice = content("linkImportNotice")
+        tryVerify(() => notice.opened, 5000, "the bad lines are listed")
+        compare(find(notice.contentItem, "linkImportMessage").text,
+                "These lines of links.txt hold no link and were not downloaded:")
+        const lines = find(notice.contentItem, "linkImportLines")
+        compare(lines.count, 2)
+        compare(lines.model[0].number, 4)
+        compare(lines.model[0].text, "not a link")
+        compare(lines.model[1].number, 5)
+        mouseClick(find(notice.footer, "linkImportClose"))
+        tryVerify(() => !notice.visible)
+        tryVerify(() => ExplorerPage.files.totalCount === before + 1, 5000, "its one link is requested")
+        tryVerify(() => rowOf(idAt(0)) !== null, 5000)
+        const row = rowOf(idAt(0))
+        tryVerify(() => row.status === 3, 120000, "the imported link downloads")
+        compare(find(row, "rowTitle").text, "Clip: one?")
+        // A file that is no list of links is left to the link box.
+        verify(!ExplorerPage.importDroppedFiles([Fixtures.url("/clip.mp4")]))
+    }
+
+    // The same link in the same format again: the window asks instead of downloading it twice.
+    function test_p_aLinkAlreadyDownloadedAsksOpenOrDownloadAgain() {
+        const before = ExplorerPage.files.totalCount
+        DownloadProvider.linkText = Fixtures.url("/titled/colon.html")
+        mouseClick(content("downloadButton"))
+        const dialog = content("alreadyDownloadedDialog")
+        tryVerify(() => dialog.opened, 60000, "the question is asked")
+        compare(find(dialog.contentItem, "alreadyDownloadedMessage").text,
+                "“Clip: one?” is already in the library in this format.")
+        compare(find(dialog.footer, "openDownloaded").text, "Open it")
+        // The request's own row went: nothing was downloaded.
+        tryCompare(ExplorerPage.files, "totalCount", before, 5000)
+        mouseClick(find(dialog.footer, "downloadAgain"))
+        tryVerify(() => !dialog.visible)
+        tryVerify(() => ExplorerPage.files.totalCount === before + 1, 5000, "downloaded again")
+        tryVerify(() => rowOf(idAt(0)) !== null, 5000)
+        const row = rowOf(idAt(0))
+        tryVerify(() => row.status === 3, 120000)
+        compare(find(row, "rowTitle").text, "Clip: one?")
+        verify(!dialog.visible)
+    }
+
+    // The picker leaves out what the library has (entry two, from the picker test above) while
+    // its box is ticked, as it is for every new listing.
+    function test_q_pickerSkipsWhatIsAlreadyInTheLibrary() {
+        const before = ExplorerPage.files.totalCount
+        DownloadProvider.linkText = Fixtures.url("/feed.xml?list=skip")
+        mouseClick(content("downloadButton"))
+        const picker = content("playlistPicker")
+        tryVerify(() => picker.opened, 60000, "the picker opens with the listing")
+        const skip = find(picker.contentItem, "pickerSkipDownloaded")
+        verify(skip.checked)
+        compare(skip.text, "Skip what is already in the library")
+        mouseClick(skip)
+        verify(!ExplorerPage.playlist.skipDownloaded)
+        mouseClick(skip)
+        verify(ExplorerPage.playlist.skipDownloaded)
+        mouseClick(find(picker.contentItem, "pickerSelectAll"))
+        mouseClick(find(picker.contentItem, "pickerDownload"))
+        tryVerify(() => !picker.visible)
+        // Three rows are made; entry two's goes again as soon as its information tells.
+        tryVerify(() => {
+            if (ExplorerPage.files.totalCount !== before + 2)
+                return false
+            for (let i = 0; i < 2; ++i) {
+                const row = rowOf(idAt(i))
+                if (!row || row.status !== 3)
+                    return false
+            }
+            return true
+        }, 120000, "entries one and three download, entry two is skipped")
+        const titles = [0, 1].map(i => find(rowOf(idAt(i)), "rowTitle").text.toLowerCase()).sort()
+        compare(titles, ["one", "three"])
+        verify(!content("alreadyDownloadedDialog").visible) // a playlist's pick asks nothing
+    }
+}

@@ -1,5 +1,6 @@
 import QtQuick
 import QtQuick.Controls
+import QtQuick.Dialogs
 import QtQuick.Layouts
 import Tarnwick
 import ".."
@@ -95,6 +96,25 @@ Item {
                     x: more.width - width
                 }
             }
+            Button {
+                id: importLinks
+                objectName: "importLinksButton"
+                Layout.preferredHeight: 44
+                onClicked: linkFileDialog.open()
+                contentItem: Text {
+                    text: qsTrId("importLinks")
+                    font.pixelSize: 14
+                    verticalAlignment: Text.AlignVCenter
+                    horizontalAlignment: Text.AlignHCenter
+                    color: "#ffffff"
+                }
+                background: Rectangle {
+                    radius: 8
+                    color: importLinks.down ? "#40ffffff" : (importLinks.hovered ? "#30ffffff" : "#20ffffff")
+                    border.width: 1
+                    border.color: "#4dffffff"
+                }
+            }
             ButtonConvertVideo {
                 objectName: "downloadButton"
                 Layout.preferredHeight: 44
@@ -125,5 +145,15 @@ Item {
                 Layout.fillWidth: true
             }
         }
+    }
+
+    // "Import links": a text file with one link a line.
+    FileDialog {
+        id: linkFileDialog
+        objectName: "linkFileDialog"
+        title: qsTrId("importLinks")
+        fileMode: FileDialog.OpenFile
+        nameFilters: [qsTrId("textFiles") + " (*.txt)", "* (*)"]
+        onAccepted: ExplorerPage.importLinks(linkFileDialog.selectedFile)
     }
 }

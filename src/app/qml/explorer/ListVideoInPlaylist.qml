@@ -169,6 +169,16 @@ Dialog {
             Layout.fillWidth: true
             Layout.margins: 12
             spacing: 8
+            CheckBox {
+                objectName: "pickerSkipDownloaded"
+                checked: root.entries.skipDownloaded
+                text: qsTrId("skipDownloaded")
+                // The model decides; a new listing ticks it again.
+                onToggled: {
+                    root.entries.skipDownloaded = checked
+                    checked = Qt.binding(() => root.entries.skipDownloaded)
+                }
+            }
             Item {
                 Layout.fillWidth: true
             }

@@ -13,11 +13,13 @@
 #include "shell/failure_cause.h"
 #include "shell/shell_runner.h"
 #include "utils/handle_resume_download.h"
+#include "utils/link_list.h"
 #include "utils/service_registry.h"
 #include "utils/validate_link.h"
 
 #include <QClipboard>
 #include <QDebug>
+#include <QFileInfo>
 #include <QGuiApplication>
 #include <QPointer>
 
@@ -72,6 +74,15 @@ ExplorerPageState::ExplorerPageState(Services services, QObject *parent)
                 });
         connect(requests, &DownloadRequests::moveDownloadPane, this,
                 &ExplorerPageState::moveDownloadPane);
+        connect(requests, &DownloadRequests::alreadyInLibrary, this,
+                [this](const ZirFile &existing, const QString &url) {
+                    // Named as its row names it: by the media's own title where it has one.
+                    const QList<FileRow> rows =
+                        m_services.store ? m_services.store->fileRowsWithIds({existing.id})
+                                         : QList<FileRow>();
+                    emit alreadyInLibrary(
+                        existing.id, rows.isEmpty() ? existing.title : rows.first().title, url);
+                });
     }
 }
 
@@ -639,5 +650,46 @@ QString ExplorerPageState::playlistTitle() const {
 void ExplorerPageState::onSelectedPlaylist() {
     const QList<VideoInfo> picked = m_playlist->picked();
     if (!picked.isEmpty() && m_services.requests)
-        m_services.requests->onSelectedPlaylist(picked);
+        m_services.requests->onSelectedPlaylist(picked, m_playlist->skipDownloaded());
+}
+
+void ExplorerPageState::importLinks(const QUrl &file) {
+    const QString path = file.isLocalFile() ? file.toLocalFile() : file.toString();
+    const QString name = QFileInfo(path).fileName();
+    const Result<LinkList> list = readLinkListFile(path);
+    if (!list) {
+        qWarning().noquote() << list.error();
+        emit linkFileUnreadable(name);
+        return;
+    }
+    for (const LinkList::Line &link : list->links)
+        onDowload(link.text);
+    if (list->rejected.isEmpty())
+        return;
+    QVariantList lines;
+    for (const LinkList::Line &line : list->rejected)
+        lines.append(QVariantMap{{QStringLiteral("number"), line.number},
+                                 {QStringLiteral("text"), line.text}});
+    emit linkLinesRefused(name, lines);
+}
+
+bool ExplorerPageState::importDroppedFiles(const QList<QUrl> &urls) {
+    bool any = false;
+    for (const QUrl &url : urls) {
+        if (url.isLocalFile() &&
+            url.toLocalFile().endsWith(QLatin1String(".txt"), Qt::CaseInsensitive)) {
+            importLinks(url);
+            any = true;
+        }
+    }
+    return any;
+}
+
+void ExplorerPageState::openDownloaded(qint64 fileId) {
+    openFile(fileId);
+}
+
+void ExplorerPageState::downloadAgain(const QString &url) {
+    if (m_services.requests)
+        m_services.requests->downloadAgain(url);
 }

@@ -11,6 +11,7 @@
 #include <QObject>
 #include <QStringList>
 #include <QTimer>
+#include <QUrl>
 #include <QVariantList>
 
 #include <functional>
@@ -196,8 +197,19 @@ public:
     Q_INVOKABLE void showMore(qint64 id, qreal x, qreal y);
 
     // The playlist picker's Download: the entries picked in `playlist` are requested, in the
-    // order they were picked. Nothing picked requests nothing.
+    // order they were picked, leaving out those in the library when its box says so. Nothing
+    // picked requests nothing.
     Q_INVOKABLE void onSelectedPlaylist();
+
+    // "Import links": each link of a text file (one a line) is requested as if typed; lines
+    // that are no link are listed back (linkLinesRefused).
+    Q_INVOKABLE void importLinks(const QUrl &file);
+    // Files dropped on the window: the text files among them are imported; false when there
+    // is none (the drop is then a link, for the link box).
+    Q_INVOKABLE bool importDroppedFiles(const QList<QUrl> &urls);
+    // The question about a link already in the library: "Open it" and "Download again".
+    Q_INVOKABLE void openDownloaded(qint64 fileId);
+    Q_INVOKABLE void downloadAgain(const QString &url);
 
 signals:
     void folderChanged();
@@ -219,6 +231,12 @@ signals:
     void fileMissing(qint64 fileId);
     void deleteConfirmationRequested(qint64 fileId, const QString &title);
     void downloadSucceeded(const QString &title);
+    // An imported file's lines that hold no link, each {"number", "text"}; or the file could
+    // not be read at all.
+    void linkLinesRefused(const QString &fileName, const QVariantList &lines);
+    void linkFileUnreadable(const QString &fileName);
+    // A link's media is in the library already as `fileId`: open it, or download it again?
+    void alreadyInLibrary(qint64 fileId, const QString &title, const QString &url);
     void copiedToClipboard();
 
 private:

@@ -37,6 +37,14 @@ void PlaylistPickerModel::setEntries(const QList<VideoInfo> &entries) {
     endResetModel();
     emit entriesChanged();
     emit selectionChanged();
+    setSkipDownloaded(true);
+}
+
+void PlaylistPickerModel::setSkipDownloaded(bool skip) {
+    if (m_skipDownloaded == skip)
+        return;
+    m_skipDownloaded = skip;
+    emit skipDownloadedChanged();
 }
 
 void PlaylistPickerModel::setPicked(int row, bool picked) {

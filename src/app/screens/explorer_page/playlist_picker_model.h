@@ -14,6 +14,9 @@ class PlaylistPickerModel final : public QAbstractListModel {
     Q_PROPERTY(int count READ count NOTIFY entriesChanged)
     Q_PROPERTY(int selectedCount READ selectedCount NOTIFY selectionChanged)
     Q_PROPERTY(bool allSelected READ allSelected NOTIFY selectionChanged)
+    // "Skip what is already in the library", ticked for every new listing.
+    Q_PROPERTY(bool skipDownloaded READ skipDownloaded WRITE setSkipDownloaded NOTIFY
+                   skipDownloadedChanged)
 public:
     enum Role {
         TitleRole = Qt::UserRole + 1,
@@ -31,6 +34,8 @@ public:
     const QList<VideoInfo> &entries() const { return m_entries; }
 
     int count() const { return int(m_entries.size()); }
+    bool skipDownloaded() const { return m_skipDownloaded; }
+    void setSkipDownloaded(bool skip);
     int selectedCount() const { return int(m_picked.size()); }
     bool allSelected() const { return !m_entries.isEmpty() && m_picked.size() == m_entries.size(); }
 
@@ -50,6 +55,7 @@ public:
 signals:
     void entriesChanged();
     void selectionChanged();
+    void skipDownloadedChanged();
 
 private:
     void setPicked(int row, bool picked);
@@ -59,4 +65,5 @@ private:
     QList<bool> m_selected; // by row
     QList<int> m_picked;    // rows, in the order they were picked
     int m_anchor = -1;
+    bool m_skipDownloaded = true;
 };

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "domain/model/json_fields.h"
+#include "domain/model/media_key.h"
 #include "utils/result.h"
 
 #include <QByteArray>
@@ -85,6 +86,9 @@ struct VideoInfo {
 
     // The folder a playlist entry's download is filed into; never read from or written to JSON.
     std::optional<qint64> playlistFolderId;
+    // A playlist entry's media as the listing names it (mediaKeyOfEntry), when it does; never
+    // read from or written to JSON.
+    std::optional<MediaKey> listedMedia;
 
     static Result<VideoInfo> fromJson(const Json &json);
     // Decodes JSON text first; text that is not a JSON object is an error too.

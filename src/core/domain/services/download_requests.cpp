@@ -4,9 +4,11 @@
 #include "data/root_folders.h"
 #include "data/storage_services.h"
 #include "data/store.h"
+#include "domain/services/already_downloaded.h"
 #include "domain/services/files_services.h"
 #include "domain/services/live_progress.h"
 #include "domain/services/queue_download_services.h"
+#include "shell/download_commands.h"
 #include "shell/process_runner.h"
 #include "shell/shell_runner.h"
 #include "utils/format_date.h"
@@ -67,12 +69,26 @@ void DownloadRequests::onDowload(const QString &url) {
 }
 
 void DownloadRequests::onDownloadVideo(const QString &url) {
+    requestVideo(url, m_repeats);
+}
+
+void DownloadRequests::downloadAgain(const QString &url) {
+    if (validateUrl(url))
+        requestVideo(url, Repeats::download);
+}
+
+void DownloadRequests::requestVideo(const QString &url, Repeats repeats) {
     ZirFile file = intialVideoDetail(url);
     if (Status added = onAddListDownloadItem(file, std::nullopt); !added) {
         qWarning().noquote() << added.error();
         return;
     }
-    dowloadVideo(file);
+    queueDownload(file, repeats);
+}
+
+bool DownloadRequests::wantsWholeMedia() const {
+    const std::optional<CutRange> range = DownloadCommands(0, _config, QString()).wantedRange(0);
+    return range && range->isWholeMedia();
 }
 
 ZirFile DownloadRequests::intialVideoDetail(const QString &url) const {
@@ -113,6 +129,10 @@ Status DownloadRequests::onAddListDownloadItem(ZirFile &file, std::optional<qint
 }
 
 void DownloadRequests::dowloadVideo(const ZirFile &file) {
+    queueDownload(file, m_repeats);
+}
+
+void DownloadRequests::queueDownload(const ZirFile &file, Repeats repeats) {
     const QString tag = QString::number(file.id);
     auto runner = std::shared_ptr<ShellRunner>(
         new ShellRunner(file.id, _config, file.url, downloadDirectory()),
@@ -134,6 +154,26 @@ void DownloadRequests::dowloadVideo(const ZirFile &file) {
         emit page->informationFailed(file, error);
         page->showDialogErrorPath(file);
     };
+    if (repeats != Repeats::download) {
+        runner->stopWhenAlreadyDownloaded([page, file, repeats](const ZirFile &existing) {
+            // The playlist's folder the new item was filed into holds the old one instead.
+            ObjectBox *box = objectbox();
+            if (const std::optional<ZirFolder> folder =
+                    box && !file.parentFolders.isEmpty()
+                        ? box->getFolderById(file.parentFolders.first())
+                        : std::nullopt;
+                folder && folder->parentFolderId != 0)
+                warnIfFailed(box->addFileToFolder(existing.id, folder->id));
+            if (!page)
+                return;
+            page->m_files.removeIf([&file](const ZirFile &f) { return f.id == file.id; });
+            emit page->filesChanged();
+            if (repeats == Repeats::ask)
+                emit page->alreadyInLibrary(existing, file.url);
+            else
+                emit page->skippedAsDownloaded(existing, file.url, file.id);
+        });
+    }
     LiveProgress::instance().setQueued(file.id, true);
     m_queue->enqueueRequest([runner, onUpdate, onError](QueueDownloadServices::Done done) {
         LiveProgress::instance().setStarted(runner->fileId);
@@ -261,10 +301,30 @@ void DownloadRequests::cancelPlaylistListings() {
         setListingPlaylist(false);
 }
 
-void DownloadRequests::onSelectedPlaylist(QList<VideoInfo> entries) {
+void DownloadRequests::onSelectedPlaylist(QList<VideoInfo> entries, bool skipDownloaded) {
     ObjectBox *box = objectbox();
     if (!box)
         return;
+    const Repeats repeats = skipDownloaded ? Repeats::skip : Repeats::download;
+    // Entries the listing names as media in the library are not even filed.
+    QList<ZirFile> known;
+    if (skipDownloaded && wantsWholeMedia()) {
+        const ZirFile wanted = intialVideoDetail(QString());
+        entries.removeIf([&](const VideoInfo &entry) {
+            if (!entry.listedMedia || !entry.url)
+                return false;
+            const std::optional<ZirFile> existing =
+                already_downloaded::find(*box, *entry.listedMedia,
+                                         {.format = wanted.format,
+                                          .videoQuality = wanted.videoQuality,
+                                          .duration = entry.duration});
+            if (existing) {
+                known.append(*existing);
+                emit skippedAsDownloaded(*existing, *entry.url, 0);
+            }
+            return existing.has_value();
+        });
+    }
     if (!m_settings || m_settings->isCreateSubFolder()) {
         ZirFolder folder;
         folder.name = m_playlistTitle;
@@ -277,6 +337,8 @@ void DownloadRequests::onSelectedPlaylist(QList<VideoInfo> entries) {
         }
         for (VideoInfo &entry : entries)
             entry.playlistFolderId = folder.id;
+        for (const ZirFile &existing : known)
+            warnIfFailed(box->addFileToFolder(existing.id, folder.id));
     }
     QList<ZirFile> collected;
     for (auto it = entries.crbegin(); it != entries.crend(); ++it) {
@@ -296,5 +358,5 @@ void DownloadRequests::onSelectedPlaylist(QList<VideoInfo> entries) {
         collected.append(file);
     }
     for (auto it = collected.crbegin(); it != collected.crend(); ++it)
-        dowloadVideo(*it);
+        queueDownload(*it, repeats);
 }

@@ -28,6 +28,13 @@ public:
                      QObject *parent = nullptr);
     ~DownloadRequests() override;
 
+    // What a request does when its media turns out to be in the library already, finished in
+    // the same form (already_downloaded): the window asks (alreadyInLibrary), the command line
+    // skips it (skippedAsDownloaded), or downloads it again when told to.
+    enum class Repeats { ask, skip, download };
+    void setRepeats(Repeats repeats) { m_repeats = repeats; }
+    Repeats repeats() const { return m_repeats; }
+
     // The page's options (loaded from the store when made, and again whenever it changes).
     const SettingDownloadMapper &config() const { return _config; }
     void setConfig(const SettingDownloadMapper &config);
@@ -43,6 +50,8 @@ public:
 
     void onDowload(const QString &url);
     void onDownloadVideo(const QString &url);
+    // The answer "Download again": the link is downloaded whatever the library holds.
+    void downloadAgain(const QString &url);
     ZirFile intialVideoDetail(const QString &url) const;
     Status onAddListDownloadItem(ZirFile &file, std::optional<qint64> folderId);
     void dowloadVideo(const ZirFile &file);
@@ -56,7 +65,10 @@ public:
 
     // Playlists
     void onDowloadList(const QString &url);
-    void onSelectedPlaylist(QList<VideoInfo> entries);
+    // With `skipDownloaded`, entries already in the library are not downloaded again: those the
+    // listing names are left out at once, the others stop as soon as their information tells.
+    // Either way the item in the library is filed into the playlist's folder.
+    void onSelectedPlaylist(QList<VideoInfo> entries, bool skipDownloaded = true);
     QString playlistTitle() const { return m_playlistTitle; }
     bool isListingPlaylist() const { return m_listingPlaylist; }
     // Stops the playlist listings still running (Ctrl+C, quitting); they end without an answer.
@@ -81,11 +93,21 @@ signals:
     void playlistListingChanged(bool listing);
     // The picker's hook: show these entries; the picker calls onSelectedPlaylist with its choice.
     void playlistListed(const QList<VideoInfo> &entries);
+    // `url`'s media is in the library already as `existing`, and nothing was downloaded: the
+    // window asks whether to open it or to download it again (Repeats::ask).
+    void alreadyInLibrary(const ZirFile &existing, const QString &url);
+    // The same, for a request that skips such media (Repeats::skip, a playlist's pick);
+    // `requestId` names the item the request had made and removed again (0: none was made).
+    void skippedAsDownloaded(const ZirFile &existing, const QString &url, qint64 requestId);
     // A picked entry that is no web link was not downloaded.
     void playlistEntrySkipped(const VideoInfo &entry);
 
 private:
     void setListingPlaylist(bool listing);
+    void requestVideo(const QString &url, Repeats repeats);
+    void queueDownload(const ZirFile &file, Repeats repeats);
+    // Whether the page's options ask for the whole media (a clip is never a repeat).
+    bool wantsWholeMedia() const;
 
     QueueDownloadServices *m_queue;
     StorageService *m_settings;
@@ -95,4 +117,5 @@ private:
     QList<QPointer<ProcessRunner>> m_listings;
     bool m_listingPlaylist = false;
     bool m_pageShown = true;
+    Repeats m_repeats = Repeats::ask;
 };

@@ -39,6 +39,13 @@ Result<PlaylistListing> readPlaylistDescription(const QByteArray &json) {
             qDebug().noquote() << "Playlist entry:" << info.error();
             return Result<PlaylistListing>::failure(kError);
         }
+        const auto text = [&entry](const char *name) {
+            const auto value = entry.find(name);
+            return value != entry.end() && value->is_string()
+                       ? jsonText(value->get_ref<const std::string &>())
+                       : QString();
+        };
+        info->listedMedia = mediaKeyOf(text("ie_key"), text("id"), text("webpage_url"));
         listing.entries.append(std::move(info).value());
     }
     return listing;

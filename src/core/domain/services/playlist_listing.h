@@ -14,8 +14,8 @@ class QObject;
 // What the download tool lists for a playlist link.
 struct PlaylistListing {
     QString title;
-    bool hasEntries = false; // false: the link names a single item after all
-    QList<VideoInfo> entries;
+    bool hasEntries = false;  // false: the link names a single item after all
+    QList<VideoInfo> entries; // each with the media the listing names (listedMedia)
 };
 
 // Lists a playlist's entries with the download tool. Every listing writes its description into
