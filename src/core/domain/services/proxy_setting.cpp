@@ -193,8 +193,19 @@ QNetworkProxy networkProxy(const Choice &choice) {
 }
 
 void applyToNetwork() {
+    // The system's proxy is Qt's own state at start, untouched: the browser engine then takes
+    // the system's settings (the environment's http_proxy and no_proxy included) as it always
+    // did. Switching back to it at run time brings that state back.
+    static const bool startedWithSystemConfiguration =
+        QNetworkProxyFactory::usesSystemConfiguration();
+    static const QNetworkProxy startedWithProxy = QNetworkProxy::applicationProxy();
     const Choice choice = current();
-    QNetworkProxyFactory::setUseSystemConfiguration(choice.mode == Mode::system);
+    if (choice.mode == Mode::system) {
+        QNetworkProxyFactory::setUseSystemConfiguration(startedWithSystemConfiguration);
+        QNetworkProxy::setApplicationProxy(startedWithProxy);
+        return;
+    }
+    QNetworkProxyFactory::setUseSystemConfiguration(false);
     QNetworkProxy::setApplicationProxy(networkProxy(choice));
 }
 
