@@ -9,9 +9,10 @@ QString inUserLanguage(const char *id, const char *english) {
     return translated == QLatin1String(id) ? QString::fromUtf8(english) : translated;
 }
 QString invalid() {
-    return inUserLanguage("proxyErrorInvalid",
-                "This is not a proxy address. Write it as scheme://host:port, for example "
-                "http://proxy.example:8080.");
+    return inUserLanguage(
+        "proxyErrorInvalid",
+        "This is not a proxy address. Write it as scheme://host:port, for example "
+        "http://proxy.example:8080.");
 }
 } // namespace
 
@@ -33,8 +34,9 @@ Result<ProxyAddress> ProxyAddress::parse(const QString &text) {
     if (scheme != QLatin1String("http") && scheme != QLatin1String("https") &&
         scheme != QLatin1String("socks5"))
         return R::failure(
-            inUserLanguage("proxyErrorScheme",
-                 "A proxy address must start with http://, https:// or socks5:// (not %1).")
+            inUserLanguage(
+                "proxyErrorScheme",
+                "A proxy address must start with http://, https:// or socks5:// (not %1).")
                 .arg(url.scheme().isEmpty() ? QStringLiteral("\u2014") : url.scheme()));
     const QString path = url.path();
     if ((!path.isEmpty() && path != QLatin1String("/")) || url.hasQuery() || url.hasFragment())
