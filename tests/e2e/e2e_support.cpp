@@ -147,7 +147,8 @@ std::optional<ZirFile> Engine::resume(qint64 id, int timeoutMs) {
     handleResume(
         *file(id), [this](const ZirFile &f) { m_requests->onUpdateFile(f); },
         [&done] { done = true; });
-    QTest::qWaitFor([&done] { return done; }, timeoutMs);
+    // The record as it is then, whether the resume ended or not: callers check its state.
+    (void)QTest::qWaitFor([&done] { return done; }, timeoutMs);
     return file(id);
 }
 
