@@ -35,6 +35,10 @@ private slots:
     void proxyAddress_acceptsOnlyHttpHttpsSocks5();
     void proxyChoice_argumentsOfEveryYtDlpCommand_data();
     void proxyChoice_argumentsOfEveryYtDlpCommand();
+    void proxyChoice_storedCommandFollowsTodaysChoice_data();
+    void proxyChoice_storedCommandFollowsTodaysChoice();
+    void proxyChoice_rangeGoesAroundNoProxy_data();
+    void proxyChoice_rangeGoesAroundNoProxy();
     void proxyPassword_neverInSettingsOrCommands();
     void proxyPassword_reachesTheToolThroughItsEnvironment();
     void proxyPassword_maskedInToolOutput();
@@ -44,6 +48,7 @@ private slots:
     void siteCookies_onlyForLinksOfTheSite_data();
     void siteCookies_onlyForLinksOfTheSite();
     void siteCookies_signOutRemovesTheFile();
+    void siteCookies_signInAgainKeepsWhatTheBrowserDidNotSee();
     void siteCookies_hostileSiteTextsNameNoFile_data();
     void siteCookies_hostileSiteTextsNameNoFile();
 
@@ -163,6 +168,71 @@ void TestNetworkChoices::proxyChoice_argumentsOfEveryYtDlpCommand() {
         without.remove(at, arguments.size());
         QCOMPARE(without, old);
     }
+}
+
+void TestNetworkChoices::proxyChoice_storedCommandFollowsTodaysChoice_data() {
+    QTest::addColumn<QStringList>("stored");
+    QTest::addColumn<int>("mode");
+    QTest::addColumn<QStringList>("run");
+    const QStringList plain{"--ignore-config", "-f", "b", "https://example.org/v"};
+    const QStringList proxied{
+        "--ignore-config",      "--proxy", "http://ann@10.0.0.1:3128", "-f", "b",
+        "https://example.org/v"};
+    QTest::newRow("none stored, an address now")
+        << plain << int(proxy_setting::Mode::address)
+        << QStringList{"--proxy", "socks5://127.0.0.1:1080", "--ignore-config", "-f",
+                       "b",       "https://example.org/v"};
+    QTest::newRow("an address stored, the system's now")
+        << proxied << int(proxy_setting::Mode::system) << plain;
+    QTest::newRow("an address stored, none now")
+        << proxied << int(proxy_setting::Mode::none)
+        << QStringList{"--ignore-config", "--proxy", "", "-f", "b", "https://example.org/v"};
+    QTest::newRow("another address stored")
+        << proxied << int(proxy_setting::Mode::address)
+        << QStringList{"--ignore-config",      "--proxy", "socks5://127.0.0.1:1080", "-f", "b",
+                       "https://example.org/v"};
+}
+
+// A resumed run reuses its stored command, whose --proxy is the choice of its first run: the
+// run goes through the choice in force instead.
+void TestNetworkChoices::proxyChoice_storedCommandFollowsTodaysChoice() {
+    QFETCH(QStringList, stored);
+    QFETCH(int, mode);
+    QFETCH(QStringList, run);
+    const QString address = mode == int(proxy_setting::Mode::address)
+                                ? QStringLiteral("socks5://127.0.0.1:1080")
+                                : QString();
+    QVERIFY_OK(proxy_setting::store(*m_settings, proxy_setting::Mode(mode), address));
+    QCOMPARE(proxy_setting::withCurrentProxy(stored), run);
+}
+
+void TestNetworkChoices::proxyChoice_rangeGoesAroundNoProxy_data() {
+    QTest::addColumn<int>("mode");
+    QTest::addColumn<QString>("address");
+    QTest::addColumn<bool>("onlyTheRange");
+    QTest::newRow("the system's") << int(proxy_setting::Mode::system) << QString() << true;
+    QTest::newRow("none") << int(proxy_setting::Mode::none) << QString() << true;
+    QTest::newRow("http") << int(proxy_setting::Mode::address) << "http://127.0.0.1:3128" << true;
+    QTest::newRow("https") << int(proxy_setting::Mode::address) << "https://127.0.0.1:3128"
+                           << false;
+    QTest::newRow("socks5") << int(proxy_setting::Mode::address) << "socks5://127.0.0.1:1080"
+                            << false;
+}
+
+// ffmpeg fetches a kept range itself and speaks only to http proxies: through any other the
+// whole media comes through yt-dlp (and the proxy), and the cut keeps the range.
+void TestNetworkChoices::proxyChoice_rangeGoesAroundNoProxy() {
+    QFETCH(int, mode);
+    QFETCH(QString, address);
+    QFETCH(bool, onlyTheRange);
+    QVERIFY_OK(proxy_setting::store(*m_settings, proxy_setting::Mode(mode), address));
+    const DownloadCommands commands(kId, SettingDownloadMapper{},
+                                    QStringLiteral("https://example.org/v"));
+    const CutRange range{.start = 10, .length = 5};
+    QCOMPARE(DownloadCommands::fetchesOnlyTheRange(commands.buildCommandInfoAndDownload(range)),
+             onlyTheRange);
+    QCOMPARE(DownloadCommands::fetchesOnlyTheRange(commands.buildCommandDowload(range)),
+             onlyTheRange);
 }
 
 void TestNetworkChoices::proxyPassword_neverInSettingsOrCommands() {
@@ -306,6 +376,23 @@ void TestNetworkChoices::siteCookies_onlyForLinksOfTheSite() {
         if (gets) // the run's own copy, never the user's file
             QCOMPARE(arguments.value(at + 1), commands.siteRunCookieFile());
     }
+}
+
+// The browser announces only the cookies it sets while the window is open: a sign-in saved
+// again keeps the session cookie it read from its disk, and takes the new values of the others.
+void TestNetworkChoices::siteCookies_signInAgainKeepsWhatTheBrowserDidNotSee() {
+    const QString site = QStringLiteral("example.org");
+    const BrowserCookie session = cookie(QStringLiteral(".example.org"), "SID", "signed-in");
+    const BrowserCookie oldTracker = cookie(QStringLiteral(".example.org"), "T", "old");
+    const BrowserCookie newTracker = cookie(QStringLiteral(".EXAMPLE.org"), "T", "new");
+    const BrowserCookie other = cookie(QStringLiteral("www.example.org"), "T", "www");
+    QVERIFY_OK(site_cookies::save(site, {session, oldTracker}, kNow));
+    QVERIFY_OK(site_cookies::save(
+        site, site_cookies::merged(site_cookies::load(site), {newTracker, other}), kNow));
+    QStringList values;
+    for (const BrowserCookie &c : site_cookies::load(site))
+        values.append(c.name + QLatin1Char('=') + c.value);
+    QCOMPARE(values, (QStringList{"SID=signed-in", "T=new", "T=www"}));
 }
 
 void TestNetworkChoices::siteCookies_signOutRemovesTheFile() {

@@ -88,6 +88,7 @@ private slots:
     void proxy_failedRunsErrorTextHoldsNoPassword();
     void proxy_playlistListingGoesThroughIt();
     void proxy_cliFlag();
+    void proxy_resumedItemFollowsTodaysSetting();
     void siteCookies_reachOnlyTheirSite_signOutEndsThem_data();
     void siteCookies_reachOnlyTheirSite_signOutEndsThem();
 };
@@ -206,6 +207,40 @@ void TestNetwork::proxy_cliFlag() {
     const QString refusal = QString::fromUtf8(refused.readAllStandardError());
     QVERIFY2(refusal.contains(QLatin1String("http://, https:// or socks5://")),
              qPrintable(refusal));
+}
+
+// An item paused and resumed after the proxy changed goes through the proxy in force, with its
+// password: the stored commands name the proxy of their first run, not today's.
+void TestNetwork::proxy_resumedItemFollowsTodaysSetting() {
+    Engine engine;
+    QVERIFY_OK(
+        proxy_setting::store(engine.settings(), proxy_setting::Mode::address, proxyWithPassword()));
+    engine.setOptions(mp4());
+    engine.requests().onDowload(
+        QStringLiteral("http://www.example.com/slow/long.mp4?rate=300000&n=proxy"));
+    const qint64 id = engine.requests().files().first().id;
+    QTRY_VERIFY_WITH_TIMEOUT(engine.file(id)->downloadStatus() == DownloadStatus::downloading,
+                             60000);
+    engine.requests().pauseAll();
+    QVERIFY(engine.waitIdle(10000));
+    QCOMPARE(engine.file(id)->downloadStatus(), DownloadStatus::paused);
+
+    QUrl other(FixtureServer::instance().proxy());
+    other.setUserName(QStringLiteral("bob"));
+    other.setPassword(QStringLiteral("other-secret"));
+    QVERIFY_OK(proxy_setting::store(engine.settings(), proxy_setting::Mode::address,
+                                    QString::fromUtf8(other.toEncoded())));
+    const qsizetype before = FixtureServer::instance().siteRequests().size();
+    const std::optional<ZirFile> resumed = engine.resume(id);
+    QVERIFY(resumed);
+    QVERIFY2(resumed->downloadStatus() == DownloadStatus::successful, qPrintable(resumed->error));
+    const QList<QJsonObject> requests = siteRequestsSince(before);
+    QVERIFY(!requests.isEmpty());
+    const QString bob = QStringLiteral("Basic ") +
+                        QString::fromLatin1(QByteArrayLiteral("bob:other-secret").toBase64());
+    for (const QJsonObject &request : requests)
+        QCOMPARE(request.value("proxy_auth").toString(), bob);
+    QVERIFY(!loggedSoFar().contains(QLatin1String("other-secret")));
 }
 
 void TestNetwork::siteCookies_reachOnlyTheirSite_signOutEndsThem_data() {

@@ -4,6 +4,7 @@
 #include "domain/services/already_downloaded.h"
 #include "domain/services/files_services.h"
 #include "domain/services/live_progress.h"
+#include "domain/services/proxy_setting.h"
 #include "platform/platform.h"
 #include "shell/command_line.h"
 #include "shell/failure_cause.h"
@@ -240,7 +241,11 @@ void ShellRunner::runTool(Step step, const QString &toolPath, const QString &arg
              !QFile::exists(m_commands.siteRunCookieFile()))
         site_cookies::copyTo(site_cookies::siteOfLink(url), m_commands.siteRunCookieFile());
     m_step = step;
-    m_shell->run(toolPath, command_line::splitCommandLine(arguments), std::move(then));
+    QStringList toolArguments = command_line::splitCommandLine(arguments);
+    // A resumed run goes through the proxy in force now, not the one of its first run.
+    if (step == Step::information || step == Step::download)
+        toolArguments = proxy_setting::withCurrentProxy(std::move(toolArguments));
+    m_shell->run(toolPath, toolArguments, std::move(then));
 }
 
 std::optional<QString> ShellRunner::commandLine(QString ZirFile::*stored,

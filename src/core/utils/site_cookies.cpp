@@ -1,5 +1,6 @@
 #include "utils/site_cookies.h"
 
+#include "config/site_config.h"
 #include "platform/platform.h"
 #include "utils/registrable_domain.h"
 
@@ -8,6 +9,9 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QSaveFile>
+#include <QUrl>
+
+#include <algorithm>
 
 namespace site_cookies {
 namespace {
@@ -52,6 +56,13 @@ QString filePath(const QString &site) {
     return directory() + platform::pathSeparator() + site + kSuffix;
 }
 
+bool isVideoSiteLink(const QString &url) {
+    const QString host = QUrl(url.trimmed()).host();
+    const SiteConfig &site = SiteConfig::instance();
+    return CookieUtils::hostInDomain(host, site.videoSiteDomain) ||
+           CookieUtils::hostInDomain(host, site.shortLinkDomain);
+}
+
 QString siteOfLink(const QString &url) {
     return registrable_domain::ofUrl(url);
 }
@@ -76,6 +87,20 @@ QList<BrowserCookie> selectSite(const QList<BrowserCookie> &cookies, const QStri
             kept.append(cookie);
     }
     return kept;
+}
+
+QList<BrowserCookie> merged(const QList<BrowserCookie> &kept, const QList<BrowserCookie> &newer) {
+    const auto same = [](const BrowserCookie &a, const BrowserCookie &b) {
+        return a.name == b.name && a.domain.compare(b.domain, Qt::CaseInsensitive) == 0 &&
+               a.path == b.path;
+    };
+    QList<BrowserCookie> result;
+    for (const BrowserCookie &old : kept) {
+        if (std::none_of(newer.cbegin(), newer.cend(),
+                         [&](const BrowserCookie &n) { return same(old, n); }))
+            result.append(old);
+    }
+    return result + newer;
 }
 
 Status save(const QString &site, const QList<BrowserCookie> &cookies, qint64 now) {

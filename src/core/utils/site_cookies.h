@@ -21,6 +21,9 @@ QString directory();
 // no registrable domain, so that no text can name a file elsewhere.
 QString filePath(const QString &site);
 
+// Whether the link's host is one of the video site's, whose sign-in keeps its own cookie file:
+// by host, whatever else the link's text holds ("https://other.example/?next=youtube.com").
+bool isVideoSiteLink(const QString &url);
 // The site whose cookies a link gets: its host's registrable domain, "" when it has none.
 QString siteOfLink(const QString &url);
 // The site's cookie file when the link's site has one.
@@ -29,6 +32,9 @@ std::optional<QString> fileForLink(const QString &url);
 // The cookies among `cookies` whose domain lies in `site` and that have not expired at `now`.
 QList<BrowserCookie> selectSite(const QList<BrowserCookie> &cookies, const QString &site,
                                 qint64 now);
+// The cookies of `kept` that `newer` does not replace (same domain, path and name), then
+// `newer`: a sign-in that the browser saw only in part keeps what it did not see.
+QList<BrowserCookie> merged(const QList<BrowserCookie> &kept, const QList<BrowserCookie> &newer);
 // Replaces the site's file with its cookies among `cookies`; fails when there are none.
 Status save(const QString &site, const QList<BrowserCookie> &cookies, qint64 now);
 // The cookies in the site's file (none when there is no file).

@@ -59,11 +59,13 @@ bool SignInSession::finishSiteSignIn() {
     if (m_ended || m_site.isEmpty())
         return false;
     const QList<BrowserCookie> cookies = m_controller->siteCookies().cookiesOf(m_site);
-    // Cookies the browser read from its disk are never announced: a sign-in kept from an
-    // earlier run stays as it is.
-    const bool kept = cookies.isEmpty() && !site_cookies::load(m_site).isEmpty();
-    const Status saved =
-        kept ? Status() : site_cookies::save(m_site, cookies, QDateTime::currentSecsSinceEpoch());
+    // Cookies the browser read from its disk are never announced: those of a sign-in kept from
+    // an earlier run stay unless the browser set them anew.
+    const QList<BrowserCookie> kept = site_cookies::load(m_site);
+    const Status saved = cookies.isEmpty() && !kept.isEmpty()
+                             ? Status()
+                             : site_cookies::save(m_site, site_cookies::merged(kept, cookies),
+                                                  QDateTime::currentSecsSinceEpoch());
     if (!saved) {
         qDebug().noquote() << "Sign-in not saved:" << saved.error();
         return false;

@@ -10,6 +10,7 @@
 #include <QSaveFile>
 #include <QUrl>
 
+#include <algorithm>
 #include <optional>
 
 namespace proxy_setting {
@@ -147,6 +148,30 @@ QStringList ytDlpArguments() {
         return {kProxyArgument, choice.shown};
     }
     return {};
+}
+
+bool ffmpegFollowsIt() {
+    const Choice choice = current();
+    if (choice.mode != Mode::address)
+        return true;
+    const Result<ProxyAddress> address = ProxyAddress::parse(choice.full);
+    return address && address->scheme() == QLatin1String("http");
+}
+
+QStringList withCurrentProxy(QStringList arguments) {
+    qsizetype at = -1;
+    for (qsizetype i = 0; i + 1 < arguments.size();) {
+        if (arguments[i] == kProxyArgument) {
+            arguments.remove(i, 2);
+            at = at < 0 ? i : at;
+        } else {
+            ++i;
+        }
+    }
+    const QStringList current = ytDlpArguments();
+    for (qsizetype i = 0; i < current.size(); ++i)
+        arguments.insert(std::max<qsizetype>(at, 0) + i, current[i]);
+    return arguments;
 }
 
 QStringList moveSecretToEnvironment(QStringList &arguments, QProcessEnvironment &environment) {

@@ -46,6 +46,15 @@ void clearOverride();
 // none, --proxy and the address without its password otherwise.
 QStringList ytDlpArguments();
 
+// Whether ffmpeg, when yt-dlp hands it a download (a kept range), goes through the choice in
+// force: it speaks only to plain http proxies and connects directly past any other.
+bool ffmpegFollowsIt();
+
+// A stored yt-dlp command made to use the choice in force now: its --proxy pairs (the choice
+// when it was built) are replaced by ytDlpArguments(), so that a resumed run follows today's
+// setting.
+QStringList withCurrentProxy(QStringList arguments);
+
 // At the start of a tool: when `arguments` hold --proxy with an address whose password is
 // known, the pair is taken out and the whole address put into `environment` instead. The
 // password (as typed and as encoded) is returned, to be masked in the tool's output.
