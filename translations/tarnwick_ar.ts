@@ -761,4 +761,119 @@
         <translation>تخطي ما هو موجود بالفعل في المكتبة</translation>
     </message>
 </context>
+<context>
+    <name>MediaExtrasForm</name>
+    <message id="mediaExtras">
+        <source>Subtitles, cover art and speed</source>
+        <translation>الترجمة وصورة الغلاف والسرعة</translation>
+    </message>
+    <message id="subtitles">
+        <source>Subtitles</source>
+        <translation>الترجمة</translation>
+    </message>
+    <message id="subtitleLanguagesPlaceholder">
+        <source>Languages, e.g. en, de or all</source>
+        <translation>اللغات، مثل en, de أو all</translation>
+    </message>
+    <message id="subtitleLanguagesRefused">
+        <source>Give language codes separated by commas, such as “en, de”, or “all”.</source>
+        <translation>أدخل رموز اللغات مفصولة بفواصل، مثل «en, de» أو «all».</translation>
+    </message>
+    <message id="autoSubtitles">
+        <source>Automatic captions too</source>
+        <translation>الترجمة التلقائية أيضًا</translation>
+    </message>
+    <message id="subtitlesBeside">
+        <source>Save as files beside the media</source>
+        <translation>الحفظ كملفات منفصلة بجانب الوسائط</translation>
+    </message>
+    <message id="subtitleFileFormat">
+        <source>Subtitle files</source>
+        <translation>ملفات الترجمة</translation>
+    </message>
+    <message id="embedCover">
+        <source>Embed the thumbnail as cover art</source>
+        <translation>تضمين الصورة المصغّرة كصورة غلاف</translation>
+    </message>
+    <message id="embedMetadata">
+        <source>Write title, artist, date and description into the file</source>
+        <translation>كتابة العنوان والفنان والتاريخ والوصف في الملف</translation>
+    </message>
+    <message id="embedChapters">
+        <source>Embed chapters</source>
+        <translation>تضمين الفصول</translation>
+    </message>
+    <message id="codecPreference">
+        <source>Codecs</source>
+        <translation>برامج الترميز</translation>
+    </message>
+    <message id="codecCompatible">
+        <source>Most compatible</source>
+        <translation>الأكثر توافقًا</translation>
+    </message>
+    <message id="codecBest">
+        <source>Best quality</source>
+        <translation>أفضل جودة</translation>
+    </message>
+    <message id="codecSmall">
+        <source>Smallest file</source>
+        <translation>أصغر ملف</translation>
+    </message>
+    <message id="sponsorBlock">
+        <source>SponsorBlock</source>
+        <translation>SponsorBlock</translation>
+    </message>
+    <message id="sponsorBlockOff">
+        <source>Off</source>
+        <translation>إيقاف</translation>
+    </message>
+    <message id="sponsorBlockRemove">
+        <source>Remove segments</source>
+        <translation>إزالة المقاطع</translation>
+    </message>
+    <message id="sponsorBlockMark">
+        <source>Mark as chapters</source>
+        <translation>تمييزها كفصول</translation>
+    </message>
+    <message id="sponsorBlockApi">
+        <source>SponsorBlock server</source>
+        <translation>خادم SponsorBlock</translation>
+    </message>
+    <message id="sponsorBlockApiPlaceholder">
+        <source>Empty: the public server</source>
+        <translation>فارغ: الخادم العام</translation>
+    </message>
+    <message id="sponsorBlockApiRefused">
+        <source>Give an http or https address, or leave it empty for the public server.</source>
+        <translation>أدخل عنوان http أو https، أو اتركه فارغًا لاستخدام الخادم العام.</translation>
+    </message>
+    <message id="speedLimit">
+        <source>Speed limit</source>
+        <translation>حد السرعة</translation>
+    </message>
+    <message id="speedLimitPlaceholder">
+        <source>No limit (e.g. 500K or 2M)</source>
+        <translation>بلا حد (مثل 500K أو 2M)</translation>
+    </message>
+    <message id="speedLimitRefused">
+        <source>Give a speed in bytes a second, such as 500K or 2M, or leave it empty for no limit.</source>
+        <translation>أدخل سرعة بالبايت في الثانية، مثل 500K أو 2M، أو اتركه فارغًا لعدم تحديد السرعة.</translation>
+    </message>
+    <message id="downloadAgainSetting">
+        <source>Download again what is already in the library, without asking</source>
+        <translation>إعادة تنزيل ما هو موجود بالفعل في المكتبة دون سؤال</translation>
+    </message>
+    <message id="subtitlesWritten">
+        <source>Subtitles: %1</source>
+        <translation>الترجمة: %1</translation>
+    </message>
+    <message id="loginRequiredMessageSite">
+        <source>You need to sign in to %1 to continue downloading.</source>
+        <translation>يجب تسجيل الدخول إلى %1 لمتابعة التنزيل.</translation>
+    </message>
+    <message id="loginSuccessDetailsSite">
+        <source>You are now signed in to %1. You can now download your favorite videos.</source>
+        <translation>لقد سجّلت الدخول إلى %1. يمكنك الآن تنزيل مقاطع الفيديو المفضلة لديك.</translation>
+    </message>
+</context>
 </TS>

@@ -761,4 +761,119 @@
         <translation>লাইব্রেরিতে যা আগে থেকেই আছে তা বাদ দিন</translation>
     </message>
 </context>
+<context>
+    <name>MediaExtrasForm</name>
+    <message id="mediaExtras">
+        <source>Subtitles, cover art and speed</source>
+        <translation>সাবটাইটেল, কভার আর্ট ও গতি</translation>
+    </message>
+    <message id="subtitles">
+        <source>Subtitles</source>
+        <translation>সাবটাইটেল</translation>
+    </message>
+    <message id="subtitleLanguagesPlaceholder">
+        <source>Languages, e.g. en, de or all</source>
+        <translation>ভাষা, যেমন en, de বা all</translation>
+    </message>
+    <message id="subtitleLanguagesRefused">
+        <source>Give language codes separated by commas, such as “en, de”, or “all”.</source>
+        <translation>কমা দিয়ে আলাদা করে ভাষার কোড দিন, যেমন “en, de”, বা “all”।</translation>
+    </message>
+    <message id="autoSubtitles">
+        <source>Automatic captions too</source>
+        <translation>স্বয়ংক্রিয় ক্যাপশনও</translation>
+    </message>
+    <message id="subtitlesBeside">
+        <source>Save as files beside the media</source>
+        <translation>মিডিয়ার পাশে আলাদা ফাইল হিসেবে সংরক্ষণ করুন</translation>
+    </message>
+    <message id="subtitleFileFormat">
+        <source>Subtitle files</source>
+        <translation>সাবটাইটেল ফাইল</translation>
+    </message>
+    <message id="embedCover">
+        <source>Embed the thumbnail as cover art</source>
+        <translation>থাম্বনেইলকে কভার আর্ট হিসেবে যুক্ত করুন</translation>
+    </message>
+    <message id="embedMetadata">
+        <source>Write title, artist, date and description into the file</source>
+        <translation>শিরোনাম, শিল্পী, তারিখ ও বিবরণ ফাইলে লিখুন</translation>
+    </message>
+    <message id="embedChapters">
+        <source>Embed chapters</source>
+        <translation>চ্যাপ্টার যুক্ত করুন</translation>
+    </message>
+    <message id="codecPreference">
+        <source>Codecs</source>
+        <translation>কোডেক</translation>
+    </message>
+    <message id="codecCompatible">
+        <source>Most compatible</source>
+        <translation>সবচেয়ে সামঞ্জস্যপূর্ণ</translation>
+    </message>
+    <message id="codecBest">
+        <source>Best quality</source>
+        <translation>সেরা মান</translation>
+    </message>
+    <message id="codecSmall">
+        <source>Smallest file</source>
+        <translation>সবচেয়ে ছোট ফাইল</translation>
+    </message>
+    <message id="sponsorBlock">
+        <source>SponsorBlock</source>
+        <translation>SponsorBlock</translation>
+    </message>
+    <message id="sponsorBlockOff">
+        <source>Off</source>
+        <translation>বন্ধ</translation>
+    </message>
+    <message id="sponsorBlockRemove">
+        <source>Remove segments</source>
+        <translation>অংশগুলো সরান</translation>
+    </message>
+    <message id="sponsorBlockMark">
+        <source>Mark as chapters</source>
+        <translation>চ্যাপ্টার হিসেবে চিহ্নিত করুন</translation>
+    </message>
+    <message id="sponsorBlockApi">
+        <source>SponsorBlock server</source>
+        <translation>SponsorBlock সার্ভার</translation>
+    </message>
+    <message id="sponsorBlockApiPlaceholder">
+        <source>Empty: the public server</source>
+        <translation>খালি: সর্বজনীন সার্ভার</translation>
+    </message>
+    <message id="sponsorBlockApiRefused">
+        <source>Give an http or https address, or leave it empty for the public server.</source>
+        <translation>একটি http বা https ঠিকানা দিন, অথবা সর্বজনীন সার্ভারের জন্য খালি রাখুন।</translation>
+    </message>
+    <message id="speedLimit">
+        <source>Speed limit</source>
+        <translation>গতির সীমা</translation>
+    </message>
+    <message id="speedLimitPlaceholder">
+        <source>No limit (e.g. 500K or 2M)</source>
+        <translation>কোনো সীমা নেই (যেমন 500K বা 2M)</translation>
+    </message>
+    <message id="speedLimitRefused">
+        <source>Give a speed in bytes a second, such as 500K or 2M, or leave it empty for no limit.</source>
+        <translation>প্রতি সেকেন্ডে বাইট হিসেবে একটি গতি দিন, যেমন 500K বা 2M, অথবা কোনো সীমা না রাখতে খালি রাখুন।</translation>
+    </message>
+    <message id="downloadAgainSetting">
+        <source>Download again what is already in the library, without asking</source>
+        <translation>লাইব্রেরিতে যা আগে থেকেই আছে তা জিজ্ঞাসা না করে আবার ডাউনলোড করুন</translation>
+    </message>
+    <message id="subtitlesWritten">
+        <source>Subtitles: %1</source>
+        <translation>সাবটাইটেল: %1</translation>
+    </message>
+    <message id="loginRequiredMessageSite">
+        <source>You need to sign in to %1 to continue downloading.</source>
+        <translation>ডাউনলোড চালিয়ে যেতে আপনাকে %1-এ সাইন ইন করতে হবে।</translation>
+    </message>
+    <message id="loginSuccessDetailsSite">
+        <source>You are now signed in to %1. You can now download your favorite videos.</source>
+        <translation>আপনি এখন %1-এ সাইন ইন করেছেন। এখন আপনি আপনার প্রিয় ভিডিওগুলো ডাউনলোড করতে পারবেন।</translation>
+    </message>
+</context>
 </TS>

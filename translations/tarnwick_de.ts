@@ -761,4 +761,119 @@
         <translation>Bereits in der Bibliothek Vorhandenes überspringen</translation>
     </message>
 </context>
+<context>
+    <name>MediaExtrasForm</name>
+    <message id="mediaExtras">
+        <source>Subtitles, cover art and speed</source>
+        <translation>Untertitel, Titelbild und Geschwindigkeit</translation>
+    </message>
+    <message id="subtitles">
+        <source>Subtitles</source>
+        <translation>Untertitel</translation>
+    </message>
+    <message id="subtitleLanguagesPlaceholder">
+        <source>Languages, e.g. en, de or all</source>
+        <translation>Sprachen, z. B. en, de oder all</translation>
+    </message>
+    <message id="subtitleLanguagesRefused">
+        <source>Give language codes separated by commas, such as “en, de”, or “all”.</source>
+        <translation>Geben Sie Sprachcodes durch Kommas getrennt an, etwa „en, de“ oder „all“.</translation>
+    </message>
+    <message id="autoSubtitles">
+        <source>Automatic captions too</source>
+        <translation>Auch automatische Untertitel</translation>
+    </message>
+    <message id="subtitlesBeside">
+        <source>Save as files beside the media</source>
+        <translation>Als Dateien neben dem Medium speichern</translation>
+    </message>
+    <message id="subtitleFileFormat">
+        <source>Subtitle files</source>
+        <translation>Untertiteldateien</translation>
+    </message>
+    <message id="embedCover">
+        <source>Embed the thumbnail as cover art</source>
+        <translation>Vorschaubild als Titelbild einbetten</translation>
+    </message>
+    <message id="embedMetadata">
+        <source>Write title, artist, date and description into the file</source>
+        <translation>Titel, Interpret, Datum und Beschreibung in die Datei schreiben</translation>
+    </message>
+    <message id="embedChapters">
+        <source>Embed chapters</source>
+        <translation>Kapitel einbetten</translation>
+    </message>
+    <message id="codecPreference">
+        <source>Codecs</source>
+        <translation>Codecs</translation>
+    </message>
+    <message id="codecCompatible">
+        <source>Most compatible</source>
+        <translation>Am kompatibelsten</translation>
+    </message>
+    <message id="codecBest">
+        <source>Best quality</source>
+        <translation>Beste Qualität</translation>
+    </message>
+    <message id="codecSmall">
+        <source>Smallest file</source>
+        <translation>Kleinste Datei</translation>
+    </message>
+    <message id="sponsorBlock">
+        <source>SponsorBlock</source>
+        <translation>SponsorBlock</translation>
+    </message>
+    <message id="sponsorBlockOff">
+        <source>Off</source>
+        <translation>Aus</translation>
+    </message>
+    <message id="sponsorBlockRemove">
+        <source>Remove segments</source>
+        <translation>Abschnitte entfernen</translation>
+    </message>
+    <message id="sponsorBlockMark">
+        <source>Mark as chapters</source>
+        <translation>Als Kapitel markieren</translation>
+    </message>
+    <message id="sponsorBlockApi">
+        <source>SponsorBlock server</source>
+        <translation>SponsorBlock-Server</translation>
+    </message>
+    <message id="sponsorBlockApiPlaceholder">
+        <source>Empty: the public server</source>
+        <translation>Leer: der öffentliche Server</translation>
+    </message>
+    <message id="sponsorBlockApiRefused">
+        <source>Give an http or https address, or leave it empty for the public server.</source>
+        <translation>Geben Sie eine http- oder https-Adresse an oder lassen Sie das Feld für den öffentlichen Server leer.</translation>
+    </message>
+    <message id="speedLimit">
+        <source>Speed limit</source>
+        <translation>Geschwindigkeitsbegrenzung</translation>
+    </message>
+    <message id="speedLimitPlaceholder">
+        <source>No limit (e.g. 500K or 2M)</source>
+        <translation>Keine Begrenzung (z. B. 500K oder 2M)</translation>
+    </message>
+    <message id="speedLimitRefused">
+        <source>Give a speed in bytes a second, such as 500K or 2M, or leave it empty for no limit.</source>
+        <translation>Geben Sie eine Geschwindigkeit in Bytes pro Sekunde an, etwa 500K oder 2M, oder lassen Sie das Feld leer, um nicht zu begrenzen.</translation>
+    </message>
+    <message id="downloadAgainSetting">
+        <source>Download again what is already in the library, without asking</source>
+        <translation>Bereits in der Bibliothek Vorhandenes ohne Nachfrage erneut herunterladen</translation>
+    </message>
+    <message id="subtitlesWritten">
+        <source>Subtitles: %1</source>
+        <translation>Untertitel: %1</translation>
+    </message>
+    <message id="loginRequiredMessageSite">
+        <source>You need to sign in to %1 to continue downloading.</source>
+        <translation>Sie müssen sich bei %1 anmelden, um den Download fortzusetzen.</translation>
+    </message>
+    <message id="loginSuccessDetailsSite">
+        <source>You are now signed in to %1. You can now download your favorite videos.</source>
+        <translation>Sie sind jetzt bei %1 angemeldet. Sie können jetzt Ihre Lieblingsvideos herunterladen.</translation>
+    </message>
+</context>
 </TS>

@@ -761,4 +761,119 @@
         <translation>लाइब्रेरी में पहले से मौजूद चीज़ें छोड़ें</translation>
     </message>
 </context>
+<context>
+    <name>MediaExtrasForm</name>
+    <message id="mediaExtras">
+        <source>Subtitles, cover art and speed</source>
+        <translation>सबटाइटल, कवर आर्ट और गति</translation>
+    </message>
+    <message id="subtitles">
+        <source>Subtitles</source>
+        <translation>सबटाइटल</translation>
+    </message>
+    <message id="subtitleLanguagesPlaceholder">
+        <source>Languages, e.g. en, de or all</source>
+        <translation>भाषाएँ, जैसे en, de या all</translation>
+    </message>
+    <message id="subtitleLanguagesRefused">
+        <source>Give language codes separated by commas, such as “en, de”, or “all”.</source>
+        <translation>भाषा कोड अल्पविराम से अलग करके दें, जैसे “en, de” या “all”।</translation>
+    </message>
+    <message id="autoSubtitles">
+        <source>Automatic captions too</source>
+        <translation>स्वचालित कैप्शन भी</translation>
+    </message>
+    <message id="subtitlesBeside">
+        <source>Save as files beside the media</source>
+        <translation>मीडिया के पास अलग फ़ाइलों के रूप में सहेजें</translation>
+    </message>
+    <message id="subtitleFileFormat">
+        <source>Subtitle files</source>
+        <translation>सबटाइटल फ़ाइलें</translation>
+    </message>
+    <message id="embedCover">
+        <source>Embed the thumbnail as cover art</source>
+        <translation>थंबनेल को कवर आर्ट के रूप में एम्बेड करें</translation>
+    </message>
+    <message id="embedMetadata">
+        <source>Write title, artist, date and description into the file</source>
+        <translation>शीर्षक, कलाकार, तारीख और विवरण फ़ाइल में लिखें</translation>
+    </message>
+    <message id="embedChapters">
+        <source>Embed chapters</source>
+        <translation>चैप्टर एम्बेड करें</translation>
+    </message>
+    <message id="codecPreference">
+        <source>Codecs</source>
+        <translation>कोडेक</translation>
+    </message>
+    <message id="codecCompatible">
+        <source>Most compatible</source>
+        <translation>सबसे अधिक संगत</translation>
+    </message>
+    <message id="codecBest">
+        <source>Best quality</source>
+        <translation>सबसे अच्छी गुणवत्ता</translation>
+    </message>
+    <message id="codecSmall">
+        <source>Smallest file</source>
+        <translation>सबसे छोटी फ़ाइल</translation>
+    </message>
+    <message id="sponsorBlock">
+        <source>SponsorBlock</source>
+        <translation>SponsorBlock</translation>
+    </message>
+    <message id="sponsorBlockOff">
+        <source>Off</source>
+        <translation>बंद</translation>
+    </message>
+    <message id="sponsorBlockRemove">
+        <source>Remove segments</source>
+        <translation>सेगमेंट हटाएँ</translation>
+    </message>
+    <message id="sponsorBlockMark">
+        <source>Mark as chapters</source>
+        <translation>चैप्टर के रूप में चिह्नित करें</translation>
+    </message>
+    <message id="sponsorBlockApi">
+        <source>SponsorBlock server</source>
+        <translation>SponsorBlock सर्वर</translation>
+    </message>
+    <message id="sponsorBlockApiPlaceholder">
+        <source>Empty: the public server</source>
+        <translation>खाली: सार्वजनिक सर्वर</translation>
+    </message>
+    <message id="sponsorBlockApiRefused">
+        <source>Give an http or https address, or leave it empty for the public server.</source>
+        <translation>http या https पता दें, या सार्वजनिक सर्वर के लिए इसे खाली छोड़ दें।</translation>
+    </message>
+    <message id="speedLimit">
+        <source>Speed limit</source>
+        <translation>गति सीमा</translation>
+    </message>
+    <message id="speedLimitPlaceholder">
+        <source>No limit (e.g. 500K or 2M)</source>
+        <translation>कोई सीमा नहीं (जैसे 500K या 2M)</translation>
+    </message>
+    <message id="speedLimitRefused">
+        <source>Give a speed in bytes a second, such as 500K or 2M, or leave it empty for no limit.</source>
+        <translation>गति बाइट प्रति सेकंड में दें, जैसे 500K या 2M, या कोई सीमा न रखने के लिए इसे खाली छोड़ दें।</translation>
+    </message>
+    <message id="downloadAgainSetting">
+        <source>Download again what is already in the library, without asking</source>
+        <translation>लाइब्रेरी में पहले से मौजूद चीज़ें बिना पूछे फिर से डाउनलोड करें</translation>
+    </message>
+    <message id="subtitlesWritten">
+        <source>Subtitles: %1</source>
+        <translation>सबटाइटल: %1</translation>
+    </message>
+    <message id="loginRequiredMessageSite">
+        <source>You need to sign in to %1 to continue downloading.</source>
+        <translation>डाउनलोड जारी रखने के लिए आपको %1 में साइन इन करना होगा।</translation>
+    </message>
+    <message id="loginSuccessDetailsSite">
+        <source>You are now signed in to %1. You can now download your favorite videos.</source>
+        <translation>अब आप %1 में साइन इन हैं। अब आप अपने पसंदीदा वीडियो डाउनलोड कर सकते हैं।</translation>
+    </message>
+</context>
 </TS>

@@ -761,4 +761,119 @@
         <translation>Lewati yang sudah ada di pustaka</translation>
     </message>
 </context>
+<context>
+    <name>MediaExtrasForm</name>
+    <message id="mediaExtras">
+        <source>Subtitles, cover art and speed</source>
+        <translation>Subtitle, sampul, dan kecepatan</translation>
+    </message>
+    <message id="subtitles">
+        <source>Subtitles</source>
+        <translation>Subtitle</translation>
+    </message>
+    <message id="subtitleLanguagesPlaceholder">
+        <source>Languages, e.g. en, de or all</source>
+        <translation>Bahasa, mis. en, de atau all</translation>
+    </message>
+    <message id="subtitleLanguagesRefused">
+        <source>Give language codes separated by commas, such as “en, de”, or “all”.</source>
+        <translation>Masukkan kode bahasa yang dipisahkan koma, seperti “en, de”, atau “all”.</translation>
+    </message>
+    <message id="autoSubtitles">
+        <source>Automatic captions too</source>
+        <translation>Juga subtitle otomatis</translation>
+    </message>
+    <message id="subtitlesBeside">
+        <source>Save as files beside the media</source>
+        <translation>Simpan sebagai berkas di samping media</translation>
+    </message>
+    <message id="subtitleFileFormat">
+        <source>Subtitle files</source>
+        <translation>Berkas subtitle</translation>
+    </message>
+    <message id="embedCover">
+        <source>Embed the thumbnail as cover art</source>
+        <translation>Sematkan gambar mini sebagai sampul</translation>
+    </message>
+    <message id="embedMetadata">
+        <source>Write title, artist, date and description into the file</source>
+        <translation>Tulis judul, artis, tanggal, dan deskripsi ke dalam berkas</translation>
+    </message>
+    <message id="embedChapters">
+        <source>Embed chapters</source>
+        <translation>Sematkan bab</translation>
+    </message>
+    <message id="codecPreference">
+        <source>Codecs</source>
+        <translation>Codec</translation>
+    </message>
+    <message id="codecCompatible">
+        <source>Most compatible</source>
+        <translation>Paling kompatibel</translation>
+    </message>
+    <message id="codecBest">
+        <source>Best quality</source>
+        <translation>Kualitas terbaik</translation>
+    </message>
+    <message id="codecSmall">
+        <source>Smallest file</source>
+        <translation>Berkas terkecil</translation>
+    </message>
+    <message id="sponsorBlock">
+        <source>SponsorBlock</source>
+        <translation>SponsorBlock</translation>
+    </message>
+    <message id="sponsorBlockOff">
+        <source>Off</source>
+        <translation>Mati</translation>
+    </message>
+    <message id="sponsorBlockRemove">
+        <source>Remove segments</source>
+        <translation>Hapus segmen</translation>
+    </message>
+    <message id="sponsorBlockMark">
+        <source>Mark as chapters</source>
+        <translation>Tandai sebagai bab</translation>
+    </message>
+    <message id="sponsorBlockApi">
+        <source>SponsorBlock server</source>
+        <translation>Server SponsorBlock</translation>
+    </message>
+    <message id="sponsorBlockApiPlaceholder">
+        <source>Empty: the public server</source>
+        <translation>Kosong: server publik</translation>
+    </message>
+    <message id="sponsorBlockApiRefused">
+        <source>Give an http or https address, or leave it empty for the public server.</source>
+        <translation>Masukkan alamat http atau https, atau biarkan kosong untuk memakai server publik.</translation>
+    </message>
+    <message id="speedLimit">
+        <source>Speed limit</source>
+        <translation>Batas kecepatan</translation>
+    </message>
+    <message id="speedLimitPlaceholder">
+        <source>No limit (e.g. 500K or 2M)</source>
+        <translation>Tanpa batas (mis. 500K atau 2M)</translation>
+    </message>
+    <message id="speedLimitRefused">
+        <source>Give a speed in bytes a second, such as 500K or 2M, or leave it empty for no limit.</source>
+        <translation>Masukkan kecepatan dalam byte per detik, seperti 500K atau 2M, atau biarkan kosong agar tanpa batas.</translation>
+    </message>
+    <message id="downloadAgainSetting">
+        <source>Download again what is already in the library, without asking</source>
+        <translation>Unduh lagi yang sudah ada di pustaka, tanpa bertanya</translation>
+    </message>
+    <message id="subtitlesWritten">
+        <source>Subtitles: %1</source>
+        <translation>Subtitle: %1</translation>
+    </message>
+    <message id="loginRequiredMessageSite">
+        <source>You need to sign in to %1 to continue downloading.</source>
+        <translation>Anda perlu masuk ke %1 untuk melanjutkan pengunduhan.</translation>
+    </message>
+    <message id="loginSuccessDetailsSite">
+        <source>You are now signed in to %1. You can now download your favorite videos.</source>
+        <translation>Anda kini telah masuk ke %1. Sekarang Anda dapat mengunduh video favorit Anda.</translation>
+    </message>
+</context>
 </TS>

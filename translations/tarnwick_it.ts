@@ -761,4 +761,119 @@
         <translation>Salta ciò che è già nella libreria</translation>
     </message>
 </context>
+<context>
+    <name>MediaExtrasForm</name>
+    <message id="mediaExtras">
+        <source>Subtitles, cover art and speed</source>
+        <translation>Sottotitoli, copertina e velocità</translation>
+    </message>
+    <message id="subtitles">
+        <source>Subtitles</source>
+        <translation>Sottotitoli</translation>
+    </message>
+    <message id="subtitleLanguagesPlaceholder">
+        <source>Languages, e.g. en, de or all</source>
+        <translation>Lingue, ad es. en, de o all</translation>
+    </message>
+    <message id="subtitleLanguagesRefused">
+        <source>Give language codes separated by commas, such as “en, de”, or “all”.</source>
+        <translation>Indica i codici delle lingue separati da virgole, come «en, de», oppure «all».</translation>
+    </message>
+    <message id="autoSubtitles">
+        <source>Automatic captions too</source>
+        <translation>Anche i sottotitoli automatici</translation>
+    </message>
+    <message id="subtitlesBeside">
+        <source>Save as files beside the media</source>
+        <translation>Salva come file accanto al contenuto multimediale</translation>
+    </message>
+    <message id="subtitleFileFormat">
+        <source>Subtitle files</source>
+        <translation>File dei sottotitoli</translation>
+    </message>
+    <message id="embedCover">
+        <source>Embed the thumbnail as cover art</source>
+        <translation>Incorpora la miniatura come copertina</translation>
+    </message>
+    <message id="embedMetadata">
+        <source>Write title, artist, date and description into the file</source>
+        <translation>Scrivi titolo, artista, data e descrizione nel file</translation>
+    </message>
+    <message id="embedChapters">
+        <source>Embed chapters</source>
+        <translation>Incorpora i capitoli</translation>
+    </message>
+    <message id="codecPreference">
+        <source>Codecs</source>
+        <translation>Codec</translation>
+    </message>
+    <message id="codecCompatible">
+        <source>Most compatible</source>
+        <translation>Più compatibile</translation>
+    </message>
+    <message id="codecBest">
+        <source>Best quality</source>
+        <translation>Qualità migliore</translation>
+    </message>
+    <message id="codecSmall">
+        <source>Smallest file</source>
+        <translation>File più piccolo</translation>
+    </message>
+    <message id="sponsorBlock">
+        <source>SponsorBlock</source>
+        <translation>SponsorBlock</translation>
+    </message>
+    <message id="sponsorBlockOff">
+        <source>Off</source>
+        <translation>Disattivato</translation>
+    </message>
+    <message id="sponsorBlockRemove">
+        <source>Remove segments</source>
+        <translation>Rimuovi i segmenti</translation>
+    </message>
+    <message id="sponsorBlockMark">
+        <source>Mark as chapters</source>
+        <translation>Segna come capitoli</translation>
+    </message>
+    <message id="sponsorBlockApi">
+        <source>SponsorBlock server</source>
+        <translation>Server SponsorBlock</translation>
+    </message>
+    <message id="sponsorBlockApiPlaceholder">
+        <source>Empty: the public server</source>
+        <translation>Vuoto: il server pubblico</translation>
+    </message>
+    <message id="sponsorBlockApiRefused">
+        <source>Give an http or https address, or leave it empty for the public server.</source>
+        <translation>Indica un indirizzo http o https, oppure lascia vuoto per usare il server pubblico.</translation>
+    </message>
+    <message id="speedLimit">
+        <source>Speed limit</source>
+        <translation>Limite di velocità</translation>
+    </message>
+    <message id="speedLimitPlaceholder">
+        <source>No limit (e.g. 500K or 2M)</source>
+        <translation>Nessun limite (ad es. 500K o 2M)</translation>
+    </message>
+    <message id="speedLimitRefused">
+        <source>Give a speed in bytes a second, such as 500K or 2M, or leave it empty for no limit.</source>
+        <translation>Indica una velocità in byte al secondo, come 500K o 2M, oppure lascia vuoto per non avere limiti.</translation>
+    </message>
+    <message id="downloadAgainSetting">
+        <source>Download again what is already in the library, without asking</source>
+        <translation>Scarica di nuovo ciò che è già nella libreria, senza chiedere</translation>
+    </message>
+    <message id="subtitlesWritten">
+        <source>Subtitles: %1</source>
+        <translation>Sottotitoli: %1</translation>
+    </message>
+    <message id="loginRequiredMessageSite">
+        <source>You need to sign in to %1 to continue downloading.</source>
+        <translation>Devi accedere a %1 per continuare il download.</translation>
+    </message>
+    <message id="loginSuccessDetailsSite">
+        <source>You are now signed in to %1. You can now download your favorite videos.</source>
+        <translation>Hai effettuato l'accesso a %1. Ora puoi scaricare i tuoi video preferiti.</translation>
+    </message>
+</context>
 </TS>

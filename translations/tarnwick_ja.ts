@@ -761,4 +761,119 @@
         <translation>ライブラリにあるものはスキップ</translation>
     </message>
 </context>
+<context>
+    <name>MediaExtrasForm</name>
+    <message id="mediaExtras">
+        <source>Subtitles, cover art and speed</source>
+        <translation>字幕、カバーアート、速度</translation>
+    </message>
+    <message id="subtitles">
+        <source>Subtitles</source>
+        <translation>字幕</translation>
+    </message>
+    <message id="subtitleLanguagesPlaceholder">
+        <source>Languages, e.g. en, de or all</source>
+        <translation>言語（例: en, de または all）</translation>
+    </message>
+    <message id="subtitleLanguagesRefused">
+        <source>Give language codes separated by commas, such as “en, de”, or “all”.</source>
+        <translation>言語コードをコンマ区切りで入力してください（例: 「en, de」または「all」）。</translation>
+    </message>
+    <message id="autoSubtitles">
+        <source>Automatic captions too</source>
+        <translation>自動生成の字幕も含める</translation>
+    </message>
+    <message id="subtitlesBeside">
+        <source>Save as files beside the media</source>
+        <translation>メディアの横に別ファイルとして保存</translation>
+    </message>
+    <message id="subtitleFileFormat">
+        <source>Subtitle files</source>
+        <translation>字幕ファイル</translation>
+    </message>
+    <message id="embedCover">
+        <source>Embed the thumbnail as cover art</source>
+        <translation>サムネイルをカバーアートとして埋め込む</translation>
+    </message>
+    <message id="embedMetadata">
+        <source>Write title, artist, date and description into the file</source>
+        <translation>タイトル、アーティスト、日付、説明をファイルに書き込む</translation>
+    </message>
+    <message id="embedChapters">
+        <source>Embed chapters</source>
+        <translation>チャプターを埋め込む</translation>
+    </message>
+    <message id="codecPreference">
+        <source>Codecs</source>
+        <translation>コーデック</translation>
+    </message>
+    <message id="codecCompatible">
+        <source>Most compatible</source>
+        <translation>互換性が最も高い</translation>
+    </message>
+    <message id="codecBest">
+        <source>Best quality</source>
+        <translation>最高品質</translation>
+    </message>
+    <message id="codecSmall">
+        <source>Smallest file</source>
+        <translation>最小ファイルサイズ</translation>
+    </message>
+    <message id="sponsorBlock">
+        <source>SponsorBlock</source>
+        <translation>SponsorBlock</translation>
+    </message>
+    <message id="sponsorBlockOff">
+        <source>Off</source>
+        <translation>オフ</translation>
+    </message>
+    <message id="sponsorBlockRemove">
+        <source>Remove segments</source>
+        <translation>セグメントを削除</translation>
+    </message>
+    <message id="sponsorBlockMark">
+        <source>Mark as chapters</source>
+        <translation>チャプターとしてマーク</translation>
+    </message>
+    <message id="sponsorBlockApi">
+        <source>SponsorBlock server</source>
+        <translation>SponsorBlock サーバー</translation>
+    </message>
+    <message id="sponsorBlockApiPlaceholder">
+        <source>Empty: the public server</source>
+        <translation>空欄: 公開サーバー</translation>
+    </message>
+    <message id="sponsorBlockApiRefused">
+        <source>Give an http or https address, or leave it empty for the public server.</source>
+        <translation>http または https のアドレスを入力するか、公開サーバーを使う場合は空欄のままにしてください。</translation>
+    </message>
+    <message id="speedLimit">
+        <source>Speed limit</source>
+        <translation>速度制限</translation>
+    </message>
+    <message id="speedLimitPlaceholder">
+        <source>No limit (e.g. 500K or 2M)</source>
+        <translation>制限なし（例: 500K または 2M）</translation>
+    </message>
+    <message id="speedLimitRefused">
+        <source>Give a speed in bytes a second, such as 500K or 2M, or leave it empty for no limit.</source>
+        <translation>速度を 1 秒あたりのバイト数で入力してください（例: 500K または 2M）。制限しない場合は空欄のままにしてください。</translation>
+    </message>
+    <message id="downloadAgainSetting">
+        <source>Download again what is already in the library, without asking</source>
+        <translation>ライブラリにあるものも確認せずにもう一度ダウンロード</translation>
+    </message>
+    <message id="subtitlesWritten">
+        <source>Subtitles: %1</source>
+        <translation>字幕: %1</translation>
+    </message>
+    <message id="loginRequiredMessageSite">
+        <source>You need to sign in to %1 to continue downloading.</source>
+        <translation>ダウンロードを続けるには %1 にサインインする必要があります。</translation>
+    </message>
+    <message id="loginSuccessDetailsSite">
+        <source>You are now signed in to %1. You can now download your favorite videos.</source>
+        <translation>%1 にサインインしました。お気に入りの動画をダウンロードできるようになりました。</translation>
+    </message>
+</context>
 </TS>

@@ -761,4 +761,119 @@
         <translation>라이브러리에 이미 있는 항목 건너뛰기</translation>
     </message>
 </context>
+<context>
+    <name>MediaExtrasForm</name>
+    <message id="mediaExtras">
+        <source>Subtitles, cover art and speed</source>
+        <translation>자막, 커버 아트 및 속도</translation>
+    </message>
+    <message id="subtitles">
+        <source>Subtitles</source>
+        <translation>자막</translation>
+    </message>
+    <message id="subtitleLanguagesPlaceholder">
+        <source>Languages, e.g. en, de or all</source>
+        <translation>언어, 예: en, de 또는 all</translation>
+    </message>
+    <message id="subtitleLanguagesRefused">
+        <source>Give language codes separated by commas, such as “en, de”, or “all”.</source>
+        <translation>언어 코드를 쉼표로 구분해 입력하세요. 예: “en, de” 또는 “all”.</translation>
+    </message>
+    <message id="autoSubtitles">
+        <source>Automatic captions too</source>
+        <translation>자동 생성 자막도 포함</translation>
+    </message>
+    <message id="subtitlesBeside">
+        <source>Save as files beside the media</source>
+        <translation>미디어 옆에 별도 파일로 저장</translation>
+    </message>
+    <message id="subtitleFileFormat">
+        <source>Subtitle files</source>
+        <translation>자막 파일</translation>
+    </message>
+    <message id="embedCover">
+        <source>Embed the thumbnail as cover art</source>
+        <translation>썸네일을 커버 아트로 삽입</translation>
+    </message>
+    <message id="embedMetadata">
+        <source>Write title, artist, date and description into the file</source>
+        <translation>제목, 아티스트, 날짜, 설명을 파일에 기록</translation>
+    </message>
+    <message id="embedChapters">
+        <source>Embed chapters</source>
+        <translation>챕터 삽입</translation>
+    </message>
+    <message id="codecPreference">
+        <source>Codecs</source>
+        <translation>코덱</translation>
+    </message>
+    <message id="codecCompatible">
+        <source>Most compatible</source>
+        <translation>호환성 우선</translation>
+    </message>
+    <message id="codecBest">
+        <source>Best quality</source>
+        <translation>최고 품질</translation>
+    </message>
+    <message id="codecSmall">
+        <source>Smallest file</source>
+        <translation>가장 작은 파일</translation>
+    </message>
+    <message id="sponsorBlock">
+        <source>SponsorBlock</source>
+        <translation>SponsorBlock</translation>
+    </message>
+    <message id="sponsorBlockOff">
+        <source>Off</source>
+        <translation>끄기</translation>
+    </message>
+    <message id="sponsorBlockRemove">
+        <source>Remove segments</source>
+        <translation>구간 제거</translation>
+    </message>
+    <message id="sponsorBlockMark">
+        <source>Mark as chapters</source>
+        <translation>챕터로 표시</translation>
+    </message>
+    <message id="sponsorBlockApi">
+        <source>SponsorBlock server</source>
+        <translation>SponsorBlock 서버</translation>
+    </message>
+    <message id="sponsorBlockApiPlaceholder">
+        <source>Empty: the public server</source>
+        <translation>비워 두면 공개 서버 사용</translation>
+    </message>
+    <message id="sponsorBlockApiRefused">
+        <source>Give an http or https address, or leave it empty for the public server.</source>
+        <translation>http 또는 https 주소를 입력하거나, 공개 서버를 사용하려면 비워 두세요.</translation>
+    </message>
+    <message id="speedLimit">
+        <source>Speed limit</source>
+        <translation>속도 제한</translation>
+    </message>
+    <message id="speedLimitPlaceholder">
+        <source>No limit (e.g. 500K or 2M)</source>
+        <translation>제한 없음(예: 500K 또는 2M)</translation>
+    </message>
+    <message id="speedLimitRefused">
+        <source>Give a speed in bytes a second, such as 500K or 2M, or leave it empty for no limit.</source>
+        <translation>속도를 초당 바이트 단위로 입력하세요(예: 500K 또는 2M). 제한하지 않으려면 비워 두세요.</translation>
+    </message>
+    <message id="downloadAgainSetting">
+        <source>Download again what is already in the library, without asking</source>
+        <translation>라이브러리에 이미 있는 항목도 묻지 않고 다시 다운로드</translation>
+    </message>
+    <message id="subtitlesWritten">
+        <source>Subtitles: %1</source>
+        <translation>자막: %1</translation>
+    </message>
+    <message id="loginRequiredMessageSite">
+        <source>You need to sign in to %1 to continue downloading.</source>
+        <translation>다운로드를 계속하려면 %1에 로그인해야 합니다.</translation>
+    </message>
+    <message id="loginSuccessDetailsSite">
+        <source>You are now signed in to %1. You can now download your favorite videos.</source>
+        <translation>이제 %1에 로그인되었습니다. 좋아하는 동영상을 다운로드할 수 있습니다.</translation>
+    </message>
+</context>
 </TS>

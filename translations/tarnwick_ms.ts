@@ -761,4 +761,119 @@
         <translation>Langkau yang sudah ada dalam pustaka</translation>
     </message>
 </context>
+<context>
+    <name>MediaExtrasForm</name>
+    <message id="mediaExtras">
+        <source>Subtitles, cover art and speed</source>
+        <translation>Sari kata, seni muka depan dan kelajuan</translation>
+    </message>
+    <message id="subtitles">
+        <source>Subtitles</source>
+        <translation>Sari kata</translation>
+    </message>
+    <message id="subtitleLanguagesPlaceholder">
+        <source>Languages, e.g. en, de or all</source>
+        <translation>Bahasa, cth. en, de atau all</translation>
+    </message>
+    <message id="subtitleLanguagesRefused">
+        <source>Give language codes separated by commas, such as “en, de”, or “all”.</source>
+        <translation>Berikan kod bahasa yang dipisahkan dengan koma, seperti “en, de”, atau “all”.</translation>
+    </message>
+    <message id="autoSubtitles">
+        <source>Automatic captions too</source>
+        <translation>Sari kata automatik juga</translation>
+    </message>
+    <message id="subtitlesBeside">
+        <source>Save as files beside the media</source>
+        <translation>Simpan sebagai fail di sebelah media</translation>
+    </message>
+    <message id="subtitleFileFormat">
+        <source>Subtitle files</source>
+        <translation>Fail sari kata</translation>
+    </message>
+    <message id="embedCover">
+        <source>Embed the thumbnail as cover art</source>
+        <translation>Benamkan imej kecil sebagai seni muka depan</translation>
+    </message>
+    <message id="embedMetadata">
+        <source>Write title, artist, date and description into the file</source>
+        <translation>Tulis tajuk, artis, tarikh dan keterangan ke dalam fail</translation>
+    </message>
+    <message id="embedChapters">
+        <source>Embed chapters</source>
+        <translation>Benamkan bab</translation>
+    </message>
+    <message id="codecPreference">
+        <source>Codecs</source>
+        <translation>Kodek</translation>
+    </message>
+    <message id="codecCompatible">
+        <source>Most compatible</source>
+        <translation>Paling serasi</translation>
+    </message>
+    <message id="codecBest">
+        <source>Best quality</source>
+        <translation>Kualiti terbaik</translation>
+    </message>
+    <message id="codecSmall">
+        <source>Smallest file</source>
+        <translation>Fail terkecil</translation>
+    </message>
+    <message id="sponsorBlock">
+        <source>SponsorBlock</source>
+        <translation>SponsorBlock</translation>
+    </message>
+    <message id="sponsorBlockOff">
+        <source>Off</source>
+        <translation>Mati</translation>
+    </message>
+    <message id="sponsorBlockRemove">
+        <source>Remove segments</source>
+        <translation>Buang segmen</translation>
+    </message>
+    <message id="sponsorBlockMark">
+        <source>Mark as chapters</source>
+        <translation>Tandakan sebagai bab</translation>
+    </message>
+    <message id="sponsorBlockApi">
+        <source>SponsorBlock server</source>
+        <translation>Pelayan SponsorBlock</translation>
+    </message>
+    <message id="sponsorBlockApiPlaceholder">
+        <source>Empty: the public server</source>
+        <translation>Kosong: pelayan awam</translation>
+    </message>
+    <message id="sponsorBlockApiRefused">
+        <source>Give an http or https address, or leave it empty for the public server.</source>
+        <translation>Berikan alamat http atau https, atau biarkan kosong untuk menggunakan pelayan awam.</translation>
+    </message>
+    <message id="speedLimit">
+        <source>Speed limit</source>
+        <translation>Had kelajuan</translation>
+    </message>
+    <message id="speedLimitPlaceholder">
+        <source>No limit (e.g. 500K or 2M)</source>
+        <translation>Tiada had (cth. 500K atau 2M)</translation>
+    </message>
+    <message id="speedLimitRefused">
+        <source>Give a speed in bytes a second, such as 500K or 2M, or leave it empty for no limit.</source>
+        <translation>Berikan kelajuan dalam bait sesaat, seperti 500K atau 2M, atau biarkan kosong untuk tiada had.</translation>
+    </message>
+    <message id="downloadAgainSetting">
+        <source>Download again what is already in the library, without asking</source>
+        <translation>Muat turun semula yang sudah ada dalam pustaka, tanpa bertanya</translation>
+    </message>
+    <message id="subtitlesWritten">
+        <source>Subtitles: %1</source>
+        <translation>Sari kata: %1</translation>
+    </message>
+    <message id="loginRequiredMessageSite">
+        <source>You need to sign in to %1 to continue downloading.</source>
+        <translation>Anda perlu log masuk ke %1 untuk meneruskan muat turun.</translation>
+    </message>
+    <message id="loginSuccessDetailsSite">
+        <source>You are now signed in to %1. You can now download your favorite videos.</source>
+        <translation>Anda kini telah log masuk ke %1. Kini anda boleh memuat turun video kegemaran anda.</translation>
+    </message>
+</context>
 </TS>

@@ -761,4 +761,119 @@
         <translation>စာကြည့်တိုက်ထဲတွင် ရှိပြီးသားကို ကျော်ရန်</translation>
     </message>
 </context>
+<context>
+    <name>MediaExtrasForm</name>
+    <message id="mediaExtras">
+        <source>Subtitles, cover art and speed</source>
+        <translation>စာတန်းထိုး၊ အဖုံးပုံနှင့် အမြန်နှုန်း</translation>
+    </message>
+    <message id="subtitles">
+        <source>Subtitles</source>
+        <translation>စာတန်းထိုး</translation>
+    </message>
+    <message id="subtitleLanguagesPlaceholder">
+        <source>Languages, e.g. en, de or all</source>
+        <translation>ဘာသာစကားများ၊ ဥပမာ en, de သို့မဟုတ် all</translation>
+    </message>
+    <message id="subtitleLanguagesRefused">
+        <source>Give language codes separated by commas, such as “en, de”, or “all”.</source>
+        <translation>ဘာသာစကား ကုဒ်များကို ကော်မာဖြင့် ခြားပြီး ထည့်ပါ၊ ဥပမာ “en, de” သို့မဟုတ် “all”။</translation>
+    </message>
+    <message id="autoSubtitles">
+        <source>Automatic captions too</source>
+        <translation>အလိုအလျောက် စာတန်းထိုးများကိုလည်း ထည့်ရန်</translation>
+    </message>
+    <message id="subtitlesBeside">
+        <source>Save as files beside the media</source>
+        <translation>မီဒီယာဘေးတွင် သီးခြားဖိုင်များအဖြစ် သိမ်းရန်</translation>
+    </message>
+    <message id="subtitleFileFormat">
+        <source>Subtitle files</source>
+        <translation>စာတန်းထိုး ဖိုင်များ</translation>
+    </message>
+    <message id="embedCover">
+        <source>Embed the thumbnail as cover art</source>
+        <translation>ပုံသေးကို အဖုံးပုံအဖြစ် မြှုပ်သွင်းရန်</translation>
+    </message>
+    <message id="embedMetadata">
+        <source>Write title, artist, date and description into the file</source>
+        <translation>ခေါင်းစဉ်၊ အနုပညာရှင်၊ ရက်စွဲနှင့် ဖော်ပြချက်ကို ဖိုင်ထဲသို့ ရေးရန်</translation>
+    </message>
+    <message id="embedChapters">
+        <source>Embed chapters</source>
+        <translation>အခန်းများကို မြှုပ်သွင်းရန်</translation>
+    </message>
+    <message id="codecPreference">
+        <source>Codecs</source>
+        <translation>ကိုဒက်များ</translation>
+    </message>
+    <message id="codecCompatible">
+        <source>Most compatible</source>
+        <translation>တွဲဖက်အသုံးပြုနိုင်မှု အကောင်းဆုံး</translation>
+    </message>
+    <message id="codecBest">
+        <source>Best quality</source>
+        <translation>အရည်အသွေး အကောင်းဆုံး</translation>
+    </message>
+    <message id="codecSmall">
+        <source>Smallest file</source>
+        <translation>ဖိုင်အရွယ် အသေးဆုံး</translation>
+    </message>
+    <message id="sponsorBlock">
+        <source>SponsorBlock</source>
+        <translation>SponsorBlock</translation>
+    </message>
+    <message id="sponsorBlockOff">
+        <source>Off</source>
+        <translation>ပိတ်</translation>
+    </message>
+    <message id="sponsorBlockRemove">
+        <source>Remove segments</source>
+        <translation>အပိုင်းများကို ဖယ်ရှားရန်</translation>
+    </message>
+    <message id="sponsorBlockMark">
+        <source>Mark as chapters</source>
+        <translation>အခန်းများအဖြစ် မှတ်သားရန်</translation>
+    </message>
+    <message id="sponsorBlockApi">
+        <source>SponsorBlock server</source>
+        <translation>SponsorBlock ဆာဗာ</translation>
+    </message>
+    <message id="sponsorBlockApiPlaceholder">
+        <source>Empty: the public server</source>
+        <translation>ဗလာ: အများသုံး ဆာဗာ</translation>
+    </message>
+    <message id="sponsorBlockApiRefused">
+        <source>Give an http or https address, or leave it empty for the public server.</source>
+        <translation>http သို့မဟုတ် https လိပ်စာ ထည့်ပါ၊ သို့မဟုတ် အများသုံး ဆာဗာအတွက် ဗလာထားခဲ့ပါ။</translation>
+    </message>
+    <message id="speedLimit">
+        <source>Speed limit</source>
+        <translation>အမြန်နှုန်း ကန့်သတ်ချက်</translation>
+    </message>
+    <message id="speedLimitPlaceholder">
+        <source>No limit (e.g. 500K or 2M)</source>
+        <translation>ကန့်သတ်ချက်မရှိ (ဥပမာ 500K သို့မဟုတ် 2M)</translation>
+    </message>
+    <message id="speedLimitRefused">
+        <source>Give a speed in bytes a second, such as 500K or 2M, or leave it empty for no limit.</source>
+        <translation>တစ်စက္ကန့်လျှင် ဘိုက်ဖြင့် အမြန်နှုန်း ထည့်ပါ၊ ဥပမာ 500K သို့မဟုတ် 2M၊ သို့မဟုတ် ကန့်သတ်ချက်မထားလိုပါက ဗလာထားခဲ့ပါ။</translation>
+    </message>
+    <message id="downloadAgainSetting">
+        <source>Download again what is already in the library, without asking</source>
+        <translation>စာကြည့်တိုက်ထဲတွင် ရှိပြီးသားကို မမေးဘဲ ထပ်မံဒေါင်းလုဒ်လုပ်ရန်</translation>
+    </message>
+    <message id="subtitlesWritten">
+        <source>Subtitles: %1</source>
+        <translation>စာတန်းထိုး: %1</translation>
+    </message>
+    <message id="loginRequiredMessageSite">
+        <source>You need to sign in to %1 to continue downloading.</source>
+        <translation>ဒေါင်းလုဒ် ဆက်လုပ်ရန် %1 သို့ ဝင်ရောက်ရန် လိုအပ်ပါသည်။</translation>
+    </message>
+    <message id="loginSuccessDetailsSite">
+        <source>You are now signed in to %1. You can now download your favorite videos.</source>
+        <translation>%1 သို့ ဝင်ရောက်ပြီးပါပြီ။ ယခု သင်နှစ်သက်သော ဗီဒီယိုများကို ဒေါင်းလုဒ်လုပ်နိုင်ပါပြီ။</translation>
+    </message>
+</context>
 </TS>

@@ -761,4 +761,119 @@
         <translation>Пропускать то, что уже есть в библиотеке</translation>
     </message>
 </context>
+<context>
+    <name>MediaExtrasForm</name>
+    <message id="mediaExtras">
+        <source>Subtitles, cover art and speed</source>
+        <translation>Субтитры, обложка и скорость</translation>
+    </message>
+    <message id="subtitles">
+        <source>Subtitles</source>
+        <translation>Субтитры</translation>
+    </message>
+    <message id="subtitleLanguagesPlaceholder">
+        <source>Languages, e.g. en, de or all</source>
+        <translation>Языки, напр. en, de или all</translation>
+    </message>
+    <message id="subtitleLanguagesRefused">
+        <source>Give language codes separated by commas, such as “en, de”, or “all”.</source>
+        <translation>Укажите коды языков через запятую, например «en, de», или «all».</translation>
+    </message>
+    <message id="autoSubtitles">
+        <source>Automatic captions too</source>
+        <translation>Также автоматические субтитры</translation>
+    </message>
+    <message id="subtitlesBeside">
+        <source>Save as files beside the media</source>
+        <translation>Сохранять отдельными файлами рядом с медиафайлом</translation>
+    </message>
+    <message id="subtitleFileFormat">
+        <source>Subtitle files</source>
+        <translation>Файлы субтитров</translation>
+    </message>
+    <message id="embedCover">
+        <source>Embed the thumbnail as cover art</source>
+        <translation>Встраивать миниатюру как обложку</translation>
+    </message>
+    <message id="embedMetadata">
+        <source>Write title, artist, date and description into the file</source>
+        <translation>Записывать в файл название, исполнителя, дату и описание</translation>
+    </message>
+    <message id="embedChapters">
+        <source>Embed chapters</source>
+        <translation>Встраивать главы</translation>
+    </message>
+    <message id="codecPreference">
+        <source>Codecs</source>
+        <translation>Кодеки</translation>
+    </message>
+    <message id="codecCompatible">
+        <source>Most compatible</source>
+        <translation>Максимальная совместимость</translation>
+    </message>
+    <message id="codecBest">
+        <source>Best quality</source>
+        <translation>Лучшее качество</translation>
+    </message>
+    <message id="codecSmall">
+        <source>Smallest file</source>
+        <translation>Наименьший файл</translation>
+    </message>
+    <message id="sponsorBlock">
+        <source>SponsorBlock</source>
+        <translation>SponsorBlock</translation>
+    </message>
+    <message id="sponsorBlockOff">
+        <source>Off</source>
+        <translation>Выкл.</translation>
+    </message>
+    <message id="sponsorBlockRemove">
+        <source>Remove segments</source>
+        <translation>Удалять сегменты</translation>
+    </message>
+    <message id="sponsorBlockMark">
+        <source>Mark as chapters</source>
+        <translation>Отмечать как главы</translation>
+    </message>
+    <message id="sponsorBlockApi">
+        <source>SponsorBlock server</source>
+        <translation>Сервер SponsorBlock</translation>
+    </message>
+    <message id="sponsorBlockApiPlaceholder">
+        <source>Empty: the public server</source>
+        <translation>Пусто: публичный сервер</translation>
+    </message>
+    <message id="sponsorBlockApiRefused">
+        <source>Give an http or https address, or leave it empty for the public server.</source>
+        <translation>Укажите адрес http или https либо оставьте поле пустым, чтобы использовать публичный сервер.</translation>
+    </message>
+    <message id="speedLimit">
+        <source>Speed limit</source>
+        <translation>Ограничение скорости</translation>
+    </message>
+    <message id="speedLimitPlaceholder">
+        <source>No limit (e.g. 500K or 2M)</source>
+        <translation>Без ограничения (напр. 500K или 2M)</translation>
+    </message>
+    <message id="speedLimitRefused">
+        <source>Give a speed in bytes a second, such as 500K or 2M, or leave it empty for no limit.</source>
+        <translation>Укажите скорость в байтах в секунду, например 500K или 2M, либо оставьте поле пустым, чтобы не ограничивать.</translation>
+    </message>
+    <message id="downloadAgainSetting">
+        <source>Download again what is already in the library, without asking</source>
+        <translation>Загружать снова то, что уже есть в библиотеке, не спрашивая</translation>
+    </message>
+    <message id="subtitlesWritten">
+        <source>Subtitles: %1</source>
+        <translation>Субтитры: %1</translation>
+    </message>
+    <message id="loginRequiredMessageSite">
+        <source>You need to sign in to %1 to continue downloading.</source>
+        <translation>Чтобы продолжить загрузку, необходимо войти в %1.</translation>
+    </message>
+    <message id="loginSuccessDetailsSite">
+        <source>You are now signed in to %1. You can now download your favorite videos.</source>
+        <translation>Вы вошли в %1. Теперь вы можете скачивать любимые видео.</translation>
+    </message>
+</context>
 </TS>

@@ -761,4 +761,119 @@
         <translation>ข้ามรายการที่มีอยู่ในคลังแล้ว</translation>
     </message>
 </context>
+<context>
+    <name>MediaExtrasForm</name>
+    <message id="mediaExtras">
+        <source>Subtitles, cover art and speed</source>
+        <translation>คำบรรยาย ภาพปก และความเร็ว</translation>
+    </message>
+    <message id="subtitles">
+        <source>Subtitles</source>
+        <translation>คำบรรยาย</translation>
+    </message>
+    <message id="subtitleLanguagesPlaceholder">
+        <source>Languages, e.g. en, de or all</source>
+        <translation>ภาษา เช่น en, de หรือ all</translation>
+    </message>
+    <message id="subtitleLanguagesRefused">
+        <source>Give language codes separated by commas, such as “en, de”, or “all”.</source>
+        <translation>ใส่รหัสภาษาโดยคั่นด้วยจุลภาค เช่น “en, de” หรือ “all”</translation>
+    </message>
+    <message id="autoSubtitles">
+        <source>Automatic captions too</source>
+        <translation>รวมคำบรรยายอัตโนมัติด้วย</translation>
+    </message>
+    <message id="subtitlesBeside">
+        <source>Save as files beside the media</source>
+        <translation>บันทึกเป็นไฟล์แยกไว้ข้างไฟล์สื่อ</translation>
+    </message>
+    <message id="subtitleFileFormat">
+        <source>Subtitle files</source>
+        <translation>ไฟล์คำบรรยาย</translation>
+    </message>
+    <message id="embedCover">
+        <source>Embed the thumbnail as cover art</source>
+        <translation>ฝังภาพขนาดย่อเป็นภาพปก</translation>
+    </message>
+    <message id="embedMetadata">
+        <source>Write title, artist, date and description into the file</source>
+        <translation>เขียนชื่อเรื่อง ศิลปิน วันที่ และคำอธิบายลงในไฟล์</translation>
+    </message>
+    <message id="embedChapters">
+        <source>Embed chapters</source>
+        <translation>ฝังแชปเตอร์</translation>
+    </message>
+    <message id="codecPreference">
+        <source>Codecs</source>
+        <translation>โคเดก</translation>
+    </message>
+    <message id="codecCompatible">
+        <source>Most compatible</source>
+        <translation>เข้ากันได้มากที่สุด</translation>
+    </message>
+    <message id="codecBest">
+        <source>Best quality</source>
+        <translation>คุณภาพดีที่สุด</translation>
+    </message>
+    <message id="codecSmall">
+        <source>Smallest file</source>
+        <translation>ไฟล์เล็กที่สุด</translation>
+    </message>
+    <message id="sponsorBlock">
+        <source>SponsorBlock</source>
+        <translation>SponsorBlock</translation>
+    </message>
+    <message id="sponsorBlockOff">
+        <source>Off</source>
+        <translation>ปิด</translation>
+    </message>
+    <message id="sponsorBlockRemove">
+        <source>Remove segments</source>
+        <translation>ลบช่วง</translation>
+    </message>
+    <message id="sponsorBlockMark">
+        <source>Mark as chapters</source>
+        <translation>ทำเครื่องหมายเป็นแชปเตอร์</translation>
+    </message>
+    <message id="sponsorBlockApi">
+        <source>SponsorBlock server</source>
+        <translation>เซิร์ฟเวอร์ SponsorBlock</translation>
+    </message>
+    <message id="sponsorBlockApiPlaceholder">
+        <source>Empty: the public server</source>
+        <translation>เว้นว่าง: เซิร์ฟเวอร์สาธารณะ</translation>
+    </message>
+    <message id="sponsorBlockApiRefused">
+        <source>Give an http or https address, or leave it empty for the public server.</source>
+        <translation>ใส่ที่อยู่ http หรือ https หรือเว้นว่างไว้เพื่อใช้เซิร์ฟเวอร์สาธารณะ</translation>
+    </message>
+    <message id="speedLimit">
+        <source>Speed limit</source>
+        <translation>จำกัดความเร็ว</translation>
+    </message>
+    <message id="speedLimitPlaceholder">
+        <source>No limit (e.g. 500K or 2M)</source>
+        <translation>ไม่จำกัด (เช่น 500K หรือ 2M)</translation>
+    </message>
+    <message id="speedLimitRefused">
+        <source>Give a speed in bytes a second, such as 500K or 2M, or leave it empty for no limit.</source>
+        <translation>ใส่ความเร็วเป็นไบต์ต่อวินาที เช่น 500K หรือ 2M หรือเว้นว่างไว้หากไม่ต้องการจำกัด</translation>
+    </message>
+    <message id="downloadAgainSetting">
+        <source>Download again what is already in the library, without asking</source>
+        <translation>ดาวน์โหลดรายการที่มีอยู่ในคลังแล้วอีกครั้งโดยไม่ถาม</translation>
+    </message>
+    <message id="subtitlesWritten">
+        <source>Subtitles: %1</source>
+        <translation>คำบรรยาย: %1</translation>
+    </message>
+    <message id="loginRequiredMessageSite">
+        <source>You need to sign in to %1 to continue downloading.</source>
+        <translation>คุณต้องลงชื่อเข้าใช้ %1 เพื่อดาวน์โหลดต่อ</translation>
+    </message>
+    <message id="loginSuccessDetailsSite">
+        <source>You are now signed in to %1. You can now download your favorite videos.</source>
+        <translation>คุณลงชื่อเข้าใช้ %1 แล้ว ตอนนี้คุณสามารถดาวน์โหลดวิดีโอโปรดของคุณได้</translation>
+    </message>
+</context>
 </TS>

@@ -761,4 +761,119 @@
         <translation>Laktawan ang nasa library na</translation>
     </message>
 </context>
+<context>
+    <name>MediaExtrasForm</name>
+    <message id="mediaExtras">
+        <source>Subtitles, cover art and speed</source>
+        <translation>Subtitle, cover art at bilis</translation>
+    </message>
+    <message id="subtitles">
+        <source>Subtitles</source>
+        <translation>Mga subtitle</translation>
+    </message>
+    <message id="subtitleLanguagesPlaceholder">
+        <source>Languages, e.g. en, de or all</source>
+        <translation>Mga wika, hal. en, de o all</translation>
+    </message>
+    <message id="subtitleLanguagesRefused">
+        <source>Give language codes separated by commas, such as “en, de”, or “all”.</source>
+        <translation>Maglagay ng mga language code na pinaghihiwalay ng kuwit, gaya ng “en, de”, o “all”.</translation>
+    </message>
+    <message id="autoSubtitles">
+        <source>Automatic captions too</source>
+        <translation>Pati ang mga awtomatikong caption</translation>
+    </message>
+    <message id="subtitlesBeside">
+        <source>Save as files beside the media</source>
+        <translation>I-save bilang mga file sa tabi ng media</translation>
+    </message>
+    <message id="subtitleFileFormat">
+        <source>Subtitle files</source>
+        <translation>Mga file ng subtitle</translation>
+    </message>
+    <message id="embedCover">
+        <source>Embed the thumbnail as cover art</source>
+        <translation>I-embed ang thumbnail bilang cover art</translation>
+    </message>
+    <message id="embedMetadata">
+        <source>Write title, artist, date and description into the file</source>
+        <translation>Isulat sa file ang pamagat, artist, petsa at paglalarawan</translation>
+    </message>
+    <message id="embedChapters">
+        <source>Embed chapters</source>
+        <translation>I-embed ang mga kabanata</translation>
+    </message>
+    <message id="codecPreference">
+        <source>Codecs</source>
+        <translation>Mga codec</translation>
+    </message>
+    <message id="codecCompatible">
+        <source>Most compatible</source>
+        <translation>Pinaka-compatible</translation>
+    </message>
+    <message id="codecBest">
+        <source>Best quality</source>
+        <translation>Pinakamahusay na kalidad</translation>
+    </message>
+    <message id="codecSmall">
+        <source>Smallest file</source>
+        <translation>Pinakamaliit na file</translation>
+    </message>
+    <message id="sponsorBlock">
+        <source>SponsorBlock</source>
+        <translation>SponsorBlock</translation>
+    </message>
+    <message id="sponsorBlockOff">
+        <source>Off</source>
+        <translation>Naka-off</translation>
+    </message>
+    <message id="sponsorBlockRemove">
+        <source>Remove segments</source>
+        <translation>Alisin ang mga segment</translation>
+    </message>
+    <message id="sponsorBlockMark">
+        <source>Mark as chapters</source>
+        <translation>Markahan bilang mga kabanata</translation>
+    </message>
+    <message id="sponsorBlockApi">
+        <source>SponsorBlock server</source>
+        <translation>Server ng SponsorBlock</translation>
+    </message>
+    <message id="sponsorBlockApiPlaceholder">
+        <source>Empty: the public server</source>
+        <translation>Walang laman: ang pampublikong server</translation>
+    </message>
+    <message id="sponsorBlockApiRefused">
+        <source>Give an http or https address, or leave it empty for the public server.</source>
+        <translation>Maglagay ng http o https na address, o iwanang walang laman para sa pampublikong server.</translation>
+    </message>
+    <message id="speedLimit">
+        <source>Speed limit</source>
+        <translation>Limitasyon sa bilis</translation>
+    </message>
+    <message id="speedLimitPlaceholder">
+        <source>No limit (e.g. 500K or 2M)</source>
+        <translation>Walang limitasyon (hal. 500K o 2M)</translation>
+    </message>
+    <message id="speedLimitRefused">
+        <source>Give a speed in bytes a second, such as 500K or 2M, or leave it empty for no limit.</source>
+        <translation>Maglagay ng bilis sa bytes bawat segundo, gaya ng 500K o 2M, o iwanang walang laman para walang limitasyon.</translation>
+    </message>
+    <message id="downloadAgainSetting">
+        <source>Download again what is already in the library, without asking</source>
+        <translation>I-download muli ang nasa library na, nang hindi nagtatanong</translation>
+    </message>
+    <message id="subtitlesWritten">
+        <source>Subtitles: %1</source>
+        <translation>Mga subtitle: %1</translation>
+    </message>
+    <message id="loginRequiredMessageSite">
+        <source>You need to sign in to %1 to continue downloading.</source>
+        <translation>Kailangan mong mag-sign in sa %1 para makapagpatuloy sa pag-download.</translation>
+    </message>
+    <message id="loginSuccessDetailsSite">
+        <source>You are now signed in to %1. You can now download your favorite videos.</source>
+        <translation>Naka-sign in ka na sa %1. Maaari mo nang i-download ang iyong mga paboritong video.</translation>
+    </message>
+</context>
 </TS>

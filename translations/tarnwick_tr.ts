@@ -761,4 +761,119 @@
         <translation>Kütüphanede olanları atla</translation>
     </message>
 </context>
+<context>
+    <name>MediaExtrasForm</name>
+    <message id="mediaExtras">
+        <source>Subtitles, cover art and speed</source>
+        <translation>Altyazılar, kapak resmi ve hız</translation>
+    </message>
+    <message id="subtitles">
+        <source>Subtitles</source>
+        <translation>Altyazılar</translation>
+    </message>
+    <message id="subtitleLanguagesPlaceholder">
+        <source>Languages, e.g. en, de or all</source>
+        <translation>Diller, örn. en, de veya all</translation>
+    </message>
+    <message id="subtitleLanguagesRefused">
+        <source>Give language codes separated by commas, such as “en, de”, or “all”.</source>
+        <translation>Dil kodlarını virgülle ayırarak girin, örneğin “en, de” ya da “all”.</translation>
+    </message>
+    <message id="autoSubtitles">
+        <source>Automatic captions too</source>
+        <translation>Otomatik altyazılar da</translation>
+    </message>
+    <message id="subtitlesBeside">
+        <source>Save as files beside the media</source>
+        <translation>Medyanın yanına ayrı dosyalar olarak kaydet</translation>
+    </message>
+    <message id="subtitleFileFormat">
+        <source>Subtitle files</source>
+        <translation>Altyazı dosyaları</translation>
+    </message>
+    <message id="embedCover">
+        <source>Embed the thumbnail as cover art</source>
+        <translation>Küçük resmi kapak resmi olarak göm</translation>
+    </message>
+    <message id="embedMetadata">
+        <source>Write title, artist, date and description into the file</source>
+        <translation>Başlık, sanatçı, tarih ve açıklamayı dosyaya yaz</translation>
+    </message>
+    <message id="embedChapters">
+        <source>Embed chapters</source>
+        <translation>Bölümleri göm</translation>
+    </message>
+    <message id="codecPreference">
+        <source>Codecs</source>
+        <translation>Kodekler</translation>
+    </message>
+    <message id="codecCompatible">
+        <source>Most compatible</source>
+        <translation>En uyumlu</translation>
+    </message>
+    <message id="codecBest">
+        <source>Best quality</source>
+        <translation>En iyi kalite</translation>
+    </message>
+    <message id="codecSmall">
+        <source>Smallest file</source>
+        <translation>En küçük dosya</translation>
+    </message>
+    <message id="sponsorBlock">
+        <source>SponsorBlock</source>
+        <translation>SponsorBlock</translation>
+    </message>
+    <message id="sponsorBlockOff">
+        <source>Off</source>
+        <translation>Kapalı</translation>
+    </message>
+    <message id="sponsorBlockRemove">
+        <source>Remove segments</source>
+        <translation>Segmentleri kaldır</translation>
+    </message>
+    <message id="sponsorBlockMark">
+        <source>Mark as chapters</source>
+        <translation>Bölüm olarak işaretle</translation>
+    </message>
+    <message id="sponsorBlockApi">
+        <source>SponsorBlock server</source>
+        <translation>SponsorBlock sunucusu</translation>
+    </message>
+    <message id="sponsorBlockApiPlaceholder">
+        <source>Empty: the public server</source>
+        <translation>Boş: herkese açık sunucu</translation>
+    </message>
+    <message id="sponsorBlockApiRefused">
+        <source>Give an http or https address, or leave it empty for the public server.</source>
+        <translation>Bir http veya https adresi girin ya da herkese açık sunucu için boş bırakın.</translation>
+    </message>
+    <message id="speedLimit">
+        <source>Speed limit</source>
+        <translation>Hız sınırı</translation>
+    </message>
+    <message id="speedLimitPlaceholder">
+        <source>No limit (e.g. 500K or 2M)</source>
+        <translation>Sınır yok (örn. 500K veya 2M)</translation>
+    </message>
+    <message id="speedLimitRefused">
+        <source>Give a speed in bytes a second, such as 500K or 2M, or leave it empty for no limit.</source>
+        <translation>Saniyede bayt cinsinden bir hız girin, örneğin 500K veya 2M, ya da sınır olmaması için boş bırakın.</translation>
+    </message>
+    <message id="downloadAgainSetting">
+        <source>Download again what is already in the library, without asking</source>
+        <translation>Kütüphanede olanları sormadan yeniden indir</translation>
+    </message>
+    <message id="subtitlesWritten">
+        <source>Subtitles: %1</source>
+        <translation>Altyazılar: %1</translation>
+    </message>
+    <message id="loginRequiredMessageSite">
+        <source>You need to sign in to %1 to continue downloading.</source>
+        <translation>İndirmeye devam etmek için %1 sitesinde oturum açmanız gerekiyor.</translation>
+    </message>
+    <message id="loginSuccessDetailsSite">
+        <source>You are now signed in to %1. You can now download your favorite videos.</source>
+        <translation>%1 sitesinde oturum açtınız. Artık favori videolarınızı indirebilirsiniz.</translation>
+    </message>
+</context>
 </TS>

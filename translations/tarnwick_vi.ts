@@ -761,4 +761,119 @@
         <translation>Bỏ qua những gì đã có trong thư viện</translation>
     </message>
 </context>
+<context>
+    <name>MediaExtrasForm</name>
+    <message id="mediaExtras">
+        <source>Subtitles, cover art and speed</source>
+        <translation>Phụ đề, ảnh bìa và tốc độ</translation>
+    </message>
+    <message id="subtitles">
+        <source>Subtitles</source>
+        <translation>Phụ đề</translation>
+    </message>
+    <message id="subtitleLanguagesPlaceholder">
+        <source>Languages, e.g. en, de or all</source>
+        <translation>Ngôn ngữ, ví dụ en, de hoặc all</translation>
+    </message>
+    <message id="subtitleLanguagesRefused">
+        <source>Give language codes separated by commas, such as “en, de”, or “all”.</source>
+        <translation>Hãy nhập mã ngôn ngữ cách nhau bằng dấu phẩy, ví dụ “en, de”, hoặc “all”.</translation>
+    </message>
+    <message id="autoSubtitles">
+        <source>Automatic captions too</source>
+        <translation>Cả phụ đề tự động</translation>
+    </message>
+    <message id="subtitlesBeside">
+        <source>Save as files beside the media</source>
+        <translation>Lưu thành tệp riêng bên cạnh tệp phương tiện</translation>
+    </message>
+    <message id="subtitleFileFormat">
+        <source>Subtitle files</source>
+        <translation>Tệp phụ đề</translation>
+    </message>
+    <message id="embedCover">
+        <source>Embed the thumbnail as cover art</source>
+        <translation>Nhúng hình thu nhỏ làm ảnh bìa</translation>
+    </message>
+    <message id="embedMetadata">
+        <source>Write title, artist, date and description into the file</source>
+        <translation>Ghi tiêu đề, nghệ sĩ, ngày và mô tả vào tệp</translation>
+    </message>
+    <message id="embedChapters">
+        <source>Embed chapters</source>
+        <translation>Nhúng chương</translation>
+    </message>
+    <message id="codecPreference">
+        <source>Codecs</source>
+        <translation>Codec</translation>
+    </message>
+    <message id="codecCompatible">
+        <source>Most compatible</source>
+        <translation>Tương thích nhất</translation>
+    </message>
+    <message id="codecBest">
+        <source>Best quality</source>
+        <translation>Chất lượng tốt nhất</translation>
+    </message>
+    <message id="codecSmall">
+        <source>Smallest file</source>
+        <translation>Tệp nhỏ nhất</translation>
+    </message>
+    <message id="sponsorBlock">
+        <source>SponsorBlock</source>
+        <translation>SponsorBlock</translation>
+    </message>
+    <message id="sponsorBlockOff">
+        <source>Off</source>
+        <translation>Tắt</translation>
+    </message>
+    <message id="sponsorBlockRemove">
+        <source>Remove segments</source>
+        <translation>Xóa các đoạn</translation>
+    </message>
+    <message id="sponsorBlockMark">
+        <source>Mark as chapters</source>
+        <translation>Đánh dấu thành chương</translation>
+    </message>
+    <message id="sponsorBlockApi">
+        <source>SponsorBlock server</source>
+        <translation>Máy chủ SponsorBlock</translation>
+    </message>
+    <message id="sponsorBlockApiPlaceholder">
+        <source>Empty: the public server</source>
+        <translation>Để trống: máy chủ công cộng</translation>
+    </message>
+    <message id="sponsorBlockApiRefused">
+        <source>Give an http or https address, or leave it empty for the public server.</source>
+        <translation>Hãy nhập địa chỉ http hoặc https, hoặc để trống để dùng máy chủ công cộng.</translation>
+    </message>
+    <message id="speedLimit">
+        <source>Speed limit</source>
+        <translation>Giới hạn tốc độ</translation>
+    </message>
+    <message id="speedLimitPlaceholder">
+        <source>No limit (e.g. 500K or 2M)</source>
+        <translation>Không giới hạn (ví dụ 500K hoặc 2M)</translation>
+    </message>
+    <message id="speedLimitRefused">
+        <source>Give a speed in bytes a second, such as 500K or 2M, or leave it empty for no limit.</source>
+        <translation>Hãy nhập tốc độ tính bằng byte mỗi giây, ví dụ 500K hoặc 2M, hoặc để trống nếu không giới hạn.</translation>
+    </message>
+    <message id="downloadAgainSetting">
+        <source>Download again what is already in the library, without asking</source>
+        <translation>Tải lại những gì đã có trong thư viện mà không hỏi</translation>
+    </message>
+    <message id="subtitlesWritten">
+        <source>Subtitles: %1</source>
+        <translation>Phụ đề: %1</translation>
+    </message>
+    <message id="loginRequiredMessageSite">
+        <source>You need to sign in to %1 to continue downloading.</source>
+        <translation>Bạn cần đăng nhập %1 để tiếp tục tải xuống.</translation>
+    </message>
+    <message id="loginSuccessDetailsSite">
+        <source>You are now signed in to %1. You can now download your favorite videos.</source>
+        <translation>Bạn đã đăng nhập vào %1. Giờ đây bạn có thể tải xuống các video yêu thích.</translation>
+    </message>
+</context>
 </TS>

@@ -761,4 +761,119 @@
         <translation>跳过媒体库中已有的内容</translation>
     </message>
 </context>
+<context>
+    <name>MediaExtrasForm</name>
+    <message id="mediaExtras">
+        <source>Subtitles, cover art and speed</source>
+        <translation>字幕、封面和速度</translation>
+    </message>
+    <message id="subtitles">
+        <source>Subtitles</source>
+        <translation>字幕</translation>
+    </message>
+    <message id="subtitleLanguagesPlaceholder">
+        <source>Languages, e.g. en, de or all</source>
+        <translation>语言，例如 en, de 或 all</translation>
+    </message>
+    <message id="subtitleLanguagesRefused">
+        <source>Give language codes separated by commas, such as “en, de”, or “all”.</source>
+        <translation>请输入以逗号分隔的语言代码，例如“en, de”或“all”。</translation>
+    </message>
+    <message id="autoSubtitles">
+        <source>Automatic captions too</source>
+        <translation>同时包括自动生成的字幕</translation>
+    </message>
+    <message id="subtitlesBeside">
+        <source>Save as files beside the media</source>
+        <translation>以单独文件保存在媒体文件旁</translation>
+    </message>
+    <message id="subtitleFileFormat">
+        <source>Subtitle files</source>
+        <translation>字幕文件</translation>
+    </message>
+    <message id="embedCover">
+        <source>Embed the thumbnail as cover art</source>
+        <translation>将缩略图嵌入为封面</translation>
+    </message>
+    <message id="embedMetadata">
+        <source>Write title, artist, date and description into the file</source>
+        <translation>将标题、艺术家、日期和描述写入文件</translation>
+    </message>
+    <message id="embedChapters">
+        <source>Embed chapters</source>
+        <translation>嵌入章节</translation>
+    </message>
+    <message id="codecPreference">
+        <source>Codecs</source>
+        <translation>编解码器</translation>
+    </message>
+    <message id="codecCompatible">
+        <source>Most compatible</source>
+        <translation>兼容性最佳</translation>
+    </message>
+    <message id="codecBest">
+        <source>Best quality</source>
+        <translation>质量最佳</translation>
+    </message>
+    <message id="codecSmall">
+        <source>Smallest file</source>
+        <translation>文件最小</translation>
+    </message>
+    <message id="sponsorBlock">
+        <source>SponsorBlock</source>
+        <translation>SponsorBlock</translation>
+    </message>
+    <message id="sponsorBlockOff">
+        <source>Off</source>
+        <translation>关闭</translation>
+    </message>
+    <message id="sponsorBlockRemove">
+        <source>Remove segments</source>
+        <translation>移除片段</translation>
+    </message>
+    <message id="sponsorBlockMark">
+        <source>Mark as chapters</source>
+        <translation>标记为章节</translation>
+    </message>
+    <message id="sponsorBlockApi">
+        <source>SponsorBlock server</source>
+        <translation>SponsorBlock 服务器</translation>
+    </message>
+    <message id="sponsorBlockApiPlaceholder">
+        <source>Empty: the public server</source>
+        <translation>留空：使用公共服务器</translation>
+    </message>
+    <message id="sponsorBlockApiRefused">
+        <source>Give an http or https address, or leave it empty for the public server.</source>
+        <translation>请输入 http 或 https 地址，或留空以使用公共服务器。</translation>
+    </message>
+    <message id="speedLimit">
+        <source>Speed limit</source>
+        <translation>限速</translation>
+    </message>
+    <message id="speedLimitPlaceholder">
+        <source>No limit (e.g. 500K or 2M)</source>
+        <translation>不限速（例如 500K 或 2M）</translation>
+    </message>
+    <message id="speedLimitRefused">
+        <source>Give a speed in bytes a second, such as 500K or 2M, or leave it empty for no limit.</source>
+        <translation>请输入以字节/秒为单位的速度，例如 500K 或 2M，或留空表示不限速。</translation>
+    </message>
+    <message id="downloadAgainSetting">
+        <source>Download again what is already in the library, without asking</source>
+        <translation>不询问，直接重新下载媒体库中已有的内容</translation>
+    </message>
+    <message id="subtitlesWritten">
+        <source>Subtitles: %1</source>
+        <translation>字幕：%1</translation>
+    </message>
+    <message id="loginRequiredMessageSite">
+        <source>You need to sign in to %1 to continue downloading.</source>
+        <translation>您需要登录 %1 才能继续下载。</translation>
+    </message>
+    <message id="loginSuccessDetailsSite">
+        <source>You are now signed in to %1. You can now download your favorite videos.</source>
+        <translation>您已登录 %1，现在可以下载您喜爱的视频了。</translation>
+    </message>
+</context>
 </TS>

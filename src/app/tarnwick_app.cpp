@@ -1,6 +1,7 @@
 #include "tarnwick_app.h"
 
 #include "data/library_startup.h"
+#include "data/media_extras_settings.h"
 #include "data/storage_services.h"
 #include "data/store.h"
 #include "domain/services/download_requests.h"
@@ -37,6 +38,7 @@
 #include "screens/explorer_page/recent_downloads.h"
 #include "screens/home_page/main_window_state.h"
 #include "screens/home_page/update_prompt.h"
+#include "screens/setting_page/media_extras_state.h"
 #include "screens/setting_page/network_settings_state.h"
 #include "screens/setting_page/settings_view_state.h"
 #include "screens/splash/tool_screen_state.h"
@@ -224,6 +226,7 @@ void TarnwickApp::makeRoot() {
     makeUpdates();
     connectPlayers();
     makeFinishNotices();
+    makeMediaExtras();
     m_mainWindow->start();
     m_mainWindow->rebuild();
     reportStartupProblems();
@@ -324,6 +327,25 @@ void TarnwickApp::makeFinishNotices() {
             [this] { m_mainWindow->openLink({}); });
 }
 
+// The settings hold the defaults of the media extras; the library page's flyout changes them for
+// the downloads it starts until the defaults change again.
+void TarnwickApp::makeMediaExtras() {
+    DownloadRequests *requests = m_requests.get();
+    const auto setNextExtras = [requests](const MediaExtras &extras) {
+        SettingDownloadMapper config = requests->config();
+        config.extras = extras;
+        requests->setConfig(config);
+    };
+    m_downloadExtras = std::make_unique<MediaExtrasState>(
+        [requests] { return requests->config().extras; }, setNextExtras);
+    m_extrasDefaults = std::make_unique<MediaExtrasState>(
+        [settings = m_settings] { return media_extras_settings::read(*settings); },
+        [settings = m_settings, setNextExtras](const MediaExtras &extras) {
+            media_extras_settings::write(*settings, extras);
+            setNextExtras(extras);
+        });
+}
+
 void TarnwickApp::watchClipboard() {
     QClipboard *clipboard = QGuiApplication::clipboard();
     connect(clipboard, &QClipboard::dataChanged, this, [this, clipboard] {
@@ -349,6 +371,8 @@ void TarnwickApp::registerQmlTypes(QQmlEngine &engine) {
     qmlRegisterSingletonInstance("Tarnwick", 1, 0, "MainWindow", m_mainWindow.get());
     qmlRegisterSingletonInstance("Tarnwick", 1, 0, "SettingsView", m_settingsView.get());
     qmlRegisterSingletonInstance("Tarnwick", 1, 0, "NetworkSettings", m_networkSettings.get());
+    qmlRegisterSingletonInstance("Tarnwick", 1, 0, "ExtrasDefaults", m_extrasDefaults.get());
+    qmlRegisterSingletonInstance("Tarnwick", 1, 0, "DownloadExtras", m_downloadExtras.get());
     qmlRegisterSingletonInstance("Tarnwick", 1, 0, "Tray", m_tray.get());
     qmlRegisterSingletonInstance("Tarnwick", 1, 0, "ToolScreen", m_toolScreen.get());
     qmlRegisterSingletonInstance("Tarnwick", 1, 0, "About", m_about.get());

@@ -181,8 +181,12 @@ void CliApp::useCommandLineOptions() {
     SettingDownloadMapper defaults;
     defaults.extras = media_extras_settings::defaults();
     m_requests->setConfig(m_options.applyTo(defaults));
-    m_requests->setRepeats(m_options.again ? DownloadRequests::Repeats::download
+    m_requests->setRepeats(downloadAgain() ? DownloadRequests::Repeats::download
                                            : DownloadRequests::Repeats::skip);
+}
+
+bool CliApp::downloadAgain() const {
+    return m_options.again || m_settings->downloadAgain();
 }
 
 void CliApp::printPlaylist(const QList<VideoInfo> &entries) {
@@ -295,7 +299,7 @@ int CliApp::playlist() {
                 if (m_options.pickAll)
                     picked = entries;
                 if (!picked.isEmpty())
-                    m_requests->onSelectedPlaylist(picked, !m_options.again);
+                    m_requests->onSelectedPlaylist(picked, !downloadAgain());
             });
     m_requests->onDowloadList(m_options.arguments.first());
     return -1;

@@ -37,6 +37,8 @@ private:
     int remove();
     void track(const ZirFile &file);
     void useCommandLineOptions();
+    // --again, or the settings' default for it.
+    bool downloadAgain() const;
     void printPlaylist(const QList<VideoInfo> &entries);
     void checkFinished();
     int outcome() const;

@@ -8,6 +8,7 @@
 #include <QFileInfo>
 #include <QRegularExpression>
 #include <QScopeGuard>
+#include <QSettings>
 #include <QTemporaryDir>
 #include <QUuid>
 
@@ -408,7 +409,8 @@ void TestCli::batch_failsOnlyWhenNothingCouldBeQueued() {
 }
 
 // The library is the record of what was downloaded: the same media in the same format is not
-// fetched again, another format is, and --again fetches it anyway.
+// fetched again, another format is, and --again (or the settings' default of it) fetches it
+// anyway.
 void TestCli::alreadyDownloaded_isSkippedUnlessAnotherFormatOrAgain() {
     const QString clip = FixtureServer::instance().url(QStringLiteral("/clip.mp4"));
     const QStringList mp4{QStringLiteral("download"), clip, QStringLiteral("--video"),
@@ -439,6 +441,15 @@ void TestCli::alreadyDownloaded_isSkippedUnlessAnotherFormatOrAgain() {
     QVERIFY2(downloaded().filter(QRegularExpression(QStringLiteral("^clip_\\d+\\.mp4$"))).size() ==
                  1,
              qPrintable(downloaded().join(' ')));
+
+    // The settings' "download again" is the default of --again.
+    QSettings(m_dir->filePath(QStringLiteral("data/settings.ini")), QSettings::IniFormat)
+        .setValue(QStringLiteral("downloadAgain"), true);
+    const Run byDefault = cli(mp4);
+    QCOMPARE(byDefault.exitCode, 0);
+    QVERIFY2(!byDefault.out.contains(QLatin1String("Already in the library")),
+             qPrintable(byDefault.out));
+    QCOMPARE(downloaded().size(), 4);
 }
 
 void TestCli::playlist_leavesOutEntriesAlreadyInTheLibrary() {

@@ -94,7 +94,8 @@ std::optional<ZirFile> TestDownloads::downloadOne(Engine &engine, const QString 
 
 // A link downloaded before in the same format is not downloaded again: its one tool run stops
 // as soon as the information tells which media it is, its item leaves the library and the
-// window is asked. Asked to download it again, it does.
+// window is asked. Asked to download it again, it does, and so it does without asking when the
+// settings say so.
 void TestDownloads::alreadyDownloaded_runStopsOnceItsInformationIsWritten() {
     Engine engine;
     const QString path = QStringLiteral("/slow/clip.mp4?rate=150000&copy=repeat");
@@ -128,6 +129,14 @@ void TestDownloads::alreadyDownloaded_runStopsOnceItsInformationIsWritten() {
     QVERIFY2(files.last().downloadStatus() == DownloadStatus::successful,
              qPrintable(files.last().error));
     QCOMPARE(QDir(engine.downloads()).entryList(QDir::Files).size(), 2);
+
+    // With the settings' "download again", the window downloads it without asking.
+    engine.settings().downloadAgain(true);
+    engine.requests().onDowload(link);
+    QVERIFY(engine.waitIdle());
+    QCOMPARE(asked.count(), 1);
+    QCOMPARE(engine.allFiles().size(), 3);
+    QCOMPARE(QDir(engine.downloads()).entryList(QDir::Files).size(), 3);
 }
 
 // Entries that a site's listing names (extractor and id), held finished in the same format, are

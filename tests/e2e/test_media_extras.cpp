@@ -352,10 +352,12 @@ void TestMediaExtras::codec_asChosen() {
              qPrintable(p.formatName));
 }
 
-// 500 KiB a second on a 6 MB file: about 12 s, from the first request to the end.
+// 500 KiB a second on a 6 MB file: about 12 s, from the first request to the end. Nothing is
+// written into the file afterwards, so that the time is the download's.
 void TestMediaExtras::speedLimit_isHeld() {
     MediaExtras extras;
     extras.speedLimit = QStringLiteral("500K");
+    extras.cover = extras.metadata = extras.chapters = false;
     Engine engine;
     FixtureServer &server = FixtureServer::instance();
     const qint64 before = server.bytesSent(QStringLiteral("/long.mp4"));

@@ -9,8 +9,10 @@
 #include "domain/services/files_services.h"
 #include "domain/services/library_actions.h"
 #include "library_fixtures.h"
+#include "router.h"
 #include "screens/explorer_page/explorer_page_state.h"
 #include "screens/explorer_page/playlist_picker_model.h"
+#include "screens/setting_page/media_extras_state.h"
 #include "tarnwick_app.h"
 
 #include <QApplication>
@@ -91,6 +93,29 @@ void openScene(const QString &scene, QObject *window, QQmlEngine &engine, Tarnwi
         call("alreadyDownloadedDialog", "ask", Q_ARG(QVariant, fileId),
              Q_ARG(QVariant, QStringLiteral("Behind the scenes")),
              Q_ARG(QVariant, QStringLiteral("https://www.example.com/watch?v=abc")));
+    } else if (scene == QLatin1String("moreSettings")) {
+        MediaExtrasState *extras = tarnwick.downloadExtras();
+        extras->setSubtitleLanguages(QStringLiteral("en, de"));
+        extras->setAutoSubtitles(true);
+        extras->setSponsorBlock(int(MediaExtras::SponsorBlock::remove));
+        extras->setSpeedLimit(QStringLiteral("2M"));
+        call("moreSettingFlyout", "open");
+    } else if (scene == QLatin1String("settingsExtras")) {
+        MediaExtrasState *extras = tarnwick.extrasDefaults();
+        extras->setSubtitleLanguages(QStringLiteral("en, de"));
+        extras->setSubtitlesBeside(true);
+        extras->setSponsorBlock(int(MediaExtras::SponsorBlock::mark));
+        extras->setSponsorCategory(QStringLiteral("intro"), true);
+        tarnwick.router()->go(QStringLiteral("/zir/settings"));
+        // The page shows its media extras at the top.
+        QTimer::singleShot(300, window, [window] {
+            auto *flickable = window->findChild<QQuickItem *>(QStringLiteral("settingsFlickable"));
+            auto *card = window->findChild<QQuickItem *>(QStringLiteral("mediaExtrasCard"));
+            if (flickable && card)
+                flickable->setProperty("contentY", card->y() - 20);
+            else
+                std::fprintf(stderr, "no settings page in the window\n");
+        });
     } else if (scene == QLatin1String("linkImport")) {
         const QVariantList lines{
             QVariantMap{{QStringLiteral("number"), 3}, {QStringLiteral("text"), "see below"}},

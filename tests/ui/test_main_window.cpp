@@ -1,5 +1,6 @@
 // The main window's behaviour: the pane, closing, the clipboard notification, the tool screen
 // takeover and the settings page, without a display.
+#include "data/media_extras_settings.h"
 #include "data/storage_services.h"
 #include "data/store.h"
 #include "domain/services/files_services.h"
@@ -10,6 +11,7 @@
 #include "provider/home_provider.h"
 #include "router.h"
 #include "screens/home_page/main_window_state.h"
+#include "screens/setting_page/media_extras_state.h"
 #include "screens/setting_page/settings_view_state.h"
 #include "theme/app_theme.h"
 #include "theme/system_color_scheme.h"
@@ -74,6 +76,9 @@ private slots:
     void settings_unusableFolderIsRefused_data();
     void settings_unusableFolderIsRefused();
     void settings_folderNotSavedIsSaid();
+    void mediaExtras_textsAreCheckedThenStored_data();
+    void mediaExtras_textsAreCheckedThenStored();
+    void mediaExtras_choicesAreStoredAndReadBack();
 
 private:
     FakeNotification *notification() const {
@@ -543,6 +548,125 @@ void TestMainWindow::settings_folderNotSavedIsSaid() {
     QVERIFY2(view.downloadFolderError().startsWith(QStringLiteral("Cannot save the settings file")),
              qPrintable(view.downloadFolderError()));
     QCOMPARE(view.downloadFolder(), folder); // in force for this run, and said so
+}
+
+namespace {
+// The settings page's form of the media extras, backed by the settings as the window does.
+std::unique_ptr<MediaExtrasState> extrasDefaults(StorageService &settings) {
+    return std::make_unique<MediaExtrasState>(
+        [&settings] { return media_extras_settings::read(settings); },
+        [&settings](const MediaExtras &extras) { media_extras_settings::write(settings, extras); });
+}
+} // namespace
+
+void TestMainWindow::mediaExtras_textsAreCheckedThenStored_data() {
+    QTest::addColumn<QString>("field");
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<bool>("taken");
+    QTest::addColumn<QString>("shown"); // the value in force afterwards
+    QTest::newRow("languages") << "languages"
+                               << " en, pt-BR " << true << "en, pt-BR";
+    QTest::newRow("all languages") << "languages"
+                                   << "de,all" << true << "all";
+    QTest::newRow("no languages") << "languages"
+                                  << "" << true << "";
+    QTest::newRow("languages with an option") << "languages"
+                                              << "en,--exec=x" << false << "fr";
+    QTest::newRow("languages with spaces") << "languages"
+                                           << "en de" << false << "fr";
+    QTest::newRow("speed") << "speed"
+                           << "2m" << true << "2M";
+    QTest::newRow("fractional speed") << "speed"
+                                      << "1.5K" << true << "1.5K";
+    QTest::newRow("no limit") << "speed"
+                              << " " << true << "";
+    QTest::newRow("speed in words") << "speed"
+                                    << "fast" << false << "300K";
+    QTest::newRow("negative speed") << "speed"
+                                    << "-1M" << false << "300K";
+    QTest::newRow("server") << "api"
+                            << "http://127.0.0.1:8/api" << true << "http://127.0.0.1:8/api";
+    QTest::newRow("public server") << "api"
+                                   << "" << true << "";
+    QTest::newRow("server by ftp") << "api"
+                                   << "ftp://host/x" << false << "https://sb.example";
+}
+
+// A text is stored in its normal form when it is taken; a refused one leaves the value in force
+// as it was, stored and shown, and says why in the user's language.
+void TestMainWindow::mediaExtras_textsAreCheckedThenStored() {
+    QFETCH(QString, field);
+    QFETCH(QString, text);
+    QFETCH(bool, taken);
+    QFETCH(QString, shown);
+    std::unique_ptr<MediaExtrasState> form = extrasDefaults(*m_settings);
+    QVERIFY(form->setSubtitleLanguages(QStringLiteral("fr")));
+    QVERIFY(form->setSpeedLimit(QStringLiteral("300K")));
+    QVERIFY(form->setSponsorBlockApi(QStringLiteral("https://sb.example")));
+    QSignalSpy changed(form.get(), &MediaExtrasState::changed);
+
+    bool result = false;
+    QString error;
+    const auto value = [&field](const MediaExtrasState &f) {
+        return field == QLatin1String("languages") ? f.subtitleLanguages()
+               : field == QLatin1String("speed")   ? f.speedLimit()
+                                                   : f.sponsorBlockApi();
+    };
+    if (field == QLatin1String("languages")) {
+        result = form->setSubtitleLanguages(text);
+        error = form->subtitleLanguagesError();
+    } else if (field == QLatin1String("speed")) {
+        result = form->setSpeedLimit(text);
+        error = form->speedLimitError();
+    } else {
+        result = form->setSponsorBlockApi(text);
+        error = form->sponsorBlockApiError();
+    }
+    QCOMPARE(result, taken);
+    QCOMPARE(error.isEmpty(), taken);
+    QCOMPARE(changed.count(), 1); // the field shows the outcome either way
+    QCOMPARE(value(*form), shown);
+    QCOMPARE(value(*extrasDefaults(*m_settings)), shown); // as stored
+    QCOMPARE(media_extras_settings::read(*m_settings), form->extras());
+
+    form->open(); // the page opened again forgets the refusal
+    QVERIFY(form->subtitleLanguagesError().isEmpty() && form->speedLimitError().isEmpty() &&
+            form->sponsorBlockApiError().isEmpty());
+}
+
+// The choices of menus and boxes are stored at once and read back by the next form, and the
+// record they make is what the next download command is built from.
+void TestMainWindow::mediaExtras_choicesAreStoredAndReadBack() {
+    std::unique_ptr<MediaExtrasState> form = extrasDefaults(*m_settings);
+    QCOMPARE(form->extras(), MediaExtras()); // nothing stored: the defaults
+    form->setAutoSubtitles(true);
+    form->setSubtitlesBeside(true);
+    form->setSubtitleFileFormat(1);
+    form->setCover(false);
+    form->setMetadata(false);
+    form->setChapters(false);
+    form->setCodec(2);
+    form->setCodec(7); // no such choice: ignored
+    form->setSponsorBlock(2);
+    form->setSponsorCategory(QStringLiteral("intro"), true);
+    form->setSponsorCategory(QStringLiteral("sponsor"), false);
+    form->setSponsorCategory(QStringLiteral("no-such"), true);
+
+    MediaExtras expected;
+    expected.autoSubtitles = true;
+    expected.subtitlesBeside = true;
+    expected.subtitleFileFormat = QStringLiteral("vtt");
+    expected.cover = expected.metadata = expected.chapters = false;
+    expected.codec = MediaExtras::Codec::small;
+    expected.sponsorBlock = MediaExtras::SponsorBlock::mark;
+    expected.sponsorCategories = QStringList{QStringLiteral("intro")};
+    QCOMPARE(form->extras(), expected);
+    QCOMPARE(extrasDefaults(*m_settings)->extras(), expected);
+
+    // A choice needs one category: the last one stays ticked.
+    form->setSponsorCategory(QStringLiteral("intro"), false);
+    QCOMPARE(form->sponsorCategories(), QStringList{QStringLiteral("intro")});
+    QVERIFY(!form->sponsorCategoryNames().contains(QStringLiteral("all")));
 }
 
 QTEST_MAIN(TestMainWindow)

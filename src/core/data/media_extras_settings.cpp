@@ -92,6 +92,21 @@ MediaExtras read(const StorageService &s) {
     return e;
 }
 
+void write(StorageService &s, const MediaExtras &e) {
+    s._write(kSubtitleLanguages, e.subtitleLanguages.join(QLatin1Char(',')));
+    s._write(kAutoSubtitles, e.autoSubtitles);
+    s._write(kSubtitlesBeside, e.subtitlesBeside);
+    s._write(kSubtitleFileFormat, e.subtitleFileFormat);
+    s._write(kCover, e.cover);
+    s._write(kMetadata, e.metadata);
+    s._write(kChapters, e.chapters);
+    s._write(kSponsorBlock, media_extras::sponsorBlockName(e.sponsorBlock));
+    s._write(kSponsorCategories, e.sponsorCategories.join(QLatin1Char(',')));
+    s._write(kSponsorBlockApi, e.sponsorBlockApi);
+    s._write(kCodec, media_extras::codecName(e.codec));
+    s._write(kSpeedLimit, e.speedLimit);
+}
+
 Status setSubtitleLanguages(StorageService &s, const QString &languages) {
     return store(s, kSubtitleLanguages, languages, [](const QString &v) -> Result<QString> {
         const Result<QStringList> list = media_extras::parseLanguages(v);

@@ -13,6 +13,8 @@ namespace media_extras_settings {
 // The stored defaults of the registered StorageService, else the record's own.
 MediaExtras defaults();
 MediaExtras read(const StorageService &settings);
+// Stores every value of a record (one that the parsers made, so each is taken).
+void write(StorageService &settings, const MediaExtras &extras);
 
 // "" for none, else a language list ("en, de") or "all".
 Status setSubtitleLanguages(StorageService &settings, const QString &languages);

@@ -22,6 +22,7 @@ const char *const kToolFetchConsent = "toolFetchConsent";
 const char *const kLastToolCheck = "lastToolCheck";
 const char *const kDownloadsAtOnce = "downloadsAtOnce";
 const char *const kConcurrentFragments = "concurrentFragments";
+const char *const kDownloadAgain = "downloadAgain";
 const char *const kProxy = "proxy";
 } // namespace
 
@@ -212,4 +213,11 @@ QString StorageService::proxy() const {
 }
 void StorageService::proxy(const QString &value) {
     _write(QLatin1String(kProxy), value);
+}
+
+bool StorageService::downloadAgain() const {
+    return flag(kDownloadAgain, false);
+}
+void StorageService::downloadAgain(bool value) {
+    _write(QLatin1String(kDownloadAgain), value);
 }

@@ -66,6 +66,10 @@ public:
     // its password (see proxy_setting.h, which is the way to change it).
     QString proxy() const;
     void proxy(const QString &value);
+    // Whether a link whose media the library holds already is downloaded again without asking
+    // (and a playlist's picker leaves such entries ticked). Off by default.
+    bool downloadAgain() const;
+    void downloadAgain(bool value);
 
     // The stored value of `key` as it is (invalid when missing), for settings kept by their
     // own modules (media_extras_settings).

@@ -82,17 +82,8 @@ QString DownloadCommands::siteRunCookieFile() const {
 
 // The video site's links get its cookie file, as they always did; a link of another site gets
 // that site's own file when the user signed in there (matched by registrable domain).
-// Whether the link's host is one of the video site's: its cookies go to nothing else, whatever
-// else the link's text holds ("https://other.example/?next=youtube.com").
-static bool isVideoSiteHost(const QString &url) {
-    const QString host = QUrl(url.trimmed()).host();
-    const SiteConfig &site = SiteConfig::instance();
-    return CookieUtils::hostInDomain(host, site.videoSiteDomain) ||
-           CookieUtils::hostInDomain(host, site.shortLinkDomain);
-}
-
 QString DownloadCommands::cookieArguments() const {
-    if (isVideoSiteHost(m_url)) {
+    if (site_cookies::isVideoSiteLink(m_url)) {
         if (!_getYouTubeCookieFile())
             return {};
         return bare(QStringLiteral("--cookies")) + quoted(runCookieFile());
@@ -151,7 +142,9 @@ QString DownloadCommands::downloadArguments(const CutRange &range) const {
     }
     text +=
         command_line::joinArguments(m_config.extras.arguments(resultExtension(), m_config.dlVideo));
-    if (!range.isWholeMedia())
+    // Through a proxy that ffmpeg cannot speak to, the whole media comes through the tool's own
+    // downloader and is cut afterwards, rather than the range going around the proxy.
+    if (!range.isWholeMedia() && proxy_setting::ffmpegFollowsIt())
         text += sectionArguments(range);
     // Streams cut into fragments (HLS, DASH) are fetched several fragments at a time: sites
     // cap what one connection gets. Whole files ignore it.

@@ -290,4 +290,37 @@ TestCase {
         compare(quitSpy.count, 1)
         quitSpy.clear()
     }
+
+    // The settings page's extras are the defaults: stored, and in force for the next downloads
+    // of the library page; the switch to download again what the library holds is stored too.
+    function test_settingsPageHoldsTheExtrasDefaults() {
+        Router.go("/zir/settings")
+        tryVerify(() => content("mediaExtrasCard") !== null)
+        const card = content("mediaExtrasCard")
+        verify(find(card, "coverBox").visible)
+        const languages = find(card, "subtitleLanguagesField")
+        languages.text = "en, de"
+        languages.editingFinished()
+        compare(ExtrasDefaults.subtitleLanguages, "en, de")
+        DownloadExtras.open()
+        compare(DownloadExtras.subtitleLanguages, "en, de")
+        const codec = find(card, "codecMenu")
+        codec.chosen(1)
+        compare(ExtrasDefaults.codec, 1)
+        const api = find(card, "sponsorBlockApiField")
+        api.text = "not an address"
+        api.editingFinished()
+        verify(ExtrasDefaults.sponsorBlockApiError !== "")
+        compare(ExtrasDefaults.sponsorBlockApi, "")
+        const again = find(card, "downloadAgainBox")
+        verify(!again.checked)
+        again.toggle()
+        again.toggled()
+        verify(SettingsView.downloadAgain)
+
+        // As they were, for the tests that follow.
+        ExtrasDefaults.setSubtitleLanguages("")
+        ExtrasDefaults.setCodec(0)
+        SettingsView.downloadAgain = false
+    }
 }

@@ -621,4 +621,49 @@ TestCase {
         compare(titles, ["one", "three"])
         verify(!content("alreadyDownloadedDialog").visible) // a playlist's pick asks nothing
     }
+
+    // The flyout's subtitles, codec and speed apply to the next downloads (not to the settings'
+    // defaults); a refused speed says why and keeps the one in force. The row then names the
+    // subtitles that were written.
+    function test_r_flyoutExtrasReachTheDownloadAndItsRow() {
+        mouseClick(content("moreSettingButton"))
+        const flyout = content("moreSettingFlyout")
+        tryVerify(() => flyout.opened)
+        const form = find(flyout.contentItem, "downloadExtrasForm")
+        const languages = find(form, "subtitleLanguagesField")
+        verify(!find(form, "coverBox").visible) // the settings page's, not the flyout's
+        languages.forceActiveFocus()
+        typeText("en")
+        keyClick(Qt.Key_Return)
+        compare(DownloadExtras.subtitleLanguages, "en")
+        const speed = find(form, "speedLimitField")
+        speed.forceActiveFocus()
+        typeText("fast")
+        keyClick(Qt.Key_Return)
+        compare(DownloadExtras.speedLimitError,
+                "Give a speed in bytes a second, such as 500K or 2M, or leave it empty for no limit.")
+        compare(DownloadExtras.speedLimit, "")
+        speed.selectAll()
+        typeText("20M")
+        keyClick(Qt.Key_Return)
+        compare(DownloadExtras.speedLimitError, "")
+        compare(DownloadExtras.speedLimit, "20M")
+        flyout.close()
+        tryVerify(() => !flyout.visible)
+        ExtrasDefaults.open()
+        compare(ExtrasDefaults.subtitleLanguages, "")
+        compare(ExtrasDefaults.speedLimit, "")
+
+        const seen = startAndWatch(() => {
+            DownloadProvider.linkText = Fixtures.url("/extras/subtitled.html")
+            mouseClick(content("downloadButton"))
+        })
+        tryVerify(() => seen.row.status === 3, 120000, "the page's video downloads")
+        tryCompare(find(seen.row, "rowSubtitles"), "text", "·  Subtitles: en", 5000)
+        verify(find(seen.row, "rowSubtitles").visible)
+
+        // Back to no subtitles and no limit for whatever follows.
+        DownloadExtras.setSubtitleLanguages("")
+        DownloadExtras.setSpeedLimit("")
+    }
 }

@@ -82,6 +82,7 @@ ListView {
         missing: row.model.missing
         speed: row.model.speed
         timeLeft: row.model.timeLeft
+        subtitles: row.model.subtitles
         selected: ListView.isCurrentItem
         onClicked: {
             list.currentIndex = row.index

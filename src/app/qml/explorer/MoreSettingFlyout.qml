@@ -3,10 +3,12 @@ import QtQuick
 import QtQuick.Controls
 import QtQuick.Layouts
 import Tarnwick
+import ".."
 
-// The video height or audio bitrate, and the part of the media to keep. It starts from the
-// stored options each time it opens and stores every change at once; a start at or after the
-// end is refused (and said so) instead of being stored.
+// The video height or audio bitrate, the part of the media to keep, and the subtitles, codecs,
+// SponsorBlock and speed of the downloads started from the page. It starts from the options in
+// force each time it opens and applies every change at once; a start at or after the end is
+// refused (and said so) instead of being stored.
 Popup {
     id: root
     objectName: "moreSettingFlyout"
@@ -20,6 +22,7 @@ Popup {
 
     onAboutToShow: {
         ExplorerPage.beginTrimEdit()
+        DownloadExtras.open()
         startField.setTime(ExplorerPage.startTime)
         endField.setTime(ExplorerPage.endTime)
         startBox.checked = ExplorerPage.useStartTime
@@ -70,7 +73,7 @@ Popup {
                     Qt.callLater(() => startBox.checked = time === "00:00:00")
                 }
             }
-            CheckBox {
+            ThemedCheckBox {
                 id: startBox
                 objectName: "startOfVideo"
                 text: qsTrId("startOfVideo")
@@ -108,7 +111,7 @@ Popup {
                     Qt.callLater(() => endBox.checked = time === "00:00:00")
                 }
             }
-            CheckBox {
+            ThemedCheckBox {
                 id: endBox
                 objectName: "endOfVideo"
                 text: qsTrId("endOfVideo")
@@ -118,6 +121,21 @@ Popup {
                         endField.setTime("00:00:00")
                 }
             }
+        }
+
+        Rectangle {
+            Layout.fillWidth: true
+            Layout.topMargin: 4
+            implicitHeight: 1
+            color: AppTheme.lineColor
+        }
+
+        MediaExtrasForm {
+            objectName: "downloadExtrasForm"
+            Layout.fillWidth: true
+            form: DownloadExtras
+            full: false
+            labelWidth: 110
         }
     }
 }

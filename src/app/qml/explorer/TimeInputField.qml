@@ -3,6 +3,7 @@ import QtQuick
 import QtQuick.Controls
 import QtQuick.Layouts
 import Tarnwick
+import ".."
 
 // Three two-digit boxes (hours, minutes, seconds). Each edit is filtered to 00..59; every
 // change the user makes reports the time "HH:MM:SS".
@@ -25,7 +26,7 @@ RowLayout {
 
     Repeater {
         model: ["hours", "minutes", "seconds"]
-        delegate: TextField {
+        delegate: ThemedTextField {
             id: box
             required property string modelData
             required property int index

@@ -31,6 +31,7 @@ Rectangle {
     property bool missing: false
     property string speed
     property string timeLeft
+    property string subtitles // the languages of the subtitles written: "en, de"
     // Its form.
     property bool playListMode: false
     property bool isPlaying: false
@@ -200,6 +201,16 @@ Rectangle {
                     objectName: "rowDate"
                     text: root.playListMode ? root.format : root.date
                     textFormat: Text.PlainText
+                    font.pixelSize: 12
+                    color: AppTheme.secondaryTextColor
+                }
+                Text {
+                    objectName: "rowSubtitles"
+                    Layout.fillWidth: true
+                    visible: root.subtitles !== "" && !root.playListMode
+                    text: "·  " + qsTrId("subtitlesWritten").arg(root.subtitles)
+                    textFormat: Text.PlainText
+                    elide: Text.ElideRight
                     font.pixelSize: 12
                     color: AppTheme.secondaryTextColor
                 }

@@ -1,7 +1,7 @@
 import QtQuick
 import Tarnwick
 
-// A download from the video site failed in a way that signing in may cure. Its button leads
+// A download failed in a way that signing in to its site may cure. Its button leads
 // to the sign-in; the cookie file in use stays as it is until a new sign-in succeeded. For a
 // site that refuses the built-in browser's sign-in, it also offers the sign-in of the user's
 // own browser or a cookie file.
@@ -9,10 +9,11 @@ NoticeFrame {
     id: root
     objectName: "loginRequiredNotice"
     property var fileId: 0
+    property string site: "" // another site than the video site, by its name
     signal signInRequested()
     heading: "Tarnwick Downloader - " + qsTrId("loginRequired").toUpperCase()
     picture: "qrc:/assets/images/bx_error.png"
-    message: qsTrId("loginRequiredMessage")
+    message: root.site === "" ? qsTrId("loginRequiredMessage") : qsTrId("loginRequiredMessageSite").arg(root.site)
     detail: qsTrId("loginReasons")
     buttonText: qsTrId("loginNow").toUpperCase()
     extraSource: "qrc:/qml/browser_page/BrowserSignInSettings.qml"

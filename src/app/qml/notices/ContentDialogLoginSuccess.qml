@@ -1,16 +1,17 @@
 import QtQuick
 import Tarnwick
 
-// The sign-in window found the user signed in. The cross and the button both close it and
+// The sign-in window found the user signed in (to the video site, or to the site it names). The cross and the button both close it and
 // then run the action it was given.
 NoticeFrame {
     id: root
     objectName: "loginSuccessNotice"
     property var action: null
+    property string site: "" // another site than the video site, by its name
     heading: "Tarnwick Downloader - " + qsTrId("loginSuccess").toUpperCase()
     picture: "qrc:/assets/svg/bx_success.svg"
     message: qsTrId("loginSuccessMessage")
-    detail: qsTrId("loginSuccessDetails")
+    detail: root.site === "" ? qsTrId("loginSuccessDetails") : qsTrId("loginSuccessDetailsSite").arg(root.site)
     buttonText: qsTrId("continueLogin").toUpperCase()
     function finish() {
         root.close()

@@ -181,8 +181,9 @@ Rectangle {
             errorNotice.failureText = failureText
             errorNotice.open()
         }
-        function onSignInDialogRequested(fileId) {
+        function onSignInDialogRequested(fileId, site) {
             loginNotice.fileId = fileId
+            loginNotice.site = site
             loginNotice.open()
         }
     }

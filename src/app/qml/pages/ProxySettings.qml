@@ -48,15 +48,13 @@ ColumnLayout {
         visible: root.mode === 2
         spacing: 10
         Layout.fillWidth: true
-        TextField {
+        ThemedTextField {
             id: address
             objectName: "proxyAddressField"
             Layout.fillWidth: true
             Layout.maximumWidth: 520
             text: NetworkSettings.proxyAddress
             placeholderText: "socks5://user:password@host:1080"
-            color: AppTheme.primaryTextColor
-            selectByMouse: true
             onAccepted: NetworkSettings.applyProxy(2, address.text)
         }
         TextButton {

@@ -6,8 +6,8 @@ import QtQuick.Layouts
 import Tarnwick
 import ".."
 
-// The download folder, the three switches, the interface language and the download limits;
-// every change is stored at once.
+// The download folder, the three switches, the interface language, the download limits, what
+// downloads include, the proxy and the sites signed in; every change is stored at once.
 Rectangle {
     id: root
     objectName: "settingsPage"
@@ -18,9 +18,11 @@ Rectangle {
     Component.onCompleted: {
         SettingsView.open()
         NetworkSettings.open()
+        ExtrasDefaults.open()
     }
 
     Flickable {
+        objectName: "settingsFlickable"
         anchors.fill: parent
         contentHeight: column.implicitHeight
         clip: true
@@ -110,20 +112,20 @@ Rectangle {
                     ColumnLayout {
                         Layout.alignment: Qt.AlignTop
                         spacing: 20
-                        SettingCheckBox {
+                        ThemedCheckBox {
                             objectName: "showPopup"
                             text: qsTrId("showPopup")
                             checked: SettingsView.isShowPopup
                             onToggled: SettingsView.isShowPopup = checked
                         }
-                        SettingCheckBox {
+                        ThemedCheckBox {
                             objectName: "useExternalPlayer"
                             text: qsTrId("useExternalPlayer")
                             checked: SettingsView.isUseExternalPlayer
                             onToggled: SettingsView.isUseExternalPlayer = checked
                         }
                     }
-                    SettingCheckBox {
+                    ThemedCheckBox {
                         objectName: "minimizeToTray"
                         Layout.alignment: Qt.AlignTop
                         text: qsTrId("minimizeToTrayOnClose")
@@ -187,6 +189,28 @@ Rectangle {
             }
 
             Card {
+                objectName: "mediaExtrasCard"
+                Layout.fillWidth: true
+                Layout.margins: 20
+                Layout.topMargin: 0
+                color: root.cardColor
+                title: Translations.upper(qsTrId("mediaExtras"))
+
+                MediaExtrasForm {
+                    Layout.fillWidth: true
+                    Layout.maximumWidth: 760
+                    form: ExtrasDefaults
+                }
+                ThemedCheckBox {
+                    objectName: "downloadAgainBox"
+                    Layout.topMargin: 20
+                    text: qsTrId("downloadAgainSetting")
+                    checked: SettingsView.downloadAgain
+                    onToggled: SettingsView.downloadAgain = checked
+                }
+            }
+
+            Card {
                 Layout.fillWidth: true
                 Layout.margins: 20
                 Layout.topMargin: 0
@@ -242,38 +266,6 @@ Rectangle {
                 font.weight: 600
                 color: AppTheme.secondaryTextColor
             }
-        }
-    }
-
-    component SettingCheckBox: CheckBox {
-        id: box
-        spacing: 10
-        indicator: Rectangle {
-            // The box stands on the reading side of its label.
-            x: box.mirrored ? box.width - width - box.rightPadding : box.leftPadding
-            y: (box.height - height) / 2
-            implicitWidth: 20
-            implicitHeight: 20
-            radius: 4
-            color: box.checked ? AppTheme.accent : "transparent"
-            border.color: box.checked ? AppTheme.accent : AppTheme.neutralGrey
-            Text {
-                anchors.centerIn: parent
-                visible: box.checked
-                text: "✓"
-                color: "#ffffff"
-                font.pixelSize: 14
-                font.bold: true
-            }
-        }
-        contentItem: Text {
-            leftPadding: box.mirrored ? 0 : box.indicator.width + box.spacing
-            rightPadding: box.mirrored ? box.indicator.width + box.spacing : 0
-            horizontalAlignment: Text.AlignLeft
-            text: box.text
-            font.pixelSize: 14
-            color: AppTheme.primaryTextColor
-            verticalAlignment: Text.AlignVCenter
         }
     }
 }

@@ -53,14 +53,12 @@ ColumnLayout {
     RowLayout {
         spacing: 10
         Layout.fillWidth: true
-        TextField {
+        ThemedTextField {
             id: site
             objectName: "signInSiteField"
             Layout.fillWidth: true
             Layout.maximumWidth: 520
             placeholderText: qsTrId("signInSitePlaceholder")
-            color: AppTheme.primaryTextColor
-            selectByMouse: true
             onAccepted: NetworkSettings.signIn(site.text)
         }
         TextButton {

@@ -23,7 +23,8 @@ Item {
                 signIn.setSource("AuthBrowserModal.qml", { session: BrowserController.signIn })
         }
         // The success notice first; the page is reloaded when the user closes it.
-        function onLoginSucceeded() {
+        function onLoginSucceeded(site) {
+            loginSuccess.site = site
             loginSuccess.open()
         }
     }

@@ -374,7 +374,8 @@ QStringList BrowserPageController::proxyLogin(const QString &host) const {
 void BrowserPageController::endSignIn(bool signedIn) {
     if (!m_signIn)
         return;
-    if (!m_signIn->site().isEmpty()) {
+    const QString site = m_signIn->site();
+    if (!site.isEmpty()) {
         if (signedIn)
             emit signedInSitesChanged();
     } else if (signedIn) {
@@ -386,5 +387,5 @@ void BrowserPageController::endSignIn(bool signedIn) {
     m_signIn.release()->deleteLater();
     emit signInChanged();
     if (signedIn)
-        emit loginSucceeded();
+        emit loginSucceeded(site);
 }

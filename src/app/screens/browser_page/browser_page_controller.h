@@ -152,9 +152,9 @@ signals:
     void downloadRequested(const QString &url);
     // The sign-in window is to open on `url`.
     void signInWindowRequested(const QString &url);
-    // The sign-in window found a sign-in; the login-success notice follows, and its dismissal
-    // calls reloadPage.
-    void loginSucceeded();
+    // The sign-in window found a sign-in to `site` ("" for the video site); the login-success
+    // notice follows, and its dismissal calls reloadPage.
+    void loginSucceeded(const QString &site);
     // The sites that keep a sign-in changed (a sign-in to another site, or a sign-out).
     void signedInSitesChanged();
     // A download from the video site failed in a way a sign-in may cure (the login-required

@@ -15,6 +15,7 @@
 #include "utils/handle_resume_download.h"
 #include "utils/link_list.h"
 #include "utils/service_registry.h"
+#include "utils/site_cookies.h"
 #include "utils/validate_link.h"
 
 #include <QClipboard>
@@ -60,7 +61,7 @@ ExplorerPageState::ExplorerPageState(Services services, QObject *parent)
         connect(requests, &DownloadRequests::signInDialogRequested, this,
                 [this](const ZirFile &) { m_failedLinkError.clear(); });
         connect(requests, &DownloadRequests::signInDialogRequested, this,
-                [this](const ZirFile &file) { emit signInDialogRequested(file.id); });
+                [this](const ZirFile &file) { requestSignIn(file); });
         connect(requests, &DownloadRequests::downloadSucceeded, this, [this](const ZirFile &file) {
             if (m_open)
                 emit downloadSucceeded(file.title);
@@ -68,8 +69,11 @@ ExplorerPageState::ExplorerPageState(Services services, QObject *parent)
         connect(requests, &DownloadRequests::playlistListingChanged, this,
                 &ExplorerPageState::busyChanged);
         connect(requests, &DownloadRequests::playlistListed, this,
-                [this](const QList<VideoInfo> &entries) {
+                [this, requests](const QList<VideoInfo> &entries) {
                     m_playlist->setEntries(entries);
+                    // Ticked, unless the settings say to download such media again.
+                    m_playlist->setSkipDownloaded(requests->repeats() !=
+                                                  DownloadRequests::Repeats::download);
                     emit playlistListed(int(entries.size()));
                 });
         connect(requests, &DownloadRequests::moveDownloadPane, this,
@@ -606,6 +610,13 @@ void ExplorerPageState::copyError(qint64 id) {
     emit copiedToClipboard();
 }
 
+// The notice names the site to sign in to when it is not the video site.
+void ExplorerPageState::requestSignIn(const ZirFile &file) {
+    emit signInDialogRequested(file.id, site_cookies::isVideoSiteLink(file.url)
+                                            ? QString()
+                                            : site_cookies::siteOfLink(file.url));
+}
+
 void ExplorerPageState::openFailureRemedy(qint64 id) {
     const int row = m_files->rowOf(id);
     if (row < 0)
@@ -615,7 +626,9 @@ void ExplorerPageState::openFailureRemedy(qint64 id) {
     QString page;
     switch (remedy) {
     case failure_cause::Remedy::signIn:
-        emit signInDialogRequested(id);
+        if (const std::optional<ZirFile> file =
+                m_services.store ? m_services.store->getFileRow(id) : std::nullopt)
+            requestSignIn(*file);
         return;
     case failure_cause::Remedy::settings:
         page = QStringLiteral("/zir/settings");

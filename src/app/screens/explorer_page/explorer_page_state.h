@@ -223,7 +223,8 @@ signals:
     // Hooks of the notices, the playlist picker and the file menu.
     // `failureText`: what went wrong in plain words, or empty when that is not known.
     void linkErrorDialogRequested(const QString &failureText);
-    void signInDialogRequested(qint64 fileId);
+    // `site`: the site to sign in to when it is not the video site, else "".
+    void signInDialogRequested(qint64 fileId, const QString &site);
     void playlistListed(int count);
     void fileMenuRequested(qint64 fileId, qreal x, qreal y);
     void folderMenuRequested(qint64 folderId, qreal x, qreal y);
@@ -241,6 +242,7 @@ signals:
 
 private:
     const SettingDownloadMapper &config() const;
+    void requestSignIn(const ZirFile &file);
     void getData();
     void readFolder();
     void readFolderRows();

@@ -221,7 +221,7 @@ void FileListModel::liveChanged(qint64 id) {
     if (row >= 0)
         emit dataChanged(index(row), index(row),
                          {QueuedRole, RunningElsewhereRole, SpeedRole, TimeLeftRole,
-                          ErrorDetailRole, FailureTextRole, FailureRemedyRole});
+                          ErrorDetailRole, FailureTextRole, FailureRemedyRole, SubtitlesRole});
 }
 
 QString FileListModel::errorDetail(const FileRow &file) const {
@@ -291,6 +291,10 @@ QVariant FileListModel::data(const QModelIndex &index, int role) const {
         const auto figures = live();
         return figures ? figures->timeLeft : QString();
     }
+    case SubtitlesRole: {
+        const auto figures = live();
+        return figures ? figures->subtitles.join(QLatin1String(", ")) : QString();
+    }
     default:
         return {};
     }
@@ -318,5 +322,6 @@ QHash<int, QByteArray> FileListModel::roleNames() const {
         {MissingRole, "missing"},
         {SpeedRole, "speed"},
         {TimeLeftRole, "timeLeft"},
+        {SubtitlesRole, "subtitles"},
     };
 }

@@ -39,6 +39,7 @@ public:
         MissingRole, // finished, but its file is gone from disk
         SpeedRole,
         TimeLeftRole,
+        SubtitlesRole, // the languages of the subtitles this session's run wrote: "en, de"
     };
     Q_ENUM(Role)
 

@@ -25,6 +25,7 @@ void SettingsViewState::open() {
     m_minimizeToTray = m_settings->isMinimizeToTray();
     m_downloadsAtOnce = m_settings->downloadsAtOnce();
     m_concurrentFragments = m_settings->concurrentFragments();
+    m_downloadAgain = m_settings->downloadAgain();
     // A stored locale outside the list shows the language actually in force.
     const int exact = indexOfLocale(m_settings->locale());
     m_languageIndex =
@@ -83,6 +84,12 @@ void SettingsViewState::setConcurrentFragments(int count) {
 
 QStringList SettingsViewState::concurrentFragmentsChoices() {
     return numbers(StorageService::minConcurrentFragments, StorageService::maxConcurrentFragments);
+}
+
+void SettingsViewState::setDownloadAgain(bool value) {
+    m_settings->downloadAgain(value);
+    m_downloadAgain = value;
+    emit changed();
 }
 
 QString SettingsViewState::languageName() const {

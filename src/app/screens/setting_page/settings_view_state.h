@@ -27,6 +27,7 @@ class SettingsViewState final : public QObject {
     Q_PROPERTY(int concurrentFragments READ concurrentFragments WRITE setConcurrentFragments NOTIFY
                    changed)
     Q_PROPERTY(QStringList concurrentFragmentsChoices READ concurrentFragmentsChoices CONSTANT)
+    Q_PROPERTY(bool downloadAgain READ downloadAgain WRITE setDownloadAgain NOTIFY changed)
 public:
     static constexpr int wideLayoutWidth = 1100;
 
@@ -54,6 +55,9 @@ public:
     void setConcurrentFragments(int count);
     // The menu's entries, "1" to "16".
     static QStringList concurrentFragmentsChoices();
+    // Whether media the library holds already is downloaded again without asking.
+    bool downloadAgain() const { return m_downloadAgain; }
+    void setDownloadAgain(bool value);
 
     int languageIndex() const { return m_languageIndex; }
     QString languageName() const;
@@ -90,6 +94,7 @@ private:
     bool m_minimizeToTray = true;
     int m_downloadsAtOnce = 3;
     int m_concurrentFragments = 4;
+    bool m_downloadAgain = false;
     int m_languageIndex = 0;
     QString m_downloadFolderError;
 };

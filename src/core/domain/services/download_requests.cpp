@@ -35,6 +35,12 @@ QString DownloadRequests::downloadDirectory() const {
     return FileService::instance()._baseDir();
 }
 
+DownloadRequests::Repeats DownloadRequests::repeats() const {
+    if (m_repeats == Repeats::ask && m_settings && m_settings->downloadAgain())
+        return Repeats::download;
+    return m_repeats;
+}
+
 void DownloadRequests::setConfig(const SettingDownloadMapper &config) {
     _config = config;
 }
@@ -69,7 +75,7 @@ void DownloadRequests::onDowload(const QString &url) {
 }
 
 void DownloadRequests::onDownloadVideo(const QString &url) {
-    requestVideo(url, m_repeats);
+    requestVideo(url, repeats());
 }
 
 void DownloadRequests::downloadAgain(const QString &url) {
@@ -129,7 +135,7 @@ Status DownloadRequests::onAddListDownloadItem(ZirFile &file, std::optional<qint
 }
 
 void DownloadRequests::dowloadVideo(const ZirFile &file) {
-    queueDownload(file, m_repeats);
+    queueDownload(file, repeats());
 }
 
 void DownloadRequests::queueDownload(const ZirFile &file, Repeats repeats) {

@@ -29,11 +29,13 @@ public:
     ~DownloadRequests() override;
 
     // What a request does when its media turns out to be in the library already, finished in
-    // the same form (already_downloaded): the window asks (alreadyInLibrary), the command line
-    // skips it (skippedAsDownloaded), or downloads it again when told to.
+    // the same form (already_downloaded): the window asks (alreadyInLibrary), unless the
+    // settings say to download it again; the command line skips it (skippedAsDownloaded), or
+    // downloads it again when told to.
     enum class Repeats { ask, skip, download };
     void setRepeats(Repeats repeats) { m_repeats = repeats; }
-    Repeats repeats() const { return m_repeats; }
+    // The rule in force: asking gives way to the settings' "download again".
+    Repeats repeats() const;
 
     // The page's options (loaded from the store when made, and again whenever it changes).
     const SettingDownloadMapper &config() const { return _config; }
