@@ -87,6 +87,8 @@ private slots:
     void rows_copyErrorAndAskToDelete();
     void rows_failureInPlainWordsWithItsButton_data();
     void rows_failureInPlainWordsWithItsButton();
+    void signInNotice_namesTheSiteUnlessItIsTheVideoSite_data();
+    void signInNotice_namesTheSiteUnlessItIsTheVideoSite();
 
 private:
     qint64 add(const QString &title, DownloadStatus status, const QString &format = "mp4",
@@ -955,6 +957,35 @@ void TestExplorerPage::rows_failureInPlainWordsWithItsButton() {
     m_page->openFailureRemedy(failed);
     QCOMPARE(signIn.count(), goesTo == QLatin1String("sign-in") ? 1 : 0);
     QCOMPARE(m_router->location(), goesTo.startsWith(QLatin1Char('/')) ? goesTo : before);
+}
+
+void TestExplorerPage::signInNotice_namesTheSiteUnlessItIsTheVideoSite_data() {
+    QTest::addColumn<QString>("url");
+    QTest::addColumn<QString>("site");
+    QTest::newRow("the video site") << "https://www.youtube.com/watch?v=a1" << "";
+    QTest::newRow("its short links") << "https://youtu.be/a1" << "";
+    QTest::newRow("another site") << "https://m.example.org/v/1" << "example.org";
+    QTest::newRow("another site naming the video site")
+        << "https://evil.test/?next=https://youtube.com/" << "evil.test";
+}
+
+// The sign-in notice of a failed row says which site to sign in to when it is not the video
+// site, whose own texts stay as they are.
+void TestExplorerPage::signInNotice_namesTheSiteUnlessItIsTheVideoSite() {
+    QFETCH(QString, url);
+    QFETCH(QString, site);
+    const qint64 failed = add(QStringLiteral("private"), DownloadStatus::failed);
+    ZirFile file = *objectbox()->getFileRow(failed);
+    file.url = url;
+    file.error = QStringLiteral("ERROR: [generic] a1: Private video. Sign in if you've been "
+                                "granted access to this video");
+    QVERIFY(objectbox()->updateFile(file));
+    m_page->open(kDownload);
+    QSignalSpy signIn(m_page.get(), &ExplorerPageState::signInDialogRequested);
+    m_page->openFailureRemedy(failed);
+    QCOMPARE(signIn.count(), 1);
+    QCOMPARE(signIn.first().at(0).toLongLong(), failed);
+    QCOMPARE(signIn.first().at(1).toString(), site);
 }
 
 QTEST_MAIN(TestExplorerPage)
