@@ -1,5 +1,6 @@
 #include "screens/setting_page/media_extras_state.h"
 
+#include <optional>
 #include <utility>
 
 MediaExtrasState::MediaExtrasState(Load load, Apply apply, QObject *parent)
@@ -39,19 +40,28 @@ void MediaExtrasState::change(const std::function<void(MediaExtras &)> &edit) {
     emit changed();
 }
 
+namespace {
+// A typed text: "" clears the value, anything else is read by `parse`; none when it refuses it.
+template <typename T, typename Parse> std::optional<T> typed(const QString &text, Parse parse) {
+    if (text.trimmed().isEmpty())
+        return T{};
+    const auto parsed = parse(text);
+    return parsed ? std::optional<T>(*parsed) : std::nullopt;
+}
+} // namespace
+
+bool MediaExtrasState::refuse(QString &error, const char *refusal) {
+    error = qtTrId(refusal);
+    emit changed();
+    return false;
+}
+
 bool MediaExtrasState::setSubtitleLanguages(const QString &text) {
-    QStringList languages;
-    if (!text.trimmed().isEmpty()) {
-        const Result<QStringList> parsed = media_extras::parseLanguages(text);
-        if (!parsed) {
-            m_languagesError = qtTrId("subtitleLanguagesRefused");
-            emit changed();
-            return false;
-        }
-        languages = *parsed;
-    }
+    const auto languages = typed<QStringList>(text, media_extras::parseLanguages);
+    if (!languages)
+        return refuse(m_languagesError, "subtitleLanguagesRefused");
     m_languagesError.clear();
-    change([&](MediaExtras &e) { e.subtitleLanguages = languages; });
+    change([&](MediaExtras &e) { e.subtitleLanguages = *languages; });
     return true;
 }
 
@@ -103,12 +113,10 @@ void MediaExtrasState::setSponsorCategory(const QString &name, bool on) {
 }
 
 bool MediaExtrasState::setSponsorBlockApi(const QString &text) {
-    const Result<QString> address = media_extras::parseApiAddress(text);
-    m_apiError = address ? QString() : qtTrId("sponsorBlockApiRefused");
-    if (!address) {
-        emit changed();
-        return false;
-    }
+    const auto address = typed<QString>(text, media_extras::parseApiAddress);
+    if (!address)
+        return refuse(m_apiError, "sponsorBlockApiRefused");
+    m_apiError.clear();
     change([&](MediaExtras &e) { e.sponsorBlockApi = *address; });
     return true;
 }
@@ -120,17 +128,10 @@ void MediaExtrasState::setCodec(int index) {
 }
 
 bool MediaExtrasState::setSpeedLimit(const QString &text) {
-    QString rate;
-    if (!text.trimmed().isEmpty()) {
-        const Result<QString> parsed = media_extras::parseSpeedLimit(text);
-        if (!parsed) {
-            m_speedLimitError = qtTrId("speedLimitRefused");
-            emit changed();
-            return false;
-        }
-        rate = *parsed;
-    }
+    const auto rate = typed<QString>(text, media_extras::parseSpeedLimit);
+    if (!rate)
+        return refuse(m_speedLimitError, "speedLimitRefused");
     m_speedLimitError.clear();
-    change([&](MediaExtras &e) { e.speedLimit = rate; });
+    change([&](MediaExtras &e) { e.speedLimit = *rate; });
     return true;
 }

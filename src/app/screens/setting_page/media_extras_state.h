@@ -83,6 +83,8 @@ signals:
 
 private:
     void change(const std::function<void(MediaExtras &)> &edit);
+    // Says why a text was refused; false.
+    bool refuse(QString &error, const char *refusal);
 
     Load m_load;
     Apply m_apply;
