@@ -46,6 +46,7 @@
 #include "shell/tool_installer.h"
 #include "shell/tool_lookup.h"
 #include "shell/update_check.h"
+#include "startup_notices.h"
 #include "theme/app_theme.h"
 #include "theme/system_color_scheme.h"
 #include "tray_app/tray_manager_service.h"
@@ -121,12 +122,9 @@ void TarnwickApp::makeServices() {
     registry.registerService(m_settings);
     if (Status s = m_settings->init(); !s) {
         qWarning().noquote() << s.error();
-        m_settingsProblem = s.error() + QStringLiteral(". Tarnwick runs with the default "
-                                                       "settings and cannot keep changes.");
-    } else if (!m_settings->brokenCopy().isEmpty()) {
-        m_settingsProblem = QStringLiteral("The settings file was damaged. It is kept as %1, and "
-                                           "Tarnwick started with the default settings.")
-                                .arg(m_settings->brokenCopy());
+        m_problems.settingsError = s.error();
+    } else {
+        m_problems.brokenSettingsCopy = m_settings->brokenCopy();
     }
     // Before any page or tool download: Qt's connections and the browser follow the proxy.
     proxy_setting::applyToNetwork();
@@ -145,16 +143,14 @@ void TarnwickApp::openDownloadFolder() {
     if (stored)
         return;
     qWarning().noquote() << stored.error();
-    QString problem =
-        QStringLiteral("The download folder cannot be used. ") + stored.error() + QLatin1Char('.');
+    m_problems.downloadFolderError = stored.error();
     if (!m_settings->pathDonwload().isEmpty()) {
-        const Status fallback = files.init(QString());
-        problem += fallback ? QStringLiteral(" Downloads go to %1 until you choose another folder.")
-                                  .arg(files._baseDir())
-                            : QStringLiteral(" The default folder cannot be used either. ") +
-                                  fallback.error() + QLatin1Char('.');
+        m_problems.storedFolderGiven = true;
+        if (const Status fallback = files.init(QString()); fallback)
+            m_problems.defaultFolder = files._baseDir();
+        else
+            m_problems.defaultFolderError = fallback.error();
     }
-    m_downloadFolderProblem = problem;
 }
 
 void TarnwickApp::makeSharedStates() {
@@ -233,19 +229,19 @@ void TarnwickApp::makeRoot() {
     watchClipboard();
 }
 
+// The texts are made here, once the language tables are loaded.
 void TarnwickApp::reportStartupProblems() {
     const QString folderKey = QStringLiteral("downloadFolder");
-    if (!m_downloadFolderProblem.isEmpty())
-        m_mainWindow->setNotice(folderKey, m_downloadFolderProblem, true);
-    if (!m_settingsProblem.isEmpty())
-        m_mainWindow->setNotice(QStringLiteral("settingsFile"), m_settingsProblem);
+    if (const QString notice = startup_notices::downloadFolderNotice(m_problems); !notice.isEmpty())
+        m_mainWindow->setNotice(folderKey, notice, true);
+    if (const QString notice = startup_notices::settingsNotice(m_problems); !notice.isEmpty())
+        m_mainWindow->setNotice(QStringLiteral("settingsFile"), notice);
     connect(m_settingsView.get(), &SettingsViewState::downloadFolderChosen, m_mainWindow.get(),
             [this, folderKey] { m_mainWindow->removeNotice(folderKey); });
     connect(m_settings.get(), &StorageService::writeFailed, m_mainWindow.get(),
             [this](const QString &, const QString &error) {
                 m_mainWindow->setNotice(QStringLiteral("settingsSave"),
-                                        error + QStringLiteral(". The change applies until "
-                                                               "Tarnwick closes."));
+                                        startup_notices::settingNotSaved(error));
             });
 }
 

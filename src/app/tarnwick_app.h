@@ -1,5 +1,7 @@
 #pragma once
 
+#include "startup_notices.h"
+
 #include <QObject>
 #include <QString>
 
@@ -125,9 +127,7 @@ private:
 
     Options m_options;
     QString m_startupError;
-    // Problems the window shows once it is up; the program works on.
-    QString m_settingsProblem;
-    QString m_downloadFolderProblem;
+    StartupProblems m_problems; // the window shows them once it is up
     std::shared_ptr<StorageService> m_settings;
     std::shared_ptr<QueueDownloadServices> m_queue;
     std::shared_ptr<TrayManagerService> m_tray;
