@@ -11,6 +11,7 @@
 #include "domain/services/live_progress.h"
 #include "domain/services/proxy_setting.h"
 #include "domain/services/queue_download_services.h"
+#include "domain/services/services_shutdown.h"
 #include "shell/failure_cause.h"
 #include "terminal_text.h"
 #include "text_tables.h"
@@ -41,11 +42,7 @@ CliApp::CliApp(CliOptions options, QObject *parent)
 
 CliApp::~CliApp() {
     m_requests.reset();
-    ServiceRegistry::instance().clear();
-    // Runners left in the registry are deleted from the event loop; deleting them now stops
-    // any tool still running, so quitting never leaves one behind.
-    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    installObjectBox(nullptr);
+    releaseSharedServices();
 }
 
 Status CliApp::setUp() {
