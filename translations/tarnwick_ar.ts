@@ -876,4 +876,31 @@
         <translation>لقد سجّلت الدخول إلى %1. يمكنك الآن تنزيل مقاطع الفيديو المفضلة لديك.</translation>
     </message>
 </context>
+<context>
+    <name>StartupNotices</name>
+    <message id="startupSettingsUnreadable">
+        <source>%1. Tarnwick runs with the default settings and cannot keep changes.</source>
+        <translation>%1. يعمل Tarnwick بالإعدادات الافتراضية ولا يمكنه حفظ التغييرات.</translation>
+    </message>
+    <message id="startupSettingsDamaged">
+        <source>The settings file was damaged. It is kept as %1, and Tarnwick started with the default settings.</source>
+        <translation>كان ملف الإعدادات تالفًا. تم الاحتفاظ به باسم %1، وبدأ Tarnwick بالإعدادات الافتراضية.</translation>
+    </message>
+    <message id="startupDownloadFolderUnusable">
+        <source>The download folder cannot be used. %1.</source>
+        <translation>لا يمكن استخدام مجلد التنزيلات. %1.</translation>
+    </message>
+    <message id="startupDownloadsGoToDefault">
+        <source>Downloads go to %1 until you choose another folder.</source>
+        <translation>تُحفظ التنزيلات في %1 حتى تختار مجلدًا آخر.</translation>
+    </message>
+    <message id="startupDefaultFolderUnusable">
+        <source>The default folder cannot be used either. %1.</source>
+        <translation>لا يمكن استخدام المجلد الافتراضي أيضًا. %1.</translation>
+    </message>
+    <message id="settingNotSaved">
+        <source>%1. The change applies until Tarnwick closes.</source>
+        <translation>%1. يسري التغيير حتى يتم إغلاق Tarnwick.</translation>
+    </message>
+</context>
 </TS>

@@ -876,4 +876,31 @@
         <translation>আপনি এখন %1-এ সাইন ইন করেছেন। এখন আপনি আপনার প্রিয় ভিডিওগুলো ডাউনলোড করতে পারবেন।</translation>
     </message>
 </context>
+<context>
+    <name>StartupNotices</name>
+    <message id="startupSettingsUnreadable">
+        <source>%1. Tarnwick runs with the default settings and cannot keep changes.</source>
+        <translation>%1. Tarnwick ডিফল্ট সেটিংস নিয়ে চলছে এবং পরিবর্তন সংরক্ষণ করতে পারবে না।</translation>
+    </message>
+    <message id="startupSettingsDamaged">
+        <source>The settings file was damaged. It is kept as %1, and Tarnwick started with the default settings.</source>
+        <translation>সেটিংস ফাইলটি নষ্ট ছিল। এটি %1 নামে রাখা হয়েছে, এবং Tarnwick ডিফল্ট সেটিংস নিয়ে চালু হয়েছে।</translation>
+    </message>
+    <message id="startupDownloadFolderUnusable">
+        <source>The download folder cannot be used. %1.</source>
+        <translation>ডাউনলোড ফোল্ডারটি ব্যবহার করা যাচ্ছে না। %1।</translation>
+    </message>
+    <message id="startupDownloadsGoToDefault">
+        <source>Downloads go to %1 until you choose another folder.</source>
+        <translation>আপনি অন্য ফোল্ডার বেছে না নেওয়া পর্যন্ত ডাউনলোড %1-এ যাবে।</translation>
+    </message>
+    <message id="startupDefaultFolderUnusable">
+        <source>The default folder cannot be used either. %1.</source>
+        <translation>ডিফল্ট ফোল্ডারটিও ব্যবহার করা যাচ্ছে না। %1।</translation>
+    </message>
+    <message id="settingNotSaved">
+        <source>%1. The change applies until Tarnwick closes.</source>
+        <translation>%1. Tarnwick বন্ধ না হওয়া পর্যন্ত এই পরিবর্তন কার্যকর থাকবে।</translation>
+    </message>
+</context>
 </TS>

@@ -876,4 +876,31 @@
         <translation>Sie sind jetzt bei %1 angemeldet. Sie können jetzt Ihre Lieblingsvideos herunterladen.</translation>
     </message>
 </context>
+<context>
+    <name>StartupNotices</name>
+    <message id="startupSettingsUnreadable">
+        <source>%1. Tarnwick runs with the default settings and cannot keep changes.</source>
+        <translation>%1. Tarnwick läuft mit den Standardeinstellungen und kann keine Änderungen speichern.</translation>
+    </message>
+    <message id="startupSettingsDamaged">
+        <source>The settings file was damaged. It is kept as %1, and Tarnwick started with the default settings.</source>
+        <translation>Die Einstellungsdatei war beschädigt. Sie wurde als %1 aufbewahrt, und Tarnwick wurde mit den Standardeinstellungen gestartet.</translation>
+    </message>
+    <message id="startupDownloadFolderUnusable">
+        <source>The download folder cannot be used. %1.</source>
+        <translation>Der Download-Ordner kann nicht verwendet werden. %1.</translation>
+    </message>
+    <message id="startupDownloadsGoToDefault">
+        <source>Downloads go to %1 until you choose another folder.</source>
+        <translation>Downloads werden in %1 gespeichert, bis Sie einen anderen Ordner wählen.</translation>
+    </message>
+    <message id="startupDefaultFolderUnusable">
+        <source>The default folder cannot be used either. %1.</source>
+        <translation>Auch der Standardordner kann nicht verwendet werden. %1.</translation>
+    </message>
+    <message id="settingNotSaved">
+        <source>%1. The change applies until Tarnwick closes.</source>
+        <translation>%1. Die Änderung gilt, bis Tarnwick geschlossen wird.</translation>
+    </message>
+</context>
 </TS>

@@ -876,4 +876,31 @@
         <translation>Has iniciado sesión en %1. Ya puedes descargar tus videos favoritos.</translation>
     </message>
 </context>
+<context>
+    <name>StartupNotices</name>
+    <message id="startupSettingsUnreadable">
+        <source>%1. Tarnwick runs with the default settings and cannot keep changes.</source>
+        <translation>%1. Tarnwick funciona con la configuración predeterminada y no puede guardar cambios.</translation>
+    </message>
+    <message id="startupSettingsDamaged">
+        <source>The settings file was damaged. It is kept as %1, and Tarnwick started with the default settings.</source>
+        <translation>El archivo de configuración estaba dañado. Se conserva como %1 y Tarnwick se inició con la configuración predeterminada.</translation>
+    </message>
+    <message id="startupDownloadFolderUnusable">
+        <source>The download folder cannot be used. %1.</source>
+        <translation>No se puede usar la carpeta de descargas. %1.</translation>
+    </message>
+    <message id="startupDownloadsGoToDefault">
+        <source>Downloads go to %1 until you choose another folder.</source>
+        <translation>Las descargas se guardan en %1 hasta que elijas otra carpeta.</translation>
+    </message>
+    <message id="startupDefaultFolderUnusable">
+        <source>The default folder cannot be used either. %1.</source>
+        <translation>Tampoco se puede usar la carpeta predeterminada. %1.</translation>
+    </message>
+    <message id="settingNotSaved">
+        <source>%1. The change applies until Tarnwick closes.</source>
+        <translation>%1. El cambio se aplica hasta que se cierre Tarnwick.</translation>
+    </message>
+</context>
 </TS>

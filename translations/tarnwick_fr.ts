@@ -876,4 +876,31 @@
         <translation>Vous êtes maintenant connecté à %1. Vous pouvez désormais télécharger vos vidéos préférées.</translation>
     </message>
 </context>
+<context>
+    <name>StartupNotices</name>
+    <message id="startupSettingsUnreadable">
+        <source>%1. Tarnwick runs with the default settings and cannot keep changes.</source>
+        <translation>%1. Tarnwick fonctionne avec les paramètres par défaut et ne peut pas conserver les modifications.</translation>
+    </message>
+    <message id="startupSettingsDamaged">
+        <source>The settings file was damaged. It is kept as %1, and Tarnwick started with the default settings.</source>
+        <translation>Le fichier de paramètres était endommagé. Il est conservé sous %1, et Tarnwick a démarré avec les paramètres par défaut.</translation>
+    </message>
+    <message id="startupDownloadFolderUnusable">
+        <source>The download folder cannot be used. %1.</source>
+        <translation>Le dossier de téléchargement ne peut pas être utilisé. %1.</translation>
+    </message>
+    <message id="startupDownloadsGoToDefault">
+        <source>Downloads go to %1 until you choose another folder.</source>
+        <translation>Les téléchargements vont dans %1 jusqu’à ce que vous choisissiez un autre dossier.</translation>
+    </message>
+    <message id="startupDefaultFolderUnusable">
+        <source>The default folder cannot be used either. %1.</source>
+        <translation>Le dossier par défaut ne peut pas non plus être utilisé. %1.</translation>
+    </message>
+    <message id="settingNotSaved">
+        <source>%1. The change applies until Tarnwick closes.</source>
+        <translation>%1. La modification s’applique jusqu’à la fermeture de Tarnwick.</translation>
+    </message>
+</context>
 </TS>

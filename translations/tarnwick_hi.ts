@@ -876,4 +876,31 @@
         <translation>अब आप %1 में साइन इन हैं। अब आप अपने पसंदीदा वीडियो डाउनलोड कर सकते हैं।</translation>
     </message>
 </context>
+<context>
+    <name>StartupNotices</name>
+    <message id="startupSettingsUnreadable">
+        <source>%1. Tarnwick runs with the default settings and cannot keep changes.</source>
+        <translation>%1. Tarnwick डिफ़ॉल्ट सेटिंग्स के साथ चल रहा है और बदलाव सहेज नहीं सकता।</translation>
+    </message>
+    <message id="startupSettingsDamaged">
+        <source>The settings file was damaged. It is kept as %1, and Tarnwick started with the default settings.</source>
+        <translation>सेटिंग्स फ़ाइल खराब हो गई थी। इसे %1 के रूप में रखा गया है, और Tarnwick डिफ़ॉल्ट सेटिंग्स के साथ शुरू हुआ।</translation>
+    </message>
+    <message id="startupDownloadFolderUnusable">
+        <source>The download folder cannot be used. %1.</source>
+        <translation>डाउनलोड फ़ोल्डर का उपयोग नहीं किया जा सकता। %1।</translation>
+    </message>
+    <message id="startupDownloadsGoToDefault">
+        <source>Downloads go to %1 until you choose another folder.</source>
+        <translation>जब तक आप कोई दूसरा फ़ोल्डर नहीं चुनते, डाउनलोड %1 में जाएँगे।</translation>
+    </message>
+    <message id="startupDefaultFolderUnusable">
+        <source>The default folder cannot be used either. %1.</source>
+        <translation>डिफ़ॉल्ट फ़ोल्डर का भी उपयोग नहीं किया जा सकता। %1।</translation>
+    </message>
+    <message id="settingNotSaved">
+        <source>%1. The change applies until Tarnwick closes.</source>
+        <translation>%1. यह बदलाव Tarnwick बंद होने तक लागू रहेगा।</translation>
+    </message>
+</context>
 </TS>

@@ -876,4 +876,31 @@
         <translation>Anda kini telah masuk ke %1. Sekarang Anda dapat mengunduh video favorit Anda.</translation>
     </message>
 </context>
+<context>
+    <name>StartupNotices</name>
+    <message id="startupSettingsUnreadable">
+        <source>%1. Tarnwick runs with the default settings and cannot keep changes.</source>
+        <translation>%1. Tarnwick berjalan dengan pengaturan bawaan dan tidak dapat menyimpan perubahan.</translation>
+    </message>
+    <message id="startupSettingsDamaged">
+        <source>The settings file was damaged. It is kept as %1, and Tarnwick started with the default settings.</source>
+        <translation>File pengaturan rusak. File itu disimpan sebagai %1, dan Tarnwick dimulai dengan pengaturan bawaan.</translation>
+    </message>
+    <message id="startupDownloadFolderUnusable">
+        <source>The download folder cannot be used. %1.</source>
+        <translation>Folder unduhan tidak dapat digunakan. %1.</translation>
+    </message>
+    <message id="startupDownloadsGoToDefault">
+        <source>Downloads go to %1 until you choose another folder.</source>
+        <translation>Unduhan disimpan ke %1 sampai Anda memilih folder lain.</translation>
+    </message>
+    <message id="startupDefaultFolderUnusable">
+        <source>The default folder cannot be used either. %1.</source>
+        <translation>Folder bawaan juga tidak dapat digunakan. %1.</translation>
+    </message>
+    <message id="settingNotSaved">
+        <source>%1. The change applies until Tarnwick closes.</source>
+        <translation>%1. Perubahan berlaku sampai Tarnwick ditutup.</translation>
+    </message>
+</context>
 </TS>

@@ -876,4 +876,31 @@
         <translation>Hai effettuato l'accesso a %1. Ora puoi scaricare i tuoi video preferiti.</translation>
     </message>
 </context>
+<context>
+    <name>StartupNotices</name>
+    <message id="startupSettingsUnreadable">
+        <source>%1. Tarnwick runs with the default settings and cannot keep changes.</source>
+        <translation>%1. Tarnwick funziona con le impostazioni predefinite e non può salvare le modifiche.</translation>
+    </message>
+    <message id="startupSettingsDamaged">
+        <source>The settings file was damaged. It is kept as %1, and Tarnwick started with the default settings.</source>
+        <translation>Il file delle impostazioni era danneggiato. È conservato come %1 e Tarnwick è stato avviato con le impostazioni predefinite.</translation>
+    </message>
+    <message id="startupDownloadFolderUnusable">
+        <source>The download folder cannot be used. %1.</source>
+        <translation>La cartella dei download non può essere usata. %1.</translation>
+    </message>
+    <message id="startupDownloadsGoToDefault">
+        <source>Downloads go to %1 until you choose another folder.</source>
+        <translation>I download vanno in %1 finché non scegli un’altra cartella.</translation>
+    </message>
+    <message id="startupDefaultFolderUnusable">
+        <source>The default folder cannot be used either. %1.</source>
+        <translation>Nemmeno la cartella predefinita può essere usata. %1.</translation>
+    </message>
+    <message id="settingNotSaved">
+        <source>%1. The change applies until Tarnwick closes.</source>
+        <translation>%1. La modifica vale finché Tarnwick non viene chiuso.</translation>
+    </message>
+</context>
 </TS>

@@ -876,4 +876,31 @@
         <translation>%1 にサインインしました。お気に入りの動画をダウンロードできるようになりました。</translation>
     </message>
 </context>
+<context>
+    <name>StartupNotices</name>
+    <message id="startupSettingsUnreadable">
+        <source>%1. Tarnwick runs with the default settings and cannot keep changes.</source>
+        <translation>%1。Tarnwick は既定の設定で動作しているため、変更を保存できません。</translation>
+    </message>
+    <message id="startupSettingsDamaged">
+        <source>The settings file was damaged. It is kept as %1, and Tarnwick started with the default settings.</source>
+        <translation>設定ファイルが破損していました。%1 として保管し、Tarnwick は既定の設定で起動しました。</translation>
+    </message>
+    <message id="startupDownloadFolderUnusable">
+        <source>The download folder cannot be used. %1.</source>
+        <translation>ダウンロードフォルダーを使用できません。%1。</translation>
+    </message>
+    <message id="startupDownloadsGoToDefault">
+        <source>Downloads go to %1 until you choose another folder.</source>
+        <translation>別のフォルダーを選ぶまで、ダウンロードは %1 に保存されます。</translation>
+    </message>
+    <message id="startupDefaultFolderUnusable">
+        <source>The default folder cannot be used either. %1.</source>
+        <translation>既定のフォルダーも使用できません。%1。</translation>
+    </message>
+    <message id="settingNotSaved">
+        <source>%1. The change applies until Tarnwick closes.</source>
+        <translation>%1。この変更は Tarnwick を閉じるまで有効です。</translation>
+    </message>
+</context>
 </TS>

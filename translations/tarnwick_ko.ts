@@ -876,4 +876,31 @@
         <translation>이제 %1에 로그인되었습니다. 좋아하는 동영상을 다운로드할 수 있습니다.</translation>
     </message>
 </context>
+<context>
+    <name>StartupNotices</name>
+    <message id="startupSettingsUnreadable">
+        <source>%1. Tarnwick runs with the default settings and cannot keep changes.</source>
+        <translation>%1. Tarnwick이 기본 설정으로 실행 중이며 변경 사항을 저장할 수 없습니다.</translation>
+    </message>
+    <message id="startupSettingsDamaged">
+        <source>The settings file was damaged. It is kept as %1, and Tarnwick started with the default settings.</source>
+        <translation>설정 파일이 손상되었습니다. %1(으)로 보관했으며 Tarnwick은 기본 설정으로 시작했습니다.</translation>
+    </message>
+    <message id="startupDownloadFolderUnusable">
+        <source>The download folder cannot be used. %1.</source>
+        <translation>다운로드 폴더를 사용할 수 없습니다. %1.</translation>
+    </message>
+    <message id="startupDownloadsGoToDefault">
+        <source>Downloads go to %1 until you choose another folder.</source>
+        <translation>다른 폴더를 선택할 때까지 다운로드는 %1에 저장됩니다.</translation>
+    </message>
+    <message id="startupDefaultFolderUnusable">
+        <source>The default folder cannot be used either. %1.</source>
+        <translation>기본 폴더도 사용할 수 없습니다. %1.</translation>
+    </message>
+    <message id="settingNotSaved">
+        <source>%1. The change applies until Tarnwick closes.</source>
+        <translation>%1. 이 변경 사항은 Tarnwick을 닫을 때까지 적용됩니다.</translation>
+    </message>
+</context>
 </TS>

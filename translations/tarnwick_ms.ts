@@ -876,4 +876,31 @@
         <translation>Anda kini telah log masuk ke %1. Kini anda boleh memuat turun video kegemaran anda.</translation>
     </message>
 </context>
+<context>
+    <name>StartupNotices</name>
+    <message id="startupSettingsUnreadable">
+        <source>%1. Tarnwick runs with the default settings and cannot keep changes.</source>
+        <translation>%1. Tarnwick berjalan dengan tetapan lalai dan tidak dapat menyimpan perubahan.</translation>
+    </message>
+    <message id="startupSettingsDamaged">
+        <source>The settings file was damaged. It is kept as %1, and Tarnwick started with the default settings.</source>
+        <translation>Fail tetapan telah rosak. Ia disimpan sebagai %1, dan Tarnwick dimulakan dengan tetapan lalai.</translation>
+    </message>
+    <message id="startupDownloadFolderUnusable">
+        <source>The download folder cannot be used. %1.</source>
+        <translation>Folder muat turun tidak boleh digunakan. %1.</translation>
+    </message>
+    <message id="startupDownloadsGoToDefault">
+        <source>Downloads go to %1 until you choose another folder.</source>
+        <translation>Muat turun disimpan ke %1 sehingga anda memilih folder lain.</translation>
+    </message>
+    <message id="startupDefaultFolderUnusable">
+        <source>The default folder cannot be used either. %1.</source>
+        <translation>Folder lalai juga tidak boleh digunakan. %1.</translation>
+    </message>
+    <message id="settingNotSaved">
+        <source>%1. The change applies until Tarnwick closes.</source>
+        <translation>%1. Perubahan ini berkuat kuasa sehingga Tarnwick ditutup.</translation>
+    </message>
+</context>
 </TS>

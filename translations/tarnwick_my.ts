@@ -876,4 +876,31 @@
         <translation>%1 သို့ ဝင်ရောက်ပြီးပါပြီ။ ယခု သင်နှစ်သက်သော ဗီဒီယိုများကို ဒေါင်းလုဒ်လုပ်နိုင်ပါပြီ။</translation>
     </message>
 </context>
+<context>
+    <name>StartupNotices</name>
+    <message id="startupSettingsUnreadable">
+        <source>%1. Tarnwick runs with the default settings and cannot keep changes.</source>
+        <translation>%1။ Tarnwick သည် မူလဆက်တင်များဖြင့် အလုပ်လုပ်နေပြီး ပြောင်းလဲမှုများကို သိမ်းဆည်း၍ မရပါ။</translation>
+    </message>
+    <message id="startupSettingsDamaged">
+        <source>The settings file was damaged. It is kept as %1, and Tarnwick started with the default settings.</source>
+        <translation>ဆက်တင်ဖိုင် ပျက်စီးနေပါသည်။ ၎င်းကို %1 အဖြစ် သိမ်းထားပြီး Tarnwick ကို မူလဆက်တင်များဖြင့် စတင်ခဲ့ပါသည်။</translation>
+    </message>
+    <message id="startupDownloadFolderUnusable">
+        <source>The download folder cannot be used. %1.</source>
+        <translation>ဒေါင်းလုဒ်ဖိုင်တွဲကို အသုံးပြု၍ မရပါ။ %1။</translation>
+    </message>
+    <message id="startupDownloadsGoToDefault">
+        <source>Downloads go to %1 until you choose another folder.</source>
+        <translation>အခြားဖိုင်တွဲကို ရွေးချယ်သည်အထိ ဒေါင်းလုဒ်များကို %1 တွင် သိမ်းပါမည်။</translation>
+    </message>
+    <message id="startupDefaultFolderUnusable">
+        <source>The default folder cannot be used either. %1.</source>
+        <translation>မူလဖိုင်တွဲကိုလည်း အသုံးပြု၍ မရပါ။ %1။</translation>
+    </message>
+    <message id="settingNotSaved">
+        <source>%1. The change applies until Tarnwick closes.</source>
+        <translation>%1။ ဤပြောင်းလဲမှုသည် Tarnwick ကို ပိတ်သည်အထိ အကျိုးသက်ရောက်ပါသည်။</translation>
+    </message>
+</context>
 </TS>

@@ -876,4 +876,31 @@
         <translation>Você entrou em %1. Agora você pode baixar seus vídeos favoritos.</translation>
     </message>
 </context>
+<context>
+    <name>StartupNotices</name>
+    <message id="startupSettingsUnreadable">
+        <source>%1. Tarnwick runs with the default settings and cannot keep changes.</source>
+        <translation>%1. O Tarnwick funciona com as configurações padrão e não pode salvar alterações.</translation>
+    </message>
+    <message id="startupSettingsDamaged">
+        <source>The settings file was damaged. It is kept as %1, and Tarnwick started with the default settings.</source>
+        <translation>O arquivo de configurações estava danificado. Ele foi mantido como %1, e o Tarnwick foi iniciado com as configurações padrão.</translation>
+    </message>
+    <message id="startupDownloadFolderUnusable">
+        <source>The download folder cannot be used. %1.</source>
+        <translation>A pasta de downloads não pode ser usada. %1.</translation>
+    </message>
+    <message id="startupDownloadsGoToDefault">
+        <source>Downloads go to %1 until you choose another folder.</source>
+        <translation>Os downloads vão para %1 até você escolher outra pasta.</translation>
+    </message>
+    <message id="startupDefaultFolderUnusable">
+        <source>The default folder cannot be used either. %1.</source>
+        <translation>A pasta padrão também não pode ser usada. %1.</translation>
+    </message>
+    <message id="settingNotSaved">
+        <source>%1. The change applies until Tarnwick closes.</source>
+        <translation>%1. A alteração vale até o Tarnwick ser fechado.</translation>
+    </message>
+</context>
 </TS>

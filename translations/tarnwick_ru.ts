@@ -876,4 +876,31 @@
         <translation>Вы вошли в %1. Теперь вы можете скачивать любимые видео.</translation>
     </message>
 </context>
+<context>
+    <name>StartupNotices</name>
+    <message id="startupSettingsUnreadable">
+        <source>%1. Tarnwick runs with the default settings and cannot keep changes.</source>
+        <translation>%1. Tarnwick работает с настройками по умолчанию и не может сохранять изменения.</translation>
+    </message>
+    <message id="startupSettingsDamaged">
+        <source>The settings file was damaged. It is kept as %1, and Tarnwick started with the default settings.</source>
+        <translation>Файл настроек был повреждён. Он сохранён как %1, а Tarnwick запущен с настройками по умолчанию.</translation>
+    </message>
+    <message id="startupDownloadFolderUnusable">
+        <source>The download folder cannot be used. %1.</source>
+        <translation>Папку загрузок нельзя использовать. %1.</translation>
+    </message>
+    <message id="startupDownloadsGoToDefault">
+        <source>Downloads go to %1 until you choose another folder.</source>
+        <translation>Загрузки сохраняются в %1, пока вы не выберете другую папку.</translation>
+    </message>
+    <message id="startupDefaultFolderUnusable">
+        <source>The default folder cannot be used either. %1.</source>
+        <translation>Папку по умолчанию тоже нельзя использовать. %1.</translation>
+    </message>
+    <message id="settingNotSaved">
+        <source>%1. The change applies until Tarnwick closes.</source>
+        <translation>%1. Изменение действует до закрытия Tarnwick.</translation>
+    </message>
+</context>
 </TS>

@@ -876,4 +876,31 @@
         <translation>คุณลงชื่อเข้าใช้ %1 แล้ว ตอนนี้คุณสามารถดาวน์โหลดวิดีโอโปรดของคุณได้</translation>
     </message>
 </context>
+<context>
+    <name>StartupNotices</name>
+    <message id="startupSettingsUnreadable">
+        <source>%1. Tarnwick runs with the default settings and cannot keep changes.</source>
+        <translation>%1 Tarnwick กำลังทำงานด้วยการตั้งค่าเริ่มต้นและไม่สามารถบันทึกการเปลี่ยนแปลงได้</translation>
+    </message>
+    <message id="startupSettingsDamaged">
+        <source>The settings file was damaged. It is kept as %1, and Tarnwick started with the default settings.</source>
+        <translation>ไฟล์การตั้งค่าเสียหาย จึงเก็บไว้เป็น %1 และ Tarnwick เริ่มทำงานด้วยการตั้งค่าเริ่มต้น</translation>
+    </message>
+    <message id="startupDownloadFolderUnusable">
+        <source>The download folder cannot be used. %1.</source>
+        <translation>ไม่สามารถใช้โฟลเดอร์ดาวน์โหลดได้ %1</translation>
+    </message>
+    <message id="startupDownloadsGoToDefault">
+        <source>Downloads go to %1 until you choose another folder.</source>
+        <translation>ไฟล์ที่ดาวน์โหลดจะถูกบันทึกไว้ที่ %1 จนกว่าคุณจะเลือกโฟลเดอร์อื่น</translation>
+    </message>
+    <message id="startupDefaultFolderUnusable">
+        <source>The default folder cannot be used either. %1.</source>
+        <translation>ไม่สามารถใช้โฟลเดอร์เริ่มต้นได้เช่นกัน %1</translation>
+    </message>
+    <message id="settingNotSaved">
+        <source>%1. The change applies until Tarnwick closes.</source>
+        <translation>%1 การเปลี่ยนแปลงนี้มีผลจนกว่าจะปิด Tarnwick</translation>
+    </message>
+</context>
 </TS>

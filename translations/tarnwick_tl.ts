@@ -876,4 +876,31 @@
         <translation>Naka-sign in ka na sa %1. Maaari mo nang i-download ang iyong mga paboritong video.</translation>
     </message>
 </context>
+<context>
+    <name>StartupNotices</name>
+    <message id="startupSettingsUnreadable">
+        <source>%1. Tarnwick runs with the default settings and cannot keep changes.</source>
+        <translation>%1. Gumagana ang Tarnwick gamit ang mga default na setting at hindi nito maitatabi ang mga pagbabago.</translation>
+    </message>
+    <message id="startupSettingsDamaged">
+        <source>The settings file was damaged. It is kept as %1, and Tarnwick started with the default settings.</source>
+        <translation>Sira ang file ng mga setting. Itinabi ito bilang %1, at nagsimula ang Tarnwick gamit ang mga default na setting.</translation>
+    </message>
+    <message id="startupDownloadFolderUnusable">
+        <source>The download folder cannot be used. %1.</source>
+        <translation>Hindi magagamit ang folder ng mga download. %1.</translation>
+    </message>
+    <message id="startupDownloadsGoToDefault">
+        <source>Downloads go to %1 until you choose another folder.</source>
+        <translation>Mapupunta ang mga download sa %1 hanggang pumili ka ng ibang folder.</translation>
+    </message>
+    <message id="startupDefaultFolderUnusable">
+        <source>The default folder cannot be used either. %1.</source>
+        <translation>Hindi rin magagamit ang default na folder. %1.</translation>
+    </message>
+    <message id="settingNotSaved">
+        <source>%1. The change applies until Tarnwick closes.</source>
+        <translation>%1. May bisa ang pagbabago hanggang isara ang Tarnwick.</translation>
+    </message>
+</context>
 </TS>

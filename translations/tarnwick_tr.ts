@@ -876,4 +876,31 @@
         <translation>%1 sitesinde oturum açtınız. Artık favori videolarınızı indirebilirsiniz.</translation>
     </message>
 </context>
+<context>
+    <name>StartupNotices</name>
+    <message id="startupSettingsUnreadable">
+        <source>%1. Tarnwick runs with the default settings and cannot keep changes.</source>
+        <translation>%1. Tarnwick varsayılan ayarlarla çalışıyor ve değişiklikleri kaydedemiyor.</translation>
+    </message>
+    <message id="startupSettingsDamaged">
+        <source>The settings file was damaged. It is kept as %1, and Tarnwick started with the default settings.</source>
+        <translation>Ayarlar dosyası bozuktu. %1 olarak saklandı ve Tarnwick varsayılan ayarlarla başlatıldı.</translation>
+    </message>
+    <message id="startupDownloadFolderUnusable">
+        <source>The download folder cannot be used. %1.</source>
+        <translation>İndirme klasörü kullanılamıyor. %1.</translation>
+    </message>
+    <message id="startupDownloadsGoToDefault">
+        <source>Downloads go to %1 until you choose another folder.</source>
+        <translation>Başka bir klasör seçene kadar indirmeler %1 klasörüne kaydedilir.</translation>
+    </message>
+    <message id="startupDefaultFolderUnusable">
+        <source>The default folder cannot be used either. %1.</source>
+        <translation>Varsayılan klasör de kullanılamıyor. %1.</translation>
+    </message>
+    <message id="settingNotSaved">
+        <source>%1. The change applies until Tarnwick closes.</source>
+        <translation>%1. Değişiklik Tarnwick kapanana kadar geçerli.</translation>
+    </message>
+</context>
 </TS>

@@ -876,4 +876,31 @@
         <translation>Bạn đã đăng nhập vào %1. Giờ đây bạn có thể tải xuống các video yêu thích.</translation>
     </message>
 </context>
+<context>
+    <name>StartupNotices</name>
+    <message id="startupSettingsUnreadable">
+        <source>%1. Tarnwick runs with the default settings and cannot keep changes.</source>
+        <translation>%1. Tarnwick đang chạy với cài đặt mặc định và không thể lưu thay đổi.</translation>
+    </message>
+    <message id="startupSettingsDamaged">
+        <source>The settings file was damaged. It is kept as %1, and Tarnwick started with the default settings.</source>
+        <translation>Tệp cài đặt đã bị hỏng. Tệp được giữ lại dưới tên %1 và Tarnwick đã khởi động với cài đặt mặc định.</translation>
+    </message>
+    <message id="startupDownloadFolderUnusable">
+        <source>The download folder cannot be used. %1.</source>
+        <translation>Không thể dùng thư mục tải xuống. %1.</translation>
+    </message>
+    <message id="startupDownloadsGoToDefault">
+        <source>Downloads go to %1 until you choose another folder.</source>
+        <translation>Các tệp tải xuống sẽ được lưu vào %1 cho đến khi bạn chọn thư mục khác.</translation>
+    </message>
+    <message id="startupDefaultFolderUnusable">
+        <source>The default folder cannot be used either. %1.</source>
+        <translation>Thư mục mặc định cũng không dùng được. %1.</translation>
+    </message>
+    <message id="settingNotSaved">
+        <source>%1. The change applies until Tarnwick closes.</source>
+        <translation>%1. Thay đổi có hiệu lực cho đến khi đóng Tarnwick.</translation>
+    </message>
+</context>
 </TS>

@@ -876,4 +876,31 @@
         <translation>您已登录 %1，现在可以下载您喜爱的视频了。</translation>
     </message>
 </context>
+<context>
+    <name>StartupNotices</name>
+    <message id="startupSettingsUnreadable">
+        <source>%1. Tarnwick runs with the default settings and cannot keep changes.</source>
+        <translation>%1。Tarnwick 正在使用默认设置运行，无法保存更改。</translation>
+    </message>
+    <message id="startupSettingsDamaged">
+        <source>The settings file was damaged. It is kept as %1, and Tarnwick started with the default settings.</source>
+        <translation>设置文件已损坏。它已保存为 %1，Tarnwick 已使用默认设置启动。</translation>
+    </message>
+    <message id="startupDownloadFolderUnusable">
+        <source>The download folder cannot be used. %1.</source>
+        <translation>无法使用下载文件夹。%1。</translation>
+    </message>
+    <message id="startupDownloadsGoToDefault">
+        <source>Downloads go to %1 until you choose another folder.</source>
+        <translation>在你选择其他文件夹之前，下载内容将保存到 %1。</translation>
+    </message>
+    <message id="startupDefaultFolderUnusable">
+        <source>The default folder cannot be used either. %1.</source>
+        <translation>默认文件夹也无法使用。%1。</translation>
+    </message>
+    <message id="settingNotSaved">
+        <source>%1. The change applies until Tarnwick closes.</source>
+        <translation>%1。此更改在 Tarnwick 关闭前有效。</translation>
+    </message>
+</context>
 </TS>

@@ -876,4 +876,31 @@
         <translation>您已登入 %1，現在可以下載您喜愛的影片了。</translation>
     </message>
 </context>
+<context>
+    <name>StartupNotices</name>
+    <message id="startupSettingsUnreadable">
+        <source>%1. Tarnwick runs with the default settings and cannot keep changes.</source>
+        <translation>%1。Tarnwick 正以預設設定執行，無法儲存變更。</translation>
+    </message>
+    <message id="startupSettingsDamaged">
+        <source>The settings file was damaged. It is kept as %1, and Tarnwick started with the default settings.</source>
+        <translation>設定檔已損毀。已保留為 %1，Tarnwick 已使用預設設定啟動。</translation>
+    </message>
+    <message id="startupDownloadFolderUnusable">
+        <source>The download folder cannot be used. %1.</source>
+        <translation>無法使用下載資料夾。%1。</translation>
+    </message>
+    <message id="startupDownloadsGoToDefault">
+        <source>Downloads go to %1 until you choose another folder.</source>
+        <translation>在你選擇其他資料夾之前，下載內容會儲存到 %1。</translation>
+    </message>
+    <message id="startupDefaultFolderUnusable">
+        <source>The default folder cannot be used either. %1.</source>
+        <translation>預設資料夾也無法使用。%1。</translation>
+    </message>
+    <message id="settingNotSaved">
+        <source>%1. The change applies until Tarnwick closes.</source>
+        <translation>%1。此變更在 Tarnwick 關閉前有效。</translation>
+    </message>
+</context>
 </TS>

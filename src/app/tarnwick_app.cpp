@@ -10,31 +10,27 @@
 #include "domain/services/live_progress.h"
 #include "domain/services/proxy_setting.h"
 #include "domain/services/queue_download_services.h"
+#include "domain/services/services_shutdown.h"
 #include "l10n/translation_manager.h"
 #include "library_view.h"
 #include "notifications/finish_notices.h"
 #include "platform/platform.h"
-#include "player/mpv_video_item.h"
 #include "player/players.h"
 #include "provider/download_provider.h"
 #include "provider/home_provider.h"
 #include "provider/music_player_provider.h"
 #include "provider/video_player_provider.h"
+#include "qml_registration.h"
 #include "router.h"
+#include "run_hooks.h"
 #include "screens/about/about_view_state.h"
 #include "screens/about/site_grid.h"
 #include "screens/browser_page/browser_page_controller.h"
 #include "screens/browser_page/browser_paint_report.h"
-#include "screens/browser_page/download_settings_state.h"
-#include "screens/browser_page/page_downloads.h"
 #include "screens/browser_page/sign_in_alternatives.h"
-#include "screens/browser_page/sign_in_session.h"
-#include "screens/browser_page/web_view_requests.h"
 #include "screens/explorer_page/explorer_page_state.h"
-#include "screens/explorer_page/file_list_model.h"
 #include "screens/explorer_page/file_opener.h"
 #include "screens/explorer_page/library_menus.h"
-#include "screens/explorer_page/playlist_picker_model.h"
 #include "screens/explorer_page/recent_downloads.h"
 #include "screens/home_page/main_window_state.h"
 #include "screens/home_page/update_prompt.h"
@@ -42,29 +38,22 @@
 #include "screens/setting_page/network_settings_state.h"
 #include "screens/setting_page/settings_view_state.h"
 #include "screens/splash/tool_screen_state.h"
-#include "screens/video_play/video_player_view.h"
 #include "shell/tool_installer.h"
 #include "shell/tool_lookup.h"
 #include "shell/update_check.h"
+#include "startup_notices.h"
 #include "theme/app_theme.h"
 #include "theme/system_color_scheme.h"
 #include "tray_app/tray_manager_service.h"
 #include "utils/resource_paths.h"
 #include "utils/service_registry.h"
 #include "webview_manager.h"
-#include "widgets/tinted_icon_provider.h"
 
 #include <QClipboard>
-#include <QCoreApplication>
 #include <QDebug>
 #include <QDir>
 #include <QGuiApplication>
 #include <QQmlApplicationEngine>
-#include <QQmlContext>
-#include <QQuickWindow>
-#include <QWindow>
-
-#include <cstdio>
 
 TarnwickApp::TarnwickApp(Options options, QObject *parent) : QObject(parent), m_options(options) {}
 
@@ -83,11 +72,7 @@ TarnwickApp::~TarnwickApp() {
     m_updatePrompt.reset();
     m_toolInstaller.reset();
     m_updateCheck.reset();
-    ServiceRegistry::instance().clear();
-    // Runners left in the registry are deleted from the event loop; deleting them now stops
-    // any tool still running, so quitting never leaves one behind.
-    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    installObjectBox(nullptr);
+    releaseSharedServices();
 }
 
 void TarnwickApp::start() {
@@ -121,12 +106,9 @@ void TarnwickApp::makeServices() {
     registry.registerService(m_settings);
     if (Status s = m_settings->init(); !s) {
         qWarning().noquote() << s.error();
-        m_settingsProblem = s.error() + QStringLiteral(". Tarnwick runs with the default "
-                                                       "settings and cannot keep changes.");
-    } else if (!m_settings->brokenCopy().isEmpty()) {
-        m_settingsProblem = QStringLiteral("The settings file was damaged. It is kept as %1, and "
-                                           "Tarnwick started with the default settings.")
-                                .arg(m_settings->brokenCopy());
+        m_problems.settingsError = s.error();
+    } else {
+        m_problems.brokenSettingsCopy = m_settings->brokenCopy();
     }
     // Before any page or tool download: Qt's connections and the browser follow the proxy.
     proxy_setting::applyToNetwork();
@@ -145,16 +127,14 @@ void TarnwickApp::openDownloadFolder() {
     if (stored)
         return;
     qWarning().noquote() << stored.error();
-    QString problem =
-        QStringLiteral("The download folder cannot be used. ") + stored.error() + QLatin1Char('.');
+    m_problems.downloadFolderError = stored.error();
     if (!m_settings->pathDonwload().isEmpty()) {
-        const Status fallback = files.init(QString());
-        problem += fallback ? QStringLiteral(" Downloads go to %1 until you choose another folder.")
-                                  .arg(files._baseDir())
-                            : QStringLiteral(" The default folder cannot be used either. ") +
-                                  fallback.error() + QLatin1Char('.');
+        m_problems.storedFolderGiven = true;
+        if (const Status fallback = files.init(QString()); fallback)
+            m_problems.defaultFolder = files._baseDir();
+        else
+            m_problems.defaultFolderError = fallback.error();
     }
-    m_downloadFolderProblem = problem;
 }
 
 void TarnwickApp::makeSharedStates() {
@@ -180,14 +160,14 @@ void TarnwickApp::makeBrowser() {
     m_browser = std::make_shared<BrowserPageController>(m_settings.get(), m_queue.get());
     ServiceRegistry::instance().registerService(m_browser);
     m_signInAlternatives = std::make_unique<SignInAlternatives>(QDir::homePath());
-    if (qEnvironmentVariableIsSet("TARNWICK_REPORT_BROWSER_PAINT"))
+    if (run_hooks::reportsBrowserPaint())
         m_browserPaintReport = std::make_unique<BrowserPaintReport>(m_browser.get());
 }
 
 void TarnwickApp::makeRoot() {
     m_systemScheme = std::make_unique<SystemColorScheme>();
     m_theme = std::make_unique<AppTheme>(m_settings.get(), m_systemScheme.get());
-    const QString startLocation = qEnvironmentVariable("TARNWICK_START_LOCATION");
+    const QString startLocation = run_hooks::startLocation();
     m_router = std::make_unique<Router>(!startLocation.isEmpty() ? startLocation
                                         : m_home                 ? m_home->downloadLocation()
                                                  : QStringLiteral("/zir/sidebar/0"));
@@ -233,19 +213,19 @@ void TarnwickApp::makeRoot() {
     watchClipboard();
 }
 
+// The texts are made here, once the language tables are loaded.
 void TarnwickApp::reportStartupProblems() {
     const QString folderKey = QStringLiteral("downloadFolder");
-    if (!m_downloadFolderProblem.isEmpty())
-        m_mainWindow->setNotice(folderKey, m_downloadFolderProblem, true);
-    if (!m_settingsProblem.isEmpty())
-        m_mainWindow->setNotice(QStringLiteral("settingsFile"), m_settingsProblem);
+    if (const QString notice = startup_notices::downloadFolderNotice(m_problems); !notice.isEmpty())
+        m_mainWindow->setNotice(folderKey, notice, true);
+    if (const QString notice = startup_notices::settingsNotice(m_problems); !notice.isEmpty())
+        m_mainWindow->setNotice(QStringLiteral("settingsFile"), notice);
     connect(m_settingsView.get(), &SettingsViewState::downloadFolderChosen, m_mainWindow.get(),
             [this, folderKey] { m_mainWindow->removeNotice(folderKey); });
     connect(m_settings.get(), &StorageService::writeFailed, m_mainWindow.get(),
             [this](const QString &, const QString &error) {
                 m_mainWindow->setNotice(QStringLiteral("settingsSave"),
-                                        error + QStringLiteral(". The change applies until "
-                                                               "Tarnwick closes."));
+                                        startup_notices::settingNotSaved(error));
             });
 }
 
@@ -355,77 +335,22 @@ void TarnwickApp::watchClipboard() {
 }
 
 void TarnwickApp::registerQmlTypes(QQmlEngine &engine) {
-    engine.addImageProvider(QStringLiteral("tinted"), new TintedIconProvider);
-    m_translations->setEngine(&engine);
-    qmlRegisterSingletonInstance("Tarnwick", 1, 0, "Startup", this);
-    qmlRegisterSingletonInstance("Tarnwick", 1, 0, "AppTheme", m_theme.get());
-    qmlRegisterSingletonInstance("Tarnwick", 1, 0, "Router", m_router.get());
-    qmlRegisterSingletonInstance("Tarnwick", 1, 0, "Translations", m_translations.get());
-    qmlRegisterSingletonInstance("Tarnwick", 1, 0, "Library", m_library.get());
-    qmlRegisterUncreatableMetaObject(CloseAction::staticMetaObject, "Tarnwick", 1, 0, "CloseAction",
-                                     QStringLiteral("an enumeration"));
-    if (!m_startupError.isEmpty())
-        return;
-    qmlRegisterSingletonInstance("Tarnwick", 1, 0, "HomeProvider", m_home.get());
-    qmlRegisterSingletonInstance("Tarnwick", 1, 0, "DownloadProvider", m_downloads.get());
-    qmlRegisterSingletonInstance("Tarnwick", 1, 0, "MainWindow", m_mainWindow.get());
-    qmlRegisterSingletonInstance("Tarnwick", 1, 0, "SettingsView", m_settingsView.get());
-    qmlRegisterSingletonInstance("Tarnwick", 1, 0, "NetworkSettings", m_networkSettings.get());
-    qmlRegisterSingletonInstance("Tarnwick", 1, 0, "ExtrasDefaults", m_extrasDefaults.get());
-    qmlRegisterSingletonInstance("Tarnwick", 1, 0, "DownloadExtras", m_downloadExtras.get());
-    qmlRegisterSingletonInstance("Tarnwick", 1, 0, "Tray", m_tray.get());
-    qmlRegisterSingletonInstance("Tarnwick", 1, 0, "ToolScreen", m_toolScreen.get());
-    qmlRegisterSingletonInstance("Tarnwick", 1, 0, "About", m_about.get());
-    qmlRegisterSingletonInstance("Tarnwick", 1, 0, "SiteGrid", m_siteGrid.get());
-    qmlRegisterSingletonInstance("Tarnwick", 1, 0, "Updates", m_updatePrompt.get());
-    qmlRegisterSingletonInstance("Tarnwick", 1, 0, "BrowserController", m_browser.get());
-    qmlRegisterSingletonInstance("Tarnwick", 1, 0, "SignInAlternatives",
-                                 m_signInAlternatives.get());
-    qmlRegisterSingletonInstance("Tarnwick", 1, 0, "ExplorerPage", m_explorerPage.get());
-    qmlRegisterUncreatableType<FileListModel>("Tarnwick", 1, 0, "FileListModel",
-                                              QStringLiteral("the page's own list"));
-    qmlRegisterUncreatableType<PlaylistPickerModel>("Tarnwick", 1, 0, "PlaylistPickerModel",
-                                                    QStringLiteral("the page's own list"));
-    qmlRegisterSingletonInstance("Tarnwick", 1, 0, "LibraryMenus", m_libraryMenus.get());
-    qmlRegisterSingletonInstance("Tarnwick", 1, 0, "RecentDownloads", m_recentDownloads.get());
-    qmlRegisterSingletonInstance("Tarnwick", 1, 0, "Players", m_players.get());
-    qmlRegisterSingletonInstance("Tarnwick", 1, 0, "MusicPlayer", m_players->music().get());
-    qmlRegisterSingletonInstance("Tarnwick", 1, 0, "VideoPlayer", m_players->video().get());
-    qmlRegisterType<MpvVideoItem>("Tarnwick", 1, 0, "MpvVideo");
-    qmlRegisterType<VideoPlayerView>("Tarnwick", 1, 0, "VideoPlayerView");
-    registerBrowserTypes();
-}
-
-void registerBrowserTypes() {
-    qmlRegisterType<WebViewRequests>("Tarnwick", 1, 0, "WebViewRequests");
-    qmlRegisterType<DownloadSettingsState>("Tarnwick", 1, 0, "DownloadSettingsState");
-    qmlRegisterUncreatableType<SignInSession>("Tarnwick", 1, 0, "SignInSession",
-                                              QStringLiteral("made by BrowserController"));
-    qmlRegisterUncreatableType<PageDownloads>("Tarnwick", 1, 0, "PageDownloads",
-                                              QStringLiteral("made by BrowserController"));
+    qml_registration::registerTypes(engine, *this);
 }
 
 void TarnwickApp::firstFrameShown() {
     // Asked once the window is up, so the tools' answers do not hold up the first frame; the
     // first download then finds its tools at once.
     ToolLookup::instance().lookUpLater();
-    if (qEnvironmentVariableIsSet("TARNWICK_REPORT_FIRST_FRAME")) {
-        std::printf("FIRST_FRAME\n");
-        std::fflush(stdout);
-    }
+    run_hooks::reportFirstFrame();
 }
 
 QString TarnwickApp::screenshotPath() const {
-    return qEnvironmentVariable("TARNWICK_SCREENSHOT");
+    return run_hooks::screenshotPath();
 }
 
 void TarnwickApp::saveScreenshot(QObject *window) {
-    if (auto *quickWindow = qobject_cast<QQuickWindow *>(window)) {
-        const QImage image = quickWindow->grabWindow();
-        if (!image.save(screenshotPath()))
-            qWarning().noquote() << "Cannot write the screenshot" << screenshotPath();
-    }
-    QCoreApplication::exit(0);
+    run_hooks::saveScreenshot(window);
 }
 
 bool TarnwickApp::load(QQmlApplicationEngine &engine) {

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "startup_notices.h"
+
 #include <QObject>
 #include <QString>
 
@@ -57,7 +59,8 @@ public:
     // Runs the start-up steps after the application object exists. A library that cannot be
     // opened even after one repair leaves `startupError` set; the window then says so.
     void start();
-    // Makes the shared states known to QML as singletons of the module "Tarnwick".
+    // Makes the shared states known to QML as singletons of the module "Tarnwick"
+    // (qml_registration).
     void registerQmlTypes(QQmlEngine &engine);
     // Loads the main window.
     bool load(QQmlApplicationEngine &engine);
@@ -75,7 +78,8 @@ public:
     // for the line this prints when TARNWICK_REPORT_FIRST_FRAME is set).
     Q_INVOKABLE void firstFrameShown();
     // For scripts/screenshot: TARNWICK_SCREENSHOT names a PNG to write once the window has
-    // settled, after which the program ends; TARNWICK_START_LOCATION opens another page first.
+    // settled, after which the program ends; TARNWICK_START_LOCATION opens another page first
+    // (run_hooks).
     Q_INVOKABLE QString screenshotPath() const;
     Q_INVOKABLE void saveScreenshot(QObject *window);
     AppTheme *theme() const { return m_theme.get(); }
@@ -102,6 +106,10 @@ public:
     ExplorerPageState *explorerPage() const { return m_explorerPage.get(); }
     FileOpener *fileOpener() const { return m_fileOpener.get(); }
     LibraryMenus *libraryMenus() const { return m_libraryMenus.get(); }
+    LibraryView *library() const { return m_library.get(); }
+    DownloadProvider *downloads() const { return m_downloads.get(); }
+    NetworkSettingsState *networkSettings() const { return m_networkSettings.get(); }
+    RecentDownloads *recentDownloads() const { return m_recentDownloads.get(); }
 
 signals:
     // The program is to end; main() ends the event loop.
@@ -125,9 +133,7 @@ private:
 
     Options m_options;
     QString m_startupError;
-    // Problems the window shows once it is up; the program works on.
-    QString m_settingsProblem;
-    QString m_downloadFolderProblem;
+    StartupProblems m_problems; // the window shows them once it is up
     std::shared_ptr<StorageService> m_settings;
     std::shared_ptr<QueueDownloadServices> m_queue;
     std::shared_ptr<TrayManagerService> m_tray;
@@ -161,7 +167,3 @@ private:
     std::unique_ptr<SiteGrid> m_siteGrid;
     std::unique_ptr<UpdatePrompt> m_updatePrompt;
 };
-
-// The browser's types that its screens make or hand around (each web view's requests, the
-// download popup's state, the sign-in session, the page's file downloads).
-void registerBrowserTypes();

@@ -11,11 +11,10 @@
 #include "domain/services/live_progress.h"
 #include "domain/services/proxy_setting.h"
 #include "domain/services/queue_download_services.h"
+#include "domain/services/services_shutdown.h"
 #include "shell/failure_cause.h"
-#include "shell/shell_runner.h"
 #include "terminal_text.h"
 #include "text_tables.h"
-#include "utils/handle_resume_download.h"
 #include "utils/link_list.h"
 #include "utils/resource_paths.h"
 #include "utils/service_registry.h"
@@ -43,11 +42,7 @@ CliApp::CliApp(CliOptions options, QObject *parent)
 
 CliApp::~CliApp() {
     m_requests.reset();
-    ServiceRegistry::instance().clear();
-    // Runners left in the registry are deleted from the event loop; deleting them now stops
-    // any tool still running, so quitting never leaves one behind.
-    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    installObjectBox(nullptr);
+    releaseSharedServices();
 }
 
 Status CliApp::setUp() {
@@ -95,6 +90,7 @@ Status CliApp::setUp() {
     });
     connect(m_requests.get(), &DownloadRequests::fileUpdated, this,
             [this](const ZirFile &file) { m_view.update(file); });
+    connect(m_requests.get(), &DownloadRequests::restarting, this, &CliApp::track);
     connect(&LiveProgress::instance(), &LiveProgress::changed, this,
             [this](qint64 id) { m_view.liveChanged(id); });
     connect(m_requests.get(), &DownloadRequests::informationFailed, this,
@@ -343,40 +339,43 @@ int CliApp::resume() {
     const qint64 id = m_options.arguments.value(0).toLongLong(&ok);
     // An item whose Tarnwick is gone is paused, and resumed like any paused one.
     warnIfFailed(objectbox()->updateAllFileInDatabaseToPaused(isOrphanedRun));
-    const std::optional<ZirFile> file = ok ? objectbox()->getFileRow(id) : std::nullopt;
-    if (!file) {
+    using Restart = DownloadRequests::Restart;
+    ++m_resumes; // the item is tracked (restarting) before its run can report
+    const DownloadRequests::Restarted resumed =
+        ok ? m_requests->resume(id,
+                                [this] {
+                                    --m_resumes;
+                                    QMetaObject::invokeMethod(this, &CliApp::checkFinished,
+                                                              Qt::QueuedConnection);
+                                })
+           : DownloadRequests::Restarted{Restart::noItem, std::nullopt};
+    if (resumed.outcome == Restart::started)
+        return -1;
+    --m_resumes;
+    switch (resumed.outcome) {
+    case Restart::noItem:
         printError(QStringLiteral("resume: no item \"%1\"").arg(m_options.arguments.value(0)));
-        return 1;
-    }
-    const std::optional<DownloadStatus> status = file->downloadStatus();
-    if (status == DownloadStatus::successful) {
+        break;
+    case Restart::downloaded:
         printError(QStringLiteral("resume: item %1 is already downloaded: %2")
                        .arg(id)
-                       .arg(terminalText(file->path)));
-        return 1;
-    }
-    if (status != DownloadStatus::paused && status != DownloadStatus::failed) {
+                       .arg(terminalText(resumed.file->path)));
+        break;
+    case Restart::notStopped: {
+        const std::optional<DownloadStatus> status = resumed.file->downloadStatus();
         printError(QStringLiteral("resume: item %1 is %2 in another Tarnwick; only a paused or "
                                   "failed item can be resumed")
                        .arg(id)
                        .arg(status ? enumName(*status) : QStringLiteral("unknown")));
-        return 1;
+        break;
     }
-    track(*file);
-    ++m_resumes;
-    DownloadRequests *requests = m_requests.get();
-    const bool started = handleResume(
-        *file, [requests](const ZirFile &changed) { requests->onUpdateFile(changed); },
-        [this] {
-            --m_resumes;
-            QMetaObject::invokeMethod(this, &CliApp::checkFinished, Qt::QueuedConnection);
-        });
-    if (!started) { // taken over by another Tarnwick since the look above
-        --m_resumes;
+    case Restart::takenOver: // by another Tarnwick since the look at its status
         printError(QStringLiteral("resume: item %1 is running in another Tarnwick").arg(id));
-        return 1;
+        break;
+    case Restart::started:
+        break;
     }
-    return -1;
+    return 1;
 }
 
 int CliApp::remove() {

@@ -1,7 +1,5 @@
 #include "e2e_support.h"
 
-#include "utils/handle_resume_download.h"
-
 #include <QDeadlineTimer>
 
 #include <QEventLoop>
@@ -144,9 +142,9 @@ void Engine::setOptions(const SettingDownloadMapper &options) {
 
 std::optional<ZirFile> Engine::resume(qint64 id, int timeoutMs) {
     bool done = false;
-    handleResume(
-        *file(id), [this](const ZirFile &f) { m_requests->onUpdateFile(f); },
-        [&done] { done = true; });
+    if (m_requests->resume(id, [&done] { done = true; }).outcome !=
+        DownloadRequests::Restart::started)
+        return file(id);
     // The record as it is then, whether the resume ended or not: callers check its state.
     (void)QTest::qWaitFor([&done] { return done; }, timeoutMs);
     return file(id);

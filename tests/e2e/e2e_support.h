@@ -67,7 +67,8 @@ public:
 
     // The options of the next requests, stored as the page stores them.
     void setOptions(const SettingDownloadMapper &options);
-    // Resumes the item as the page does and waits for the end of its run; the item then.
+    // Resumes the item through the requests, as the window and the command line do, and waits
+    // for the end of its run; the item then (at once when it did not restart).
     std::optional<ZirFile> resume(qint64 id, int timeoutMs = 120000);
     // Waits until no download runs or waits in the queue.
     bool waitIdle(int timeoutMs = 120000);

@@ -17,6 +17,8 @@
 #include <QTemporaryDir>
 #include <QUuid>
 
+Q_DECLARE_METATYPE(DownloadRequests::Restart)
+
 class TestDownloads : public QObject {
     Q_OBJECT
 private slots:
@@ -45,6 +47,8 @@ private slots:
     void downloadsAtOnce_newAndResumedItemsShareTheLimit_data();
     void downloadsAtOnce_newAndResumedItemsShareTheLimit();
     void pauseAndResume_continuesWhereItStopped();
+    void restartById_followsTheItemsStatus_data();
+    void restartById_followsTheItemsStatus();
     void pausedQueuedItem_holdsAndRunsOnlyOnce();
     void pauseAll_pausesRunningAndWaitingItemsKeepingTheirData();
     void resumedItemWhoseInformationFails_staysWithTheReason();
@@ -681,9 +685,7 @@ void TestDownloads::pauseAndResume_continuesWhereItStopped() {
     QCOMPARE(engine.file(id)->downloadStatus(), DownloadStatus::downloading);
     QVERIFY(LiveProgress::instance().figures(id)->speed.endsWith(QLatin1String("/s")));
 
-    const auto runner = ServiceRegistry::instance().find<ShellRunner>(QString::number(id));
-    QVERIFY(runner);
-    runner->pause([&engine](const ZirFile &f) { engine.requests().onUpdateFile(f); });
+    QVERIFY(engine.requests().pause(id));
     QCOMPARE(engine.file(id)->downloadStatus(), DownloadStatus::paused);
     QVERIFY(engine.waitIdle(5000));
     QCOMPARE(processesMentioning(WorkDirectory::root()), QStringList());
@@ -737,6 +739,59 @@ void TestDownloads::pauseAll_pausesRunningAndWaitingItemsKeepingTheirData() {
     }
     QCOMPARE(QDir(WorkDirectory(first).path()).entryList({QStringLiteral("input.*.part")}).size(),
              1);
+}
+
+// Resume and retry by id restart only a stopped item; retry also fetches a finished one again.
+// Nothing runs the refused items, so pausing them does nothing either.
+void TestDownloads::restartById_followsTheItemsStatus_data() {
+    QTest::addColumn<int>("status"); // -1: no such item
+    QTest::addColumn<bool>("retry");
+    QTest::addColumn<DownloadRequests::Restart>("outcome");
+    using Restart = DownloadRequests::Restart;
+    QTest::newRow("no item") << -1 << false << Restart::noItem;
+    QTest::newRow("no item, retry") << -1 << true << Restart::noItem;
+    QTest::newRow("paused") << int(DownloadStatus::paused) << false << Restart::started;
+    QTest::newRow("failed, retry") << int(DownloadStatus::failed) << true << Restart::started;
+    QTest::newRow("finished") << int(DownloadStatus::successful) << false << Restart::downloaded;
+    QTest::newRow("finished, retry") << int(DownloadStatus::successful) << true << Restart::started;
+    QTest::newRow("downloading") << int(DownloadStatus::downloading) << false
+                                 << Restart::notStopped;
+    QTest::newRow("fetching, retry")
+        << int(DownloadStatus::fetching) << true << Restart::notStopped;
+}
+
+void TestDownloads::restartById_followsTheItemsStatus() {
+    QFETCH(int, status);
+    QFETCH(bool, retry);
+    QFETCH(DownloadRequests::Restart, outcome);
+    Engine engine;
+    qint64 id = 4242;
+    if (status >= 0) {
+        ZirFile item =
+            engine.requests().intialVideoDetail(FixtureServer::instance().url("/missing.mp4"));
+        item.status = status;
+        QVERIFY(engine.requests().onAddListDownloadItem(item, std::nullopt).ok());
+        id = item.id;
+    }
+    QSignalSpy restarting(&engine.requests(), &DownloadRequests::restarting);
+    bool done = false;
+    const auto onDone = [&done] { done = true; };
+    const DownloadRequests::Restarted answer =
+        retry ? engine.requests().retry(id, onDone) : engine.requests().resume(id, onDone);
+    QCOMPARE(answer.outcome, outcome);
+    QCOMPARE(answer.file.has_value(), status >= 0);
+    if (outcome == DownloadRequests::Restart::started) {
+        QCOMPARE(restarting.count(), 1);
+        QCOMPARE(restarting.first().at(0).value<ZirFile>().id, id);
+        QTRY_VERIFY_WITH_TIMEOUT(done, 60000);
+        QCOMPARE(engine.file(id)->downloadStatus(), DownloadStatus::failed); // the link is gone
+        return;
+    }
+    QCOMPARE(restarting.count(), 0);
+    QVERIFY(!ServiceRegistry::instance().find<ShellRunner>(QString::number(id)));
+    QVERIFY(!engine.requests().pause(id));
+    if (status >= 0)
+        QCOMPARE(int(engine.file(id)->downloadStatus().value()), status);
 }
 
 void TestDownloads::pausedQueuedItem_holdsAndRunsOnlyOnce() {

@@ -278,12 +278,30 @@ void TestRouterThemeLocales::rootFolderTitles_followTheLanguage() {
     translations.apply({QStringLiteral("zh"), QStringLiteral("CN")});
     QVERIFY(qtTrId("video") != traditional); // two different Chinese tables
     // Every table has a text for every key: none falls back to the key itself.
+    const char *const keys[] = {"about",
+                                "myFiles",
+                                "system",
+                                "downloadNow",
+                                "minimizeToTrayOnClose",
+                                "viewAll",
+                                "fetchToolsQuestion",
+                                "fetchTools",
+                                "notNow",
+                                "createFolder",
+                                "notValidLink",
+                                "queued",
+                                "retry",
+                                "startAfterEnd",
+                                "timeLeft",
+                                "startupSettingsUnreadable",
+                                "startupSettingsDamaged",
+                                "startupDownloadFolderUnusable",
+                                "startupDownloadsGoToDefault",
+                                "startupDefaultFolderUnusable",
+                                "settingNotSaved"};
     for (const QString &table : tableLanguages() + QStringList{"zh_CN", "zh_TW"}) {
         translations.apply(LocaleCode::parse(table));
-        for (const char *key :
-             {"about", "myFiles", "system", "downloadNow", "minimizeToTrayOnClose", "viewAll",
-              "fetchToolsQuestion", "fetchTools", "notNow", "createFolder", "notValidLink",
-              "queued", "retry", "startAfterEnd", "timeLeft"})
+        for (const char *key : keys)
             QVERIFY2(qtTrId(key) != QLatin1String(key),
                      qPrintable(table + QLatin1Char(' ') + QLatin1String(key)));
     }

@@ -3,6 +3,7 @@
 #include "data/storage_services.h"
 #include "data/store.h"
 #include "domain/services/files_services.h"
+#include "l10n/translation_manager.h"
 #include "provider/home_provider.h"
 #include "screens/home_page/main_window_state.h"
 #include "screens/setting_page/settings_view_state.h"
@@ -225,6 +226,14 @@ void TestStartup::settingNotSaved_isSaid() {
     QCOMPARE(app.mainWindow()->notice(),
              QStringLiteral("Cannot save the settings file ") + file +
                  QStringLiteral(". The change applies until Tarnwick closes."));
+    // The notice speaks the language in force when the change failed.
+    app.translations()->apply({QStringLiteral("de"), {}});
+    QTest::ignoreMessage(QtWarningMsg,
+                         qPrintable(QStringLiteral("Cannot save the settings file ") + file));
+    app.settingsView()->setShowPopup(true);
+    QCOMPARE(app.mainWindow()->notice(),
+             QStringLiteral("Cannot save the settings file ") + file +
+                 QStringLiteral(". Die Änderung gilt, bis Tarnwick geschlossen wird."));
 }
 
 QTEST_MAIN(TestStartup)

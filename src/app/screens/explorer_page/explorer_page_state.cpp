@@ -11,10 +11,7 @@
 #include "screens/explorer_page/file_opener.h"
 #include "screens/explorer_page/input_filters.h"
 #include "shell/failure_cause.h"
-#include "shell/shell_runner.h"
-#include "utils/handle_resume_download.h"
 #include "utils/link_list.h"
-#include "utils/service_registry.h"
 #include "utils/site_cookies.h"
 #include "utils/validate_link.h"
 
@@ -22,7 +19,6 @@
 #include <QDebug>
 #include <QFileInfo>
 #include <QGuiApplication>
-#include <QPointer>
 
 namespace {
 
@@ -556,34 +552,14 @@ void ExplorerPageState::showFolderMenu(qint64 id, qreal x, qreal y) {
 // ---- rows -----------------------------------------------------------------------------------
 
 void ExplorerPageState::pause(qint64 id) {
-    const std::shared_ptr<ShellRunner> runner =
-        ServiceRegistry::instance().find<ShellRunner>(QString::number(id));
-    if (!runner || !m_services.requests) // nothing runs for it (after a restart, say)
-        return;
-    const QPointer<DownloadRequests> requests(m_services.requests);
-    runner->pause([requests](const ZirFile &file) {
-        if (requests)
-            requests->onUpdateFile(file);
-    });
+    if (m_services.requests)
+        m_services.requests->pause(id); // nothing runs it after a restart, say: nothing to do
 }
 
+// The row's resume and retry buttons both land here.
 void ExplorerPageState::resume(qint64 id) {
-    const std::optional<ZirFile> file =
-        m_services.store ? m_services.store->getFileRow(id) : std::nullopt;
-    if (!file)
-        return;
-    const std::optional<DownloadStatus> status = file->downloadStatus();
-    // A finished item whose file is gone is shown as failed, and may be fetched again too.
-    if (status != DownloadStatus::paused && status != DownloadStatus::failed &&
-        status != DownloadStatus::successful)
-        return;
-    const QPointer<DownloadRequests> requests(m_services.requests);
-    handleResume(*file, [requests](const ZirFile &changed) {
-        if (requests)
-            requests->onUpdateFile(changed);
-        else if (ObjectBox *box = objectbox())
-            warnIfFailed(box->updateFile(changed));
-    });
+    if (m_services.requests)
+        m_services.requests->retry(id);
 }
 
 void ExplorerPageState::removeFile(qint64 id) {

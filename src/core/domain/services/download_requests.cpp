@@ -224,6 +224,50 @@ void DownloadRequests::pauseAll() {
     }
 }
 
+bool DownloadRequests::pause(qint64 id) {
+    const std::shared_ptr<ShellRunner> runner =
+        ServiceRegistry::instance().find<ShellRunner>(QString::number(id));
+    if (!runner)
+        return false;
+    runner->pause(updateSink());
+    return true;
+}
+
+DownloadRequests::Restarted DownloadRequests::resume(qint64 id, std::function<void()> onDone) {
+    return restart(id, false, std::move(onDone));
+}
+
+DownloadRequests::Restarted DownloadRequests::retry(qint64 id, std::function<void()> onDone) {
+    return restart(id, true, std::move(onDone));
+}
+
+DownloadRequests::Restarted DownloadRequests::restart(qint64 id, bool finishedToo,
+                                                      std::function<void()> onDone) {
+    ObjectBox *box = objectbox();
+    const std::optional<ZirFile> file = box ? box->getFileRow(id) : std::nullopt;
+    if (!file)
+        return {Restart::noItem, std::nullopt};
+    const std::optional<DownloadStatus> status = file->downloadStatus();
+    if (status == DownloadStatus::successful && !finishedToo)
+        return {Restart::downloaded, file};
+    if (status != DownloadStatus::paused && status != DownloadStatus::failed &&
+        status != DownloadStatus::successful)
+        return {Restart::notStopped, file};
+    emit restarting(*file);
+    if (!handleResume(*file, updateSink(), std::move(onDone)))
+        return {Restart::takenOver, file};
+    return {Restart::started, file};
+}
+
+std::function<void(const ZirFile &)> DownloadRequests::updateSink() {
+    return [self = QPointer<DownloadRequests>(this)](const ZirFile &changed) {
+        if (self)
+            self->onUpdateFile(changed);
+        else if (ObjectBox *box = objectbox())
+            warnIfFailed(box->updateFile(changed));
+    };
+}
+
 void DownloadRequests::stopRunner(qint64 fileId) {
     if (const std::shared_ptr<ShellRunner> runner =
             ServiceRegistry::instance().find<ShellRunner>(QString::number(fileId)))

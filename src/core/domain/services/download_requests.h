@@ -11,6 +11,7 @@
 
 #include "shell/process_runner.h"
 
+#include <functional>
 #include <optional>
 
 class ProcessRunner;
@@ -80,6 +81,30 @@ public:
     // they downloaded (quitting, Ctrl+C, a signal to end).
     void pauseAll();
 
+    // Pausing, resuming and retrying one item by id: the window's rows and the command line go
+    // through these, so both follow the same rules.
+    // Pauses the item's run in this process, running or waiting for its turn, keeping what it
+    // downloaded; false when nothing runs it here (after a restart, say).
+    bool pause(qint64 id);
+    // What became of a resume or retry.
+    enum class Restart {
+        started,    // its run starts (or waits for its turn in the queue)
+        noItem,     // the library holds no such item
+        downloaded, // it is finished (resume only)
+        notStopped, // it runs or waits now, here or in another process
+        takenOver,  // another process took it over between the look and the start
+    };
+    struct Restarted {
+        Restart outcome;
+        std::optional<ZirFile> file; // the item as it was found, when there is one
+    };
+    // Restarts a paused or failed item with its stored options (handleResume's rules). `onDone`
+    // (optional) hears the end of the run that started.
+    Restarted resume(qint64 id, std::function<void()> onDone = {});
+    // The same, and a finished item is fetched again too (a row shows a finished item whose
+    // file is gone as failed, and offers to fetch it again).
+    Restarted retry(qint64 id, std::function<void()> onDone = {});
+
     // Stops the running process of an item (the file list does this before deleting it).
     static void stopRunner(qint64 fileId);
 
@@ -103,6 +128,8 @@ signals:
     void skippedAsDownloaded(const ZirFile &existing, const QString &url, qint64 requestId);
     // A picked entry that is no web link was not downloaded.
     void playlistEntrySkipped(const VideoInfo &entry);
+    // `file` (as it is now) is about to restart through resume or retry.
+    void restarting(const ZirFile &file);
 
 private:
     void setListingPlaylist(bool listing);
@@ -110,6 +137,9 @@ private:
     void queueDownload(const ZirFile &file, Repeats repeats);
     // Whether the page's options ask for the whole media (a clip is never a repeat).
     bool wantsWholeMedia() const;
+    Restarted restart(qint64 id, bool finishedToo, std::function<void()> onDone);
+    // Writes a run's update through this object while it exists, else straight to the store.
+    std::function<void(const ZirFile &)> updateSink();
 
     QueueDownloadServices *m_queue;
     StorageService *m_settings;
