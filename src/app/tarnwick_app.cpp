@@ -36,6 +36,7 @@
 #include "screens/explorer_page/library_menus.h"
 #include "screens/explorer_page/playlist_picker_model.h"
 #include "screens/explorer_page/recent_downloads.h"
+#include "screens/explorer_page/row_status.h"
 #include "screens/home_page/main_window_state.h"
 #include "screens/home_page/update_prompt.h"
 #include "screens/setting_page/media_extras_state.h"
@@ -52,6 +53,7 @@
 #include "utils/resource_paths.h"
 #include "utils/service_registry.h"
 #include "webview_manager.h"
+#include "widgets/full_screen_switch.h"
 #include "widgets/tinted_icon_provider.h"
 
 #include <QClipboard>
@@ -393,6 +395,8 @@ void TarnwickApp::registerQmlTypes(QQmlEngine &engine) {
     qmlRegisterSingletonInstance("Tarnwick", 1, 0, "VideoPlayer", m_players->video().get());
     qmlRegisterType<MpvVideoItem>("Tarnwick", 1, 0, "MpvVideo");
     qmlRegisterType<VideoPlayerView>("Tarnwick", 1, 0, "VideoPlayerView");
+    qmlRegisterType<RowStatus>("Tarnwick", 1, 0, "RowStatus");
+    qmlRegisterType<FullScreenSwitch>("Tarnwick", 1, 0, "FullScreenSwitch");
     registerBrowserTypes();
 }
 
