@@ -19,7 +19,7 @@ Rectangle {
     property string durationText
     property string format
     property bool isVideo: true
-    property int status: 0
+    property int status: RowStatus.Preparing
     property bool queued: false
     property bool runningElsewhere: false
     property real percent: 0
