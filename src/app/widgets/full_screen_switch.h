@@ -5,7 +5,7 @@
 
 // Takes a window into full screen and back to how it was (maximized or normal). The video page
 // and the browser page each keep one, so leaving full screen restores what entering found.
-class FullScreenSwitch final : public QObject {
+class FullScreenSwitch : public QObject {
     Q_OBJECT
     Q_PROPERTY(bool active READ isActive NOTIFY activeChanged)
 public:

@@ -8,7 +8,7 @@
 // offers and how its progress line looks. A row (the library's, the recent-downloads panel's,
 // a player's list) makes one and binds the record's status to it; its label follows a change
 // of language.
-class RowStatus final : public QObject {
+class RowStatus : public QObject {
     Q_OBJECT
     Q_PROPERTY(int status READ status WRITE setStatus NOTIFY changed)
     Q_PROPERTY(bool queued READ queued WRITE setQueued NOTIFY changed)
