@@ -22,6 +22,7 @@
 #include "screens/explorer_page/library_menus.h"
 #include "screens/explorer_page/playlist_picker_model.h"
 #include "screens/explorer_page/recent_downloads.h"
+#include "screens/explorer_page/row_status.h"
 #include "screens/home_page/main_window_state.h"
 #include "screens/home_page/update_prompt.h"
 #include "screens/setting_page/media_extras_state.h"
@@ -32,6 +33,7 @@
 #include "tarnwick_app.h"
 #include "theme/app_theme.h"
 #include "tray_app/tray_manager_service.h"
+#include "widgets/full_screen_switch.h"
 #include "widgets/tinted_icon_provider.h"
 
 #include <QQmlEngine>
@@ -76,6 +78,8 @@ void registerTypes(QQmlEngine &engine, TarnwickApp &app) {
     qmlRegisterSingletonInstance("Tarnwick", 1, 0, "VideoPlayer", app.players()->video().get());
     qmlRegisterType<MpvVideoItem>("Tarnwick", 1, 0, "MpvVideo");
     qmlRegisterType<VideoPlayerView>("Tarnwick", 1, 0, "VideoPlayerView");
+    qmlRegisterType<RowStatus>("Tarnwick", 1, 0, "RowStatus");
+    qmlRegisterType<FullScreenSwitch>("Tarnwick", 1, 0, "FullScreenSwitch");
     registerBrowserTypes();
 }
 

@@ -74,6 +74,9 @@ private slots:
 
     void options_areStoredAndShownAgain();
     void options_savingKeepsTheSearch();
+    void options_qualityBoxOffersTheKindDownloaded_data();
+    void options_qualityBoxOffersTheKindDownloaded();
+    void options_qualityCaptionFollowsTheLanguage();
     void trim_storesOnlyARangeThatKeepsSomething();
 
     void folders_kindsAndHeader_data();
@@ -571,6 +574,71 @@ void TestExplorerPage::options_areStoredAndShownAgain() {
     QCOMPARE(made.size(), 1);
     QCOMPARE(made[0].format, "mkv");
     QCOMPARE(made[0].videoQuality, "1080");
+}
+
+void TestExplorerPage::options_qualityBoxOffersTheKindDownloaded_data() {
+    QTest::addColumn<QString>("format");
+    QTest::addColumn<QStringList>("entries");
+    QTest::addColumn<int>("current"); // the stored default: 720 or 128k
+    QTest::addColumn<int>("pick");
+    QTest::addColumn<QString>("video"); // the options then stored
+    QTest::addColumn<QString>("audio");
+    QTest::newRow("video heights")
+        << "mp4" << QStringList{"Video Quality: 144",  "Video Quality: 240", "Video Quality: 360",
+                                "Video Quality: 480",  "Video Quality: 720", "Video Quality: 1080",
+                                "Video Quality: 1440", "Video Quality: 2160"}
+        << 4 << 5 << "1080"
+        << "128k";
+    QTest::newRow("audio bitrates")
+        << "mp3" << QStringList{"Audio Quality: 64k",  "Audio Quality: 96k",  "Audio Quality: 128k",
+                                "Audio Quality: 192k", "Audio Quality: 256k", "Audio Quality: 320k"}
+        << 2 << 5 << "720"
+        << "320k";
+}
+
+void TestExplorerPage::options_qualityBoxOffersTheKindDownloaded() {
+    QFETCH(QString, format);
+    QFETCH(QStringList, entries);
+    QFETCH(int, current);
+    QFETCH(int, pick);
+    QFETCH(QString, video);
+    QFETCH(QString, audio);
+    TranslationManager english;
+    if (format == QLatin1String("mp3"))
+        m_page->setAudioFormat(format);
+    else
+        m_page->setVideoFormat(format);
+    QCOMPARE(m_page->qualityEntries(), entries);
+    QCOMPARE(m_page->qualityIndex(), current);
+
+    QSignalSpy shown(m_page.get(), &ExplorerPageState::configChanged);
+    m_page->chooseQuality(pick);
+    QCOMPARE(m_page->qualityIndex(), pick);
+    QCOMPARE(m_page->videoSize(), video);
+    QCOMPARE(m_page->audioBitrate(), audio);
+    const std::optional<SettingDownload> stored = objectbox()->getSettingDownload();
+    QCOMPARE(stored->vSize, video);
+    QCOMPARE(stored->aBitrate, audio);
+    // A place outside the box changes nothing.
+    const int before = int(shown.count());
+    for (int outside : {-1, int(entries.size())})
+        m_page->chooseQuality(outside);
+    QCOMPARE(shown.count(), before);
+    QCOMPARE(m_page->qualityIndex(), pick);
+}
+
+void TestExplorerPage::options_qualityCaptionFollowsTheLanguage() {
+    TranslationManager english;
+    QCOMPARE(m_page->qualityEntries().first(), "Video Quality: 144");
+    QSignalSpy changed(m_page.get(), &ExplorerPageState::qualityEntriesChanged);
+    {
+        TranslationManager texts;
+        changed.clear();
+        texts.apply({QStringLiteral("de"), {}});
+        QVERIFY(changed.count() >= 1); // the box reads its entries again
+        QCOMPARE(m_page->qualityEntries().first(), "Videoqualität: 144");
+    }
+    QCOMPARE(m_page->qualityEntries().first(), "Video Quality: 144");
 }
 
 void TestExplorerPage::options_savingKeepsTheSearch() {

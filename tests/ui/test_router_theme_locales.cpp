@@ -33,6 +33,9 @@ private slots:
     void themeButtons_actOnlyAgainstTheOtherMode();
     void casing_followsTheLanguage_data();
     void casing_followsTheLanguage();
+    void casing_ofATableText();
+    void dataSize_followsTheLanguage_data();
+    void dataSize_followsTheLanguage();
     void qtOwnTexts_andDirection_followTheLanguage_data();
     void qtOwnTexts_andDirection_followTheLanguage();
 
@@ -378,6 +381,37 @@ void TestRouterThemeLocales::casing_followsTheLanguage() {
     translations.apply(LocaleCode::parse(table));
     QCOMPARE(translations.upper(text), upper);
     QCOMPARE(translations.capitalizeFirst(text), capitalized);
+    translations.apply({QStringLiteral("en"), {}});
+}
+
+// The sign-in notice's heading, as the Turkish table writes it: the dotted i keeps its dot.
+void TestRouterThemeLocales::casing_ofATableText() {
+    TranslationManager translations;
+    translations.apply({QStringLiteral("tr"), {}});
+    QCOMPARE(qtTrId("loginRequired"), "Giriş gerekli");
+    QCOMPARE(translations.upper(qtTrId("loginRequired")), "GİRİŞ GEREKLİ");
+    QCOMPARE(translations.capitalizeFirst(QStringLiteral("indir")), "İndir");
+    translations.apply({QStringLiteral("en"), {}});
+}
+
+void TestRouterThemeLocales::dataSize_followsTheLanguage_data() {
+    QTest::addColumn<QString>("table");
+    QTest::addColumn<qint64>("bytes");
+    QTest::addColumn<QString>("shown");
+    QTest::newRow("English, below a megabyte") << "en" << qint64(734003) << "716.8 kB";
+    QTest::newRow("English") << "en" << qint64(1572864) << "1.5 MB";
+    QTest::newRow("German comma") << "de" << qint64(1572864) << "1,5 MB";
+    QTest::newRow("French units") << "fr" << qint64(58809665) << "56,1 Mo";
+    QTest::newRow("Arabic digits") << "ar" << qint64(1572864) << "١٫٥ م.ب";
+    QTest::newRow("Turkish bytes") << "tr" << qint64(500) << "500 bayt";
+}
+
+void TestRouterThemeLocales::dataSize_followsTheLanguage() {
+    QFETCH(QString, table);
+    QFETCH(qint64, bytes);
+    TranslationManager translations;
+    translations.apply(LocaleCode::parse(table));
+    QTEST(translations.dataSize(bytes), "shown");
     translations.apply({QStringLiteral("en"), {}});
 }
 

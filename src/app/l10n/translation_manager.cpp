@@ -68,6 +68,10 @@ QString TranslationManager::capitalizeFirst(const QString &text) const {
     return locale().toUpper(text.left(first)) + text.mid(first);
 }
 
+QString TranslationManager::dataSize(qint64 bytes) const {
+    return locale().formattedDataSize(bytes, 1, QLocale::DataSizeTraditionalFormat);
+}
+
 bool TranslationManager::isDirectionalIcon(const QString &path) {
     // Lists whose lines start at the reading side, and the back arrow. Playback controls keep
     // the direction of the media, as in every player, and are not listed.

@@ -30,6 +30,8 @@ public:
     Q_INVOKABLE QString upper(const QString &text) const;
     // The text with its first letter upper-cased by the same rules.
     Q_INVOKABLE QString capitalizeFirst(const QString &text) const;
+    // A byte count in the units and digits of the language in force: "1.5 MB", "1,5 MB".
+    Q_INVOKABLE QString dataSize(qint64 bytes) const;
     // Whether an icon points along the reading direction, so that a right-to-left layout
     // shows it mirrored.
     Q_INVOKABLE static bool isDirectionalIcon(const QString &path);

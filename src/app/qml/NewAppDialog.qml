@@ -11,10 +11,7 @@ Dialog {
     modal: true
     anchors.centerIn: Overlay.overlay
     width: Math.min(368, parent ? parent.width - 40 : 368)
-    title: {
-        const t = qsTrId("update")
-        return t.charAt(0).toUpperCase() + t.slice(1)
-    }
+    title: Translations.capitalizeFirst(qsTrId("update"))
     padding: 20
 
     background: Rectangle {

@@ -14,11 +14,6 @@ Rectangle {
 
     Component.onCompleted: ToolScreen.start()
 
-    function size(bytes) {
-        return bytes < 1024 * 1024 ? Math.ceil(bytes / 1024) + " KB"
-                                   : (bytes / (1024 * 1024)).toFixed(1) + " MB"
-    }
-
     // A button that reads well on the black screen.
     component ScreenButton: Button {
         id: button
@@ -82,8 +77,8 @@ Rectangle {
                 }
                 Text {
                     text: fileRow.modelData.total > 0
-                          ? root.size(fileRow.modelData.received) + " of " + root.size(fileRow.modelData.total)
-                          : root.size(fileRow.modelData.received)
+                          ? Translations.dataSize(fileRow.modelData.received) + " of " + Translations.dataSize(fileRow.modelData.total)
+                          : Translations.dataSize(fileRow.modelData.received)
                     color: "#bbbbbb"
                     font.pixelSize: 13
                 }

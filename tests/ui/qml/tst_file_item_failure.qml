@@ -15,7 +15,7 @@ Item {
         width: 1100
         title: "clip"
         format: "mp4"
-        status: 4 // failed
+        status: RowStatus.Failed
         error: "ERROR: [youtube] x: Private video. Sign in if you've been granted access to this video"
         errorDetail: row.error
     }

@@ -122,13 +122,13 @@ TestCase {
 
         const seen = startAndWatch(() => mouseClick(content("downloadButton")))
         compare(content("linkBox").text, "")
-        tryVerify(() => seen.row.status === 3, 120000, "the download ends successful")
+        tryVerify(() => seen.row.status === RowStatus.Done, 120000, "the download ends successful")
         // fetching, then downloading, then (after processing) successful, in this order
         const order = seen.statuses.filter((s, i) => i === 0 || s !== seen.statuses[i - 1])
-        compare(order[0], 0, JSON.stringify(order))
-        verify(order.indexOf(1) > 0, JSON.stringify(order))
-        compare(order[order.length - 1], 3, JSON.stringify(order))
-        verify(order.indexOf(4) < 0 && order.indexOf(2) < 0, JSON.stringify(order))
+        compare(order[0], RowStatus.Preparing, JSON.stringify(order))
+        verify(order.indexOf(RowStatus.Downloading) > 0, JSON.stringify(order))
+        compare(order[order.length - 1], RowStatus.Done, JSON.stringify(order))
+        verify(order.indexOf(RowStatus.Failed) < 0 && order.indexOf(RowStatus.Paused) < 0, JSON.stringify(order))
         compare(find(seen.row, "statusLabel").text, "Done")
         compare(find(seen.row, "rowTitle").text, "gop10")
         compare(seen.row.format, "mp3")
@@ -146,22 +146,22 @@ TestCase {
         box.forceActiveFocus()
         const seen = startAndWatch(() => keyClick(Qt.Key_Return))
         const row = seen.row
-        tryVerify(() => row.status === 1 && row.percent >= 5, 60000, "it downloads")
+        tryVerify(() => row.status === RowStatus.Downloading && row.percent >= 5, 60000, "it downloads")
         tryVerify(() => find(row, "speedText").visible, 10000, "speed and time left are shown")
         bringIntoView(row)
         mouseClick(find(row, "pauseButton"))
-        tryCompare(row, "status", 2, 10000)
+        tryCompare(row, "status", RowStatus.Paused, 10000)
         compare(find(row, "statusLabel").text, "Paused")
         const kept = row.percent
         wait(1500) // nothing runs for it any more
-        compare(row.status, 2)
+        compare(row.status, RowStatus.Paused)
         compare(row.percent, kept)
         verify(find(row, "resumeButton").visible)
         verify(find(row, "retryButton").visible)
 
         mouseClick(find(row, "resumeButton"))
-        tryVerify(() => row.status !== 2, 10000)
-        tryVerify(() => row.status === 3, 120000, "the resumed download ends successful")
+        tryVerify(() => row.status !== RowStatus.Paused, 10000)
+        tryVerify(() => row.status === RowStatus.Done, 120000, "the resumed download ends successful")
         compare(find(row, "rowTitle").text, "long")
         // The resumed run went on from what the first one had.
         const ranged = Fixtures.requests("/slow/long.mp4").filter(line => /bytes=[1-9]/.test(line))
@@ -339,7 +339,7 @@ TestCase {
         tryCompare(ExplorerPage.files, "totalCount", 1, 3000)
         compare(idAt(0), fileId)
         tryVerify(() => rowOf(fileId) !== null)
-        compare(rowOf(fileId).status, 3)
+        compare(rowOf(fileId).status, RowStatus.Done)
 
         menu = openFileMenu(fileId)
         verify(menuEntry(menu, "menuRemoveFromFolder").enabled)
@@ -485,7 +485,7 @@ TestCase {
         mouseClick(download)
         tryVerify(() => !picker.visible)
         tryVerify(() => ExplorerPage.files.totalCount === before + 1, 10000, "one download for the pick")
-        tryVerify(() => rowOf(idAt(0)) !== null && rowOf(idAt(0)).status === 3, 120000)
+        tryVerify(() => rowOf(idAt(0)) !== null && rowOf(idAt(0)).status === RowStatus.Done, 120000)
         verify(find(rowOf(idAt(0)), "rowTitle").text.toLowerCase().indexOf("two") >= 0,
                find(rowOf(idAt(0)), "rowTitle").text)
     }
@@ -495,10 +495,10 @@ TestCase {
         DownloadProvider.linkText = link
         const seen = startAndWatch(() => mouseClick(content("downloadButton")))
         const row = seen.row
-        tryVerify(() => row.status === 1 && row.percent >= 2, 60000, "it downloads")
+        tryVerify(() => row.status === RowStatus.Downloading && row.percent >= 2, 60000, "it downloads")
         bringIntoView(row)
         mouseClick(find(row, "pauseButton"))
-        tryCompare(row, "status", 2, 10000)
+        tryCompare(row, "status", RowStatus.Paused, 10000)
         const before = ExplorerPage.files.totalCount
         mouseClick(find(row, "trashButton"))
         const dialog = find(test.window, "deleteDialog")
@@ -560,7 +560,7 @@ TestCase {
         tryVerify(() => ExplorerPage.files.totalCount === before + 1, 5000, "its one link is requested")
         tryVerify(() => rowOf(idAt(0)) !== null, 5000)
         const row = rowOf(idAt(0))
-        tryVerify(() => row.status === 3, 120000, "the imported link downloads")
+        tryVerify(() => row.status === RowStatus.Done, 120000, "the imported link downloads")
         compare(find(row, "rowTitle").text, "Clip: one?")
         // A file that is no list of links is left to the link box.
         verify(!ExplorerPage.importDroppedFiles([Fixtures.url("/clip.mp4")]))
@@ -583,7 +583,7 @@ TestCase {
         tryVerify(() => ExplorerPage.files.totalCount === before + 1, 5000, "downloaded again")
         tryVerify(() => rowOf(idAt(0)) !== null, 5000)
         const row = rowOf(idAt(0))
-        tryVerify(() => row.status === 3, 120000)
+        tryVerify(() => row.status === RowStatus.Done, 120000)
         compare(find(row, "rowTitle").text, "Clip: one?")
         verify(!dialog.visible)
     }
@@ -612,7 +612,7 @@ TestCase {
                 return false
             for (let i = 0; i < 2; ++i) {
                 const row = rowOf(idAt(i))
-                if (!row || row.status !== 3)
+                if (!row || row.status !== RowStatus.Done)
                     return false
             }
             return true
@@ -658,7 +658,7 @@ TestCase {
             DownloadProvider.linkText = Fixtures.url("/extras/subtitled.html")
             mouseClick(content("downloadButton"))
         })
-        tryVerify(() => seen.row.status === 3, 120000, "the page's video downloads")
+        tryVerify(() => seen.row.status === RowStatus.Done, 120000, "the page's video downloads")
         tryCompare(find(seen.row, "rowSubtitles"), "text", "·  Subtitles: en", 5000)
         verify(find(seen.row, "rowSubtitles").visible)
 

@@ -7,30 +7,25 @@ import ".."
 // format, and the button that opens the row's menu beside it.
 RowLayout {
     id: root
-    property int status: 0
-    property bool queued: false
+    required property RowStatus look
     property string format
     property bool isVideo: true
     signal retryClicked()
     signal removeClicked()
     signal moreClicked(real x, real y)
 
-    readonly property var labels: [qsTrId("prepare"), qsTrId("download"), qsTrId("paused"),
-        qsTrId("done"), qsTrId("failed"), qsTrId("processing")]
-    readonly property var colors: ["#f08c00", "#1c7ed6", "#f08c00", "#2f9e44", "#e03131", "#1c7ed6"]
-    readonly property color statusColor: root.queued ? AppTheme.secondaryTextColor : (root.colors[root.status] ?? "#868e96")
     spacing: 6
 
     IconButton {
         objectName: "retryButton"
-        visible: root.status === 4 || root.status === 2
+        visible: root.look.canRetry
         iconPath: "assets/svg/ic_retry.svg"
         tip: qsTrId("retry")
         onClicked: root.retryClicked()
     }
     IconButton {
         objectName: "trashButton"
-        visible: root.status === 4 || root.status === 2
+        visible: root.look.canRetry
         iconPath: "assets/svg/ic_trash.svg"
         iconColor: "#e03131"
         tip: qsTrId("delete")
@@ -42,15 +37,15 @@ RowLayout {
         radius: 13
         color: "transparent"
         border.width: 1
-        border.color: root.statusColor
+        border.color: root.look.color
         Text {
             id: statusLabel
             objectName: "statusLabel"
             anchors.centerIn: parent
-            text: root.queued ? qsTrId("queued") : (root.labels[root.status] ?? "")
+            text: root.look.text
             font.pixelSize: 12
             font.weight: 600
-            color: root.statusColor
+            color: root.look.color
         }
     }
     ColoredIcon {

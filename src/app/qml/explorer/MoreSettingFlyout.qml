@@ -27,7 +27,7 @@ Popup {
         endField.setTime(ExplorerPage.endTime)
         startBox.checked = ExplorerPage.useStartTime
         endBox.checked = ExplorerPage.useEndTime
-        quality.currentIndex = quality.values.indexOf(ExplorerPage.dlVideo ? ExplorerPage.videoSize : ExplorerPage.audioBitrate)
+        quality.currentIndex = ExplorerPage.qualityIndex
     }
 
     background: Rectangle {
@@ -44,15 +44,10 @@ Popup {
             id: quality
             objectName: "qualityBox"
             Layout.preferredWidth: 430
-            readonly property var values: ExplorerPage.dlVideo ? ExplorerPage.videoSizes : ExplorerPage.audioBitrates
-            readonly property string caption: ExplorerPage.dlVideo ? qsTrId("videoQuality") : qsTrId("audioQuality")
-            model: quality.values.map(value => quality.caption + ": " + value)
+            model: ExplorerPage.qualityEntries
             onActivated: function (index) {
                 root.close()
-                if (ExplorerPage.dlVideo)
-                    ExplorerPage.setVideoSize(quality.values[index])
-                else
-                    ExplorerPage.setAudioBitrate(quality.values[index])
+                ExplorerPage.chooseQuality(index)
             }
         }
 

@@ -8,15 +8,14 @@ import Tarnwick
 // pauses (waiting, preparing, downloading) or resumes (paused).
 RowLayout {
     id: root
-    property int status: 0
+    required property RowStatus look
     property real percent: 0
     property string speed
     property string timeLeft
-    property bool runningElsewhere: false // another Tarnwick runs it; only it can pause it
     signal pauseClicked()
     signal resumeClicked()
 
-    readonly property bool moving: root.status === 0 || root.status === 5
+    readonly property bool moving: root.look.progressMoving
     spacing: 8
 
     ProgressBar {
@@ -40,7 +39,7 @@ RowLayout {
                 id: fill
                 height: parent.height
                 radius: 2
-                color: root.status === 2 ? "#f08c00" : AppTheme.accent
+                color: root.look.progressColor
                 width: bar.indeterminate ? parent.width * 0.3 : bar.visualPosition * parent.width
                 x: 0
                 XAnimator on x {
@@ -62,7 +61,7 @@ RowLayout {
     }
     Text {
         objectName: "speedText"
-        visible: root.status === 1 && root.speed !== ""
+        visible: root.look.status === RowStatus.Downloading && root.speed !== ""
         text: root.timeLeft !== "" ? root.speed + " · " + qsTrId("timeLeft").arg(root.timeLeft) : root.speed
         textFormat: Text.PlainText
         font.pixelSize: 12
@@ -70,14 +69,14 @@ RowLayout {
     }
     IconButton {
         objectName: "pauseButton"
-        visible: (root.status === 0 || root.status === 1) && !root.runningElsewhere
+        visible: root.look.canPause
         iconPath: "assets/svg/ic_pause_download.svg"
         iconSize: 16
         onClicked: root.pauseClicked()
     }
     IconButton {
         objectName: "resumeButton"
-        visible: root.status === 2
+        visible: root.look.canResume
         iconPath: "assets/svg/ic_retry.svg"
         iconSize: 16
         onClicked: root.resumeClicked()

@@ -19,7 +19,7 @@ Rectangle {
     property string durationText
     property string format
     property bool isVideo: true
-    property int status: 0
+    property int status: RowStatus.Preparing
     property bool queued: false
     property bool runningElsewhere: false
     property real percent: 0
@@ -48,10 +48,19 @@ Rectangle {
     signal remedyClicked()
     signal moreClicked(real x, real y)
 
-    readonly property bool failed: root.status === 4
-    readonly property bool finished: root.status === 3
+    readonly property bool failed: root.status === RowStatus.Failed
+    readonly property bool finished: root.status === RowStatus.Done
+    readonly property bool preparing: root.status === RowStatus.Preparing
     readonly property bool running: !root.finished && !root.failed
     readonly property color mutedColor: AppTheme.secondaryTextColor
+
+    RowStatus {
+        id: rowStatus
+        status: root.status
+        queued: root.queued
+        runningElsewhere: root.runningElsewhere
+        mutedColor: AppTheme.secondaryTextColor
+    }
 
     implicitHeight: Math.round(72 * root.scale_) + 24
     color: root.selected ? AppTheme.selectedPanelColor : (hover.hovered ? AppTheme.panelColor : "transparent")
@@ -137,7 +146,7 @@ Rectangle {
                 cache: true
                 fillMode: Image.PreserveAspectCrop
                 opacity: root.missing ? 0.35 : 1
-                visible: thumbnailImage.status === Image.Ready && root.status !== 0
+                visible: thumbnailImage.status === Image.Ready && !root.preparing
             }
             Rectangle {
                 objectName: "durationBadge"
@@ -169,7 +178,7 @@ Rectangle {
                 id: titleText
                 objectName: "rowTitle"
                 Layout.fillWidth: true
-                opacity: root.status === 0 ? 0 : 1
+                opacity: root.preparing ? 0 : 1
                 text: root.title !== "" ? root.title : qsTrId("tarnwickVideoWillBeHere")
                 textFormat: Text.PlainText
                 wrapMode: Text.Wrap
@@ -190,7 +199,7 @@ Rectangle {
 
             RowLayout {
                 visible: !root.failed
-                opacity: root.status === 0 ? 0 : 1
+                opacity: root.preparing ? 0 : 1
                 spacing: 6
                 ColoredIcon {
                     path: root.isVideo ? "assets/svg/ic_video_item.svg" : "assets/svg/ic_audio_item.svg"
@@ -267,11 +276,10 @@ Rectangle {
                 objectName: "progressPart"
                 Layout.fillWidth: true
                 visible: root.running
-                status: root.status
+                look: rowStatus
                 percent: root.percent
                 speed: root.speed
                 timeLeft: root.timeLeft
-                runningElsewhere: root.runningElsewhere
                 onPauseClicked: root.pauseClicked()
                 onResumeClicked: root.resumeClicked()
             }
@@ -280,8 +288,7 @@ Rectangle {
         DownloadStatusButton {
             objectName: "statusPart"
             visible: root.scale_ >= 1.0
-            status: root.status
-            queued: root.queued
+            look: rowStatus
             format: root.format
             isVideo: root.isVideo
             onRetryClicked: root.resumeClicked()
@@ -293,7 +300,7 @@ Rectangle {
     // While the item is being prepared, its picture and text are a shimmering placeholder.
     Item {
         objectName: "skeleton"
-        visible: root.status === 0
+        visible: root.preparing
         x: (root.playListMode ? 30 : 45) + 14
         y: 12
         width: Math.max(0, root.width - x - (root.scale_ >= 1.0 ? 340 : 16))
@@ -320,7 +327,7 @@ Rectangle {
             }
         }
         SequentialAnimation on opacity {
-            running: root.status === 0 && root.visible
+            running: root.preparing && root.visible
             loops: Animation.Infinite
             NumberAnimation { from: 1; to: 0.45; duration: 700 }
             NumberAnimation { from: 0.45; to: 1; duration: 700 }

@@ -5,7 +5,7 @@ import Tarnwick
 NoticeFrame {
     id: root
     objectName: "errorPathNotice"
-    heading: "Morvane Downloader - " + qsTrId("error").toUpperCase()
+    heading: "Morvane Downloader - " + Translations.upper(qsTrId("error"))
     picture: "qrc:/assets/images/bx_error.png"
     message: qsTrId("anErrorHasOccurred")
     // What went wrong in plain words, when it is known.

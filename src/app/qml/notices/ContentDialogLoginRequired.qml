@@ -11,11 +11,11 @@ NoticeFrame {
     property var fileId: 0
     property string site: "" // another site than the video site, by its name
     signal signInRequested()
-    heading: "Tarnwick Downloader - " + qsTrId("loginRequired").toUpperCase()
+    heading: "Tarnwick Downloader - " + Translations.upper(qsTrId("loginRequired"))
     picture: "qrc:/assets/images/bx_error.png"
     message: root.site === "" ? qsTrId("loginRequiredMessage") : qsTrId("loginRequiredMessageSite").arg(root.site)
     detail: qsTrId("loginReasons")
-    buttonText: qsTrId("loginNow").toUpperCase()
+    buttonText: Translations.upper(qsTrId("loginNow"))
     extraSource: "qrc:/qml/browser_page/BrowserSignInSettings.qml"
     height: Math.min(560, parent ? parent.height - 40 : 560)
     onCrossClicked: root.close()

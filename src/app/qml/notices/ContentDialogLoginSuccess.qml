@@ -8,11 +8,11 @@ NoticeFrame {
     objectName: "loginSuccessNotice"
     property var action: null
     property string site: "" // another site than the video site, by its name
-    heading: "Tarnwick Downloader - " + qsTrId("loginSuccess").toUpperCase()
+    heading: "Tarnwick Downloader - " + Translations.upper(qsTrId("loginSuccess"))
     picture: "qrc:/assets/svg/bx_success.svg"
     message: qsTrId("loginSuccessMessage")
     detail: root.site === "" ? qsTrId("loginSuccessDetails") : qsTrId("loginSuccessDetailsSite").arg(root.site)
-    buttonText: qsTrId("continueLogin").toUpperCase()
+    buttonText: Translations.upper(qsTrId("continueLogin"))
     function finish() {
         root.close()
         if (typeof root.action === "function")

@@ -17,10 +17,6 @@ Dialog {
     signal crossClicked()
     signal buttonClicked()
 
-    function capitalized(text) {
-        return text.length > 0 ? text.charAt(0).toUpperCase() + text.slice(1) : text
-    }
-
     modal: true
     padding: 0
     topPadding: 0
@@ -112,7 +108,7 @@ Dialog {
             Layout.rightMargin: 24
             horizontalAlignment: Text.AlignHCenter
             wrapMode: Text.Wrap
-            text: root.capitalized(root.message)
+            text: Translations.capitalizeFirst(root.message)
             textFormat: Text.PlainText
             font.pixelSize: 18
             font.bold: true
@@ -125,7 +121,7 @@ Dialog {
             Layout.rightMargin: 24
             horizontalAlignment: Text.AlignHCenter
             wrapMode: Text.Wrap
-            text: root.capitalized(root.detail)
+            text: Translations.capitalizeFirst(root.detail)
             textFormat: Text.PlainText
             font.pixelSize: 12
             color: AppTheme.secondaryTextColor

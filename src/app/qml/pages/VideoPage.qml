@@ -15,8 +15,7 @@ Rectangle {
     color: AppTheme.pageBackground
     focus: true
 
-    property bool fullScreen: false
-    property int visibilityBeforeFullScreen: Window.Windowed
+    readonly property bool fullScreen: fullScreenSwitch.active
     readonly property real videoFullHeight: Math.round((Window.window ? Window.window.height : height) * 0.65)
 
     VideoPlayerView {
@@ -36,19 +35,14 @@ Rectangle {
             Router.go("/zir/sidebar/" + HomeProvider.downloadFolderId)
     }
 
+    FullScreenSwitch {
+        id: fullScreenSwitch
+    }
     function setFullScreen(on) {
-        const window = root.Window.window
-        if (!window || on === fullScreen)
-            return
-        if (on) {
-            visibilityBeforeFullScreen = window.visibility
-            window.showFullScreen()
-        } else if (visibilityBeforeFullScreen === Window.Maximized) {
-            window.showMaximized()
-        } else {
-            window.showNormal()
-        }
-        fullScreen = on
+        if (on)
+            fullScreenSwitch.enter(root.Window.window)
+        else
+            fullScreenSwitch.leave(root.Window.window)
         surface.wake()
     }
 

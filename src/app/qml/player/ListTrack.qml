@@ -48,7 +48,7 @@ Item {
             Text {
                 anchors.left: parent.left
                 anchors.verticalCenter: parent.verticalCenter
-                text: qsTrId("nowPlaying").toUpperCase()
+                text: Translations.upper(qsTrId("nowPlaying"))
                 font.pixelSize: 22
                 font.bold: true
                 color: AppTheme.primaryTextColor

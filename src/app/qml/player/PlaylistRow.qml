@@ -137,7 +137,10 @@ Item {
             objectName: "statusPart"
             visible: root.thumbScale >= 1.0
             anchors.verticalCenter: parent.verticalCenter
-            status: 3 // the players list only finished downloads
+            // The players list only finished downloads.
+            look: RowStatus {
+                status: RowStatus.Done
+            }
             format: root.format
             isVideo: root.isVideo
             onMoreClicked: function (x, y) { root.moreClicked(x, y) }

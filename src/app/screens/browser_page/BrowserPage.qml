@@ -147,19 +147,16 @@ Rectangle {
     }
 
     // The window follows the page into and out of full screen.
-    property int visibilityBeforeFullScreen: Window.Windowed
+    FullScreenSwitch {
+        id: fullScreenSwitch
+    }
     Connections {
         target: requests
         function onChanged() {
-            const window = root.Window.window
-            if (!window)
-                return
-            if (requests.fullScreen && window.visibility !== Window.FullScreen) {
-                root.visibilityBeforeFullScreen = window.visibility
-                window.visibility = Window.FullScreen
-            } else if (!requests.fullScreen && window.visibility === Window.FullScreen) {
-                window.visibility = root.visibilityBeforeFullScreen
-            }
+            if (requests.fullScreen)
+                fullScreenSwitch.enter(root.Window.window)
+            else
+                fullScreenSwitch.leave(root.Window.window)
         }
     }
 

@@ -4,12 +4,14 @@
 #include "data/store.h"
 #include "domain/services/download_requests.h"
 #include "domain/services/live_progress.h"
+#include "l10n/language_watch.h"
 #include "provider/download_provider.h"
 #include "provider/home_provider.h"
 #include "router.h"
 #include "screens/explorer_page/file_list_model.h"
 #include "screens/explorer_page/file_opener.h"
 #include "screens/explorer_page/input_filters.h"
+#include "screens/explorer_page/quality_choice.h"
 #include "shell/failure_cause.h"
 #include "utils/link_list.h"
 #include "utils/site_cookies.h"
@@ -37,6 +39,10 @@ ExplorerPageState::ExplorerPageState(Services services, QObject *parent)
     m_searchTimer.setInterval(searchDelayMs);
     connect(&m_searchTimer, &QTimer::timeout, this, &ExplorerPageState::applySearch);
     connect(m_files, &FileListModel::totalCountChanged, this, &ExplorerPageState::totalChanged);
+    connect(this, &ExplorerPageState::configChanged, this,
+            &ExplorerPageState::qualityEntriesChanged);
+    if (LanguageWatch *watch = LanguageWatch::instance())
+        connect(watch, &LanguageWatch::changed, this, &ExplorerPageState::qualityEntriesChanged);
     if (ObjectBox *box = m_services.store) {
         for (auto signal :
              {&ObjectBox::folderAdded, &ObjectBox::folderChanged, &ObjectBox::folderRemoved})
@@ -436,6 +442,19 @@ void ExplorerPageState::setVideoSize(const QString &value) {
 void ExplorerPageState::setAudioBitrate(const QString &value) {
     if (const std::optional<AudioBitrate> bitrate = enumFromValue<AudioBitrate>(value))
         changeConfig([&](SettingDownloadMapper &c) { c.aBitrate = *bitrate; });
+}
+
+QStringList ExplorerPageState::qualityEntries() const {
+    return quality_choice::entries(config());
+}
+
+int ExplorerPageState::qualityIndex() const {
+    return quality_choice::currentIndex(config());
+}
+
+void ExplorerPageState::chooseQuality(int index) {
+    if (const auto chosen = quality_choice::chosen(config(), index))
+        changeConfig([&](SettingDownloadMapper &c) { c = *chosen; });
 }
 
 void ExplorerPageState::setTrimRefused(bool refused) {

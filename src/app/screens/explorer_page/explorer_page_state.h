@@ -56,6 +56,9 @@ class ExplorerPageState final : public QObject {
     Q_PROPERTY(bool dlVideo READ dlVideo NOTIFY configChanged)
     Q_PROPERTY(QString videoSize READ videoSize NOTIFY configChanged)
     Q_PROPERTY(QString audioBitrate READ audioBitrate NOTIFY configChanged)
+    // The quality box: video heights or audio bitrates, by the kind downloaded.
+    Q_PROPERTY(QStringList qualityEntries READ qualityEntries NOTIFY qualityEntriesChanged)
+    Q_PROPERTY(int qualityIndex READ qualityIndex NOTIFY configChanged)
     Q_PROPERTY(QString startTime READ startTime NOTIFY configChanged)
     Q_PROPERTY(QString endTime READ endTime NOTIFY configChanged)
     Q_PROPERTY(bool useStartTime READ useStartTime NOTIFY configChanged)
@@ -160,6 +163,9 @@ public:
     Q_INVOKABLE void setAudioFormat(const QString &value);
     Q_INVOKABLE void setVideoSize(const QString &value);
     Q_INVOKABLE void setAudioBitrate(const QString &value);
+    QStringList qualityEntries() const;
+    int qualityIndex() const;
+    Q_INVOKABLE void chooseQuality(int index);
     // The more-settings flyout edits its own copy of the cut, which starts from the stored
     // one; every change that leaves the start before the end is stored, others are refused.
     Q_INVOKABLE void beginTrimEdit();
@@ -219,6 +225,7 @@ signals:
     void linkRefusedChanged();
     void busyChanged();
     void configChanged();
+    void qualityEntriesChanged();
     void trimRefusedChanged();
     // Hooks of the notices, the playlist picker and the file menu.
     // `failureText`: what went wrong in plain words, or empty when that is not known.
