@@ -93,7 +93,12 @@ void TestToolScreens::init() {
     m_home->init();
     m_home->generatePaneItem();
     m_router = std::make_unique<Router>(m_home->downloadLocation());
-    m_check = std::make_unique<UpdateCheck>(m_settings.get(), m_home.get());
+    m_check = std::make_unique<UpdateCheck>(m_settings.get());
+    // Wired to the home state as the app wires it.
+    connect(m_check.get(), &UpdateCheck::updateInfoFound, m_home.get(),
+            &HomeProvider::setUpdateInfo);
+    connect(m_check.get(), &UpdateCheck::fetchPlanned, m_home.get(),
+            [home = m_home.get()] { home->setNeedUpdate(true); });
     m_installer = std::make_unique<ToolInstaller>(m_settings.get());
     m_screen = std::make_unique<ToolScreenState>(m_home.get(), m_check.get(), m_installer.get());
     QVERIFY(tool_fixtures::writeStandIn(toolPath("yt-dlp"), "yt-dlp", "2020.01.01"));
