@@ -252,7 +252,11 @@ void TarnwickApp::openLink(const QString &link) {
 }
 
 void TarnwickApp::makeUpdates() {
-    m_updateCheck = std::make_unique<UpdateCheck>(m_settings.get(), m_home.get());
+    m_updateCheck = std::make_unique<UpdateCheck>(m_settings.get());
+    connect(m_updateCheck.get(), &UpdateCheck::updateInfoFound, m_home.get(),
+            &HomeProvider::setUpdateInfo);
+    connect(m_updateCheck.get(), &UpdateCheck::fetchPlanned, m_home.get(),
+            [home = m_home.get()] { home->setNeedUpdate(true); });
     m_toolInstaller = std::make_unique<ToolInstaller>(m_settings.get());
     m_toolInstaller->downloadsRunning = [queue = m_queue] { return queue->runningCount() > 0; };
     m_toolScreen =

@@ -122,7 +122,12 @@ void TestToolUpdates::init() {
     m_settings = std::make_unique<StorageService>();
     QVERIFY_OK(m_settings->init());
     m_home = std::make_unique<HomeProvider>(nullptr);
-    m_check = std::make_unique<UpdateCheck>(m_settings.get(), m_home.get());
+    m_check = std::make_unique<UpdateCheck>(m_settings.get());
+    // Wired to the home state as the app wires it.
+    connect(m_check.get(), &UpdateCheck::updateInfoFound, m_home.get(),
+            &HomeProvider::setUpdateInfo);
+    connect(m_check.get(), &UpdateCheck::fetchPlanned, m_home.get(),
+            [home = m_home.get()] { home->setNeedUpdate(true); });
     m_installer = std::make_unique<ToolInstaller>(m_settings.get());
     m_installer->limits = {.maxDownloadBytes = 4 * 1024 * 1024,
                            .maxUnpackedBytes = 8 * 1024 * 1024,
@@ -697,7 +702,7 @@ void TestToolUpdates::oneCheckOrInstallAtATime() {
                   tool(false, "ffmpeg_version", "99.1", m_server->url("/files/ffmpeg.zip"),
                        m_server->sha256("ffmpeg.zip")));
     QSignalSpy finished(m_check.get(), &UpdateCheck::finished);
-    UpdateCheck second(m_settings.get(), m_home.get());
+    UpdateCheck second(m_settings.get());
     QSignalSpy secondFinished(&second, &UpdateCheck::finished);
     m_check->run(Caller::mainWindow);
     second.run(Caller::aboutPage);

@@ -24,6 +24,8 @@
 #include <QQuickWindow>
 #include <QTest>
 
+#include <optional>
+
 namespace {
 
 bool libmpvMapped() {
@@ -79,9 +81,9 @@ double changed(const QImage &a, const QImage &b, const QRect &picture) {
 }
 
 // Media seconds per second of the clock while the player's position runs through `span`
-// seconds; 0 when it does not get there. Both ends are taken as the player reports its position,
-// so a busy machine makes both equally late.
-double playbackRate(MediaPlayer *player, double span) {
+// seconds; none when it does not get there within a minute. Both ends are taken as the player
+// reports its position, so a busy machine makes both equally late.
+std::optional<double> playbackRate(MediaPlayer *player, double span) {
     QElapsedTimer clock;
     double start = -1;
     double rate = 0;
@@ -95,8 +97,10 @@ double playbackRate(MediaPlayer *player, double span) {
                 rate = (now - start) / (clock.nsecsElapsed() / 1e9);
             }
         });
-    QTest::qWaitFor([&] { return rate > 0; }, 60000);
+    const bool ranThrough = QTest::qWaitFor([&] { return rate > 0; }, 60000);
     QObject::disconnect(reports);
+    if (!ranThrough)
+        return std::nullopt;
     return rate;
 }
 
@@ -149,9 +153,10 @@ void TestVideoRender::checkView(QQuickItem *view, const char *where) {
     const quint64 drawn = framesDrawn();
     QTRY_VERIFY_WITH_TIMEOUT(framesDrawn() > drawn + 5, 30000);
     MediaPlayer *player = m_harness->app().players()->video()->player();
-    const double rate = playbackRate(player, 3.0);
-    qInfo("%s: %.2f media seconds per second", where, rate);
-    QVERIFY2(rate > 0.7 && rate < 1.3, qPrintable(QString::number(rate)));
+    const std::optional<double> rate = playbackRate(player, 3.0);
+    QVERIFY2(rate, "the position did not run through 3 s within a minute");
+    qInfo("%s: %.2f media seconds per second", where, *rate);
+    QVERIFY2(*rate > 0.7 && *rate < 1.3, qPrintable(QString::number(*rate)));
 
     const QImage first = m_harness->grab();
     const double firstAt = player->timePos();

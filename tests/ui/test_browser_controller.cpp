@@ -10,6 +10,8 @@
 #include "screens/browser_page/download_settings_state.h"
 #include "screens/browser_page/sign_in_session.h"
 #include "screens/browser_page/web_view_requests.h"
+#include "test_support.h"
+#include "ui_fixture.h"
 #include "utils/cookie_utils.h"
 #include "utils/resource_paths.h"
 
@@ -87,30 +89,22 @@ private slots:
     void popup_timePart();
 
 private:
-    std::unique_ptr<QTemporaryDir> m_dir;
-    std::unique_ptr<StorageService> m_settings;
+    std::unique_ptr<UiFixture> m_ui;
     std::unique_ptr<QueueDownloadServices> m_queue;
     std::unique_ptr<BrowserPageController> m_browser;
 };
 
 void TestBrowserController::init() {
-    m_dir = std::make_unique<QTemporaryDir>();
-    setResourcePaths(m_dir->filePath(QStringLiteral("data")),
-                     m_dir->filePath(QStringLiteral("documents")));
-    auto box = ObjectBox::create();
-    QVERIFY(box.ok());
-    installObjectBox(std::move(box).value());
-    m_settings = std::make_unique<StorageService>();
-    QVERIFY(m_settings->init());
+    m_ui = std::make_unique<UiFixture>();
+    QVERIFY_OK(m_ui->openLibrary());
     m_queue = std::make_unique<QueueDownloadServices>();
-    m_browser = std::make_unique<BrowserPageController>(m_settings.get(), m_queue.get());
+    m_browser = std::make_unique<BrowserPageController>(m_ui->settings.get(), m_queue.get());
 }
 
 void TestBrowserController::cleanup() {
     m_browser.reset();
     m_queue.reset();
-    m_settings.reset();
-    installObjectBox(nullptr);
+    m_ui.reset();
 }
 
 void TestBrowserController::start_onTheVideoSitesHomePage() {
@@ -227,7 +221,7 @@ void TestBrowserController::home_settingOrTheSitesHomePage() {
     m_browser->loadUrl(QStringLiteral("https://example.com"));
     m_browser->goHome();
     QCOMPARE(m_browser->currentUrl(), QStringLiteral("https://www.youtube.com"));
-    m_settings->homepageUrl(QStringLiteral("https://home.example.org/"));
+    m_ui->settings->homepageUrl(QStringLiteral("https://home.example.org/"));
     m_browser->loadUrl(QStringLiteral("https://example.com"));
     m_browser->goBack(); // no view, so no history: home
     QCOMPARE(m_browser->currentUrl(), QStringLiteral("https://home.example.org/"));
@@ -487,7 +481,7 @@ void TestBrowserController::pageQuestions_crashAndReload() {
 }
 
 void TestBrowserController::pageDownloads_unfinishedSavesClearedAtStart() {
-    const QString folder = m_dir->filePath(QStringLiteral("downloads"));
+    const QString folder = m_ui->dir->filePath(QStringLiteral("downloads"));
     const Status opened = FileService::instance().init(folder);
     QVERIFY2(opened, qPrintable(opened.error()));
     const QStringList files = {QStringLiteral(".report.txt.tarnwick-partial"),
@@ -499,7 +493,7 @@ void TestBrowserController::pageDownloads_unfinishedSavesClearedAtStart() {
     }
     // The next start.
     m_browser.reset();
-    m_browser = std::make_unique<BrowserPageController>(m_settings.get(), m_queue.get());
+    m_browser = std::make_unique<BrowserPageController>(m_ui->settings.get(), m_queue.get());
     QCOMPARE(QDir(folder).entryList(QDir::Files | QDir::Hidden),
              QStringList{QStringLiteral("report.txt")});
 }

@@ -240,7 +240,7 @@ void TestBrowserPage::shot(const QString &name) {
 // The id of the library's record for `url`, once it exists (0 when none appears).
 qint64 TestBrowserPage::downloadOf(const QString &url) {
     qint64 id = 0;
-    QTest::qWaitFor(
+    const bool appeared = QTest::qWaitFor(
         [&] {
             for (const ZirFile &file : objectbox()->getAllFiles()) {
                 if (file.url == url)
@@ -249,7 +249,7 @@ qint64 TestBrowserPage::downloadOf(const QString &url) {
             return id > 0;
         },
         10000);
-    return id;
+    return appeared ? id : 0;
 }
 
 QString TestBrowserPage::fileText(const QString &path) const {
@@ -272,7 +272,8 @@ void TestBrowserPage::navigation_loadBackForwardAndSearch() {
     for (int attempt = 0; attempt < 3 && !onWatchPage(); ++attempt) {
         if (title(m_view) == QLatin1String("Fixture Video Site"))
             clickInPage(QStringLiteral("watch"));
-        QTest::qWaitFor(onWatchPage, 5000);
+        if (QTest::qWaitFor(onWatchPage, 5000))
+            break;
     }
     QTRY_VERIFY_WITH_TIMEOUT(onWatchPage(), kPageTimeout);
     QCOMPARE(m_browser->currentUrl(), QStringLiteral("http://www.example.com/watch?v=first"));

@@ -22,6 +22,8 @@
 #include "shell/failure_cause.h"
 #include "shell/shell_runner.h"
 #include "shell/tool_activity.h"
+#include "test_support.h"
+#include "ui_fixture.h"
 #include "utils/resource_paths.h"
 #include "utils/service_registry.h"
 
@@ -100,13 +102,8 @@ private:
     FileListModel &files() { return *m_page->files(); }
     int recordCount() { return int(objectbox()->getAllFiles().size()); }
 
-    std::unique_ptr<QTemporaryDir> m_dir;
-    std::unique_ptr<StorageService> m_settings;
-    std::unique_ptr<HomeProvider> m_home;
-    std::unique_ptr<DownloadProvider> m_downloads;
-    std::unique_ptr<QueueDownloadServices> m_queue;
+    std::unique_ptr<UiFixture> m_ui;
     std::unique_ptr<DownloadRequests> m_requests;
-    std::unique_ptr<Router> m_router;
     std::unique_ptr<FileOpener> m_opener;
     std::unique_ptr<ExplorerPageState> m_page;
     std::unique_ptr<QAbstractItemModelTester> m_tester;
@@ -114,29 +111,18 @@ private:
 };
 
 void TestExplorerPage::init() {
-    m_dir = std::make_unique<QTemporaryDir>();
-    setResourcePaths(m_dir->filePath(QStringLiteral("data")),
-                     m_dir->filePath(QStringLiteral("documents")));
-    auto box = ObjectBox::create();
-    QVERIFY(box.ok());
-    installObjectBox(std::move(box).value());
-    m_settings = std::make_unique<StorageService>();
-    QVERIFY(m_settings->init());
-    QVERIFY(FileService::instance().init(QString()));
-    m_home = std::make_unique<HomeProvider>(objectbox());
-    m_home->init();
-    m_downloads = std::make_unique<DownloadProvider>(m_settings.get());
-    m_queue = std::make_unique<QueueDownloadServices>();
-    m_requests = std::make_unique<DownloadRequests>(m_queue.get(), m_settings.get());
-    m_router = std::make_unique<Router>(m_home->downloadLocation());
-    m_opener = std::make_unique<FileOpener>(m_settings.get());
+    m_ui = std::make_unique<UiFixture>();
+    QVERIFY_OK(m_ui->openLibrary());
+    QVERIFY_OK(m_ui->openStates(false));
+    m_requests = std::make_unique<DownloadRequests>(m_ui->queue.get(), m_ui->settings.get());
+    m_opener = std::make_unique<FileOpener>(m_ui->settings.get());
     m_opener->openWithSystem = [this](const QString &path) {
         m_opened.append(path);
         return true;
     };
-    m_page = std::make_unique<ExplorerPageState>(
-        ExplorerPageState::Services{objectbox(), m_requests.get(), m_downloads.get(), m_home.get(),
-                                    m_router.get(), m_opener.get(), &LiveProgress::instance()});
+    m_page = std::make_unique<ExplorerPageState>(ExplorerPageState::Services{
+        objectbox(), m_requests.get(), m_ui->downloads.get(), m_ui->home.get(), m_ui->router.get(),
+        m_opener.get(), &LiveProgress::instance()});
     m_tester = std::make_unique<QAbstractItemModelTester>(
         m_page->files(), QAbstractItemModelTester::FailureReportingMode::QtTest);
     QVERIFY(ToolActivity::instance().begin(ToolActivity::Kind::installing));
@@ -145,15 +131,15 @@ void TestExplorerPage::init() {
 
 void TestExplorerPage::cleanup() {
     // The waiting runners go before the tools are given back, so none of them starts a tool.
-    m_queue.reset();
+    m_ui->queue.reset();
     ServiceRegistry::instance().clear();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     ToolActivity::instance().end();
     m_tester.reset();
     m_page.reset();
     m_requests.reset();
-    m_home.reset();
-    installObjectBox(nullptr);
+    m_opener.reset();
+    m_ui.reset();
     m_opened.clear();
 }
 
@@ -392,7 +378,7 @@ void TestExplorerPage::linkBox() {
     QFETCH(QString, shown);
     QFETCH(QStringList, links);
     QCOMPARE(m_page->editLink(typed), shown);
-    QCOMPARE(m_downloads->linkText(), shown);
+    QCOMPARE(m_ui->downloads->linkText(), shown);
     QCOMPARE(linksIn(typed), links);
 }
 
@@ -450,7 +436,7 @@ void TestExplorerPage::download_startsEachLinkAndKeepsWhatIsNoLink() {
     m_page->download();
     QCOMPARE(recordCount(), requests);
     QCOMPARE(files().rowCount(), requests);
-    QCOMPARE(m_downloads->linkText(), left);
+    QCOMPARE(m_ui->downloads->linkText(), left);
     QCOMPARE(m_page->linkRefused(), !left.isEmpty());
     for (const ZirFile &file : objectbox()->getAllFiles())
         QVERIFY(box.contains(file.url));
@@ -466,7 +452,7 @@ void TestExplorerPage::download_ignoresPressesWithinASecond() {
     m_page->editLink(QStringLiteral("https://a.example/2"));
     m_page->download(); // at once: ignored, the box keeps its link
     QCOMPARE(recordCount(), 1);
-    QCOMPARE(m_downloads->linkText(), "https://a.example/2");
+    QCOMPARE(m_ui->downloads->linkText(), "https://a.example/2");
     QTest::qWait(ExplorerPageState::downloadPressPauseMs + 50);
     m_page->download();
     QCOMPARE(recordCount(), 2);
@@ -476,28 +462,28 @@ void TestExplorerPage::download_withAnEmptyBoxTakesALinkFromTheClipboard() {
     m_page->open(kDownload);
     QGuiApplication::clipboard()->setText(QStringLiteral("some words"));
     m_page->download();
-    QCOMPARE(m_downloads->linkText(), "");
+    QCOMPARE(m_ui->downloads->linkText(), "");
     QCOMPARE(recordCount(), 0);
     QTest::qWait(ExplorerPageState::downloadPressPauseMs + 50);
     QGuiApplication::clipboard()->setText(QStringLiteral("https://a.example/watch?v=1"));
     m_page->download(); // fills the box, starts nothing
-    QCOMPARE(m_downloads->linkText(), "https://a.example/watch?v=1");
+    QCOMPARE(m_ui->downloads->linkText(), "https://a.example/watch?v=1");
     QCOMPARE(recordCount(), 0);
     QTest::qWait(ExplorerPageState::downloadPressPauseMs + 50);
     m_page->download(); // now it starts
     QCOMPARE(recordCount(), 1);
-    QCOMPARE(m_downloads->linkText(), "");
+    QCOMPARE(m_ui->downloads->linkText(), "");
 }
 
 void TestExplorerPage::paste_keepsTextThatIsNoLink() {
     m_page->onPaste(QStringLiteral("hello world"));
-    QCOMPARE(m_downloads->linkText(), "helloworld");
+    QCOMPARE(m_ui->downloads->linkText(), "helloworld");
     QVERIFY(m_page->linkRefused());
     m_page->onPaste(QStringLiteral("https://a.example/1\nhttps://b.example/2"));
-    QCOMPARE(m_downloads->linkText(), "https://a.example/1 https://b.example/2");
+    QCOMPARE(m_ui->downloads->linkText(), "https://a.example/1 https://b.example/2");
     QVERIFY(!m_page->linkRefused());
     m_page->onPaste(QString());
-    QCOMPARE(m_downloads->linkText(), "");
+    QCOMPARE(m_ui->downloads->linkText(), "");
     QVERIFY(!m_page->linkRefused());
 }
 
@@ -517,28 +503,28 @@ void TestExplorerPage::download_takesTheUserToTheDownloadFolder_data() {
 void TestExplorerPage::download_takesTheUserToTheDownloadFolder() {
     QFETCH(QString, from);
     QFETCH(QString, after);
-    m_router->go(from);
+    m_ui->router->go(from);
     m_page->open(Router::match(from).params.value("id").toLongLong());
-    m_home->onTopIndexChanged(3);
+    m_ui->home->onTopIndexChanged(3);
     m_page->onDowload(QStringLiteral("https://a.example/v"));
     QCOMPARE(recordCount(), 1);
-    QCOMPARE(m_router->location(), after);
-    QCOMPARE(m_home->topIndex(), from == after ? 3 : 0);
+    QCOMPARE(m_ui->router->location(), after);
+    QCOMPARE(m_ui->home->topIndex(), from == after ? 3 : 0);
 }
 
 void TestExplorerPage::droppedLink_goesIntoTheLinkBox() {
-    MainWindowState window({m_settings.get(), m_home.get(), m_downloads.get(), m_queue.get(),
-                            m_router.get(), nullptr, nullptr});
-    m_router->go(QStringLiteral("/zir/sidebar/1"));
+    MainWindowState window({m_ui->settings.get(), m_ui->home.get(), m_ui->downloads.get(),
+                            m_ui->queue.get(), m_ui->router.get(), nullptr, nullptr});
+    m_ui->router->go(QStringLiteral("/zir/sidebar/1"));
     window.onLinkDropped(QStringLiteral("https://a.example/1\nhttps://b.example/2"));
-    QCOMPARE(m_downloads->linkText(), "https://a.example/1 https://b.example/2");
-    QCOMPARE(m_router->location(), "/zir/sidebar/1"); // a library page shows the box already
-    m_router->go(QStringLiteral("/zir/settings"));
+    QCOMPARE(m_ui->downloads->linkText(), "https://a.example/1 https://b.example/2");
+    QCOMPARE(m_ui->router->location(), "/zir/sidebar/1"); // a library page shows the box already
+    m_ui->router->go(QStringLiteral("/zir/settings"));
     window.onLinkDropped(QStringLiteral("https://c.example/3"));
-    QCOMPARE(m_downloads->linkText(), "https://c.example/3");
-    QCOMPARE(m_router->location(), m_home->downloadLocation());
+    QCOMPARE(m_ui->downloads->linkText(), "https://c.example/3");
+    QCOMPARE(m_ui->router->location(), m_ui->home->downloadLocation());
     window.onLinkDropped(QStringLiteral("  "));
-    QCOMPARE(m_downloads->linkText(), "https://c.example/3");
+    QCOMPARE(m_ui->downloads->linkText(), "https://c.example/3");
 }
 
 // ---- options --------------------------------------------------------------------------------
@@ -561,9 +547,9 @@ void TestExplorerPage::options_areStoredAndShownAgain() {
     m_page->setVideoSize(QStringLiteral("999")); // no such height: nothing changes
     QVERIFY(shown.count() >= 4);
     // What is stored is shown again by a page made later (after a restart).
-    DownloadRequests later(m_queue.get(), m_settings.get());
-    ExplorerPageState again(
-        {objectbox(), &later, m_downloads.get(), m_home.get(), m_router.get(), nullptr, nullptr});
+    DownloadRequests later(m_ui->queue.get(), m_ui->settings.get());
+    ExplorerPageState again({objectbox(), &later, m_ui->downloads.get(), m_ui->home.get(),
+                             m_ui->router.get(), nullptr, nullptr});
     QCOMPARE(again.videoFormat(), "mkv");
     QCOMPARE(again.audioFormat(), "");
     QCOMPARE(again.videoSize(), "1080");
@@ -915,7 +901,7 @@ void TestExplorerPage::rows_openAFinishedFile() {
     m_page->openFile(there);
     QCOMPARE(played, QList<qint64>{there});
     QCOMPARE(m_opened.size(), 1);
-    m_settings->isUseExternalPlayer(true);
+    m_ui->settings->isUseExternalPlayer(true);
     m_page->openFile(there);
     QCOMPARE(m_opened.size(), 2);
     QCOMPARE(played.size(), 1);
@@ -1021,20 +1007,24 @@ void TestExplorerPage::rows_failureInPlainWordsWithItsButton() {
     QVERIFY(QGuiApplication::clipboard()->text().contains(reason.isEmpty() ? error : reason));
 
     QSignalSpy signIn(m_page.get(), &ExplorerPageState::signInDialogRequested);
-    const QString before = m_router->location();
+    const QString before = m_ui->router->location();
     m_page->openFailureRemedy(failed);
     QCOMPARE(signIn.count(), goesTo == QLatin1String("sign-in") ? 1 : 0);
-    QCOMPARE(m_router->location(), goesTo.startsWith(QLatin1Char('/')) ? goesTo : before);
+    QCOMPARE(m_ui->router->location(), goesTo.startsWith(QLatin1Char('/')) ? goesTo : before);
 }
 
 void TestExplorerPage::signInNotice_namesTheSiteUnlessItIsTheVideoSite_data() {
     QTest::addColumn<QString>("url");
     QTest::addColumn<QString>("site");
-    QTest::newRow("the video site") << "https://www.youtube.com/watch?v=a1" << "";
-    QTest::newRow("its short links") << "https://youtu.be/a1" << "";
-    QTest::newRow("another site") << "https://m.example.org/v/1" << "example.org";
+    QTest::newRow("the video site") << "https://www.youtube.com/watch?v=a1"
+                                    << "";
+    QTest::newRow("its short links") << "https://youtu.be/a1"
+                                     << "";
+    QTest::newRow("another site") << "https://m.example.org/v/1"
+                                  << "example.org";
     QTest::newRow("another site naming the video site")
-        << "https://evil.test/?next=https://youtube.com/" << "evil.test";
+        << "https://evil.test/?next=https://youtube.com/"
+        << "evil.test";
 }
 
 // The sign-in notice of a failed row says which site to sign in to when it is not the video

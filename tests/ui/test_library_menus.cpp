@@ -14,6 +14,8 @@
 #include "screens/explorer_page/library_menus.h"
 #include "screens/explorer_page/playlist_picker_model.h"
 #include "screens/explorer_page/recent_downloads.h"
+#include "test_support.h"
+#include "ui_fixture.h"
 #include "utils/resource_paths.h"
 
 #include <QAbstractItemModelTester>
@@ -101,8 +103,7 @@ private:
     qint64 addFolder(const QString &name, qint64 parent);
     QString downloads() const { return FileService::instance()._baseDir(); }
 
-    std::unique_ptr<QTemporaryDir> m_dir;
-    std::unique_ptr<StorageService> m_settings;
+    std::unique_ptr<UiFixture> m_ui;
     std::unique_ptr<LibraryMenus> m_menus;
     QList<QUrl> m_opened;
     QStringList m_shown;
@@ -115,15 +116,9 @@ void TestLibraryMenus::initTestCase() {
 }
 
 void TestLibraryMenus::init() {
-    m_dir = std::make_unique<QTemporaryDir>();
-    setResourcePaths(m_dir->filePath(QStringLiteral("data")),
-                     m_dir->filePath(QStringLiteral("documents")));
-    auto box = ObjectBox::create();
-    QVERIFY(box.ok());
-    installObjectBox(std::move(box).value());
+    m_ui = std::make_unique<UiFixture>();
+    QVERIFY_OK(m_ui->openLibrary());
     QVERIFY(createRootFolder(*objectbox()).ok());
-    m_settings = std::make_unique<StorageService>();
-    QVERIFY(m_settings->init());
     QVERIFY(FileService::instance().init(QString()).ok());
     m_menus = std::make_unique<LibraryMenus>(objectbox());
     m_menus->openUrl = [this](const QUrl &url) {
@@ -138,9 +133,7 @@ void TestLibraryMenus::init() {
 
 void TestLibraryMenus::cleanup() {
     m_menus.reset();
-    installObjectBox(nullptr);
-    m_settings.reset();
-    m_dir.reset();
+    m_ui.reset();
     m_opened.clear();
     m_shown.clear();
 }

@@ -13,9 +13,11 @@
 #include "screens/home_page/main_window_state.h"
 #include "screens/setting_page/media_extras_state.h"
 #include "screens/setting_page/settings_view_state.h"
+#include "test_support.h"
 #include "theme/app_theme.h"
 #include "theme/system_color_scheme.h"
 #include "tray_app/tray_manager_service.h"
+#include "ui_fixture.h"
 #include "utils/resource_paths.h"
 
 #include <QApplication>
@@ -84,12 +86,7 @@ private:
     FakeNotification *notification() const {
         return static_cast<FakeNotification *>(m_window->notification());
     }
-    std::unique_ptr<QTemporaryDir> m_dir;
-    std::unique_ptr<StorageService> m_settings;
-    std::unique_ptr<HomeProvider> m_home;
-    std::unique_ptr<DownloadProvider> m_downloads;
-    std::unique_ptr<QueueDownloadServices> m_queue;
-    std::unique_ptr<Router> m_router;
+    std::unique_ptr<UiFixture> m_ui;
     std::unique_ptr<TrayManagerService> m_tray;
     std::unique_ptr<SystemColorScheme> m_desktop;
     std::unique_ptr<AppTheme> m_theme;
@@ -97,28 +94,16 @@ private:
 };
 
 void TestMainWindow::init() {
-    m_dir = std::make_unique<QTemporaryDir>();
-    setResourcePaths(m_dir->filePath(QStringLiteral("data")),
-                     m_dir->filePath(QStringLiteral("documents")));
-    auto box = ObjectBox::create();
-    QVERIFY(box.ok());
-    installObjectBox(std::move(box).value());
-    m_settings = std::make_unique<StorageService>();
-    QVERIFY(m_settings->init());
-    QVERIFY(FileService::instance().init(QString()));
-    m_home = std::make_unique<HomeProvider>(objectbox());
-    m_home->init();
-    m_home->generatePaneItem();
-    m_downloads = std::make_unique<DownloadProvider>(m_settings.get());
-    m_queue = std::make_unique<QueueDownloadServices>();
-    m_router = std::make_unique<Router>(m_home->downloadLocation());
+    m_ui = std::make_unique<UiFixture>();
+    QVERIFY_OK(m_ui->openLibrary());
+    QVERIFY_OK(m_ui->openStates(true));
     m_tray = std::make_unique<TrayManagerService>();
     m_tray->setAvailable(true);
     m_desktop = std::make_unique<SystemColorScheme>();
-    m_theme = std::make_unique<AppTheme>(m_settings.get(), m_desktop.get());
-    m_window = std::make_unique<MainWindowState>(
-        MainWindowState::Services{m_settings.get(), m_home.get(), m_downloads.get(), m_queue.get(),
-                                  m_router.get(), m_tray.get(), m_theme.get()});
+    m_theme = std::make_unique<AppTheme>(m_ui->settings.get(), m_desktop.get());
+    m_window = std::make_unique<MainWindowState>(MainWindowState::Services{
+        m_ui->settings.get(), m_ui->home.get(), m_ui->downloads.get(), m_ui->queue.get(),
+        m_ui->router.get(), m_tray.get(), m_theme.get()});
     m_window->notificationFactory = [](const QString &id, const QString &title,
                                        const QString &body) {
         return std::make_unique<FakeNotification>(id, title, body);
@@ -128,23 +113,24 @@ void TestMainWindow::init() {
 void TestMainWindow::cleanup() {
     m_window.reset();
     m_tray.reset();
-    m_home.reset();
-    installObjectBox(nullptr);
+    m_theme.reset();
+    m_desktop.reset();
+    m_ui.reset();
 }
 
 void TestMainWindow::pane_sortsRootFoldersAndAddsSystemPages() {
     addUserRootFolder(QStringLiteral("Mine"));
-    m_home->getSideBar();
+    m_ui->home->getSideBar();
     QStringList names;
-    for (const ZirFolder &f : m_home->sideBarFolders())
+    for (const ZirFolder &f : m_ui->home->sideBarFolders())
         names.append(f.name);
     QCOMPARE(names,
              (QStringList{"Download", "All", "Audio", "Video", "Playlist", "Browser", "Mine"}));
-    QCOMPARE(m_home->downloadFolderId(), 6);
+    QCOMPARE(m_ui->home->downloadFolderId(), 6);
 
     TranslationManager translations;
     translations.apply({QStringLiteral("en"), {}});
-    const QList<PaneEntry> pane = m_home->generatePaneItem();
+    const QList<PaneEntry> pane = m_ui->home->generatePaneItem();
     QCOMPARE(pane.size(), 11);
     QCOMPARE(pane[0], (PaneEntry{.header = true, .title = QStringLiteral("MY FILES")}));
     QCOMPARE(pane[1], (PaneEntry{.key = QStringLiteral("/zir/sidebar/6"),
@@ -157,7 +143,7 @@ void TestMainWindow::pane_sortsRootFoldersAndAddsSystemPages() {
                                  .icon = QStringLiteral("assets/svg/ic_settings.svg"),
                                  .title = QStringLiteral("Setting")}));
     QCOMPARE(pane[10].key, QStringLiteral("/zir/about"));
-    QCOMPARE(m_home->paneItemsForView()[9].toMap().value(QStringLiteral("index")).toInt(), 7);
+    QCOMPARE(m_ui->home->paneItemsForView()[9].toMap().value(QStringLiteral("index")).toInt(), 7);
 }
 
 void TestMainWindow::close_data() {
@@ -177,10 +163,10 @@ void TestMainWindow::close() {
     QFETCH(bool, fullScreen);
     QFETCH(bool, trayAvailable);
     QFETCH(int, action);
-    m_settings->isMinimizeToTray(minimizeToTray);
+    m_ui->settings->isMinimizeToTray(minimizeToTray);
     m_tray->setAvailable(trayAvailable);
-    m_router->push(QStringLiteral("/zir/list/9"));
-    m_home->onTopIndexChanged(4);
+    m_ui->router->push(QStringLiteral("/zir/list/9"));
+    m_ui->home->onTopIndexChanged(4);
     bool videoStopped = false;
     m_window->stopPlayingVideo = [&videoStopped] { videoStopped = true; };
     QSignalSpy hidden(m_window.get(), &MainWindowState::hideWindowRequested);
@@ -189,9 +175,9 @@ void TestMainWindow::close() {
     const bool toTray = action == CloseAction::HiddenToTray;
     QCOMPARE(hidden.count(), toTray ? 1 : 0);
     QCOMPARE(videoStopped, toTray);
-    QCOMPARE(m_router->location(),
+    QCOMPARE(m_ui->router->location(),
              toTray ? QStringLiteral("/zir/sidebar/6") : QStringLiteral("/zir/list/9"));
-    QCOMPARE(m_home->topIndex(), toTray ? 0 : 4);
+    QCOMPARE(m_ui->home->topIndex(), toTray ? 0 : 4);
     // A tray icon exists only where the window went to the tray; asking makes none.
     QCOMPARE(m_tray->isActive(), toTray);
     if (toTray) {
@@ -252,36 +238,36 @@ void TestMainWindow::clipboard() {
 }
 
 void TestMainWindow::notificationClick_bringsTheLinkToTheDownloadFolder() {
-    m_settings->isShowPopup(false);
+    m_ui->settings->isShowPopup(false);
     m_window->_initNotify();
     QCOMPARE(notification()->title(), QStringLiteral("Morvane"));
     const QString link = QStringLiteral("https://www.youtube.com/watch?v=zz");
     m_window->onClipboardChanged(link, false);
     QCOMPARE(notification()->shows, 0); // the popup is switched off
-    m_router->push(QStringLiteral("/zir/video/6/1"));
-    m_home->onTopIndexChanged(3);
+    m_ui->router->push(QStringLiteral("/zir/video/6/1"));
+    m_ui->home->onTopIndexChanged(3);
     m_window->isPlayingFullSizeVideo = [] { return true; };
     QSignalSpy pop(m_window.get(), &MainWindowState::popPageRequested);
     QSignalSpy shown(m_window.get(), &MainWindowState::showWindowRequested);
     emit notification()->clicked();
-    QCOMPARE(m_downloads->linkText(), link);
+    QCOMPARE(m_ui->downloads->linkText(), link);
     QCOMPARE(pop.count(), 1);
-    QCOMPARE(m_home->topIndex(), 0);
-    QCOMPARE(m_router->stack(), QStringList{QStringLiteral("/zir/sidebar/6")});
+    QCOMPARE(m_ui->home->topIndex(), 0);
+    QCOMPARE(m_ui->router->stack(), QStringList{QStringLiteral("/zir/sidebar/6")});
     QCOMPARE(shown.count(), 1);
     QCOMPARE(notification()->closes, 1);
 }
 
 void TestMainWindow::toolScreen_waitsForRunningDownloads() {
     QueueDownloadServices::Done finish;
-    m_queue->enqueueRequest([&finish](QueueDownloadServices::Done done) { finish = done; });
+    m_ui->queue->enqueueRequest([&finish](QueueDownloadServices::Done done) { finish = done; });
     QSignalSpy takeover(m_window.get(), &MainWindowState::toolScreenChanged);
-    m_home->setNeedUpdate(true);
+    m_ui->home->setNeedUpdate(true);
     QVERIFY(!m_window->showToolScreen());
     finish({});
     QVERIFY(m_window->showToolScreen());
     QCOMPARE(takeover.count(), 1);
-    m_home->setNeedUpdate(false);
+    m_ui->home->setNeedUpdate(false);
     QVERIFY(!m_window->showToolScreen());
     QCOMPARE(takeover.count(), 2);
 
@@ -307,16 +293,16 @@ void TestMainWindow::rebuild_followsHomeThemeAndDownloadStates() {
     // A download runs while the tools must be fetched: the window stays, and each rebuild
     // stops the video again.
     QueueDownloadServices::Done finish;
-    m_queue->enqueueRequest([&finish](QueueDownloadServices::Done done) { finish = done; });
-    m_home->setNeedUpdate(true);
+    m_ui->queue->enqueueRequest([&finish](QueueDownloadServices::Done done) { finish = done; });
+    m_ui->home->setNeedUpdate(true);
     int videoStops = 0;
     m_window->stopPlayingVideo = [&videoStops] { ++videoStops; };
     if (state == QLatin1String("home"))
-        m_home->onTopIndexChanged(2);
+        m_ui->home->onTopIndexChanged(2);
     else if (state == QLatin1String("theme"))
         m_theme->setMode(AppTheme::Dark);
     else
-        m_downloads->setLinkText(QStringLiteral("https://www.youtube.com/watch?v=a"));
+        m_ui->downloads->setLinkText(QStringLiteral("https://www.youtube.com/watch?v=a"));
     QCOMPARE(videoStops, 1);
     QVERIFY(!m_window->showToolScreen());
     finish({});
@@ -341,48 +327,48 @@ void TestMainWindow::paneClick_goesOnlyWhereTheLocationDiffers() {
     QFETCH(QString, key);
     QFETCH(QStringList, after);
     for (const QString &location : stack.mid(1))
-        m_router->push(location);
-    QSignalSpy routed(m_router.get(), &Router::changed);
+        m_ui->router->push(location);
+    QSignalSpy routed(m_ui->router.get(), &Router::changed);
     m_window->onPaneItemClicked(key, 3);
-    QCOMPARE(m_home->topIndex(), 3);
-    QCOMPARE(m_router->stack(), after);
+    QCOMPARE(m_ui->home->topIndex(), 3);
+    QCOMPARE(m_ui->router->stack(), after);
     QCOMPARE(routed.count(), stack == after ? 0 : 1);
 }
 
 void TestMainWindow::paneItems_changeOnlyWithThePanesFolders() {
-    QSignalSpy pane(m_home.get(), &HomeProvider::paneItemsChanged);
-    m_home->onTopIndexChanged(3);
-    m_home->setNeedUpdate(true);
-    m_home->setUpdateInfo(std::nullopt);
-    m_home->generatePaneItem(); // the same entries again
+    QSignalSpy pane(m_ui->home.get(), &HomeProvider::paneItemsChanged);
+    m_ui->home->onTopIndexChanged(3);
+    m_ui->home->setNeedUpdate(true);
+    m_ui->home->setUpdateInfo(std::nullopt);
+    m_ui->home->generatePaneItem(); // the same entries again
     QCOMPARE(pane.count(), 0);
     addUserRootFolder(QStringLiteral("Mine"));
-    m_home->getSideBar();
-    m_home->generatePaneItem();
+    m_ui->home->getSideBar();
+    m_ui->home->generatePaneItem();
     QCOMPARE(pane.count(), 1);
-    QCOMPARE(m_home->paneIndexOf(QStringLiteral("/zir/settings")), 7);
-    QCOMPARE(m_home->paneIndexOf(QStringLiteral("/zir/sidebar/6")), 0);
+    QCOMPARE(m_ui->home->paneIndexOf(QStringLiteral("/zir/settings")), 7);
+    QCOMPARE(m_ui->home->paneIndexOf(QStringLiteral("/zir/sidebar/6")), 0);
 }
 
 void TestMainWindow::linkFromAnotherStart_goesIntoTheLinkBox() {
     const QString link = QStringLiteral("https://www.youtube.com/watch?v=second");
-    m_router->push(QStringLiteral("/zir/video/6/1"));
-    m_home->onTopIndexChanged(3);
+    m_ui->router->push(QStringLiteral("/zir/video/6/1"));
+    m_ui->home->onTopIndexChanged(3);
     m_window->isPlayingFullSizeVideo = [] { return true; };
     QSignalSpy pop(m_window.get(), &MainWindowState::popPageRequested);
     QSignalSpy shown(m_window.get(), &MainWindowState::showWindowRequested);
     m_window->openLink(QStringLiteral("  ") + link + QStringLiteral("\n"));
-    QCOMPARE(m_downloads->linkText(), link);
+    QCOMPARE(m_ui->downloads->linkText(), link);
     QCOMPARE(pop.count(), 1);
-    QCOMPARE(m_home->topIndex(), 0);
-    QCOMPARE(m_router->stack(), QStringList{QStringLiteral("/zir/sidebar/6")});
+    QCOMPARE(m_ui->home->topIndex(), 0);
+    QCOMPARE(m_ui->router->stack(), QStringList{QStringLiteral("/zir/sidebar/6")});
     QCOMPARE(shown.count(), 1);
 
     // A start without a link only brings the window up; the page and the link box stay.
-    m_router->go(QStringLiteral("/zir/about"));
+    m_ui->router->go(QStringLiteral("/zir/about"));
     m_window->openLink(QString());
-    QCOMPARE(m_downloads->linkText(), link);
-    QCOMPARE(m_router->location(), QStringLiteral("/zir/about"));
+    QCOMPARE(m_ui->downloads->linkText(), link);
+    QCOMPARE(m_ui->router->location(), QStringLiteral("/zir/about"));
     QCOMPARE(shown.count(), 2);
 }
 
@@ -396,8 +382,8 @@ void TestMainWindow::notices_stayUntilSolvedOrDismissed() {
     QCOMPARE(m_window->notice(), QStringLiteral("folder gone\nstill not saved"));
 
     m_window->openSettingsFromNotice();
-    QCOMPARE(m_router->location(), QStringLiteral("/zir/settings"));
-    QCOMPARE(m_home->topIndex(), m_home->paneIndexOf(QStringLiteral("/zir/settings")));
+    QCOMPARE(m_ui->router->location(), QStringLiteral("/zir/settings"));
+    QCOMPARE(m_ui->home->topIndex(), m_ui->home->paneIndexOf(QStringLiteral("/zir/settings")));
     QVERIFY(!m_window->notice().isEmpty()); // going there solves nothing yet
 
     m_window->removeNotice(QStringLiteral("downloadFolder"));
@@ -409,14 +395,14 @@ void TestMainWindow::notices_stayUntilSolvedOrDismissed() {
 }
 
 void TestMainWindow::settings_storeAtOnceAndTakeEffect() {
-    SettingsViewState view(m_settings.get(), nullptr, m_tray.get(), nullptr);
+    SettingsViewState view(m_ui->settings.get(), nullptr, m_tray.get(), nullptr);
     QVERIFY(view.isShowPopup() && !view.isUseExternalPlayer() && view.isMinimizeToTray());
     view.setShowPopup(false);
     view.setUseExternalPlayer(true);
-    QCOMPARE(m_settings->isShowPopup(), false);
-    QCOMPARE(m_settings->isUseExternalPlayer(), true);
+    QCOMPARE(m_ui->settings->isShowPopup(), false);
+    QCOMPARE(m_ui->settings->isUseExternalPlayer(), true);
     view.setMinimizeToTray(false);
-    QCOMPARE(m_settings->isMinimizeToTray(), false);
+    QCOMPARE(m_ui->settings->isMinimizeToTray(), false);
     QVERIFY(!m_tray->isActive());
     view.setMinimizeToTray(true);
     QVERIFY(m_tray->isActive());
@@ -441,7 +427,7 @@ void TestMainWindow::settings_downloadLimits() {
     QFETCH(int, fragments);
     QFETCH(int, storedJobs);
     QFETCH(int, storedFragments);
-    SettingsViewState view(m_settings.get(), nullptr, m_tray.get(), nullptr);
+    SettingsViewState view(m_ui->settings.get(), nullptr, m_tray.get(), nullptr);
     QCOMPARE(view.downloadsAtOnce(), 3);
     QCOMPARE(view.concurrentFragments(), 4);
     QCOMPARE(view.downloadsAtOnceChoices().size(), 10);
@@ -450,11 +436,11 @@ void TestMainWindow::settings_downloadLimits() {
     view.setDownloadsAtOnce(jobs);
     view.setConcurrentFragments(fragments);
     QCOMPARE(changed.count(), 2);
-    QCOMPARE(m_settings->downloadsAtOnce(), storedJobs);
-    QCOMPARE(m_settings->concurrentFragments(), storedFragments);
+    QCOMPARE(m_ui->settings->downloadsAtOnce(), storedJobs);
+    QCOMPARE(m_ui->settings->concurrentFragments(), storedFragments);
     QCOMPARE(view.downloadsAtOnce(), storedJobs);
     QCOMPARE(view.concurrentFragments(), storedFragments);
-    SettingsViewState reopened(m_settings.get(), nullptr, m_tray.get(), nullptr);
+    SettingsViewState reopened(m_ui->settings.get(), nullptr, m_tray.get(), nullptr);
     QCOMPARE(reopened.downloadsAtOnce(), storedJobs);
     QCOMPARE(reopened.concurrentFragments(), storedFragments);
 }
@@ -463,20 +449,20 @@ void TestMainWindow::settings_languageRetranslates() {
     TranslationManager translations;
     translations.apply({QStringLiteral("en"), {}});
     SystemColorScheme desktop;
-    AppTheme theme(m_settings.get(), &desktop);
-    SettingsViewState view(m_settings.get(), &theme, m_tray.get(), &translations);
+    AppTheme theme(m_ui->settings.get(), &desktop);
+    SettingsViewState view(m_ui->settings.get(), &theme, m_tray.get(), &translations);
     QCOMPARE(view.languageName(), QStringLiteral("English"));
     QSignalSpy themeChanged(&theme, &AppTheme::changed);
     view.chooseLanguage(view.languageNames().indexOf(QStringLiteral("繁體中文")));
-    QCOMPARE(m_settings->locale().toString(), QStringLiteral("zh_TW"));
+    QCOMPARE(m_ui->settings->locale().toString(), QStringLiteral("zh_TW"));
     QCOMPARE(themeChanged.count(), 1);
     QCOMPARE(translations.table(), QStringLiteral("zh_TW"));
     QVERIFY(qtTrId("setting") != QStringLiteral("Setting"));
 
-    SettingsViewState reopened(m_settings.get(), &theme, m_tray.get(), &translations);
+    SettingsViewState reopened(m_ui->settings.get(), &theme, m_tray.get(), &translations);
     QCOMPARE(reopened.languageName(), QStringLiteral("繁體中文"));
     view.chooseLanguage(99); // not in the list: nothing changes
-    QCOMPARE(m_settings->locale().toString(), QStringLiteral("zh_TW"));
+    QCOMPARE(m_ui->settings->locale().toString(), QStringLiteral("zh_TW"));
     translations.apply({QStringLiteral("en"), {}});
 }
 
@@ -489,12 +475,12 @@ void TestMainWindow::settings_downloadFolder_data() {
 
 void TestMainWindow::settings_downloadFolder() {
     QFETCH(QString, name);
-    SettingsViewState view(m_settings.get(), nullptr, m_tray.get(), nullptr);
+    SettingsViewState view(m_ui->settings.get(), nullptr, m_tray.get(), nullptr);
     QSignalSpy chosen(&view, &SettingsViewState::downloadFolderChosen);
-    const QString folder = m_dir->filePath(name);
+    const QString folder = m_ui->dir->filePath(name);
     // What the folder picker gives back, and where it starts next time.
     QVERIFY(view.chooseDownloadFolderUrl(QUrl::fromLocalFile(folder)));
-    QCOMPARE(m_settings->pathDonwload(), folder);
+    QCOMPARE(m_ui->settings->pathDonwload(), folder);
     QCOMPARE(view.downloadFolder(), folder);
     QCOMPARE(view.downloadFolderUrl().toLocalFile(), folder);
     QCOMPARE(view.downloadFolderError(), QString());
@@ -514,12 +500,12 @@ void TestMainWindow::settings_unusableFolderIsRefused_data() {
 void TestMainWindow::settings_unusableFolderIsRefused() {
     QFETCH(QString, folder);
     QFETCH(QString, error);
-    folder.replace(QLatin1Char('@'), m_dir->path());
-    error.replace(QLatin1Char('@'), m_dir->path());
-    QFile blocker(m_dir->filePath(QStringLiteral("file")));
+    folder.replace(QLatin1Char('@'), m_ui->dir->path());
+    error.replace(QLatin1Char('@'), m_ui->dir->path());
+    QFile blocker(m_ui->dir->filePath(QStringLiteral("file")));
     QVERIFY(blocker.open(QIODevice::WriteOnly));
     blocker.close();
-    SettingsViewState view(m_settings.get(), nullptr, m_tray.get(), nullptr);
+    SettingsViewState view(m_ui->settings.get(), nullptr, m_tray.get(), nullptr);
     const QString before = view.downloadFolder();
     QSignalSpy failed(&view, &SettingsViewState::downloadFolderFailed);
     QSignalSpy chosen(&view, &SettingsViewState::downloadFolderChosen);
@@ -528,17 +514,17 @@ void TestMainWindow::settings_unusableFolderIsRefused() {
     QCOMPARE(chosen.count(), 0);
     QVERIFY2(view.downloadFolderError().startsWith(error), qPrintable(view.downloadFolderError()));
     // Nothing stored, and the page shows the folder still in force.
-    QCOMPARE(m_settings->pathDonwload(), QString());
+    QCOMPARE(m_ui->settings->pathDonwload(), QString());
     QCOMPARE(view.downloadFolder(), before);
     QCOMPARE(FileService::instance()._baseDir(), before);
 }
 
 void TestMainWindow::settings_folderNotSavedIsSaid() {
-    const QString conf = m_dir->filePath(QStringLiteral("conf"));
+    const QString conf = m_ui->dir->filePath(QStringLiteral("conf"));
     StorageService settings(conf);
     QVERIFY(settings.init());
     SettingsViewState view(&settings, nullptr, m_tray.get(), nullptr);
-    const QString folder = m_dir->filePath(QStringLiteral("taken"));
+    const QString folder = m_ui->dir->filePath(QStringLiteral("taken"));
     // The settings folder turns into a file: the choice cannot be saved.
     QVERIFY(QDir(conf).removeRecursively());
     QFile blocker(conf);
@@ -599,7 +585,7 @@ void TestMainWindow::mediaExtras_textsAreCheckedThenStored() {
     QFETCH(QString, text);
     QFETCH(bool, taken);
     QFETCH(QString, shown);
-    std::unique_ptr<MediaExtrasState> form = extrasDefaults(*m_settings);
+    std::unique_ptr<MediaExtrasState> form = extrasDefaults(*m_ui->settings);
     QVERIFY(form->setSubtitleLanguages(QStringLiteral("fr")));
     QVERIFY(form->setSpeedLimit(QStringLiteral("300K")));
     QVERIFY(form->setSponsorBlockApi(QStringLiteral("https://sb.example")));
@@ -626,8 +612,8 @@ void TestMainWindow::mediaExtras_textsAreCheckedThenStored() {
     QCOMPARE(error.isEmpty(), taken);
     QCOMPARE(changed.count(), 1); // the field shows the outcome either way
     QCOMPARE(value(*form), shown);
-    QCOMPARE(value(*extrasDefaults(*m_settings)), shown); // as stored
-    QCOMPARE(media_extras_settings::read(*m_settings), form->extras());
+    QCOMPARE(value(*extrasDefaults(*m_ui->settings)), shown); // as stored
+    QCOMPARE(media_extras_settings::read(*m_ui->settings), form->extras());
 
     form->open(); // the page opened again forgets the refusal
     QVERIFY(form->subtitleLanguagesError().isEmpty() && form->speedLimitError().isEmpty() &&
@@ -637,7 +623,7 @@ void TestMainWindow::mediaExtras_textsAreCheckedThenStored() {
 // The choices of menus and boxes are stored at once and read back by the next form, and the
 // record they make is what the next download command is built from.
 void TestMainWindow::mediaExtras_choicesAreStoredAndReadBack() {
-    std::unique_ptr<MediaExtrasState> form = extrasDefaults(*m_settings);
+    std::unique_ptr<MediaExtrasState> form = extrasDefaults(*m_ui->settings);
     QCOMPARE(form->extras(), MediaExtras()); // nothing stored: the defaults
     form->setAutoSubtitles(true);
     form->setSubtitlesBeside(true);
@@ -661,7 +647,7 @@ void TestMainWindow::mediaExtras_choicesAreStoredAndReadBack() {
     expected.sponsorBlock = MediaExtras::SponsorBlock::mark;
     expected.sponsorCategories = QStringList{QStringLiteral("intro")};
     QCOMPARE(form->extras(), expected);
-    QCOMPARE(extrasDefaults(*m_settings)->extras(), expected);
+    QCOMPARE(extrasDefaults(*m_ui->settings)->extras(), expected);
 
     // A choice needs one category: the last one stays ticked.
     form->setSponsorCategory(QStringLiteral("intro"), false);

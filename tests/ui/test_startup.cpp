@@ -7,6 +7,7 @@
 #include "provider/home_provider.h"
 #include "screens/home_page/main_window_state.h"
 #include "screens/setting_page/settings_view_state.h"
+#include "shell/update_check.h"
 #include "tarnwick_app.h"
 #include "utils/resource_paths.h"
 #include "webview_manager.h"
@@ -45,6 +46,7 @@ private slots:
     void unusableDownloadFolder_isNamedWithTheWayToTheSettings();
     void damagedSettings_areSaid();
     void settingNotSaved_isSaid();
+    void updateCheck_reachesTheHomeState();
 
 private:
     QString dataDir() const {
@@ -237,4 +239,21 @@ void TestStartup::settingNotSaved_isSaid() {
 }
 
 QTEST_MAIN(TestStartup)
+// The update check announces what it found; the app hands it to the home state, whose flag
+// gives the window to the tool screen.
+void TestStartup::updateCheck_reachesTheHomeState() {
+    TarnwickApp app({.webEngine = true});
+    app.start();
+    QCOMPARE(app.startupError(), QString());
+    QVERIFY(!app.home()->updateInfo());
+    UpdateInfo info;
+    info.releaseNotes = QStringLiteral("Better downloads");
+    emit app.updateCheck()->updateInfoFound(info);
+    QVERIFY(app.home()->updateInfo());
+    QCOMPARE(app.home()->updateInfo()->releaseNotes, info.releaseNotes);
+    QVERIFY(!app.home()->needUpdate());
+    emit app.updateCheck()->fetchPlanned();
+    QVERIFY(app.home()->needUpdate());
+}
+
 #include "test_startup.moc"

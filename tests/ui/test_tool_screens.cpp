@@ -1,7 +1,9 @@
 // The tool download screen, the about page, the site grid and the update dialogs, without a
 // display, against the local HTTPS tool server.
+#include "test_support.h"
 #include "tool_fixtures.h"
 #include "tool_server.h"
+#include "ui_fixture.h"
 
 #include "config/site_config.h"
 #include "data/storage_services.h"
@@ -57,10 +59,7 @@ private:
     QTemporaryDir m_serverRoot;
     std::unique_ptr<ToolServer> m_server;
     QTemporaryDir m_configDir;
-    std::unique_ptr<QTemporaryDir> m_dir;
-    std::unique_ptr<StorageService> m_settings;
-    std::unique_ptr<HomeProvider> m_home;
-    std::unique_ptr<Router> m_router;
+    std::unique_ptr<UiFixture> m_ui;
     std::unique_ptr<UpdateCheck> m_check;
     std::unique_ptr<ToolInstaller> m_installer;
     std::unique_ptr<ToolScreenState> m_screen;
@@ -81,21 +80,18 @@ void TestToolScreens::initTestCase() {
 }
 
 void TestToolScreens::init() {
-    m_dir = std::make_unique<QTemporaryDir>();
-    setResourcePaths(m_dir->filePath(QStringLiteral("data")),
-                     m_dir->filePath(QStringLiteral("documents")));
-    auto box = ObjectBox::create();
-    QVERIFY(box.ok());
-    installObjectBox(std::move(box).value());
-    m_settings = std::make_unique<StorageService>();
-    QVERIFY(m_settings->init());
-    m_home = std::make_unique<HomeProvider>(objectbox());
-    m_home->init();
-    m_home->generatePaneItem();
-    m_router = std::make_unique<Router>(m_home->downloadLocation());
-    m_check = std::make_unique<UpdateCheck>(m_settings.get(), m_home.get());
-    m_installer = std::make_unique<ToolInstaller>(m_settings.get());
-    m_screen = std::make_unique<ToolScreenState>(m_home.get(), m_check.get(), m_installer.get());
+    m_ui = std::make_unique<UiFixture>();
+    QVERIFY_OK(m_ui->openLibrary());
+    QVERIFY_OK(m_ui->openStates(true));
+    m_check = std::make_unique<UpdateCheck>(m_ui->settings.get());
+    // Wired to the home state as the app wires it.
+    connect(m_check.get(), &UpdateCheck::updateInfoFound, m_ui->home.get(),
+            &HomeProvider::setUpdateInfo);
+    connect(m_check.get(), &UpdateCheck::fetchPlanned, m_ui->home.get(),
+            [home = m_ui->home.get()] { home->setNeedUpdate(true); });
+    m_installer = std::make_unique<ToolInstaller>(m_ui->settings.get());
+    m_screen =
+        std::make_unique<ToolScreenState>(m_ui->home.get(), m_check.get(), m_installer.get());
     QVERIFY(tool_fixtures::writeStandIn(toolPath("yt-dlp"), "yt-dlp", "2020.01.01"));
     QVERIFY(tool_fixtures::writeStandIn(toolPath("ffmpeg"), "ffmpeg", "4.0"));
     m_server->clearRequests();
@@ -107,10 +103,7 @@ void TestToolScreens::cleanup() {
     m_screen.reset();
     m_installer.reset();
     m_check.reset();
-    m_router.reset();
-    m_home.reset();
-    m_settings.reset();
-    installObjectBox(nullptr);
+    m_ui.reset();
 }
 
 void TestToolScreens::serviceAnswer(const QString &ytdlpUrl, bool ytdlpUpdate, const QString &sha) {
@@ -152,7 +145,7 @@ void TestToolScreens::toolScreen_fetchesAndGivesTheWindowBack() {
     QSignalSpy finished(m_check.get(), &UpdateCheck::finished);
     m_check->run(UpdateCheck::Caller::mainWindow);
     QVERIFY(finished.wait(20000));
-    QVERIFY(m_home->needUpdate());
+    QVERIFY(m_ui->home->needUpdate());
     m_screen->start();
     QCOMPARE(m_screen->phase(), ToolScreenState::Fetching);
     QCOMPARE(m_screen->total(), 1);
@@ -164,10 +157,10 @@ void TestToolScreens::toolScreen_fetchesAndGivesTheWindowBack() {
     QCOMPARE(file.value("name").toString(), QStringLiteral("yt-dlp"));
     QCOMPARE(file.value("total").toLongLong(), QFileInfo(m_server->file("yt-dlp.zip")).size());
     QVERIFY(file.value("percent").toInt() < 100);
-    QTRY_VERIFY_WITH_TIMEOUT(!m_home->needUpdate(), 20000);
+    QTRY_VERIFY_WITH_TIMEOUT(!m_ui->home->needUpdate(), 20000);
     QCOMPARE(m_screen->phase(), ToolScreenState::Idle);
     QCOMPARE(tool_probe::version(toolPath("yt-dlp"), "yt-dlp").valueOr({}), "2099.01.01");
-    QCOMPARE(m_settings->ytdlpVersion(), QStringLiteral("2099.01.01"));
+    QCOMPARE(m_ui->settings->ytdlpVersion(), QStringLiteral("2099.01.01"));
 }
 
 void TestToolScreens::toolScreen_failureShowsWhyAndRetryFetchesWhatIsLeft() {
@@ -189,14 +182,14 @@ void TestToolScreens::toolScreen_failureShowsWhyAndRetryFetchesWhatIsLeft() {
     m_screen->start();
     QTRY_COMPARE_WITH_TIMEOUT(m_screen->phase(), ToolScreenState::Failed, 20000);
     QVERIFY2(m_screen->error().contains(QLatin1String("404")), qPrintable(m_screen->error()));
-    QVERIFY(m_home->needUpdate()); // the screen stays, with its two ways on
+    QVERIFY(m_ui->home->needUpdate()); // the screen stays, with its two ways on
     QVERIFY(!QFile::exists(toolPath("ffmpeg")));
 
     // The archive is there now: a retry fetches it, and the window comes back.
     QVERIFY(QFile::copy(m_server->file("yt-dlp.zip"), later));
     m_server->clearRequests();
     m_screen->retry();
-    QTRY_VERIFY_WITH_TIMEOUT(!m_home->needUpdate(), 20000);
+    QTRY_VERIFY_WITH_TIMEOUT(!m_ui->home->needUpdate(), 20000);
     QCOMPARE(m_server->requests(), (QStringList{"/files/later.zip", "/files/ffmpeg.zip"}));
     QCOMPARE(tool_probe::version(toolPath("yt-dlp"), "yt-dlp").valueOr({}), "2099.01.01");
     QCOMPARE(tool_probe::version(toolPath("ffmpeg"), "ffmpeg").valueOr({}), "99.1");
@@ -212,19 +205,19 @@ void TestToolScreens::toolScreen_continueKeepsTheToolsAndIsNotOfferedAgain() {
     QTRY_COMPARE_WITH_TIMEOUT(m_screen->phase(), ToolScreenState::Failed, 20000);
     QVERIFY(m_screen->error().contains(QLatin1String("checksum")));
     m_screen->continueWithCurrentTools();
-    QVERIFY(!m_home->needUpdate());
+    QVERIFY(!m_ui->home->needUpdate());
     QCOMPARE(tool_fixtures::snapshot(FileService::toolDirectory()), before);
-    QCOMPARE(m_settings->ytdlpVersion(), QStringLiteral("0.0.0"));
+    QCOMPARE(m_ui->settings->ytdlpVersion(), QStringLiteral("0.0.0"));
     // The periodic check leaves the same offer alone; the user's own check makes it again.
     finished.clear();
     m_check->run(UpdateCheck::Caller::mainWindow);
     QVERIFY(finished.wait(20000));
     QCOMPARE(finished.last().at(1).value<Outcome>(), Outcome::nothing);
-    QVERIFY(!m_home->needUpdate());
+    QVERIFY(!m_ui->home->needUpdate());
     m_check->run(UpdateCheck::Caller::aboutPage, [] { return true; });
     QVERIFY(finished.wait(20000));
     QCOMPARE(finished.last().at(1).value<Outcome>(), Outcome::toolsNeeded);
-    QVERIFY(m_home->needUpdate());
+    QVERIFY(m_ui->home->needUpdate());
 }
 
 void TestToolScreens::toolScreen_cancelGivesTheWindowBackAtOnce() {
@@ -237,7 +230,7 @@ void TestToolScreens::toolScreen_cancelGivesTheWindowBackAtOnce() {
     QCOMPARE(m_screen->phase(), ToolScreenState::Fetching);
     QSignalSpy installed(m_installer.get(), &ToolInstaller::finished);
     m_screen->cancel();
-    QVERIFY(!m_home->needUpdate());
+    QVERIFY(!m_ui->home->needUpdate());
     QCOMPARE(m_screen->phase(), ToolScreenState::Idle);
     QVERIFY(installed.wait(5000));
     QCOMPARE(installed.first().at(0).toString(), QStringLiteral("Cancelled"));
@@ -256,7 +249,7 @@ void TestToolScreens::about_checkTellsWhenEverythingIsCurrent() {
     QCOMPARE(notices.size(), 1);
     QCOMPARE(notices.first().at(0).toString(), QStringLiteral("Last version installed"));
     QVERIFY(notices.first().at(1).toBool());
-    QVERIFY(!m_home->needUpdate());
+    QVERIFY(!m_ui->home->needUpdate());
     // A page closed before the answer came shows nothing.
     about.checkAppVersion();
     about.closed();
@@ -342,7 +335,7 @@ void TestToolScreens::siteGrid_layout() {
 }
 
 void TestToolScreens::siteGrid_tileOpensTheBrowserFolder() {
-    SiteGrid grid(m_home.get(), m_router.get());
+    SiteGrid grid(m_ui->home.get(), m_ui->router.get());
     const QVariantList sites = grid.sites();
     QCOMPARE(sites.size(), 12);
     QCOMPARE(sites[1].toMap().value("name").toString(), QStringLiteral("TikTok"));
@@ -359,14 +352,14 @@ void TestToolScreens::siteGrid_tileOpensTheBrowserFolder() {
     grid.loadUrl = [&loaded](const QString &url) { loaded.append(url); };
     grid._navigateToBrowser(sites[1].toMap().value("url").toString());
     QCOMPARE(loaded, QStringList{sites[1].toMap().value("url").toString()});
-    QCOMPARE(m_home->topIndex(), 5);
+    QCOMPARE(m_ui->home->topIndex(), 5);
     const auto browser = findFolderByType(*objectbox(), ZirFolderType::browserFolder);
     QVERIFY(browser);
-    QCOMPARE(m_router->location(), QStringLiteral("/zir/sidebar/%1").arg(browser->id));
+    QCOMPARE(m_ui->router->location(), QStringLiteral("/zir/sidebar/%1").arg(browser->id));
 }
 
 void TestToolScreens::newApplication_opensOnlyHttps() {
-    UpdatePrompt prompt(m_check.get(), m_home.get());
+    UpdatePrompt prompt(m_check.get(), m_ui->home.get());
     QStringList opened;
     prompt.openUrl = [&opened](const QUrl &url) {
         opened.append(url.toString());
@@ -376,12 +369,12 @@ void TestToolScreens::newApplication_opensOnlyHttps() {
     info.needUpdate = true;
     info.releaseNotes = QStringLiteral("<b>New</b>");
     info.downloadUrl = QStringLiteral("http://morvane.app/setup.exe");
-    m_home->setUpdateInfo(info);
+    m_ui->home->setUpdateInfo(info);
     QCOMPARE(prompt.releaseNotes(), QStringLiteral("<b>New</b>"));
     QVERIFY(!prompt.openNewApplication());
     QVERIFY(opened.isEmpty());
     info.downloadUrl = QStringLiteral("https://morvane.app/setup.exe");
-    m_home->setUpdateInfo(info);
+    m_ui->home->setUpdateInfo(info);
     QVERIFY(prompt.openNewApplication());
     QCOMPARE(opened, QStringList{info.downloadUrl});
 

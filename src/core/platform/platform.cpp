@@ -157,18 +157,22 @@ QString localServerName(const QString &baseName) {
 #endif
 }
 
-Status replaceFile(const QString &from, const QString &to) {
+bool replaceFile(const QString &from, const QString &to, QString *error) {
 #ifdef Q_OS_WIN
     if (MoveFileExW(reinterpret_cast<const wchar_t *>(QDir::toNativeSeparators(from).utf16()),
                     reinterpret_cast<const wchar_t *>(QDir::toNativeSeparators(to).utf16()),
                     MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH))
-        return {};
-    return Status::failure(QStringLiteral("Cannot replace %1").arg(to));
+        return true;
+    if (error)
+        *error = QStringLiteral("Cannot replace %1").arg(to);
+    return false;
 #else
     if (std::rename(QFile::encodeName(from).constData(), QFile::encodeName(to).constData()) == 0)
-        return {};
-    return Status::failure(QStringLiteral("Cannot replace %1: %2")
-                               .arg(to, QString::fromLocal8Bit(std::strerror(errno))));
+        return true;
+    if (error)
+        *error = QStringLiteral("Cannot replace %1: %2")
+                     .arg(to, QString::fromLocal8Bit(std::strerror(errno)));
+    return false;
 #endif
 }
 

@@ -1,7 +1,5 @@
 #pragma once
 
-#include "utils/result.h"
-
 #include <QString>
 
 // Everything that differs between Windows and the other desktops lives behind these calls.
@@ -37,7 +35,8 @@ void killProcessTree(qint64 pid);
 QString localServerName(const QString &baseName);
 
 // Puts `from` in the place of `to` in one step: `to` is either the old file or the new one,
-// never missing or half-written. Both must be in the same folder.
-Status replaceFile(const QString &from, const QString &to);
+// never missing or half-written. Both must be in the same folder. On failure `error` (when
+// given) tells why.
+bool replaceFile(const QString &from, const QString &to, QString *error = nullptr);
 
 } // namespace platform

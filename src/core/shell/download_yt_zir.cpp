@@ -126,8 +126,8 @@ Result<QString> DownloadYtZir::putInPlace(const QString &downloaded, const ToolF
                         .arg(name, version.error()));
     if (cancelled)
         return fail(QStringLiteral("Cancelled"));
-    if (Status replaced = platform::replaceFile(beside, target); !replaced)
-        return fail(replaced.error());
+    if (QString error; !platform::replaceFile(beside, target, &error))
+        return fail(error);
     return *version;
 }
 

@@ -1,14 +1,13 @@
 #include "shell/update_check.h"
 
 #include "data/storage_services.h"
-#include "provider/home_provider.h"
 #include "shell/tool_activity.h"
 #include "shell/tool_lookup.h"
 
 #include <QDebug>
 
-UpdateCheck::UpdateCheck(StorageService *settings, HomeProvider *home, QObject *parent)
-    : QObject(parent), m_settings(settings), m_home(home), m_service(settings), m_upstream(this) {}
+UpdateCheck::UpdateCheck(StorageService *settings, QObject *parent)
+    : QObject(parent), m_settings(settings), m_service(settings), m_upstream(this) {}
 
 bool UpdateCheck::isSafeAddress(const QString &address) {
     const QUrl url(address, QUrl::StrictMode);
@@ -41,8 +40,7 @@ void UpdateCheck::fromService(Caller caller, const std::function<bool()> &stillS
             end(caller, Outcome::failed, info.error());
             return;
         }
-        if (m_home)
-            m_home->setUpdateInfo(*info);
+        emit updateInfoFound(*info);
         if (info->homepage && m_settings) {
             if (info->homepage->isEmpty() || isSafeAddress(*info->homepage))
                 m_settings->homepageUrl(*info->homepage);
@@ -80,8 +78,7 @@ void UpdateCheck::toolsFromService(Caller caller, const UpdateInfo &info,
     };
     const UpdateInfo decided =
         info.copyWith(nested(*info.ffmpeg, ffmpegThere), nested(*info.ytdlp, ytDlpThere));
-    if (m_home)
-        m_home->setUpdateInfo(decided);
+    emit updateInfoFound(decided);
     QList<ToolFetch> plan;
     for (const auto &[tool, record] : {std::pair{QStringLiteral("yt-dlp"), decided.ytdlp},
                                        std::pair{QStringLiteral("ffmpeg"), decided.ffmpeg}}) {
@@ -147,8 +144,7 @@ void UpdateCheck::offer(Caller caller, const QList<ToolFetch> &plan, bool askFir
     }
     m_plan = plan;
     end(caller, Outcome::toolsNeeded);
-    if (m_home)
-        m_home->setNeedUpdate(true);
+    emit fetchPlanned();
 }
 
 void UpdateCheck::answerFirstFetch(bool fetch) {
@@ -158,6 +154,5 @@ void UpdateCheck::answerFirstFetch(bool fetch) {
     if (!fetch || plan.isEmpty())
         return;
     m_plan = plan;
-    if (m_home)
-        m_home->setNeedUpdate(true);
+    emit fetchPlanned();
 }

@@ -8,15 +8,15 @@
 
 #include <functional>
 
-class HomeProvider;
 class StorageService;
 
 // The update check of the main window (after its first frame and every 300 seconds) and of the
 // about page's "Check update". It asks the update service when one is configured, else the
 // tools' own releases (at most once a day unless the user asks, and only fetching after the
-// user agreed once). When tools must be fetched it keeps the plan and sets the home state's
-// flag, which hands the window to the tool screen. One check at a time: a check that finds
-// the tools held by another check or an install ends at once as `busy`.
+// user agreed once). When tools must be fetched it keeps the plan and announces it; the app
+// hands that to the home state, whose flag gives the window to the tool screen. One check at a
+// time: a check that finds the tools held by another check or an install ends at once as
+// `busy`.
 class UpdateCheck final : public QObject {
     Q_OBJECT
 public:
@@ -35,7 +35,7 @@ public:
 
     static constexpr qint64 upstreamIntervalSeconds = 24 * 60 * 60;
 
-    UpdateCheck(StorageService *settings, HomeProvider *home, QObject *parent = nullptr);
+    explicit UpdateCheck(StorageService *settings, QObject *parent = nullptr);
 
     // `stillShown` (the about page's) is asked once the answer is there.
     void run(Caller caller, std::function<bool()> stillShown = {});
@@ -55,6 +55,12 @@ public:
 
 signals:
     void finished(UpdateCheck::Caller caller, UpdateCheck::Outcome outcome, const QString &error);
+    // The service's answer, and again with the tools' records as decided (a tool missing from
+    // the tool folder is to be fetched whatever the service says).
+    void updateInfoFound(const UpdateInfo &info);
+    // A plan of tools to fetch is ready (after `finished`, or after the user agreed to a first
+    // fetch): the tool screen is to take over.
+    void fetchPlanned();
 
 private:
     void fromService(Caller caller, const std::function<bool()> &stillShown);
@@ -64,7 +70,6 @@ private:
     void end(Caller caller, Outcome outcome, const QString &error = {});
 
     StorageService *m_settings;
-    HomeProvider *m_home;
     VersionCheck m_service;
     UpstreamSource m_upstream;
     QList<ToolFetch> m_plan;
