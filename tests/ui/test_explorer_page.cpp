@@ -962,11 +962,15 @@ void TestExplorerPage::rows_failureInPlainWordsWithItsButton() {
 void TestExplorerPage::signInNotice_namesTheSiteUnlessItIsTheVideoSite_data() {
     QTest::addColumn<QString>("url");
     QTest::addColumn<QString>("site");
-    QTest::newRow("the video site") << "https://www.youtube.com/watch?v=a1" << "";
-    QTest::newRow("its short links") << "https://youtu.be/a1" << "";
-    QTest::newRow("another site") << "https://m.example.org/v/1" << "example.org";
+    QTest::newRow("the video site") << "https://www.youtube.com/watch?v=a1"
+                                    << "";
+    QTest::newRow("its short links") << "https://youtu.be/a1"
+                                     << "";
+    QTest::newRow("another site") << "https://m.example.org/v/1"
+                                  << "example.org";
     QTest::newRow("another site naming the video site")
-        << "https://evil.test/?next=https://youtube.com/" << "evil.test";
+        << "https://evil.test/?next=https://youtube.com/"
+        << "evil.test";
 }
 
 // The sign-in notice of a failed row says which site to sign in to when it is not the video
