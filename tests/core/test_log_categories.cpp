@@ -29,6 +29,7 @@ private slots:
     void everyCategory_isOnByDefault();
     void rules_switchCategoriesOnAndOff_data();
     void rules_switchCategoriesOnAndOff();
+    void printedLine_isTheMessageAlone();
 
 private:
     QtMessageHandler m_previous = nullptr;
@@ -72,6 +73,15 @@ void TestLogCategories::rules_switchCategoriesOnAndOff() {
     QLoggingCategory::setFilterRules(rules);
     speakInEveryCategory();
     QCOMPARE(g_heard, heard);
+}
+
+void TestLogCategories::printedLine_isTheMessageAlone() {
+    const QMessageLogContext context(__FILE__, __LINE__, Q_FUNC_INFO, "tarnwick.engine");
+    const QString message = QStringLiteral("Executing info command: yt-dlp -J");
+    QCOMPARE(qFormatLogMessage(QtDebugMsg, context, message),
+             QStringLiteral("tarnwick.engine: ") + message); // Qt's own pattern names it
+    printMessagesWithoutCategory();
+    QCOMPARE(qFormatLogMessage(QtDebugMsg, context, message), message);
 }
 
 QTEST_GUILESS_MAIN(TestLogCategories)

@@ -1,4 +1,5 @@
 #include "config/site_config.h"
+#include "utils/log_categories.h"
 
 #include <QDebug>
 #include <QFile>
@@ -14,7 +15,7 @@ SiteConfig load() {
         return config;
     QFile f(file);
     if (!f.open(QIODevice::ReadOnly)) {
-        qWarning().noquote() << "Cannot read the configuration file" << file;
+        qCWarning(lcEngine).noquote() << "Cannot read the configuration file" << file;
         return config;
     }
     const QJsonObject o = QJsonDocument::fromJson(f.readAll()).object();

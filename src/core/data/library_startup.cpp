@@ -1,4 +1,5 @@
 #include "data/library_startup.h"
+#include "utils/log_categories.h"
 
 #include <QDebug>
 
@@ -7,17 +8,18 @@ Result<std::unique_ptr<ObjectBox>> openLibraryAtStartup() {
     auto box = ObjectBox::create(&failure);
     if (box)
         return box;
-    qDebug().noquote() << "Error creating ObjectBox: " + box.error();
+    qCDebug(lcStore).noquote() << "Error creating ObjectBox: " + box.error();
     if (failure != ObjectBox::OpenFailure::damaged)
         return box;
     const Result<QString> aside = ObjectBox::moveObjectBoxDirectoryAside();
     if (!aside)
         return Result<std::unique_ptr<ObjectBox>>::failure(box.error() + QStringLiteral(". ") +
                                                            aside.error());
-    qDebug().noquote() << "The damaged library was kept as " + aside.value();
-    qDebug() << "Retrying ObjectBox creation after directory cleanup";
+    qCDebug(lcStore).noquote() << "The damaged library was kept as " + aside.value();
+    qCDebug(lcStore) << "Retrying ObjectBox creation after directory cleanup";
     box = ObjectBox::create();
     if (!box)
-        qDebug().noquote() << "Failed to create ObjectBox even after cleanup: " + box.error();
+        qCDebug(lcStore).noquote()
+            << "Failed to create ObjectBox even after cleanup: " + box.error();
     return box;
 }

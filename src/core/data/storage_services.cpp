@@ -1,5 +1,6 @@
 #include "data/storage_services.h"
 
+#include "utils/log_categories.h"
 #include "utils/resource_paths.h"
 
 #include <QDir>
@@ -46,7 +47,7 @@ Status StorageService::init() {
             return Status::failure(
                 QStringLiteral("The settings file %1 is damaged and cannot be moved aside")
                     .arg(file));
-        qWarning().noquote() << "Damaged settings file kept as" << aside;
+        qCWarning(lcStore).noquote() << "Damaged settings file kept as" << aside;
         m_brokenCopy = aside;
         m_settings = std::make_unique<QSettings>(file, QSettings::IniFormat);
     }
@@ -103,7 +104,7 @@ void StorageService::_write(const QString &key, const QVariant &value) {
                                           m_settings->fileName());
     emit changed(key);
     if (!m_writeStatus) {
-        qWarning().noquote() << m_writeStatus.error();
+        qCWarning(lcStore).noquote() << m_writeStatus.error();
         emit writeFailed(key, m_writeStatus.error());
     }
 }

@@ -4,6 +4,7 @@
 #include "data/store_statements.h"
 #include "data/store_values.h"
 #include "domain/model/media_key.h"
+#include "utils/log_categories.h"
 
 #include <QDebug>
 #include <QHash>
@@ -357,7 +358,7 @@ std::optional<ZirFile> ObjectBox::getFile(qint64 id) const {
         {id});
     if (!row || !row.value()->next()) {
         if (!row)
-            qWarning().noquote() << "Library store error:" << row.error();
+            qCWarning(lcStore).noquote() << "Library store error:" << row.error();
         return std::nullopt;
     }
     ZirFile file = readFileRow(*row.value());
@@ -457,7 +458,7 @@ QList<ObjectBox::RunningFile> ObjectBox::runningFiles() const {
         },
         &error);
     if (!ok)
-        qWarning().noquote() << "Library store error:" << error;
+        qCWarning(lcStore).noquote() << "Library store error:" << error;
     return out;
 }
 
@@ -474,7 +475,7 @@ QList<ZirFile> ObjectBox::fileRows(const QString &fromWhere, const QVariantList 
         QStringLiteral("SELECT ") + kFileColumns + QLatin1Char(' ') + fromWhere, bindings,
         [&out](const SqliteReader::Row &row) { out.append(readFileRow(row)); }, &error);
     if (!ok)
-        qWarning().noquote() << "Library store error:" << error;
+        qCWarning(lcStore).noquote() << "Library store error:" << error;
     return out;
 }
 
@@ -531,7 +532,7 @@ std::optional<MediaKey> ObjectBox::mediaKeyOfFile(qint64 id) const {
                 key = MediaKey{row.text(0), row.text(1)};
             },
             &error))
-        qWarning().noquote() << "Library store error:" << error;
+        qCWarning(lcStore).noquote() << "Library store error:" << error;
     return key;
 }
 
@@ -571,7 +572,7 @@ QList<qint64> ObjectBox::listedFileIds(const FileListQuery &query) const {
     if (!m_reader->forEachRow(
             sql, bindings, [&ids](const SqliteReader::Row &row) { ids.append(row.integer(0)); },
             &error))
-        qWarning().noquote() << "Library store error:" << error;
+        qCWarning(lcStore).noquote() << "Library store error:" << error;
     return ids;
 }
 
@@ -585,7 +586,7 @@ std::optional<FileRow> ObjectBox::listedFileRow(const FileListQuery &query, qint
     if (!m_reader->forEachRow(
             sql, bindings, [&found](const SqliteReader::Row &row) { found = readListRow(row); },
             &error))
-        qWarning().noquote() << "Library store error:" << error;
+        qCWarning(lcStore).noquote() << "Library store error:" << error;
     return found;
 }
 
@@ -611,7 +612,7 @@ QList<FileRow> ObjectBox::fileRowsWithIds(const QList<qint64> &ids) const {
                 byId.insert(read.id, std::move(read));
             },
             &error))
-        qWarning().noquote() << "Library store error:" << error;
+        qCWarning(lcStore).noquote() << "Library store error:" << error;
     QList<FileRow> rows;
     rows.reserve(byId.size());
     for (qint64 id : ids) {
@@ -629,7 +630,7 @@ QList<ZirFolder> ObjectBox::folderRows(const QString &where, const QVariantList 
                                       QStringLiteral(" FROM zir_folder ") + where,
                                   bindings);
     if (!rows) {
-        qWarning().noquote() << "Library store error:" << rows.error();
+        qCWarning(lcStore).noquote() << "Library store error:" << rows.error();
         return out;
     }
     while (rows.value()->next())

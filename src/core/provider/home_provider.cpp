@@ -4,6 +4,7 @@
 #include "data/store.h"
 #include "domain/services/foreign_runs.h"
 #include "l10n/app_localizations.h"
+#include "utils/log_categories.h"
 
 #include <QDebug>
 #include <QVariantMap>
@@ -11,7 +12,7 @@
 HomeProvider::HomeProvider(ObjectBox *store, QObject *parent) : QObject(parent), m_store(store) {}
 
 HomeProvider::~HomeProvider() {
-    qDebug() << "widget dispose";
+    qCDebug(lcEngine) << "widget dispose";
 }
 
 void HomeProvider::init() {

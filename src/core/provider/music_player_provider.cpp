@@ -5,6 +5,7 @@
 #include "provider/player_files.h"
 #include "provider/player_memory.h"
 #include "provider/playlist_model.h"
+#include "utils/log_categories.h"
 
 #include <QDebug>
 #include <QDir>
@@ -77,7 +78,7 @@ MediaPlayer *MusicPlayerProvider::ensurePlayer() {
         m_factory ? m_factory()
                   : Result<std::unique_ptr<MediaPlayer>>::failure(QStringLiteral("no player"));
     if (!made) {
-        qWarning().noquote() << "The music player is not available:" << made.error();
+        qCWarning(lcPlayer).noquote() << "The music player is not available:" << made.error();
         setNotice(qtTrId("playerUnavailable").arg(made.error()), currentFileId());
         return nullptr;
     }
@@ -106,7 +107,7 @@ void MusicPlayerProvider::play(qint64 fileId, qint64 folderId) {
         return;
     }
     setCurrentFile(file);
-    qDebug() << "check play";
+    qCDebug(lcPlayer) << "check play";
     m_completed = false;
     // Only an existing file at an absolute path goes to the player.
     if (!QDir::isAbsolutePath(file->path) || !QFileInfo(file->path).isFile()) {
@@ -273,7 +274,7 @@ void MusicPlayerProvider::onFileEnded(qint64 fileId, MediaPlayer::EndReason reas
         return; // a track that was replaced already
     if (reason == MediaPlayer::EndReason::error) {
         // A track that cannot be played is reported; going on would spin through the list.
-        qWarning().noquote() << "Cannot play" << m_currentFile->path << error;
+        qCWarning(lcPlayer).noquote() << "Cannot play" << m_currentFile->path << error;
         setNotice(qtTrId("cannotPlayFile")
                       .arg(m_currentTitle.isEmpty() ? m_currentFile->title : m_currentTitle),
                   fileId);

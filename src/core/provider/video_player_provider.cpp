@@ -6,6 +6,7 @@
 #include "provider/player_files.h"
 #include "provider/player_memory.h"
 #include "provider/playlist_model.h"
+#include "utils/log_categories.h"
 
 #include <QDebug>
 
@@ -88,7 +89,7 @@ MediaPlayer *VideoPlayerProvider::ensurePlayer() {
         m_factory ? m_factory()
                   : Result<std::unique_ptr<MediaPlayer>>::failure(QStringLiteral("no player"));
     if (!made) {
-        qWarning().noquote() << "The video player is not available:" << made.error();
+        qCWarning(lcPlayer).noquote() << "The video player is not available:" << made.error();
         setNotice(qtTrId("playerUnavailable").arg(made.error()), m_startFileId);
         return nullptr;
     }
@@ -109,7 +110,7 @@ MediaPlayer *VideoPlayerProvider::ensurePlayer() {
 }
 
 void VideoPlayerProvider::playingVideo(qint64 fileId, qint64 folderId) {
-    qDebug() << "playing video";
+    qCDebug(lcPlayer) << "playing video";
     if (fileId == 0 || folderId == 0)
         return; // the player goes on with what it plays
     getPlayListVideo(fileId, folderId);
@@ -125,7 +126,7 @@ QList<ZirFile> VideoPlayerProvider::folderVideos() const {
 }
 
 void VideoPlayerProvider::getPlayListVideo(qint64 fileId, qint64 folderId) {
-    qDebug() << "get playlist video";
+    qCDebug(lcPlayer) << "get playlist video";
     m_startFileId = fileId;
     if (m_music)
         m_music->stopForVideo();
@@ -140,7 +141,7 @@ void VideoPlayerProvider::getPlayListVideo(qint64 fileId, qint64 folderId) {
 }
 
 void VideoPlayerProvider::setPlayList() {
-    qDebug() << "set playlist";
+    qCDebug(lcPlayer) << "set playlist";
     MediaPlayer *player = ensurePlayer();
     if (!player)
         return;
@@ -223,7 +224,7 @@ void VideoPlayerProvider::previous() {
 }
 
 void VideoPlayerProvider::stopPlayingVideo() {
-    qDebug() << "stop video player";
+    qCDebug(lcPlayer) << "stop video player";
     setIsPlayingVideo(false);
     setIsMiniSizePlayingVideo(false);
     if (m_player)
@@ -284,7 +285,7 @@ void VideoPlayerProvider::onFileEnded(qint64 fileId, MediaPlayer::EndReason reas
         return;
     const int index = indexOfFile(videos(), fileId);
     const QString name = index >= 0 ? mediaLabels(videos()[index], m_store).title : QString();
-    qWarning().noquote() << "Cannot play video" << fileId << error;
+    qCWarning(lcPlayer).noquote() << "Cannot play video" << fileId << error;
     setNotice(
         qtTrId("cannotPlayFile").arg(name.isEmpty() && index >= 0 ? videos()[index].title : name),
         fileId);
@@ -312,5 +313,5 @@ void VideoPlayerProvider::dispose() {
     m_playback->attach(nullptr);
     m_player.reset();
     emit playerChanged();
-    qDebug() << "dispose video player";
+    qCDebug(lcPlayer) << "dispose video player";
 }

@@ -2,6 +2,7 @@
 
 #include "shell/process_runner.h"
 #include "shell/tool_lookup.h"
+#include "utils/log_categories.h"
 
 #include <QDateTime>
 #include <QDebug>
@@ -99,7 +100,7 @@ Status BrowserCookieImport::replaceCookieFileWith(const QList<BrowserCookie> &co
         return Status::failure(QStringLiteral("The cookie file could not be written"));
     // The built-in browser's cookies (of another account, or none) must not replace it.
     CookieUtils::setCookieFileImported(true);
-    qDebug().noquote() << QStringLiteral("Imported %1 YouTube cookies").arg(kept.size());
+    qCDebug(lcEngine).noquote() << QStringLiteral("Imported %1 YouTube cookies").arg(kept.size());
     return {};
 }
 

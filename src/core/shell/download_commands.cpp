@@ -11,6 +11,7 @@
 #include "shell/work_directory.h"
 #include "utils/convert_time.h"
 #include "utils/cookie_utils.h"
+#include "utils/log_categories.h"
 #include "utils/site_cookies.h"
 #include "utils/validate_link.h"
 
@@ -69,10 +70,10 @@ QString DownloadCommands::resultExtension() const {
 std::optional<QString> DownloadCommands::_getYouTubeCookieFile() {
     const QString path = CookieUtils::cookieFilePath();
     if (QFileInfo(path).isFile()) {
-        qDebug().noquote() << "YouTube cookie file found: " + path;
+        qCDebug(lcEngine).noquote() << "YouTube cookie file found: " + path;
         return path;
     }
-    qDebug() << "No YouTube cookie file found";
+    qCDebug(lcEngine) << "No YouTube cookie file found";
     return std::nullopt;
 }
 
@@ -227,12 +228,11 @@ QString DownloadCommands::rewrapArguments(const container_fit::Streams &streams)
                                         : container_fit::fits(ext, kind, QString());
         if (fits)
             return copy;
-        qInfo().noquote() << QStringLiteral("Re-encoding the %1 stream (%2) for %3: %4")
-                                 .arg(what, codec.isEmpty() ? QStringLiteral("unknown") : codec,
-                                      ext,
-                                      streams.known
-                                          ? QStringLiteral("the container does not take it")
-                                          : QStringLiteral("its codec is not known"));
+        qCInfo(lcEngine).noquote()
+            << QStringLiteral("Re-encoding the %1 stream (%2) for %3: %4")
+                   .arg(what, codec.isEmpty() ? QStringLiteral("unknown") : codec, ext,
+                        streams.known ? QStringLiteral("the container does not take it")
+                                      : QStringLiteral("its codec is not known"));
         return encoder;
     };
     text += choose(Kind::video, streams.video, videoEncoder(ext));
@@ -243,12 +243,13 @@ QString DownloadCommands::rewrapArguments(const container_fit::Streams &streams)
 
 QString DownloadCommands::buildCommandFormatAndCut(const CutRange &range, const QString &input,
                                                    const container_fit::Streams &streams) const {
-    qDebug() << "Config values:";
-    qDebug().noquote() << "startTime: " + m_config.startTime;
-    qDebug().noquote() << "endTime: " + m_config.endTime;
-    qDebug().noquote() << QStringLiteral("useStartTime: ") +
-                              (m_config.useStartTime ? "true" : "false");
-    qDebug().noquote() << QStringLiteral("useEndTime: ") + (m_config.useEndTime ? "true" : "false");
+    qCDebug(lcEngine) << "Config values:";
+    qCDebug(lcEngine).noquote() << "startTime: " + m_config.startTime;
+    qCDebug(lcEngine).noquote() << "endTime: " + m_config.endTime;
+    qCDebug(lcEngine).noquote() << QStringLiteral("useStartTime: ") +
+                                       (m_config.useStartTime ? "true" : "false");
+    qCDebug(lcEngine).noquote() << QStringLiteral("useEndTime: ") +
+                                       (m_config.useEndTime ? "true" : "false");
 
     const QString ext = resultExtension();
     const WorkDirectory work(m_fileId);
@@ -268,7 +269,7 @@ QString DownloadCommands::buildCommandFormatAndCut(const CutRange &range, const 
         text += rewrapArguments(streams);
     text += bare(QStringLiteral("-avoid_negative_ts")) + bare(QStringLiteral("1")) +
             quoted(work.filePath(QStringLiteral("output.") + ext));
-    qDebug().noquote() << "FFMPEG COMMAND: " + text;
+    qCDebug(lcEngine).noquote() << "FFMPEG COMMAND: " + text;
     return text;
 }
 

@@ -4,6 +4,7 @@
 #include "platform/platform.h"
 #include "shell/tool_probe.h"
 #include "shell/zip_extract.h"
+#include "utils/log_categories.h"
 
 #include <QDebug>
 #include <QDir>
@@ -37,7 +38,7 @@ void DownloadYtZir::download(const ToolFetch &fetch, OnProgress onProgress,
             Qt::QueuedConnection);
         return;
     }
-    qDebug().noquote() << "dir: " + folder;
+    qCDebug(lcTools).noquote() << "dir: " + folder;
     m_file = std::make_unique<QTemporaryFile>(toolFile(kDownloadPrefix + QStringLiteral("XXXXXX")));
     if (!m_file->open()) {
         const QString error = QStringLiteral("Cannot write in the tool folder %1: %2")
@@ -47,7 +48,7 @@ void DownloadYtZir::download(const ToolFetch &fetch, OnProgress onProgress,
             this, [done, error] { done(Status::failure(error)); }, Qt::QueuedConnection);
         return;
     }
-    qDebug().noquote() << "file: " + m_file->fileName();
+    qCDebug(lcTools).noquote() << "file: " + m_file->fileName();
     connect(&m_fetch, &HttpsFetch::progress, this, [onProgress](qint64 received, qint64 total) {
         if (onProgress)
             onProgress(received, total);
@@ -70,7 +71,7 @@ void DownloadYtZir::download(const ToolFetch &fetch, OnProgress onProgress,
                         error = QStringLiteral("Cannot write the download of %1: %2")
                                     .arg(fetch.tool, m_file->errorString());
                     if (!error.isEmpty()) {
-                        qDebug().noquote() << "Dowload executable Error: " + error;
+                        qCDebug(lcTools).noquote() << "Dowload executable Error: " + error;
                         m_file.reset(); // removes the file
                         done(Status::failure(error));
                         return;
@@ -100,7 +101,7 @@ Result<QString> DownloadYtZir::putInPlace(const QString &downloaded, const ToolF
     const QString beside = toolFile(QLatin1Char('.') + name + kNewSuffix);
     QFile::remove(beside);
     if (fetch.packaging == ToolFetch::Packaging::zipArchive) {
-        qDebug() << "Unzip file";
+        qCDebug(lcTools) << "Unzip file";
         if (Status unpacked = extractZipEntry(downloaded, name, beside, limits.maxUnpackedBytes);
             !unpacked)
             return R::failure(unpacked.error());

@@ -2,6 +2,7 @@
 
 #include "domain/services/proxy_setting.h"
 #include "platform/platform.h"
+#include "utils/log_categories.h"
 
 #include <QDebug>
 #include <QFileInfo>
@@ -33,7 +34,7 @@ void ProcessRunner::run(const QString &program, const QStringList &arguments,
     m_lastErrorLine.clear();
     m_toolErrorLine.clear();
     if (m_options.echo)
-        qDebug().noquote() << "Run:" << program << arguments.join(QLatin1Char(' '));
+        qCDebug(lcEngine).noquote() << "Run:" << program << arguments.join(QLatin1Char(' '));
 
     m_process = new QProcess(this);
     m_process->setWorkingDirectory(m_options.workingDirectory);

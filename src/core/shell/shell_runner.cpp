@@ -15,6 +15,7 @@
 #include "shell/work_directory.h"
 #include "utils/convert_time.h"
 #include "utils/cookie_utils.h"
+#include "utils/log_categories.h"
 #include "utils/log_error.h"
 #include "utils/service_registry.h"
 #include "utils/site_cookies.h"
@@ -135,7 +136,7 @@ void ShellRunner::start(OnUpdate onUpdate, OnError onError, OnDone onDone, bool 
     }
     // Another process runs it: its record is that process's to change.
     if (!claimOwnership() && RunOwner::holderOf(fileId) == RunOwner::Holder::otherProcess) {
-        qWarning().noquote() << "Item" << fileId << "is running in another Tarnwick";
+        qCWarning(lcEngine).noquote() << "Item" << fileId << "is running in another Tarnwick";
         m_started = true;
         if (onDone)
             onDone();
@@ -187,7 +188,7 @@ void ShellRunner::begin() {
         fail(made.error());
         return;
     }
-    qDebug().noquote() << "Work directory: " + work.path();
+    qCDebug(lcEngine).noquote() << "Work directory: " + work.path();
     // An empty range is refused once the media's information is known, as ever.
     if (!m_resuming && m_commands.wantedRange(0))
         startInformationAndDownload();
@@ -269,7 +270,7 @@ void ShellRunner::startInformation() {
     if (!command)
         return;
     const QString tool = FileService::instance().ytDlpWinexe();
-    qDebug().noquote() << "Executing info command: " + quoted(tool) + *command;
+    qCDebug(lcEngine).noquote() << "Executing info command: " + quoted(tool) + *command;
     runTool(Step::information, tool, *command, [this](const RunResult &r) { afterInformation(r); });
 }
 
@@ -281,7 +282,7 @@ void ShellRunner::afterInformation(const RunResult &result) {
     const bool updateOnlyFailed =
         !result.killed && result.exitCode == 100 && QFile::exists(m_commands.informationFile());
     if (!result.ok && !updateOnlyFailed) {
-        qDebug().noquote() << "Error info shell command: " + result.error;
+        qCDebug(lcEngine).noquote() << "Error info shell command: " + result.error;
         if (result.killed && m_stopRequested) { // paused or deleted: left as its owner left it
             finish();
             return;
@@ -319,7 +320,7 @@ void ShellRunner::startInformationAndDownload() {
     lines.listen([this](const QString &line) { onLine(line); });
     const QString command = m_commands.buildCommandInfoAndDownload(m_range);
     const QString tool = FileService::instance().ytDlpWinexe();
-    qDebug().noquote() << "Executing info and download command: " + quoted(tool) + command;
+    qCDebug(lcEngine).noquote() << "Executing info and download command: " + quoted(tool) + command;
     runTool(Step::download, tool, command, [this](const RunResult &r) { afterDownload(r); });
 }
 
@@ -391,9 +392,9 @@ std::optional<ZirFile> ShellRunner::alreadyDownloaded(const ZirFile &file, const
 }
 
 void ShellRunner::leaveForDownloaded(const ZirFile &existing) {
-    qDebug().noquote() << QStringLiteral("Already in the library as item %1: %2")
-                              .arg(existing.id)
-                              .arg(existing.path);
+    qCDebug(lcEngine).noquote() << QStringLiteral("Already in the library as item %1: %2")
+                                       .arg(existing.id)
+                                       .arg(existing.path);
     const OnAlreadyDownloaded found = std::exchange(m_onAlreadyDownloaded, nullptr);
     warnIfFailed(objectbox()->deleteFile(fileId));
     finish(WorkFolder::remove); // stops the tool first, wherever it had got to
@@ -411,7 +412,7 @@ void ShellRunner::startDownload() {
     lines.clearPending();
     lines.listen([this](const QString &line) { onLine(line); });
     const QString tool = FileService::instance().ytDlpWinexe();
-    qDebug().noquote() << "Executing download command: " + quoted(tool) + *command;
+    qCDebug(lcEngine).noquote() << "Executing download command: " + quoted(tool) + *command;
     runTool(Step::download, tool, *command, [this](const RunResult &r) { afterDownload(r); });
 }
 
@@ -424,7 +425,7 @@ void ShellRunner::onLine(const QString &line) {
     // the item shows its title and length from then on.
     if (!readWrittenInformation())
         return;
-    qDebug().noquote() << "Download event: " + line;
+    qCDebug(lcEngine).noquote() << "Download event: " + line;
     if (const std::optional<QString> language = subtitle_files::languageOfLine(line))
         LiveProgress::instance().addSubtitle(fileId, *language);
     static const QRegularExpression progress(QStringLiteral("\\[download\\]\\s+(\\d+\\.\\d+)%"));
@@ -449,7 +450,7 @@ void ShellRunner::onLine(const QString &line) {
     // Retrying") and folder or link names holding "error" do not. An error before the
     // information was written ends the tool by itself, and the item leaves (see afterDownload).
     if (line.startsWith(QLatin1String("ERROR:")) && m_informationRead) {
-        qDebug().noquote() << "Error: " + line;
+        qCDebug(lcEngine).noquote() << "Error: " + line;
         logToErrorFile(QStringLiteral("Error executing download command:: ") + line);
         LiveProgress::instance().setReason(fileId, line);
         if (!report({.status = enumCode(DownloadStatus::failed), .error = line}))
@@ -478,7 +479,7 @@ void ShellRunner::afterDownload(const RunResult &result) {
             if (!readInformation())
                 return;
         } else if (!(result.killed && m_stopRequested)) {
-            qDebug().noquote() << "Error info shell command: " + result.error;
+            qCDebug(lcEngine).noquote() << "Error info shell command: " + result.error;
             informationFailed(result);
             return;
         }
@@ -490,7 +491,7 @@ void ShellRunner::afterDownload(const RunResult &result) {
         }
         const QString error =
             result.ok ? QStringLiteral("the tool reported an error") : result.error;
-        qDebug().noquote() << "Error executing shell command: " + error;
+        qCDebug(lcEngine).noquote() << "Error executing shell command: " + error;
         logToErrorFile(QStringLiteral("Error executing shell command: ") + error);
         // The tool's own words are kept with the item: they tell what went wrong (the row
         // puts them in plain words) also after a restart. Only without them the general text.
@@ -572,12 +573,12 @@ void ShellRunner::runCut(const QString &command) {
     const QString input = work.filePath(QStringLiteral("input.") + ext);
     if (DownloadCommands::isWholeMediaCopy(command) && QFileInfo(input).isFile() &&
         QFile::rename(input, work.filePath(QStringLiteral("output.") + ext))) {
-        qDebug().noquote() << "Whole media kept as downloaded: " + input;
+        qCDebug(lcEngine).noquote() << "Whole media kept as downloaded: " + input;
         fileResult();
         return;
     }
     const QString tool = FileService::instance().ffmpegPathWinexe();
-    qDebug().noquote() << "Executing format and cut command: " + quoted(tool) + command;
+    qCDebug(lcEngine).noquote() << "Executing format and cut command: " + quoted(tool) + command;
     runTool(Step::cut, tool, command, [this](const RunResult &r) { afterCut(r); });
 }
 
@@ -589,7 +590,7 @@ void ShellRunner::afterCut(const RunResult &result) {
             finish();
             return;
         }
-        qDebug().noquote() << "Error cut shell command: " + result.error;
+        qCDebug(lcEngine).noquote() << "Error cut shell command: " + result.error;
         logToErrorFile(QStringLiteral("Error cut shell command: ") + result.error);
         fail(result.error);
         return;
@@ -641,7 +642,7 @@ void ShellRunner::fileResult() {
     }
     if (!report({.path = target, .title = name.title}))
         return;
-    qDebug().noquote() << "new path: " + target;
+    qCDebug(lcEngine).noquote() << "new path: " + target;
     if (config.extras.subtitlesAsFiles(m_commands.resultExtension(), config.dlVideo)) {
         for (const QString &language : subtitle_files::fileBeside(work.path(), target))
             LiveProgress::instance().addSubtitle(fileId, language);

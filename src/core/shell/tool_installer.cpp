@@ -3,6 +3,7 @@
 #include "data/storage_services.h"
 #include "shell/tool_activity.h"
 #include "shell/tool_lookup.h"
+#include "utils/log_categories.h"
 
 #include <QCoreApplication>
 #include <QDebug>
@@ -74,8 +75,8 @@ void ToolInstaller::fetchNext(int index) {
         return;
     }
     const ToolFetch fetch = m_plan[index];
-    qDebug().noquote() << "Fetching" << fetch.tool << "from"
-                       << fetch.url.toString(QUrl::RemoveUserInfo | QUrl::RemoveQuery);
+    qCDebug(lcTools).noquote() << "Fetching" << fetch.tool << "from"
+                               << fetch.url.toString(QUrl::RemoveUserInfo | QUrl::RemoveQuery);
     m_downloads.push_back(std::make_unique<DownloadYtZir>(limits));
     m_downloads.back()->download(
         fetch,
@@ -128,7 +129,7 @@ void ToolInstaller::afterInstall(const QList<Result<QString>> &results) {
             m_files[i].installed = true;
             m_files[i].version = *results[i];
             recordVersion(m_plan[i]);
-            qDebug().noquote() << "Installed" << m_plan[i].tool << *results[i];
+            qCDebug(lcTools).noquote() << "Installed" << m_plan[i].tool << *results[i];
         } else if (!errors.contains(results[i].error())) {
             errors.append(results[i].error());
         }
@@ -158,7 +159,7 @@ void ToolInstaller::finish(const QString &error) {
     m_processing = false;
     ToolActivity::instance().end();
     if (!error.isEmpty())
-        qDebug().noquote() << "download error: " + error;
+        qCDebug(lcTools).noquote() << "download error: " + error;
     emit changed();
     emit finished(error);
 }

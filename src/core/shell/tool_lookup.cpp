@@ -3,6 +3,7 @@
 #include "domain/services/files_services.h"
 #include "platform/platform.h"
 #include "shell/tool_probe.h"
+#include "utils/log_categories.h"
 
 #include <QCoreApplication>
 #include <QDebug>
@@ -76,14 +77,14 @@ ToolAnswer<T> ToolLookup::answer(const QString &path, ToolAnswer<T> ToolAnswers:
 }
 
 ToolAnswer<QString> ToolLookup::versionOf(const QString &path, const QString &name, Asking asking) {
-    return answer<QString>(path, &ToolAnswers::Answers::version, asking,
-                           [&path, &name]() -> std::optional<QString> {
-                               const Result<QString> version = tool_probe::version(path, name);
-                               if (version)
-                                   return *version;
-                               qDebug().noquote() << "Tool does not answer:" << version.error();
-                               return std::nullopt;
-                           });
+    return answer<QString>(
+        path, &ToolAnswers::Answers::version, asking, [&path, &name]() -> std::optional<QString> {
+            const Result<QString> version = tool_probe::version(path, name);
+            if (version)
+                return *version;
+            qCDebug(lcTools).noquote() << "Tool does not answer:" << version.error();
+            return std::nullopt;
+        });
 }
 
 ToolAnswer<QString> ToolLookup::folderCopy(const QString &name, Asking asking, QString *version) {
@@ -149,7 +150,7 @@ std::optional<QStringList> ToolLookup::runtimeArguments(Asking asking) {
                 tool_probe::run(*ytDlp, {QStringLiteral("--help")}, 30000);
             if (help)
                 return help->contains("--js-runtimes");
-            qDebug().noquote() << "Cannot read yt-dlp's options:" << help.error();
+            qCDebug(lcTools).noquote() << "Cannot read yt-dlp's options:" << help.error();
             return std::nullopt;
         });
     if (!knows.asked)

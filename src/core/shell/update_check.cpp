@@ -3,6 +3,7 @@
 #include "data/storage_services.h"
 #include "shell/tool_activity.h"
 #include "shell/tool_lookup.h"
+#include "utils/log_categories.h"
 
 #include <QDebug>
 
@@ -28,7 +29,7 @@ void UpdateCheck::run(Caller caller, std::function<bool()> stillShown) {
 
 void UpdateCheck::end(Caller caller, Outcome outcome, const QString &error) {
     if (!error.isEmpty())
-        qDebug().noquote() << "Update check:" << error;
+        qCDebug(lcTools).noquote() << "Update check:" << error;
     m_running = false;
     ToolActivity::instance().end();
     emit finished(caller, outcome, error);
@@ -45,7 +46,7 @@ void UpdateCheck::fromService(Caller caller, const std::function<bool()> &stillS
             if (info->homepage->isEmpty() || isSafeAddress(*info->homepage))
                 m_settings->homepageUrl(*info->homepage);
             else
-                qDebug().noquote() << "Start page refused (not https):" << *info->homepage;
+                qCDebug(lcTools).noquote() << "Start page refused (not https):" << *info->homepage;
         }
         if (caller == Caller::aboutPage && stillShown && !stillShown()) {
             end(caller, Outcome::nothing);

@@ -2,6 +2,7 @@
 
 #include "utils/cookie_mirror.h"
 #include "utils/cookie_utils.h"
+#include "utils/log_categories.h"
 
 #include <QDateTime>
 #include <QDebug>
@@ -19,22 +20,22 @@ void CookieExporter::schedule() {
 
 bool CookieExporter::exportNow() {
     m_quiet.stop();
-    qDebug() << "Exporting cookies from YouTube...";
+    qCDebug(lcEngine) << "Exporting cookies from YouTube...";
     if (m_held) {
-        qDebug() << "A sign-in is under way; the cookie file is kept until it succeeds";
+        qCDebug(lcEngine) << "A sign-in is under way; the cookie file is kept until it succeeds";
         return false;
     }
     if (CookieUtils::isCookieFileImported()) {
-        qDebug() << "The cookie file was imported; it is kept until the next sign-in";
+        qCDebug(lcEngine) << "The cookie file was imported; it is kept until the next sign-in";
         return false;
     }
     const qint64 now = QDateTime::currentSecsSinceEpoch();
     if (m_mirror->cookies(now).isEmpty()) {
-        qDebug() << "No YouTube cookies found";
+        qCDebug(lcEngine) << "No YouTube cookies found";
         return false;
     }
     if (!m_mirror->showsSignIn(now) && CookieUtils::checkYouTubeLogin()) {
-        qDebug() << "The browser is not signed in; the signed-in cookie file is kept";
+        qCDebug(lcEngine) << "The browser is not signed in; the signed-in cookie file is kept";
         return false;
     }
     return write();

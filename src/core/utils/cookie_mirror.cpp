@@ -1,4 +1,5 @@
 #include "utils/cookie_mirror.h"
+#include "utils/log_categories.h"
 
 #include <QDateTime>
 #include <QDebug>
@@ -28,9 +29,10 @@ void CookieMirror::seedFromCookieFile() {
     const QList<BrowserCookie> stored = CookieUtils::selectSiteCookies(
         CookieUtils::parseCookieText(*content, &damaged), QDateTime::currentSecsSinceEpoch());
     if (damaged > 0)
-        qDebug().noquote() << QStringLiteral("The cookie file has %1 damaged lines; they are "
-                                             "left out")
-                                  .arg(damaged);
+        qCDebug(lcEngine).noquote()
+            << QStringLiteral("The cookie file has %1 damaged lines; they are "
+                              "left out")
+                   .arg(damaged);
     for (const BrowserCookie &cookie : stored) {
         // What the browser announced already is newer than the file.
         if (!m_entries.contains(keyOf(cookie)))

@@ -2,6 +2,7 @@
 
 #include "config/site_config.h"
 #include "platform/platform.h"
+#include "utils/log_categories.h"
 #include "utils/resource_paths.h"
 
 #include <QDebug>
@@ -97,29 +98,29 @@ QString CookieUtils::cookieFileText(const QList<BrowserCookie> &cookies) {
 
 bool CookieUtils::saveCookies(const QList<BrowserCookie> &cookies, const QString &url) {
     if (!isVideoSiteAddress(url)) {
-        qDebug() << "Not a YouTube URL, skipping cookie export";
+        qCDebug(lcEngine) << "Not a YouTube URL, skipping cookie export";
         return false;
     }
     return writeCookieFile(cookies);
 }
 
 bool CookieUtils::writeCookieFile(const QList<BrowserCookie> &cookies) {
-    qDebug().noquote() << QStringLiteral("Saving %1 cookies").arg(cookies.size());
+    qCDebug(lcEngine).noquote() << QStringLiteral("Saving %1 cookies").arg(cookies.size());
     if (!ensureCookiesDirectoryExists())
         return false;
     QString error;
     if (!writePrivateFile(cookieFilePath(), cookieFileText(cookies).toUtf8(), &error)) {
-        qDebug().noquote() << "Error saving cookies: " + error;
+        qCDebug(lcEngine).noquote() << "Error saving cookies: " + error;
         return false;
     }
-    qDebug().noquote() << "YouTube cookies saved successfully to " + cookieFilePath();
+    qCDebug(lcEngine).noquote() << "YouTube cookies saved successfully to " + cookieFilePath();
     return true;
 }
 
 bool CookieUtils::ensureCookiesDirectoryExists() {
     const QString dir = cookieDirectory();
     if (!QFileInfo(dir).isDir() && !QDir().mkpath(dir)) {
-        qDebug().noquote() << "Error creating cookies directory: cannot create " + dir;
+        qCDebug(lcEngine).noquote() << "Error creating cookies directory: cannot create " + dir;
         return false;
     }
     QFile::setPermissions(dir, kOwnerOnlyFolder);
@@ -131,7 +132,7 @@ std::optional<QString> CookieUtils::getCookieContent() {
     if (!file.exists())
         return std::nullopt;
     if (!file.open(QIODevice::ReadOnly)) {
-        qDebug().noquote() << "Error reading cookie file: " + file.errorString();
+        qCDebug(lcEngine).noquote() << "Error reading cookie file: " + file.errorString();
         return std::nullopt;
     }
     return QString::fromUtf8(file.readAll());
@@ -225,7 +226,7 @@ bool CookieUtils::deleteCookieFile() {
     if (!file.exists())
         return false;
     if (!file.remove()) {
-        qDebug().noquote() << "Error deleting cookie file: " + file.errorString();
+        qCDebug(lcEngine).noquote() << "Error deleting cookie file: " + file.errorString();
         return false;
     }
     setCookieFileImported(false);
@@ -238,7 +239,7 @@ bool CookieUtils::setCookieFileImported(bool imported) {
     QString error;
     if (ensureCookiesDirectoryExists() && writePrivateFile(importMarkPath(), {}, &error))
         return true;
-    qDebug().noquote() << "Error marking the cookie file as imported: " + error;
+    qCDebug(lcEngine).noquote() << "Error marking the cookie file as imported: " + error;
     return false;
 }
 
@@ -251,6 +252,6 @@ bool CookieUtils::copyCookieFileTo(const QString &target) {
     QString error;
     if (writePrivateFile(target, content ? content->toUtf8() : header().toUtf8(), &error))
         return true;
-    qDebug().noquote() << "Error copying the cookie file: " + error;
+    qCDebug(lcEngine).noquote() << "Error copying the cookie file: " + error;
     return false;
 }

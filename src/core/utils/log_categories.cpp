@@ -5,3 +5,7 @@ Q_LOGGING_CATEGORY(lcStore, "tarnwick.store")
 Q_LOGGING_CATEGORY(lcEngine, "tarnwick.engine")
 Q_LOGGING_CATEGORY(lcTools, "tarnwick.tools")
 Q_LOGGING_CATEGORY(lcPlayer, "tarnwick.player")
+
+void printMessagesWithoutCategory() {
+    qSetMessagePattern(QStringLiteral("%{message}"));
+}

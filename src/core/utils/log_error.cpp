@@ -1,6 +1,7 @@
 #include "utils/log_error.h"
 
 #include "utils/format_date.h"
+#include "utils/log_categories.h"
 #include "utils/resource_paths.h"
 
 #include <QDateTime>
@@ -16,7 +17,8 @@ bool logToErrorFile(const QString &message) {
     const QDateTime now = QDateTime::currentDateTime();
     QFile log(errorLogPath(now.date()));
     if (!log.open(QIODevice::Append | QIODevice::Text)) {
-        qWarning().noquote() << "Cannot write the error log" << log.fileName() << log.errorString();
+        qCWarning(lcEngine).noquote()
+            << "Cannot write the error log" << log.fileName() << log.errorString();
         return false;
     }
     const QTime t = now.time();
@@ -24,7 +26,8 @@ bool logToErrorFile(const QString &message) {
         QStringLiteral("%1:%2:%3: ").arg(t.hour()).arg(t.minute()).arg(t.second()) + message +
         QStringLiteral(" \n");
     if (log.write(line.toUtf8()) < 0 || !log.flush()) {
-        qWarning().noquote() << "Cannot write the error log" << log.fileName() << log.errorString();
+        qCWarning(lcEngine).noquote()
+            << "Cannot write the error log" << log.fileName() << log.errorString();
         return false;
     }
     return true;

@@ -1,5 +1,6 @@
 #include "utils/partial_save.h"
 
+#include "utils/log_categories.h"
 #include "utils/resource_paths.h"
 
 #include <QDebug>
@@ -50,7 +51,7 @@ void removePartial(const QString &partial) {
         return;
     for (const QString &path : {partial, partial + kEngineSuffix}) {
         if (QFileInfo(path).isFile() && !QFile::remove(path))
-            qWarning().noquote() << "Cannot remove the unfinished file " + path;
+            qCWarning(lcEngine).noquote() << "Cannot remove the unfinished file " + path;
     }
 }
 

@@ -1,4 +1,5 @@
 #include "utils/registrable_domain.h"
+#include "utils/log_categories.h"
 
 #include <QDebug>
 #include <QFile>
@@ -35,8 +36,8 @@ const Rules &rules() {
     list.loaded = true;
     QFile file(g_listFile);
     if (!file.open(QIODevice::ReadOnly)) {
-        qWarning().noquote() << "Cannot read the public suffix list" << g_listFile << "-"
-                             << file.errorString() << "- no site keeps its own cookies";
+        qCWarning(lcEngine).noquote() << "Cannot read the public suffix list" << g_listFile << "-"
+                                      << file.errorString() << "- no site keeps its own cookies";
         return list;
     }
     for (const QByteArray &raw : file.readAll().split('\n')) {

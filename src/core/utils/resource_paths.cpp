@@ -1,4 +1,5 @@
 #include "utils/resource_paths.h"
+#include "utils/log_categories.h"
 
 #include <QDebug>
 #include <QDir>
@@ -27,6 +28,6 @@ void setResourcePaths(const QString &resource, const QString &document) {
 void initResourcePath() {
     setResourcePaths(QStandardPaths::writableLocation(QStandardPaths::AppDataLocation),
                      QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation));
-    qDebug().noquote() << "pathResource: " + g_pathResource;
-    qDebug().noquote() << "pathDocument: " + g_pathDocument;
+    qCDebug(lcEngine).noquote() << "pathResource: " + g_pathResource;
+    qCDebug(lcEngine).noquote() << "pathDocument: " + g_pathDocument;
 }

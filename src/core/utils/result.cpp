@@ -1,8 +1,9 @@
 #include "utils/result.h"
+#include "utils/log_categories.h"
 
 #include <QDebug>
 
 void warnIfFailed(const Status &status) {
     if (!status)
-        qWarning().noquote() << status.error();
+        qCWarning(lcEngine).noquote() << status.error();
 }

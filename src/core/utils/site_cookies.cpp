@@ -2,6 +2,7 @@
 
 #include "config/site_config.h"
 #include "platform/platform.h"
+#include "utils/log_categories.h"
 #include "utils/registrable_domain.h"
 
 #include <QDebug>
@@ -114,7 +115,8 @@ Status save(const QString &site, const QList<BrowserCookie> &cookies, qint64 now
         return Status::failure(QStringLiteral("Cannot create ") + directory());
     if (Status s = writePrivate(path, CookieUtils::cookieFileText(kept).toUtf8()); !s)
         return s;
-    qDebug().noquote() << QStringLiteral("Saved %1 cookies of %2").arg(kept.size()).arg(site);
+    qCDebug(lcEngine).noquote()
+        << QStringLiteral("Saved %1 cookies of %2").arg(kept.size()).arg(site);
     return {};
 }
 
@@ -133,7 +135,7 @@ bool copyTo(const QString &site, const QString &target) {
                                    : CookieUtils::cookieFileText({}).toUtf8();
     const Status written = writePrivate(target, content);
     if (!written)
-        qDebug().noquote() << "Error copying the cookie file: " + written.error();
+        qCDebug(lcEngine).noquote() << "Error copying the cookie file: " + written.error();
     return written.ok();
 }
 

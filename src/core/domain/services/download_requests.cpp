@@ -13,6 +13,7 @@
 #include "shell/shell_runner.h"
 #include "utils/format_date.h"
 #include "utils/handle_resume_download.h"
+#include "utils/log_categories.h"
 #include "utils/service_registry.h"
 #include "utils/validate_link.h"
 
@@ -55,7 +56,7 @@ void DownloadRequests::loadSetting() {
 void DownloadRequests::saveSetting() {
     if (ObjectBox *box = objectbox()) {
         if (Status s = box->putSettingDownload(_config.toSettingDownload(true)); !s)
-            qWarning().noquote() << s.error();
+            qCWarning(lcEngine).noquote() << s.error();
     }
 }
 
@@ -65,7 +66,7 @@ void DownloadRequests::setFiles(const QList<ZirFile> &files) {
 }
 
 void DownloadRequests::onDowload(const QString &url) {
-    qDebug().noquote() << "handle download video: " + url;
+    qCDebug(lcEngine).noquote() << "handle download video: " + url;
     if (!validateUrl(url))
         return;
     if (url.contains(QLatin1String("list")) && !url.contains(QLatin1String("index")))
@@ -86,7 +87,7 @@ void DownloadRequests::downloadAgain(const QString &url) {
 void DownloadRequests::requestVideo(const QString &url, Repeats repeats) {
     ZirFile file = intialVideoDetail(url);
     if (Status added = onAddListDownloadItem(file, std::nullopt); !added) {
-        qWarning().noquote() << added.error();
+        qCWarning(lcEngine).noquote() << added.error();
         return;
     }
     queueDownload(file, repeats);
@@ -275,7 +276,7 @@ void DownloadRequests::stopRunner(qint64 fileId) {
 }
 
 Result<library_actions::Deletion> DownloadRequests::onRemoveFile(qsizetype index) {
-    qDebug().noquote() << "remove file: " + QString::number(index);
+    qCDebug(lcEngine).noquote() << "remove file: " + QString::number(index);
     if (index < 0 || index >= m_files.size())
         return Result<library_actions::Deletion>::failure(QStringLiteral("No item at that place"));
     const qint64 id = m_files.at(index).id;
@@ -317,7 +318,7 @@ void DownloadRequests::setListingPlaylist(bool listing) {
 }
 
 void DownloadRequests::onDowloadList(const QString &url) {
-    qDebug() << "bắt đầu down list";
+    qCDebug(lcEngine) << "bắt đầu down list";
     setListingPlaylist(true);
     auto listing = std::make_shared<QPointer<ProcessRunner>>();
     *listing =
@@ -382,7 +383,7 @@ void DownloadRequests::onSelectedPlaylist(QList<VideoInfo> entries, bool skipDow
         folder.type = enumCode(ZirFolderType::defaultFolder);
         folder.parentFolderId = root_folder_id::playlist;
         if (Status s = box->addFolder(folder); !s) {
-            qWarning().noquote() << s.error();
+            qCWarning(lcEngine).noquote() << s.error();
             return;
         }
         for (VideoInfo &entry : entries)
@@ -394,15 +395,16 @@ void DownloadRequests::onSelectedPlaylist(QList<VideoInfo> entries, bool skipDow
     for (auto it = entries.crbegin(); it != entries.crend(); ++it) {
         // A playlist is a page of the site's: only its web links become downloads.
         if (!it->url || !validateUrl(*it->url)) {
-            qWarning().noquote() << "Playlist entry without a web link skipped:"
-                                 << it->title.value_or(QString()) << it->url.value_or(QString());
+            qCWarning(lcEngine).noquote()
+                << "Playlist entry without a web link skipped:" << it->title.value_or(QString())
+                << it->url.value_or(QString());
             emit playlistEntrySkipped(*it);
             continue;
         }
         ZirFile file = intialVideoDetail(*it->url);
         file.title = it->title.value_or(QString()); // shown until the media tells its own
         if (Status s = onAddListDownloadItem(file, it->playlistFolderId); !s) {
-            qWarning().noquote() << s.error();
+            qCWarning(lcEngine).noquote() << s.error();
             continue;
         }
         collected.append(file);

@@ -6,6 +6,7 @@
 #include "platform/platform.h"
 #include "shell/tool_lookup.h"
 #include "shell/work_directory.h"
+#include "utils/log_categories.h"
 #include "utils/resource_paths.h"
 
 #include <QDebug>
@@ -30,7 +31,7 @@ QString FileService::defaultDownloadDirectory() {
 }
 
 Status FileService::init(const QString &path) {
-    qDebug().noquote() << "FileService init path: " + path;
+    qCDebug(lcEngine).noquote() << "FileService init path: " + path;
     const QString folder = path.isEmpty() ? defaultDownloadDirectory() : path;
     // The folder becomes the download folder only once it is known to take files; a refused
     // folder leaves the previous one in force.
@@ -87,7 +88,7 @@ QStringList FileService::listFiles() const {
 }
 
 void FileService::deleteFile(const QString &path) const {
-    qDebug().noquote() << "delete file: " + path;
+    qCDebug(lcEngine).noquote() << "delete file: " + path;
     if (!path.isEmpty() && QFileInfo(path).isFile())
         QFile::remove(path);
 }
@@ -96,7 +97,7 @@ void FileService::deleteFileWithId(qint64 id) const {
     ObjectBox *box = objectbox();
     if (const std::optional<ZirFile> file = box ? box->getFileRow(id) : std::nullopt) {
         if (const Result<QString> removed = deleteFileOfRecord(*file); !removed)
-            qWarning().noquote() << removed.error();
+            qCWarning(lcEngine).noquote() << removed.error();
     }
     WorkDirectory(id).remove();
 }
@@ -122,7 +123,7 @@ bool FileService::isInDownloadFolder(const QString &path) const {
 }
 
 Result<QString> FileService::trashFile(const QString &path) const {
-    qDebug().noquote() << "delete file: " + path;
+    qCDebug(lcEngine).noquote() << "delete file: " + path;
     // Qt keeps the home trash in the user's data folder and, when that folder is missing (a
     // fresh home), puts "files" and "info" in the working folder instead: it is made first.
     QDir().mkpath(QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation));
@@ -157,7 +158,7 @@ bool FileService::isExistFile(const QString &path) const {
 }
 
 void FileService::showFinderInDirectory(const QString &path) const {
-    qDebug().noquote() << "check show in folder in win: " + path;
+    qCDebug(lcEngine).noquote() << "check show in folder in win: " + path;
     if (!platform::showInFileManager(path))
-        qDebug().noquote() << "Cannot show the folder of" << path;
+        qCDebug(lcEngine).noquote() << "Cannot show the folder of" << path;
 }

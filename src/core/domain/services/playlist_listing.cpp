@@ -5,6 +5,7 @@
 #include "shell/process_runner.h"
 #include "shell/tool_lookup.h"
 #include "shell/work_directory.h"
+#include "utils/log_categories.h"
 
 #include <QDebug>
 #include <QDir>
@@ -36,7 +37,7 @@ Result<PlaylistListing> readPlaylistDescription(const QByteArray &json) {
             return Result<PlaylistListing>::failure(kError);
         Result<VideoInfo> info = VideoInfo::fromJson(entry);
         if (!info) {
-            qDebug().noquote() << "Playlist entry:" << info.error();
+            qCDebug(lcEngine).noquote() << "Playlist entry:" << info.error();
             return Result<PlaylistListing>::failure(kError);
         }
         const auto text = [&entry](const char *name) {
@@ -57,7 +58,7 @@ ProcessRunner *fetchPlaylist(const QString &url, QObject *owner,
                            QUuid::createUuid().toString(QUuid::WithoutBraces);
     auto *runner = new ProcessRunner({.workingDirectory = folder, .echo = true}, owner);
     QObject::connect(runner, &ProcessRunner::line, runner,
-                     [](const QString &line) { qDebug().noquote() << "Event: " + line; });
+                     [](const QString &line) { qCDebug(lcEngine).noquote() << "Event: " + line; });
     // The tool starts once the lookup knows which yt-dlp to run and what it takes, which is
     // never asked on this thread.
     ToolLookup::instance().whenKnown(runner, [runner, url, folder, done = std::move(done)] {
@@ -90,8 +91,9 @@ ProcessRunner *fetchPlaylist(const QString &url, QObject *owner,
                         }
                         QFile file(description);
                         if (!result.ok || !file.open(QIODevice::ReadOnly)) {
-                            qDebug().noquote() << "Playlist listing failed:"
-                                               << (result.ok ? file.errorString() : result.error);
+                            qCDebug(lcEngine).noquote()
+                                << "Playlist listing failed:"
+                                << (result.ok ? file.errorString() : result.error);
                             done(Result<PlaylistListing>::failure(kError));
                             return;
                         }
