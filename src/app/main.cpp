@@ -3,6 +3,7 @@
 #include "platform/termination_signals.h"
 #include "single_instance.h"
 #include "tarnwick_app.h"
+#include "utils/log_categories.h"
 
 #include <QApplication>
 #include <QCommandLineParser>
@@ -16,6 +17,7 @@
 
 int main(int argc, char **argv) {
     platform::limitAllocatorPools(); // before any other thread exists
+    printMessagesWithoutCategory();
     // The web engine and the video player both need OpenGL, set before the first window.
     QtWebEngineQuick::initialize();
     QQuickWindow::setGraphicsApi(QSGRendererInterface::OpenGL);

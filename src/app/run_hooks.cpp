@@ -1,4 +1,5 @@
 #include "run_hooks.h"
+#include "app_log_categories.h"
 
 #include <QCoreApplication>
 #include <QDebug>
@@ -32,7 +33,7 @@ void saveScreenshot(QObject *window) {
     if (auto *quickWindow = qobject_cast<QQuickWindow *>(window)) {
         const QImage image = quickWindow->grabWindow();
         if (!image.save(screenshotPath()))
-            qWarning().noquote() << "Cannot write the screenshot" << screenshotPath();
+            qCWarning(lcUi).noquote() << "Cannot write the screenshot" << screenshotPath();
     }
     QCoreApplication::exit(0);
 }

@@ -1,5 +1,6 @@
 #include "single_instance.h"
 
+#include "app_log_categories.h"
 #include "platform/platform.h"
 
 #include <QCryptographicHash>
@@ -38,7 +39,7 @@ SingleInstance::Role SingleInstance::claim(const QString &link, int waitMs) {
     }
     if (m_lock->error() != QLockFile::LockFailedError) {
         // The folder takes no lock (read-only, full): start anyway; start-up reports the folder.
-        qWarning().noquote() << "Cannot lock the library folder" << m_library;
+        qCWarning(lcUi).noquote() << "Cannot lock the library folder" << m_library;
         return Role::First;
     }
     return handOver(link, waitMs) ? Role::HandedOver : Role::NoAnswer;
@@ -52,7 +53,8 @@ void SingleInstance::listen() {
     // ended without closing it.
     QLocalServer::removeServer(m_serverName);
     if (!m_server->listen(m_serverName))
-        qWarning().noquote() << "Other starts cannot reach this one:" << m_server->errorString();
+        qCWarning(lcUi).noquote() << "Other starts cannot reach this one:"
+                                  << m_server->errorString();
 }
 
 void SingleInstance::accept() {
@@ -84,7 +86,7 @@ bool SingleInstance::handOver(const QString &link, int waitMs) {
     QByteArray message = link.toUtf8();
     message.replace('\r', "").replace('\n', "");
     if (message.size() >= maxMessageBytes) {
-        qWarning() << "The link is too long to hand over";
+        qCWarning(lcUi) << "The link is too long to hand over";
         message.clear();
     }
     message.append('\n');

@@ -1,5 +1,6 @@
 #include "tarnwick_app.h"
 
+#include "app_log_categories.h"
 #include "data/library_startup.h"
 #include "data/media_extras_settings.h"
 #include "data/storage_services.h"
@@ -78,7 +79,8 @@ TarnwickApp::~TarnwickApp() {
 void TarnwickApp::start() {
     if (m_options.webEngine) {
         if (Status web = WebViewManager::instance().initialize(); !web)
-            qDebug().noquote() << web.error(); // the browser goes without; nothing else is affected
+            qCDebug(lcUi).noquote()
+                << web.error(); // the browser goes without; nothing else is affected
     }
     // The media player library reads numbers with the C locale only.
     setlocale(LC_NUMERIC, "C");
@@ -105,7 +107,7 @@ void TarnwickApp::makeServices() {
     m_settings = std::make_shared<StorageService>();
     registry.registerService(m_settings);
     if (Status s = m_settings->init(); !s) {
-        qWarning().noquote() << s.error();
+        qCWarning(lcUi).noquote() << s.error();
         m_problems.settingsError = s.error();
     } else {
         m_problems.brokenSettingsCopy = m_settings->brokenCopy();
@@ -126,7 +128,7 @@ void TarnwickApp::openDownloadFolder() {
     const Status stored = files.initFromSettings(*m_settings);
     if (stored)
         return;
-    qWarning().noquote() << stored.error();
+    qCWarning(lcUi).noquote() << stored.error();
     m_problems.downloadFolderError = stored.error();
     if (!m_settings->pathDonwload().isEmpty()) {
         m_problems.storedFolderGiven = true;

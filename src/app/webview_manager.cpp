@@ -1,4 +1,5 @@
 #include "webview_manager.h"
+#include "app_log_categories.h"
 
 #include <QDebug>
 #include <QDir>
@@ -12,14 +13,14 @@ WebViewManager &WebViewManager::instance() {
 
 Status WebViewManager::initialize() {
     const QString support = QStandardPaths::writableLocation(QStandardPaths::AppDataLocation);
-    qDebug().noquote() << "SUPPORT URL PATH: " + support;
+    qCDebug(lcBrowser).noquote() << "SUPPORT URL PATH: " + support;
     m_dataFolder = support + QStringLiteral("/Tarnwick_Youtube_Downloader.exe.WebView2");
     if (!QDir().mkpath(m_dataFolder)) {
         const QString error = QStringLiteral("cannot create ") + m_dataFolder;
-        qDebug().noquote() << "WebView environment initialization failed: " + error;
+        qCDebug(lcBrowser).noquote() << "WebView environment initialization failed: " + error;
         return Status::failure(error);
     }
-    qDebug().noquote() << m_dataFolder;
+    qCDebug(lcBrowser).noquote() << m_dataFolder;
     return {};
 }
 

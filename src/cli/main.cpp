@@ -1,6 +1,7 @@
 // tarnwick-cli: Tarnwick's downloads and library from a terminal or a script.
 #include "cli_app.h"
 #include "platform/termination_signals.h"
+#include "utils/log_categories.h"
 
 #include <QCoreApplication>
 
@@ -27,6 +28,7 @@ int main(int argc, char **argv) {
                      qPrintable(CliOptions::usage()));
         return 2;
     }
+    printMessagesWithoutCategory();
     if (!options->verbose)
         qInstallMessageHandler(quietMessages);
     CliApp cli(*options);

@@ -3,14 +3,12 @@
 #include "provider/music_player_provider.h"
 #include "provider/playback_state.h"
 #include "provider/video_player_provider.h"
+#include "utils/log_categories.h"
 
 #include <QDBusAbstractAdaptor>
 #include <QDBusConnection>
 #include <QDBusMessage>
 #include <QDBusObjectPath>
-#include <QLoggingCategory>
-
-Q_DECLARE_LOGGING_CATEGORY(lcMpv)
 
 namespace {
 
@@ -132,7 +130,7 @@ MprisService::MprisService(MusicPlayerProvider *music, VideoPlayerProvider *vide
     QDBusConnection bus = QDBusConnection::sessionBus();
     if (!bus.isConnected() || !bus.registerObject(QString::fromLatin1(objectPath), this) ||
         !bus.registerService(QString::fromLatin1(serviceName))) {
-        qCWarning(lcMpv) << "No media controls on the desktop:" << bus.lastError().message();
+        qCWarning(lcPlayer) << "No media controls on the desktop:" << bus.lastError().message();
         bus.unregisterObject(QString::fromLatin1(objectPath));
         return;
     }

@@ -2,14 +2,12 @@
 
 #include "platform/memory.h"
 #include "provider/playlist_edits.h"
+#include "utils/log_categories.h"
 
-#include <QLoggingCategory>
 #include <QMutexLocker>
 #include <QScopeGuard>
 
 #include <clocale>
-
-Q_LOGGING_CATEGORY(lcMpv, "tarnwick.player")
 
 namespace {
 
@@ -91,7 +89,7 @@ Result<std::unique_ptr<MpvPlayer>> MpvPlayer::create(const MpvPlayerOptions &opt
     }
     for (const Option &option : optionalOptions) {
         if (const int error = set(option.name, option.value); error < 0)
-            qCDebug(lcMpv) << "mpv does not know" << option.name;
+            qCDebug(lcPlayer) << "mpv does not know" << option.name;
     }
     QList<Option> kindOptions;
     const bool drawsVideo = options.kind == MpvPlayerOptions::Kind::video && !options.nullVideo;
@@ -145,7 +143,7 @@ MpvPlayer::MpvPlayer(const MpvApi *api, mpv_handle *handle, bool drawsVideo)
     m_outputWait.setSingleShot(true);
     m_outputWait.setInterval(videoOutputWaitMs);
     connect(&m_outputWait, &QTimer::timeout, this, [this] {
-        qCWarning(lcMpv) << "No window draws the video; playing without it";
+        qCWarning(lcPlayer) << "No window draws the video; playing without it";
         m_gaveUpWaiting = true;
         m_videoLost = true;
         dispatch();
@@ -166,7 +164,7 @@ MpvPlayer::~MpvPlayer() {
     for (const auto &release : releases)
         released = release() && released;
     if (!released) {
-        qCWarning(lcMpv) << "A video output could not be freed; the player stays until the end";
+        qCWarning(lcPlayer) << "A video output could not be freed; the player stays until the end";
         return;
     }
     m_api->terminate_destroy(m_handle);
@@ -229,7 +227,7 @@ bool MpvPlayer::send(const QList<QByteArray> &args, quint64 token) {
         argv.append(arg.constData());
     argv.append(nullptr);
     if (const int error = m_api->command_async(m_handle, token, argv.data()); error < 0) {
-        qCWarning(lcMpv) << "mpv refused" << args.first() << m_api->error_string(error);
+        qCWarning(lcPlayer) << "mpv refused" << args.first() << m_api->error_string(error);
         m_loadTokens.remove(token);
         return false;
     }
@@ -446,7 +444,7 @@ void MpvPlayer::handleEvent(const mpv_event &event) {
         break;
     case MPV_EVENT_LOG_MESSAGE: {
         const auto *message = static_cast<const mpv_event_log_message *>(event.data);
-        qCWarning(lcMpv).noquote()
+        qCWarning(lcPlayer).noquote()
             << QString::fromUtf8(message->prefix) << QString::fromUtf8(message->text).trimmed();
         break;
     }
@@ -461,7 +459,7 @@ void MpvPlayer::onCommandReply(const mpv_event &event) {
     const QByteArray name = m_commandNames.take(event.reply_userdata);
     const auto fileIt = m_loadTokens.constFind(event.reply_userdata);
     if (event.error < 0) {
-        qCWarning(lcMpv) << "mpv command failed:" << name << m_api->error_string(event.error);
+        qCWarning(lcPlayer) << "mpv command failed:" << name << m_api->error_string(event.error);
         if (fileIt != m_loadTokens.cend())
             m_loadTokens.erase(fileIt);
         return;
@@ -552,7 +550,7 @@ void MpvPlayer::onPropertyChange(const mpv_event &event) {
         if (!m_awaitingReply && m_queue.isEmpty() && m_playlistPos >= 0 &&
             m_playlistPos < m_entries.size() && m_entries[m_playlistPos].mpvId != 0 &&
             m_playingMpvId != 0 && m_entries[m_playlistPos].mpvId != m_playingMpvId)
-            qCWarning(lcMpv) << "The playlist is out of step at position" << m_playlistPos;
+            qCWarning(lcPlayer) << "The playlist is out of step at position" << m_playlistPos;
         break;
     }
     default:

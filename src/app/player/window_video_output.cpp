@@ -1,16 +1,14 @@
 #include "player/window_video_output.h"
 
 #include "player/mpv_player.h"
+#include "utils/log_categories.h"
 
-#include <QLoggingCategory>
 #include <QOpenGLContext>
 #include <QOpenGLFunctions>
 #include <QQuickItem>
 #include <QQuickWindow>
 #include <QRunnable>
 #include <QSemaphore>
-
-Q_DECLARE_LOGGING_CATEGORY(lcMpv)
 
 namespace {
 
@@ -97,7 +95,7 @@ bool WindowVideoOutput::makeContext() {
         {MPV_RENDER_PARAM_INVALID, nullptr},
     };
     if (const int error = m_api->render_context_create(&m_context, m_handle, params); error < 0) {
-        qCWarning(lcMpv) << "No video output:" << m_api->error_string(error);
+        qCWarning(lcPlayer) << "No video output:" << m_api->error_string(error);
         m_context = nullptr;
         m_contextFailed = true;
         return false;

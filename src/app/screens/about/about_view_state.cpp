@@ -1,5 +1,6 @@
 #include "screens/about/about_view_state.h"
 
+#include "app_log_categories.h"
 #include "config/site_config.h"
 #include "shell/tool_activity.h"
 #include "shell/tool_lookup.h"
@@ -47,7 +48,7 @@ QVariantList AboutViewState::makerLinks() const {
 }
 
 void AboutViewState::opened() {
-    qDebug() << "init about page";
+    qCDebug(lcUi) << "init about page";
     m_shown = true;
     refreshTools();
 }

@@ -1,5 +1,6 @@
 #include "screens/about/site_grid.h"
 
+#include "app_log_categories.h"
 #include "config/site_config.h"
 #include "data/store.h"
 #include "provider/home_provider.h"
@@ -69,14 +70,14 @@ void SiteGrid::_navigateToBrowser(const QString &url) {
     if (loadUrl)
         loadUrl(url);
     if (!m_home || !m_router || !objectbox()) {
-        qDebug() << "Error navigating to browser: the library is not open";
+        qCDebug(lcUi) << "Error navigating to browser: the library is not open";
         return;
     }
     m_home->onTopIndexChanged(5);
     const std::optional<ZirFolder> browser =
         findFolderByType(*objectbox(), ZirFolderType::browserFolder);
     if (!browser) {
-        qDebug() << "Error navigating to browser: there is no Browser folder";
+        qCDebug(lcUi) << "Error navigating to browser: there is no Browser folder";
         return;
     }
     m_router->go(QStringLiteral("/zir/sidebar/%1").arg(browser->id));

@@ -1,5 +1,6 @@
 #include "screens/browser_page/browser_page_controller.h"
 
+#include "app_log_categories.h"
 #include "config/site_config.h"
 #include "data/storage_services.h"
 #include "data/store.h"
@@ -100,7 +101,8 @@ void BrowserPageController::answerExternal(bool open) {
     const QString address = std::exchange(m_externalAddress, QString());
     emit externalAddressChanged();
     if (open && !address.isEmpty() && !QDesktopServices::openUrl(QUrl(address)))
-        qDebug().noquote() << "No application opens " + address.section(QLatin1Char(':'), 0, 0);
+        qCDebug(lcBrowser).noquote()
+            << "No application opens " + address.section(QLatin1Char(':'), 0, 0);
 }
 
 void BrowserPageController::searchOrLoadUrl(const QString &text) {
@@ -113,7 +115,7 @@ void BrowserPageController::loadUrl(const QString &address) {
     const BrowserAddress target = classifyAddress(address);
     switch (target.kind) {
     case AddressKind::refused:
-        qDebug().noquote() << "Refused address with the scheme " + target.scheme;
+        qCDebug(lcBrowser).noquote() << "Refused address with the scheme " + target.scheme;
         setRefusedScheme(target.scheme);
         return;
     case AddressKind::external:
@@ -144,7 +146,8 @@ bool BrowserPageController::allowNavigation(const QUrl &url, bool isMainFrame) {
         return target.kind == AddressKind::refused && target.scheme != QLatin1String("file") &&
                target.scheme != QLatin1String("javascript");
     if (target.kind == AddressKind::refused) {
-        qDebug().noquote() << "Refused a page's navigation to the scheme " + target.scheme;
+        qCDebug(lcBrowser).noquote()
+            << "Refused a page's navigation to the scheme " + target.scheme;
         setRefusedScheme(target.scheme);
     } else {
         askExternal(target.text);
@@ -154,7 +157,7 @@ bool BrowserPageController::allowNavigation(const QUrl &url, bool isMainFrame) {
 
 void BrowserPageController::goHome() {
     QString home = m_settings ? m_settings->homepageUrl() : QString();
-    qDebug().noquote() << home;
+    qCDebug(lcBrowser).noquote() << home;
     // The update service names the home page; without one, the video site's is home.
     if (home.isEmpty())
         home = SiteConfig::instance().videoSiteHome;
@@ -359,7 +362,7 @@ bool BrowserPageController::signOutOf(const QString &site) {
             web->cookieStore()->deleteCookie(gone);
         }
     }
-    qDebug().noquote() << "Signed out of" << site;
+    qCDebug(lcBrowser).noquote() << "Signed out of" << site;
     emit signedInSitesChanged();
     return removed;
 }

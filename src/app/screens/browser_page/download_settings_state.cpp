@@ -1,5 +1,6 @@
 #include "screens/browser_page/download_settings_state.h"
 
+#include "app_log_categories.h"
 #include "data/store.h"
 #include "screens/explorer_page/input_filters.h"
 #include "utils/browser_address.h"
@@ -163,9 +164,9 @@ void DownloadSettingsState::saveSettings() {
                                  .aFormat = m_config.aFormat.value_or(AudioFormat::mp3)});
     ObjectBox *box = objectbox();
     if (!box) {
-        qWarning() << "The download options cannot be saved: the library is not open";
+        qCWarning(lcBrowser) << "The download options cannot be saved: the library is not open";
         return;
     }
     if (Status s = box->putSettingDownload(m_config.toSettingDownload(false)); !s)
-        qWarning().noquote() << s.error();
+        qCWarning(lcBrowser).noquote() << s.error();
 }

@@ -1,5 +1,6 @@
 #include "screens/browser_page/page_downloads.h"
 
+#include "app_log_categories.h"
 #include "domain/services/files_services.h"
 #include "utils/partial_save.h"
 
@@ -57,7 +58,8 @@ void PageDownloads::onDownloadRequested(QWebEngineDownloadRequest *request) {
         name = QStringLiteral("download");
     if (m_question) {
         // The engine waits inside the open question; a second one cannot be asked meanwhile.
-        qDebug().noquote() << "A page offered a file while another question was open: not saved";
+        qCDebug(lcBrowser).noquote()
+            << "A page offered a file while another question was open: not saved";
         fail(name);
         return;
     }
@@ -75,7 +77,7 @@ void PageDownloads::onDownloadRequested(QWebEngineDownloadRequest *request) {
     const Save save{request->id(), asked, name, PartialSave::partialPathFor(target), target};
     PartialSave::discard(save.partial); // a stale one of the same name
     if (Status listed = PartialSave::begin(save.partial); !listed) {
-        qWarning().noquote() << "Cannot note the save under way: " + listed.error();
+        qCWarning(lcBrowser).noquote() << "Cannot note the save under way: " + listed.error();
         fail(name);
         return;
     }
@@ -160,9 +162,10 @@ void PageDownloads::onStateChanged(QWebEngineDownloadRequest *request) {
             emit changed();
             return;
         }
-        qWarning().noquote() << "Cannot save the download to " + save.target + ": " + moved.error();
+        qCWarning(lcBrowser).noquote()
+            << "Cannot save the download to " + save.target + ": " + moved.error();
     } else if (state == QWebEngineDownloadRequest::DownloadInterrupted) {
-        qDebug().noquote() << "Download interrupted: " + request->interruptReasonString();
+        qCDebug(lcBrowser).noquote() << "Download interrupted: " + request->interruptReasonString();
     }
     PartialSave::discard(save.partial);
     if (state == QWebEngineDownloadRequest::DownloadCancelled)

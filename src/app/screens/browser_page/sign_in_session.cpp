@@ -1,5 +1,6 @@
 #include "screens/browser_page/sign_in_session.h"
 
+#include "app_log_categories.h"
 #include "screens/browser_page/browser_page_controller.h"
 #include "utils/site_cookies.h"
 
@@ -50,7 +51,7 @@ bool SignInSession::checkLogin() {
         !m_controller->cookieMirror().signInSince(m_cookiesAtOpen,
                                                   QDateTime::currentSecsSinceEpoch()))
         return false;
-    qDebug() << "Signed in to YouTube";
+    qCDebug(lcBrowser) << "Signed in to YouTube";
     end(true);
     return true;
 }
@@ -67,7 +68,7 @@ bool SignInSession::finishSiteSignIn() {
                              : site_cookies::save(m_site, site_cookies::merged(kept, cookies),
                                                   QDateTime::currentSecsSinceEpoch());
     if (!saved) {
-        qDebug().noquote() << "Sign-in not saved:" << saved.error();
+        qCDebug(lcBrowser).noquote() << "Sign-in not saved:" << saved.error();
         return false;
     }
     end(true);

@@ -1,4 +1,5 @@
 #include "screens/browser_page/web_view_requests.h"
+#include "app_log_categories.h"
 
 #include <QDebug>
 
@@ -41,9 +42,9 @@ void WebViewRequests::answerPermission(bool allow) {
     if (m_questions.isEmpty())
         return;
     const Question question = m_questions.takeFirst();
-    qDebug().noquote() << QStringLiteral("Permission %1 for %2: %3")
-                              .arg(question.feature)
-                              .arg(question.origin.host(), allow ? "allowed" : "denied");
+    qCDebug(lcBrowser).noquote() << QStringLiteral("Permission %1 for %2: %3")
+                                        .arg(question.feature)
+                                        .arg(question.origin.host(), allow ? "allowed" : "denied");
     emit changed();
     emit permissionAnswered(question.origin, question.feature, allow);
 }
@@ -51,7 +52,7 @@ void WebViewRequests::answerPermission(bool allow) {
 void WebViewRequests::onRenderProcessTerminated(int status) {
     if (status == 0)
         return;
-    qDebug() << "The page's render process ended with status" << status;
+    qCDebug(lcBrowser) << "The page's render process ended with status" << status;
     m_crashed = true;
     // The questions of the page that is gone need no answer.
     m_questions.clear();

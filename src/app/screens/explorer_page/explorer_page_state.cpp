@@ -1,5 +1,6 @@
 #include "screens/explorer_page/explorer_page_state.h"
 
+#include "app_log_categories.h"
 #include "data/file_list_query.h"
 #include "data/store.h"
 #include "domain/services/download_requests.h"
@@ -96,9 +97,9 @@ ExplorerPageState::~ExplorerPageState() = default;
 
 void ExplorerPageState::open(qint64 id) {
     if (!m_open)
-        qDebug() << "init explore page";
+        qCDebug(lcUi) << "init explore page";
     else if (id != m_folderId)
-        qDebug() << "update widget explore";
+        qCDebug(lcUi) << "update widget explore";
     else
         return;
     m_open = true;
@@ -118,7 +119,7 @@ void ExplorerPageState::open(qint64 id) {
 void ExplorerPageState::close() {
     if (!m_open)
         return;
-    qDebug() << "dispose explore page";
+    qCDebug(lcUi) << "dispose explore page";
     m_open = false;
     if (m_services.requests)
         m_services.requests->setPageShown(false);
@@ -135,7 +136,7 @@ void ExplorerPageState::readFolder() {
 }
 
 void ExplorerPageState::getData() {
-    qDebug() << "get data";
+    qCDebug(lcUi) << "get data";
     FileListQuery query = filesListedIn(m_folder, m_folderId);
     query.search = m_searchText;
     m_files->setQuery(query);
@@ -551,7 +552,7 @@ void ExplorerPageState::handleAddFolder(const QString &name) {
     folder.type = enumCode(ZirFolderType::defaultFolder);
     folder.parentFolderId = m_folderId;
     if (Status s = m_services.store->addFolder(folder); !s)
-        qWarning().noquote() << s.error();
+        qCWarning(lcUi).noquote() << s.error();
 }
 
 void ExplorerPageState::openFolder(qint64 id) {
@@ -585,7 +586,7 @@ void ExplorerPageState::removeFile(qint64 id) {
     if (!m_services.requests)
         return;
     if (const auto removed = m_services.requests->removeFileById(id); !removed)
-        qWarning().noquote() << removed.error();
+        qCWarning(lcUi).noquote() << removed.error();
 }
 
 void ExplorerPageState::openFile(qint64 id) {
@@ -666,7 +667,7 @@ void ExplorerPageState::importLinks(const QUrl &file) {
     const QString name = QFileInfo(path).fileName();
     const Result<LinkList> list = readLinkListFile(path);
     if (!list) {
-        qWarning().noquote() << list.error();
+        qCWarning(lcUi).noquote() << list.error();
         emit linkFileUnreadable(name);
         return;
     }

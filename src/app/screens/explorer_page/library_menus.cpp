@@ -1,5 +1,6 @@
 #include "screens/explorer_page/library_menus.h"
 
+#include "app_log_categories.h"
 #include "data/store.h"
 #include "domain/services/files_services.h"
 #include "platform/platform.h"
@@ -16,7 +17,7 @@
 
 LibraryMenus::LibraryMenus(ObjectBox *store, QObject *parent) : QObject(parent), m_store(store) {
     connect(this, &LibraryMenus::failed, this,
-            [](const QString &text) { qWarning().noquote() << "Library menu:" << text; });
+            [](const QString &text) { qCWarning(lcUi).noquote() << "Library menu:" << text; });
     openUrl = [](const QUrl &url) { return QDesktopServices::openUrl(url); };
     showInFileManager = [](const QString &path) { return platform::showInFileManager(path); };
 }
@@ -70,7 +71,7 @@ bool LibraryMenus::canRemoveFromFolder(qint64 fileId, qint64 folderId) const {
 }
 
 void LibraryMenus::showInFolder(qint64 fileId) {
-    qDebug() << "check show in folder 1";
+    qCDebug(lcUi) << "check show in folder 1";
     const std::optional<ZirFile> file = fileRow(fileId);
     if (!file || !FileService::instance().isExistFile(file->path)) {
         emit failed(qtTrId("fileDoesNotExist"), false);
@@ -135,13 +136,13 @@ QString LibraryMenus::deleteNote(qint64 fileId) const {
 }
 
 void LibraryMenus::deleteFile(qint64 fileId, bool noteShown) {
-    qDebug() << "check 0";
+    qCDebug(lcUi) << "check 0";
     // library_actions stops the item's run before anything is removed.
     if (ServiceRegistry::instance().find<ShellRunner>(QString::number(fileId)))
-        qDebug() << "đã tắt tiến trình đang down";
+        qCDebug(lcUi) << "đã tắt tiến trình đang down";
     else
-        qDebug() << "không có tiến trình đang down nào cả";
-    qDebug() << "check 1";
+        qCDebug(lcUi) << "không có tiến trình đang down nào cả";
+    qCDebug(lcUi) << "check 1";
     report(library_actions::deleteFile(fileId, outsideFile(noteShown)), {});
 }
 

@@ -1,5 +1,6 @@
 #include "screens/home_page/main_window_state.h"
 
+#include "app_log_categories.h"
 #include "data/storage_services.h"
 #include "domain/services/queue_download_services.h"
 #include "notifications/desktop_notification.h"
@@ -35,13 +36,13 @@ MainWindowState::MainWindowState(Services services, QObject *parent)
 }
 
 MainWindowState::~MainWindowState() {
-    qDebug() << "widget dispose";
+    qCDebug(lcUi) << "widget dispose";
     if (m_services.settings && m_services.settings->isMinimizeToTray() && m_services.tray)
         m_services.tray->disableTrayIcon();
 }
 
 void MainWindowState::start() {
-    qDebug() << "init state home page";
+    qCDebug(lcUi) << "init state home page";
     if (m_services.settings && m_services.settings->isMinimizeToTray() && m_services.tray)
         m_services.tray->initTray();
     m_updateTimer.start();
@@ -64,7 +65,7 @@ void MainWindowState::_checkAppVersion() {
 }
 
 void MainWindowState::rebuild() {
-    qDebug() << "re build home page";
+    qCDebug(lcUi) << "re build home page";
     const bool needUpdate = m_services.home && m_services.home->needUpdate();
     if (needUpdate) {
         if (stopPlayingVideo)
@@ -74,7 +75,7 @@ void MainWindowState::rebuild() {
     }
     const bool running = m_services.queue && m_services.queue->runningCount() >= 1;
     if (needUpdate && running)
-        qDebug() << "đang tải";
+        qCDebug(lcUi) << "đang tải";
     const bool toolScreen = needUpdate && !running;
     if (toolScreen != m_toolScreen) {
         m_toolScreen = toolScreen;
@@ -103,7 +104,7 @@ CloseAction::Value MainWindowState::onWindowClose(bool fullScreen) {
 }
 
 void MainWindowState::onPaneItemClicked(const QString &key, int index) {
-    qDebug().noquote() << key;
+    qCDebug(lcUi).noquote() << key;
     if (m_services.home)
         m_services.home->onTopIndexChanged(index);
     if (m_services.router && m_services.router->location() != key)
@@ -119,7 +120,7 @@ void MainWindowState::onClipboardChanged(const QString &text, bool windowFocused
     if (windowFocused) // a user working in the window is not disturbed
         return;
     if (m_services.settings && m_services.settings->isShowPopup()) {
-        qDebug().noquote() << "Clipboard changed: " + text;
+        qCDebug(lcUi).noquote() << "Clipboard changed: " + text;
         if (m_notification) {
             m_notification->setTitle(text);
             m_notification->show();
@@ -130,7 +131,7 @@ void MainWindowState::onClipboardChanged(const QString &text, bool windowFocused
 void MainWindowState::onNotificationClicked() {
     if (m_notification) {
         m_notification->close();
-        qDebug().noquote() << "onClick " + m_notification->identifier();
+        qCDebug(lcUi).noquote() << "onClick " + m_notification->identifier();
     }
     if (m_services.downloads)
         m_services.downloads->setLinkText(m_lastClipboardLink);

@@ -1,6 +1,7 @@
 #include "screens/home_page/update_prompt.h"
 
 #include "provider/home_provider.h"
+#include "utils/log_categories.h"
 
 #include <QDebug>
 #include <QDesktopServices>
@@ -25,7 +26,7 @@ bool UpdatePrompt::openNewApplication() {
     const QString address =
         m_home && m_home->updateInfo() ? m_home->updateInfo()->downloadUrl : QString();
     if (!UpdateCheck::isSafeAddress(address)) {
-        qDebug().noquote() << "New version address refused (not https):" << address;
+        qCDebug(lcTools).noquote() << "New version address refused (not https):" << address;
         return false;
     }
     return openUrl(QUrl(address));

@@ -1,5 +1,6 @@
 #include "screens/setting_page/settings_view_state.h"
 
+#include "app_log_categories.h"
 #include "data/storage_services.h"
 #include "domain/services/files_services.h"
 #include "l10n/app_localizations.h"
@@ -19,7 +20,7 @@ SettingsViewState::SettingsViewState(StorageService *settings, AppTheme *theme,
 }
 
 void SettingsViewState::open() {
-    qDebug() << "init setting page";
+    qCDebug(lcUi) << "init setting page";
     m_showPopup = m_settings->isShowPopup();
     m_useExternalPlayer = m_settings->isUseExternalPlayer();
     m_minimizeToTray = m_settings->isMinimizeToTray();

@@ -3,6 +3,7 @@
 #include "provider/home_provider.h"
 #include "shell/tool_installer.h"
 #include "shell/update_check.h"
+#include "utils/log_categories.h"
 
 #include <QDebug>
 #include <QVariantMap>
@@ -24,14 +25,14 @@ void ToolScreenState::start() {
     if (m_phase != Idle)
         return;
     if (m_home && m_home->updateInfo())
-        qDebug().noquote() << m_home->updateInfo()->toString();
+        qCDebug(lcTools).noquote() << m_home->updateInfo()->toString();
     for (const ToolFetch &fetch : m_updates->plan()) {
         if (fetch.tool == QLatin1String("yt-dlp"))
-            qDebug() << "check co update ydl";
+            qCDebug(lcTools) << "check co update ydl";
         else if (fetch.tool == QLatin1String("ffmpeg"))
-            qDebug() << "check co update ffmpge";
+            qCDebug(lcTools) << "check co update ffmpge";
     }
-    qDebug().noquote() << "total: " + QString::number(m_updates->plan().size());
+    qCDebug(lcTools).noquote() << "total: " + QString::number(m_updates->plan().size());
     m_plan = m_updates->plan();
     if (m_plan.isEmpty()) {
         // Not while the screen that called this is still being made.

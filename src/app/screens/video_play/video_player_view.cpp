@@ -3,6 +3,7 @@
 #include "player/mpv_api.h"
 #include "provider/video_player_provider.h"
 #include "screens/explorer_page/library_menus.h"
+#include "utils/log_categories.h"
 #include "utils/service_registry.h"
 
 #include <QDebug>
@@ -23,7 +24,7 @@ void VideoPlayerView::setFileId(qint64 fileId) {
 }
 
 VideoPlayerView::~VideoPlayerView() {
-    qDebug() << "Dispose VideoPlayerView";
+    qCDebug(lcPlayer) << "Dispose VideoPlayerView";
     if (!_videoPlayerProvider)
         return;
     // Just after the page has gone: a video that still plays goes on in the mini frame.
@@ -42,7 +43,7 @@ void VideoPlayerView::start() {
 }
 
 void VideoPlayerView::onTapItem(int index) {
-    qDebug().noquote() << "onTapItem " + QString::number(index);
+    qCDebug(lcPlayer).noquote() << "onTapItem " + QString::number(index);
     if (_videoPlayerProvider)
         _videoPlayerProvider->jumpIndex(index);
 }
@@ -55,5 +56,5 @@ void VideoPlayerView::handleRemove(int index, bool noteShown) {
     if (m_menus)
         m_menus->report(std::move(deleted), {});
     else if (!deleted)
-        qDebug().noquote() << deleted.error();
+        qCDebug(lcPlayer).noquote() << deleted.error();
 }
