@@ -361,6 +361,6 @@ void TarnwickApp::saveScreenshot(QObject *window) {
 
 bool TarnwickApp::load(QQmlApplicationEngine &engine) {
     registerQmlTypes(engine);
-    engine.load(QUrl(QStringLiteral("qrc:/qml/Main.qml")));
+    engine.load(QUrl(QStringLiteral("qrc:/qt/qml/Tarnwick/Home/Main.qml")));
     return !engine.rootObjects().isEmpty();
 }

@@ -80,7 +80,8 @@ void openScene(const QString &scene, QObject *window, QQmlEngine &engine, Tarnwi
     } else if (scene == QLatin1String("loginSuccess")) {
         auto *page = window->findChild<QQuickItem *>(QStringLiteral("folderPage"));
         QQmlComponent component(
-            &engine, QUrl(QStringLiteral("qrc:/qml/notices/ContentDialogLoginSuccess.qml")));
+            &engine,
+            QUrl(QStringLiteral("qrc:/qt/qml/Tarnwick/Notices/ContentDialogLoginSuccess.qml")));
         QObject *notice = component.createWithInitialProperties(
             {{QStringLiteral("parent"), QVariant::fromValue(page)}});
         if (notice)

@@ -2,6 +2,7 @@
 
 #include <QPointer>
 #include <QQuickItem>
+#include <QtQml/qqmlregistration.h>
 
 class MpvPlayer;
 class WindowVideoOutput;
@@ -17,6 +18,7 @@ class WindowVideoOutput;
 // Not final: QML derives from the types it creates.
 class MpvVideoItem : public QQuickItem {
     Q_OBJECT
+    QML_NAMED_ELEMENT(MpvVideo)
     Q_PROPERTY(QObject *player READ player WRITE setPlayer NOTIFY playerChanged)
     Q_PROPERTY(quint64 framesDrawn READ framesDrawn NOTIFY framesDrawnChanged)
 public:

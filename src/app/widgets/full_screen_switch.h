@@ -2,11 +2,13 @@
 
 #include <QObject>
 #include <QWindow>
+#include <QtQml/qqmlregistration.h>
 
 // Takes a window into full screen and back to how it was (maximized or normal). The video page
 // and the browser page each keep one, so leaving full screen restores what entering found.
 class FullScreenSwitch : public QObject {
     Q_OBJECT
+    QML_ELEMENT
     Q_PROPERTY(bool active READ isActive NOTIFY activeChanged)
 public:
     using QObject::QObject;

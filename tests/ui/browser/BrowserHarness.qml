@@ -1,7 +1,7 @@
 import QtQuick
 import QtQuick.Controls
 import Tarnwick
-import "qrc:/qml/browser_page"
+import Tarnwick.Browser
 
 // The browser page on its own, as the library's Browser folder shows it, with what the
 // browser shows over the window.

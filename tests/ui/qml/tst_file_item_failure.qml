@@ -1,7 +1,7 @@
 import QtQuick
 import QtTest
 import Tarnwick
-import "qrc:/qml/explorer"
+import Tarnwick.Explorer
 
 // A failed row: what went wrong in plain words, the button that helps (sign in, settings, the
 // tools' page) and the copy of the tool's own line.

@@ -1,7 +1,7 @@
 import QtQuick
 import QtTest
 import Tarnwick
-import "qrc:/qml"
+import Tarnwick.About
 
 // The grid of popular sites at the widths where its layout changes, and a click on a tile.
 Item {

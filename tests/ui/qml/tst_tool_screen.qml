@@ -1,7 +1,7 @@
 import QtQuick
 import QtTest
 import Tarnwick
-import "qrc:/qml"
+import Tarnwick.Splash
 
 // The tool download screen takes the window only while it has something to fetch.
 Item {

@@ -68,7 +68,7 @@ TestCase {
     }
 
     function initTestCase() {
-        const component = Qt.createComponent("qrc:/qml/Main.qml")
+        const component = Qt.createComponent("qrc:/qt/qml/Tarnwick/Home/Main.qml")
         compare(component.status, Component.Ready, component.errorString())
         test.window = component.createObject(null)
         verify(test.window)
@@ -440,7 +440,7 @@ TestCase {
         tryVerify(() => placeholder.opened)
         placeholder.close()
         // The success notice runs its action after closing, by its cross as by its button.
-        const success = Qt.createComponent("qrc:/qml/notices/ContentDialogLoginSuccess.qml")
+        const success = Qt.createComponent("qrc:/qt/qml/Tarnwick/Notices/ContentDialogLoginSuccess.qml")
         compare(success.status, Component.Ready, success.errorString())
         let ran = 0
         const dialog = success.createObject(content("folderPage"), { action: () => ++ran })

@@ -110,7 +110,7 @@ TestCase {
     }
 
     function initTestCase() {
-        const component = Qt.createComponent("qrc:/qml/Main.qml")
+        const component = Qt.createComponent("qrc:/qt/qml/Tarnwick/Home/Main.qml")
         compare(component.status, Component.Ready, component.errorString())
         test.window = component.createObject(null)
         verify(test.window)

@@ -4,7 +4,7 @@ import QtQuick.Controls
 import QtQuick.Layouts
 import QtWebEngine
 import Tarnwick
-import ".."
+import Tarnwick.Widgets
 
 // The sign-in window: the video site's sign-in page in a web view that shares the browser's
 // profile, with the page's host and whether the connection is secure shown read-only above

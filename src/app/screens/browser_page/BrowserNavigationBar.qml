@@ -3,7 +3,7 @@ import QtQuick
 import QtQuick.Controls
 import QtQuick.Layouts
 import Tarnwick
-import ".."
+import Tarnwick.Widgets
 
 // The browser's bar: back, forward, home, reload or stop, the address box with its search
 // button, and the download icon that opens the recent downloads. The address box keeps what

@@ -4,7 +4,6 @@ import QtQuick.Controls
 import QtQuick.Window
 import QtWebEngine
 import Tarnwick
-import ".."
 
 // The built-in browser: the navigation bar over the web view, with a loading ring, the
 // download button on video pages and the flight of the video's picture to the bar's download

@@ -4,7 +4,7 @@ import QtQuick.Controls
 import QtQuick.Dialogs
 import QtQuick.Layouts
 import Tarnwick
-import ".."
+import Tarnwick.Widgets
 
 // The other ways to the sign-in that downloads use, for when the site refuses a sign-in in
 // the built-in browser: the sign-in of the user's own browser, or a cookie file.

@@ -4,8 +4,8 @@ import QtQuick.Controls
 import QtQuick.Dialogs
 import QtQuick.Layouts
 import Tarnwick
-import ".."
-import "../notices"
+import Tarnwick.Notices
+import Tarnwick.Widgets
 
 // What the browser shows over the whole window, wherever the user is: the sign-in window,
 // the question where to save a file a page offers, the question whether another application

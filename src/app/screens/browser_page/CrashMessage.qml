@@ -2,7 +2,7 @@ pragma ComponentBehavior: Bound
 import QtQuick
 import QtQuick.Layouts
 import Tarnwick
-import ".."
+import Tarnwick.Widgets
 
 // Shown over a web view whose page stopped working (its helper process ended).
 Rectangle {

@@ -1,7 +1,7 @@
 pragma ComponentBehavior: Bound
 import QtQuick
 import Tarnwick
-import ".."
+import Tarnwick.Widgets
 
 // The video's picture flying from `animationStart` to `animationEnd` (window coordinates) in
 // 800 ms: shrinking from 60 to 18, fading out over its last fifth; a grey video icon stands in

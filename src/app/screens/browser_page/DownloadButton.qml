@@ -2,7 +2,7 @@ pragma ComponentBehavior: Bound
 import QtQuick
 import QtQuick.Controls
 import Tarnwick
-import ".."
+import Tarnwick.Widgets
 
 // The button on a video page: it grows in with a springy overshoot and opens the download
 // settings popup for the page's address.

@@ -3,7 +3,7 @@ import QtQuick
 import QtQuick.Controls
 import QtQuick.Layouts
 import Tarnwick
-import ".."
+import Tarnwick.Widgets
 
 // The in-page download's settings: video or audio, format, height or bitrate, subtitles and,
 // for video, the part to keep. Download stores the choice as the saved download options and

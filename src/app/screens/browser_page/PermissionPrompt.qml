@@ -2,7 +2,7 @@ pragma ComponentBehavior: Bound
 import QtQuick
 import QtQuick.Layouts
 import Tarnwick
-import ".."
+import Tarnwick.Widgets
 
 // A page's wish for the camera, the microphone, the location, the screen or notifications:
 // Allow or Deny. Nothing is allowed unless the user says so.

@@ -5,6 +5,7 @@
 #include <QObject>
 #include <QString>
 #include <QStringList>
+#include <QtQml/qqmlregistration.h>
 
 // The in-page download's settings popup (DownloadSettingsPopup) while it is open: video or
 // audio, the format, the height or bitrate, subtitles and the trim times, edited on a copy of
@@ -13,6 +14,7 @@
 // Not final: QML makes its instances through a derived type.
 class DownloadSettingsState : public QObject {
     Q_OBJECT
+    QML_ELEMENT
     Q_PROPERTY(QString url READ url WRITE setUrl NOTIFY changed)
     Q_PROPERTY(QString thumbnailUrl READ thumbnailUrl NOTIFY changed)
     Q_PROPERTY(bool isVideo READ isVideo NOTIFY changed)

@@ -6,6 +6,7 @@
 #include <QSet>
 #include <QString>
 #include <QUrl>
+#include <QtQml/qqmlregistration.h>
 
 class QEventLoop;
 class QQuickWebEngineProfile;
@@ -17,8 +18,11 @@ class QWebEngineDownloadRequest;
 // The file is written under a hidden name beside the chosen one and renamed over it when it is
 // complete (PartialSave), so a file it replaces is never lost to a failed or cut-short save.
 // One question at a time: a file offered while one is open is not saved.
-class PageDownloads final : public QObject {
+// Not final: QML\'s declaration of the type derives from it.
+class PageDownloads : public QObject {
     Q_OBJECT
+    QML_ELEMENT
+    QML_UNCREATABLE("made by BrowserController")
     // The name of the file whose place is being asked for; "" when nothing is asked.
     Q_PROPERTY(QString askedName READ askedName NOTIFY changed)
     // Where the question starts: the name in the download folder.

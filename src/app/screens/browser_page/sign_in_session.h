@@ -6,6 +6,7 @@
 #include <QString>
 #include <QTimer>
 #include <QUrl>
+#include <QtQml/qqmlregistration.h>
 
 class BrowserPageController;
 
@@ -15,8 +16,11 @@ class BrowserPageController;
 // window opened show one: neither an old cookie file nor the account the browser was signed in
 // to before passes, so the window also serves to switch accounts. The browser's cookies then
 // replace the cookie file. Closed without a sign-in, the cookie file stays as it was.
-class SignInSession final : public QObject {
+// Not final: QML\'s declaration of the type derives from it.
+class SignInSession : public QObject {
     Q_OBJECT
+    QML_ELEMENT
+    QML_UNCREATABLE("made by BrowserController")
     Q_PROPERTY(QString currentUrl READ currentUrl NOTIFY changed)
     Q_PROPERTY(QString host READ host NOTIFY changed)
     Q_PROPERTY(bool secure READ isSecure NOTIFY changed)

@@ -4,6 +4,7 @@
 #include <QObject>
 #include <QString>
 #include <QUrl>
+#include <QtQml/qqmlregistration.h>
 
 // What a web page asks of the user, for one web view (the browser page's or the sign-in
 // window's). The web engine has no prompts of its own: a page's wish for the camera, the
@@ -13,6 +14,7 @@
 // Not final: QML makes its instances through a derived type.
 class WebViewRequests : public QObject {
     Q_OBJECT
+    QML_ELEMENT
     // The text key of the feature asked for ("permissionLocation", ...); "" when nothing is asked.
     Q_PROPERTY(QString permissionKey READ permissionKey NOTIFY changed)
     // The host that asks.

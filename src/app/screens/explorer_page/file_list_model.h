@@ -5,6 +5,7 @@
 
 #include <QAbstractListModel>
 #include <QList>
+#include <QtQml/qqmlregistration.h>
 
 class ObjectBox;
 class LiveProgress;
@@ -14,8 +15,11 @@ class LiveProgress;
 // first ones, loaded a page at a time as the list is scrolled. It follows the store by id: a
 // changed record updates its row alone, or enters or leaves the list when it starts or stops
 // matching the page's query; speed, time left and the queued state come from LiveProgress.
-class FileListModel final : public QAbstractListModel {
+// Not final: QML\'s declaration of the type derives from it.
+class FileListModel : public QAbstractListModel {
     Q_OBJECT
+    QML_ELEMENT
+    QML_UNCREATABLE("the page's own list")
     Q_PROPERTY(int totalCount READ totalCount NOTIFY totalCountChanged)
 public:
     enum Role {

@@ -5,12 +5,16 @@
 #include <QAbstractListModel>
 #include <QList>
 #include <QVariantList>
+#include <QtQml/qqmlregistration.h>
 
 // The entries of a listed playlist and the user's pick among them. The pick keeps the order in
 // which entries were picked; a shift-click picks the whole range from the last clicked entry.
 // Rows are drawn by a view only when scrolled into sight, so thousands of entries stay quick.
-class PlaylistPickerModel final : public QAbstractListModel {
+// Not final: QML\'s declaration of the type derives from it.
+class PlaylistPickerModel : public QAbstractListModel {
     Q_OBJECT
+    QML_ELEMENT
+    QML_UNCREATABLE("the page's own list")
     Q_PROPERTY(int count READ count NOTIFY entriesChanged)
     Q_PROPERTY(int selectedCount READ selectedCount NOTIFY selectionChanged)
     Q_PROPERTY(bool allSelected READ allSelected NOTIFY selectionChanged)

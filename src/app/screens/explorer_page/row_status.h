@@ -3,6 +3,7 @@
 #include <QColor>
 #include <QObject>
 #include <QString>
+#include <QtQml/qqmlregistration.h>
 
 // What a file row shows for its download status: the label and its colour, which buttons it
 // offers and how its progress line looks. A row (the library's, the recent-downloads panel's,
@@ -10,6 +11,7 @@
 // of language.
 class RowStatus : public QObject {
     Q_OBJECT
+    QML_ELEMENT
     Q_PROPERTY(int status READ status WRITE setStatus NOTIFY changed)
     Q_PROPERTY(bool queued READ queued WRITE setQueued NOTIFY changed)
     Q_PROPERTY(bool runningElsewhere READ runningElsewhere WRITE setRunningElsewhere NOTIFY changed)

@@ -3,6 +3,7 @@
 #include <QList>
 #include <QObject>
 #include <QTimer>
+#include <QtQml/qqmlregistration.h>
 
 #include <functional>
 #include <memory>
@@ -19,6 +20,7 @@ class TrayManagerService;
 // What the window does with a close request.
 namespace CloseAction {
 Q_NAMESPACE
+QML_ELEMENT
 enum Value {
     AskToClose,   // the window asks for confirmation first
     HiddenToTray, // the window was hidden; the program goes on in the tray

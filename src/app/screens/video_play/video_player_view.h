@@ -2,6 +2,7 @@
 
 #include <QObject>
 #include <QPointer>
+#include <QtQml/qqmlregistration.h>
 
 class LibraryMenus;
 class VideoPlayerProvider;
@@ -12,6 +13,7 @@ class VideoPlayerProvider;
 // Not final: QML derives from the types it creates.
 class VideoPlayerView : public QObject {
     Q_OBJECT
+    QML_ELEMENT
     Q_PROPERTY(qint64 fileId READ fileId WRITE setFileId NOTIFY idsChanged)
     Q_PROPERTY(qint64 folderId MEMBER m_folderId NOTIFY idsChanged)
     // Where a remove is told, with its Undo (the file menus' LibraryMenus).

@@ -1,0 +1,159 @@
+import QtQuick
+import QtQuick.Controls
+import QtQuick.Dialogs
+import QtQuick.Layouts
+import Tarnwick
+import Tarnwick.Widgets
+
+// The banner: the folder's title, the link box with the More Setting and Download buttons,
+// and under them what is wrong with the typed text or which cut applies to every download.
+Item {
+    id: root
+    property alias linkField: link.field
+    implicitHeight: 168
+
+    Image {
+        anchors.fill: parent
+        source: "qrc:/assets/images/banner.png"
+        fillMode: Image.PreserveAspectCrop
+    }
+    Rectangle {
+        anchors.fill: parent
+        color: "#59000000"
+    }
+
+    ColumnLayout {
+        anchors.fill: parent
+        anchors.leftMargin: 24
+        anchors.rightMargin: 24
+        anchors.topMargin: 18
+        anchors.bottomMargin: 12
+        spacing: 12
+
+        Text {
+            id: title
+            objectName: "folderTitle"
+            Layout.fillWidth: true
+            text: Library.folderTitle(ExplorerPage.folderId, Translations.table)
+            textFormat: Text.PlainText
+            maximumLineCount: 1
+            elide: Text.ElideRight
+            font.pixelSize: 28
+            font.weight: 700
+            color: "#ffffff"
+            HoverHandler {
+                id: titleHover
+            }
+            PlainToolTip {
+                visible: titleHover.hovered && title.truncated
+                text: title.text
+            }
+        }
+
+        RowLayout {
+            Layout.fillWidth: true
+            spacing: 10
+            LinkInputField {
+                id: link
+                Layout.fillWidth: true
+                onFormatClicked: {
+                    const button = link.formatButton.mapToItem(link, 0, 0)
+                    formats.x = Math.round(button.x + (link.formatButton.width - formats.width) / 2)
+                    formats.open()
+                }
+                DropDownChooseFormat {
+                    id: formats
+                    y: link.height + 4
+                }
+            }
+            Button {
+                id: more
+                objectName: "moreSettingButton"
+                Layout.preferredHeight: 44
+                onClicked: moreSettings.open()
+                contentItem: RowLayout {
+                    spacing: 6
+                    Text {
+                        text: qsTrId("moreSetting")
+                        font.pixelSize: 14
+                        color: "#ffffff"
+                    }
+                    ColoredIcon {
+                        path: "assets/svg/ic_chevron_down.svg"
+                        size: 14
+                        color: "#ffffff"
+                    }
+                }
+                background: Rectangle {
+                    radius: 8
+                    color: more.down ? "#40ffffff" : (more.hovered ? "#30ffffff" : "#20ffffff")
+                    border.width: 1
+                    border.color: "#4dffffff"
+                }
+                MoreSettingFlyout {
+                    id: moreSettings
+                    y: more.height + 4
+                    x: more.width - width
+                }
+            }
+            Button {
+                id: importLinks
+                objectName: "importLinksButton"
+                Layout.preferredHeight: 44
+                onClicked: linkFileDialog.open()
+                contentItem: Text {
+                    text: qsTrId("importLinks")
+                    font.pixelSize: 14
+                    verticalAlignment: Text.AlignVCenter
+                    horizontalAlignment: Text.AlignHCenter
+                    color: "#ffffff"
+                }
+                background: Rectangle {
+                    radius: 8
+                    color: importLinks.down ? "#40ffffff" : (importLinks.hovered ? "#30ffffff" : "#20ffffff")
+                    border.width: 1
+                    border.color: "#4dffffff"
+                }
+            }
+            ButtonConvertVideo {
+                objectName: "downloadButton"
+                Layout.preferredHeight: 44
+                onClicked: ExplorerPage.download()
+            }
+        }
+
+        RowLayout {
+            Layout.fillWidth: true
+            spacing: 16
+            Text {
+                objectName: "linkMessage"
+                visible: ExplorerPage.linkRefused
+                text: qsTrId("notValidLink")
+                font.pixelSize: 13
+                font.weight: 600
+                color: "#ffb3b3"
+            }
+            Text {
+                objectName: "trimInForce"
+                visible: ExplorerPage.trimInForce
+                text: "✂ " + qsTrId("convertFrom") + ": " + (ExplorerPage.trimFrom !== "" ? ExplorerPage.trimFrom : qsTrId("startOfVideo"))
+                      + "  –  " + qsTrId("convertTo") + ": " + (ExplorerPage.trimTo !== "" ? ExplorerPage.trimTo : qsTrId("endOfVideo"))
+                font.pixelSize: 13
+                color: "#ffffff"
+            }
+            Item {
+                Layout.fillWidth: true
+            }
+        }
+    }
+
+    // "Import links": a text file with one link a line.
+    FileDialog {
+        id: linkFileDialog
+        objectName: "linkFileDialog"
+        title: qsTrId("importLinks")
+        fileMode: FileDialog.OpenFile
+        nameFilters: [qsTrId("textFiles") + " (*.txt)", "* (*)"]
+        onAccepted: ExplorerPage.importLinks(linkFileDialog.selectedFile)
+    }
+}

@@ -1,0 +1,137 @@
+pragma ComponentBehavior: Bound
+import QtQuick
+import QtQuick.Controls
+import QtQuick.Layouts
+import Tarnwick
+import Tarnwick.Settings
+import Tarnwick.Widgets
+
+// The video height or audio bitrate, the part of the media to keep, and the subtitles, codecs,
+// SponsorBlock and speed of the downloads started from the page. It starts from the options in
+// force each time it opens and applies every change at once; a start at or after the end is
+// refused (and said so) instead of being stored.
+Popup {
+    id: root
+    objectName: "moreSettingFlyout"
+    padding: 12
+    width: 460
+    closePolicy: Popup.CloseOnPressOutside
+
+    enter: Transition {
+        NumberAnimation { property: "opacity"; from: 0; to: 1; duration: 200 }
+    }
+
+    onAboutToShow: {
+        ExplorerPage.beginTrimEdit()
+        DownloadExtras.open()
+        startField.setTime(ExplorerPage.startTime)
+        endField.setTime(ExplorerPage.endTime)
+        startBox.checked = ExplorerPage.useStartTime
+        endBox.checked = ExplorerPage.useEndTime
+        quality.currentIndex = ExplorerPage.qualityIndex
+    }
+
+    background: Rectangle {
+        radius: 8
+        color: AppTheme.navigationBackground
+        border.width: 1
+        border.color: AppTheme.lineColor
+    }
+
+    contentItem: ColumnLayout {
+        spacing: 8
+
+        ComboBox {
+            id: quality
+            objectName: "qualityBox"
+            Layout.preferredWidth: 430
+            model: ExplorerPage.qualityEntries
+            onActivated: function (index) {
+                root.close()
+                ExplorerPage.chooseQuality(index)
+            }
+        }
+
+        RowLayout {
+            spacing: 8
+            Text {
+                Layout.preferredWidth: 110
+                text: qsTrId("convertFrom") + ": "
+                color: AppTheme.primaryTextColor
+                elide: Text.ElideRight
+            }
+            TimeInputField {
+                id: startField
+                objectName: "startTimeField"
+                refused: ExplorerPage.trimRefused
+                onTimeChanged: function (time) {
+                    ExplorerPage.reportStartTime(time)
+                    Qt.callLater(() => startBox.checked = time === "00:00:00")
+                }
+            }
+            ThemedCheckBox {
+                id: startBox
+                objectName: "startOfVideo"
+                text: qsTrId("startOfVideo")
+                onToggled: {
+                    ExplorerPage.tickStartOfVideo(startBox.checked)
+                    if (startBox.checked)
+                        startField.setTime("00:00:00")
+                }
+            }
+        }
+
+        Text {
+            objectName: "trimCaption"
+            Layout.fillWidth: true
+            horizontalAlignment: Text.AlignHCenter
+            text: ExplorerPage.trimRefused ? qsTrId("startAfterEnd") : "hour   /  minute  /  second"
+            color: ExplorerPage.trimRefused ? AppTheme.errorTextColor : AppTheme.secondaryTextColor
+            font.pixelSize: 12
+        }
+
+        RowLayout {
+            spacing: 8
+            Text {
+                Layout.preferredWidth: 110
+                text: qsTrId("convertTo") + ": "
+                color: AppTheme.primaryTextColor
+                elide: Text.ElideRight
+            }
+            TimeInputField {
+                id: endField
+                objectName: "endTimeField"
+                refused: ExplorerPage.trimRefused
+                onTimeChanged: function (time) {
+                    ExplorerPage.reportEndTime(time)
+                    Qt.callLater(() => endBox.checked = time === "00:00:00")
+                }
+            }
+            ThemedCheckBox {
+                id: endBox
+                objectName: "endOfVideo"
+                text: qsTrId("endOfVideo")
+                onToggled: {
+                    ExplorerPage.tickEndOfVideo(endBox.checked)
+                    if (endBox.checked)
+                        endField.setTime("00:00:00")
+                }
+            }
+        }
+
+        Rectangle {
+            Layout.fillWidth: true
+            Layout.topMargin: 4
+            implicitHeight: 1
+            color: AppTheme.lineColor
+        }
+
+        MediaExtrasForm {
+            objectName: "downloadExtrasForm"
+            Layout.fillWidth: true
+            form: DownloadExtras
+            full: false
+            labelWidth: 110
+        }
+    }
+}
