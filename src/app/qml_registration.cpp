@@ -17,6 +17,7 @@
 #include "screens/browser_page/sign_in_alternatives.h"
 #include "screens/browser_page/sign_in_session.h"
 #include "screens/browser_page/web_view_requests.h"
+#include "screens/explorer_page/download_options_state.h"
 #include "screens/explorer_page/explorer_page_state.h"
 #include "screens/explorer_page/file_list_model.h"
 #include "screens/explorer_page/library_menus.h"
@@ -86,6 +87,10 @@ void registerTypes(QQmlEngine &engine, TarnwickApp &app) {
 void registerBrowserTypes() {
     qmlRegisterType<WebViewRequests>("Tarnwick", 1, 0, "WebViewRequests");
     qmlRegisterType<DownloadSettingsState>("Tarnwick", 1, 0, "DownloadSettingsState");
+    // Also the library page's options (ExplorerPage.options).
+    qmlRegisterUncreatableType<DownloadOptionsState>(
+        "Tarnwick", 1, 0, "DownloadOptionsState",
+        QStringLiteral("made by the library page and the download popup"));
     qmlRegisterUncreatableType<SignInSession>("Tarnwick", 1, 0, "SignInSession",
                                               QStringLiteral("made by BrowserController"));
     qmlRegisterUncreatableType<PageDownloads>("Tarnwick", 1, 0, "PageDownloads",
