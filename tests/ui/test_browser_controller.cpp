@@ -502,11 +502,11 @@ void TestBrowserController::popup_opensOnTheSavedOptionsOrDefaults() {
     DownloadSettingsState popup;
     popup.setUrl(QStringLiteral("https://youtu.be/abc?t=3"));
     QVERIFY(popup.isVideo());
-    QCOMPARE(popup.videoFormat(), QStringLiteral("mp4"));
-    QCOMPARE(popup.videoSize(), QStringLiteral("720"));
-    QCOMPARE(popup.audioBitrate(), QStringLiteral("128k"));
-    QVERIFY(popup.useStartTime() && popup.useEndTime());
-    QCOMPARE(popup.startParts(), (QStringList{"00", "00", "00"}));
+    QCOMPARE(popup.options()->videoFormat(), QStringLiteral("mp4"));
+    QCOMPARE(popup.options()->videoSize(), QStringLiteral("720"));
+    QCOMPARE(popup.options()->audioBitrate(), QStringLiteral("128k"));
+    QVERIFY(popup.options()->useStartTime() && popup.options()->useEndTime());
+    QCOMPARE(popup.options()->startParts(), (QStringList{"00", "00", "00"}));
     QCOMPARE(popup.thumbnailUrl(), QStringLiteral("https://i.ytimg.com/vi/abc/0.jpg"));
     popup.setUrl(QStringLiteral("https://www.youtube.com/shorts/abc"));
     QCOMPARE(popup.thumbnailUrl(), QString());
@@ -520,51 +520,53 @@ void TestBrowserController::popup_opensOnTheSavedOptionsOrDefaults() {
     QVERIFY(objectbox()->putSettingDownload(saved.toSettingDownload(true)));
     popup.setUrl(QStringLiteral("https://www.youtube.com/watch?v=x"));
     QVERIFY(!popup.isVideo());
-    QCOMPARE(popup.audioFormat(), QStringLiteral("m4a"));
-    QCOMPARE(popup.videoFormat(), QString());
-    QCOMPARE(popup.startParts(), (QStringList{"00", "01", "30"}));
-    QVERIFY(!popup.useStartTime());
+    QCOMPARE(popup.options()->audioFormat(), QStringLiteral("m4a"));
+    QCOMPARE(popup.options()->videoFormat(), QString());
+    QCOMPARE(popup.options()->startParts(), (QStringList{"00", "01", "30"}));
+    QVERIFY(!popup.options()->useStartTime());
 }
 
 void TestBrowserController::popup_timeFieldsAndTheirBoxes() {
     DownloadSettingsState popup;
-    popup.setStartParts(QStringLiteral("00"), QStringLiteral("01"), QStringLiteral("30"));
-    QVERIFY(!popup.useStartTime());
+    popup.options()->reportStartParts(QStringLiteral("00"), QStringLiteral("01"),
+                                      QStringLiteral("30"));
+    QVERIFY(!popup.options()->useStartTime());
     QCOMPARE(popup.config().startTime, QStringLiteral("00:01:30"));
-    popup.setStartParts(QStringLiteral("0"), QString(), QStringLiteral("00"));
-    QVERIFY(popup.useStartTime());
+    popup.options()->reportStartParts(QStringLiteral("0"), QString(), QStringLiteral("00"));
+    QVERIFY(popup.options()->useStartTime());
     QCOMPARE(popup.config().startTime, QStringLiteral("00:00:00"));
-    popup.setEndParts(QStringLiteral("01"), QStringLiteral("02"), QStringLiteral("03"));
-    QVERIFY(!popup.useEndTime());
-    popup.setEndOfVideo(true);
-    QCOMPARE(popup.endParts(), (QStringList{"00", "00", "00"}));
+    popup.options()->reportEndParts(QStringLiteral("01"), QStringLiteral("02"),
+                                    QStringLiteral("03"));
+    QVERIFY(!popup.options()->useEndTime());
+    popup.options()->tickEndOfVideo(true);
+    QCOMPARE(popup.options()->endParts(), (QStringList{"00", "00", "00"}));
     QCOMPARE(popup.config().endTime, QStringLiteral("00:00:00"));
-    QVERIFY(popup.useEndTime());
+    QVERIFY(popup.options()->useEndTime());
     // Unticking keeps the time as it is.
-    popup.setStartOfVideo(false);
-    QVERIFY(!popup.useStartTime());
+    popup.options()->tickStartOfVideo(false);
+    QVERIFY(!popup.options()->useStartTime());
     QCOMPARE(popup.config().startTime, QStringLiteral("00:00:00"));
 }
 
 void TestBrowserController::popup_formatsOfOneKindClearTheOther() {
     DownloadSettingsState popup;
-    popup.setVideoFormat(QStringLiteral("webm"));
-    QCOMPARE(popup.videoFormat(), QStringLiteral("webm"));
+    popup.options()->setVideoFormat(QStringLiteral("webm"));
+    QCOMPARE(popup.options()->videoFormat(), QStringLiteral("webm"));
     popup.chooseAudio();
     QVERIFY(!popup.isVideo());
-    QCOMPARE(popup.audioFormat(), QStringLiteral("mp3"));
+    QCOMPARE(popup.options()->audioFormat(), QStringLiteral("mp3"));
     popup.chooseVideo();
     // WEBM was cleared by the audio format: back on video, MP4 is chosen again.
-    QCOMPARE(popup.videoFormat(), QStringLiteral("mp4"));
-    QCOMPARE(popup.audioFormat(), QString());
-    popup.setAudioFormat(QStringLiteral("wav"));
-    QCOMPARE(popup.videoFormat(), QString());
+    QCOMPARE(popup.options()->videoFormat(), QStringLiteral("mp4"));
+    QCOMPARE(popup.options()->audioFormat(), QString());
+    popup.options()->setAudioFormat(QStringLiteral("wav"));
+    QCOMPARE(popup.options()->videoFormat(), QString());
     QVERIFY(popup.config().dlAudio && !popup.config().dlVideo);
-    popup.setVideoSize(QStringLiteral("1080"));
-    popup.setAudioBitrate(QStringLiteral("320k"));
-    popup.setVideoSize(QStringLiteral("721")); // not a height: ignored
-    QCOMPARE(popup.videoSize(), QStringLiteral("1080"));
-    QCOMPARE(popup.audioBitrate(), QStringLiteral("320k"));
+    popup.options()->setVideoSize(QStringLiteral("1080"));
+    popup.options()->setAudioBitrate(QStringLiteral("320k"));
+    popup.options()->setVideoSize(QStringLiteral("721")); // not a height: ignored
+    QCOMPARE(popup.options()->videoSize(), QStringLiteral("1080"));
+    QCOMPARE(popup.options()->audioBitrate(), QStringLiteral("320k"));
 }
 
 void TestBrowserController::popup_downloadStoresCancelDoesNot() {
@@ -585,7 +587,7 @@ void TestBrowserController::popup_downloadStoresCancelDoesNot() {
     DownloadSettingsState again;
     again.setUrl(QStringLiteral("https://www.youtube.com/watch?v=y"));
     again.chooseVideo();
-    again.setVideoFormat(QStringLiteral("mkv")); // then Cancel
+    again.options()->setVideoFormat(QStringLiteral("mkv")); // then Cancel
     QCOMPARE(objectbox()->getSettingDownload(1), saved);
 }
 
@@ -615,7 +617,7 @@ void TestBrowserController::popup_timePart_data() {
 void TestBrowserController::popup_timePart() {
     QFETCH(QString, text);
     QFETCH(QString, kept);
-    QCOMPARE(DownloadSettingsState::timePart(text), kept);
+    QCOMPARE(DownloadOptionsState::filterTimeBox(text), kept);
 }
 
 QTEST_MAIN(TestBrowserController)

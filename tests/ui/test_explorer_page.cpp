@@ -14,6 +14,7 @@
 #include "provider/download_provider.h"
 #include "provider/home_provider.h"
 #include "router.h"
+#include "screens/explorer_page/download_options_state.h"
 #include "screens/explorer_page/explorer_page_state.h"
 #include "screens/explorer_page/file_list_model.h"
 #include "screens/explorer_page/file_opener.h"
@@ -408,7 +409,7 @@ void TestExplorerPage::timeBox_data() {
 void TestExplorerPage::timeBox() {
     QFETCH(QString, edit);
     QFETCH(QString, box);
-    QCOMPARE(m_page->filterTimeBox(edit), box);
+    QCOMPARE(m_page->options()->filterTimeBox(edit), box);
 }
 
 void TestExplorerPage::download_startsEachLinkAndKeepsWhatIsNoLink_data() {
@@ -530,30 +531,30 @@ void TestExplorerPage::droppedLink_goesIntoTheLinkBox() {
 // ---- options --------------------------------------------------------------------------------
 
 void TestExplorerPage::options_areStoredAndShownAgain() {
-    QSignalSpy shown(m_page.get(), &ExplorerPageState::configChanged);
-    QCOMPARE(m_page->formatLabel(), "MP4");
-    m_page->setAudioFormat(QStringLiteral("wav"));
-    QCOMPARE(m_page->formatLabel(), "WAV");
-    QVERIFY(!m_page->dlVideo());
+    QSignalSpy shown(m_page->options(), &DownloadOptionsState::configChanged);
+    QCOMPARE(m_page->options()->formatLabel(), "MP4");
+    m_page->options()->setAudioFormat(QStringLiteral("wav"));
+    QCOMPARE(m_page->options()->formatLabel(), "WAV");
+    QVERIFY(!m_page->options()->dlVideo());
     std::optional<SettingDownload> stored = objectbox()->getSettingDownload();
     QCOMPARE(stored->aFormat, "wav");
     QCOMPARE(stored->vFormat, std::nullopt);
     QVERIFY(stored->dlAudio && !stored->dlVideo);
-    m_page->setAudioBitrate(QStringLiteral("192k"));
-    m_page->setVideoFormat(QStringLiteral("mkv"));
-    QCOMPARE(m_page->formatLabel(), "MKV");
-    QVERIFY(m_page->dlVideo());
-    m_page->setVideoSize(QStringLiteral("1080"));
-    m_page->setVideoSize(QStringLiteral("999")); // no such height: nothing changes
+    m_page->options()->setAudioBitrate(QStringLiteral("192k"));
+    m_page->options()->setVideoFormat(QStringLiteral("mkv"));
+    QCOMPARE(m_page->options()->formatLabel(), "MKV");
+    QVERIFY(m_page->options()->dlVideo());
+    m_page->options()->setVideoSize(QStringLiteral("1080"));
+    m_page->options()->setVideoSize(QStringLiteral("999")); // no such height: nothing changes
     QVERIFY(shown.count() >= 4);
     // What is stored is shown again by a page made later (after a restart).
     DownloadRequests later(m_ui->queue.get(), m_ui->settings.get());
     ExplorerPageState again({objectbox(), &later, m_ui->downloads.get(), m_ui->home.get(),
                              m_ui->router.get(), nullptr, nullptr});
-    QCOMPARE(again.videoFormat(), "mkv");
-    QCOMPARE(again.audioFormat(), "");
-    QCOMPARE(again.videoSize(), "1080");
-    QCOMPARE(again.audioBitrate(), "192k");
+    QCOMPARE(again.options()->videoFormat(), "mkv");
+    QCOMPARE(again.options()->audioFormat(), "");
+    QCOMPARE(again.options()->videoSize(), "1080");
+    QCOMPARE(again.options()->audioBitrate(), "192k");
     // The next request is made with them.
     m_page->onDowload(QStringLiteral("https://a.example/v"));
     const QList<ZirFile> made = objectbox()->getAllFiles();
@@ -591,40 +592,40 @@ void TestExplorerPage::options_qualityBoxOffersTheKindDownloaded() {
     QFETCH(QString, audio);
     TranslationManager english;
     if (format == QLatin1String("mp3"))
-        m_page->setAudioFormat(format);
+        m_page->options()->setAudioFormat(format);
     else
-        m_page->setVideoFormat(format);
-    QCOMPARE(m_page->qualityEntries(), entries);
-    QCOMPARE(m_page->qualityIndex(), current);
+        m_page->options()->setVideoFormat(format);
+    QCOMPARE(m_page->options()->qualityEntries(), entries);
+    QCOMPARE(m_page->options()->qualityIndex(), current);
 
-    QSignalSpy shown(m_page.get(), &ExplorerPageState::configChanged);
-    m_page->chooseQuality(pick);
-    QCOMPARE(m_page->qualityIndex(), pick);
-    QCOMPARE(m_page->videoSize(), video);
-    QCOMPARE(m_page->audioBitrate(), audio);
+    QSignalSpy shown(m_page->options(), &DownloadOptionsState::configChanged);
+    m_page->options()->chooseQuality(pick);
+    QCOMPARE(m_page->options()->qualityIndex(), pick);
+    QCOMPARE(m_page->options()->videoSize(), video);
+    QCOMPARE(m_page->options()->audioBitrate(), audio);
     const std::optional<SettingDownload> stored = objectbox()->getSettingDownload();
     QCOMPARE(stored->vSize, video);
     QCOMPARE(stored->aBitrate, audio);
     // A place outside the box changes nothing.
     const int before = int(shown.count());
     for (int outside : {-1, int(entries.size())})
-        m_page->chooseQuality(outside);
+        m_page->options()->chooseQuality(outside);
     QCOMPARE(shown.count(), before);
-    QCOMPARE(m_page->qualityIndex(), pick);
+    QCOMPARE(m_page->options()->qualityIndex(), pick);
 }
 
 void TestExplorerPage::options_qualityCaptionFollowsTheLanguage() {
     TranslationManager english;
-    QCOMPARE(m_page->qualityEntries().first(), "Video Quality: 144");
-    QSignalSpy changed(m_page.get(), &ExplorerPageState::qualityEntriesChanged);
+    QCOMPARE(m_page->options()->qualityEntries().first(), "Video Quality: 144");
+    QSignalSpy changed(m_page->options(), &DownloadOptionsState::qualityEntriesChanged);
     {
         TranslationManager texts;
         changed.clear();
         texts.apply({QStringLiteral("de"), {}});
         QVERIFY(changed.count() >= 1); // the box reads its entries again
-        QCOMPARE(m_page->qualityEntries().first(), "Videoqualität: 144");
+        QCOMPARE(m_page->options()->qualityEntries().first(), "Videoqualität: 144");
     }
-    QCOMPARE(m_page->qualityEntries().first(), "Video Quality: 144");
+    QCOMPARE(m_page->options()->qualityEntries().first(), "Video Quality: 144");
 }
 
 void TestExplorerPage::options_savingKeepsTheSearch() {
@@ -634,7 +635,7 @@ void TestExplorerPage::options_savingKeepsTheSearch() {
     m_page->setSearchText(QStringLiteral("cat"));
     m_page->applySearch();
     QCOMPARE(titlesOf(files()), QStringList{"Cats"});
-    m_page->setAudioFormat(QStringLiteral("mp3"));
+    m_page->options()->setAudioFormat(QStringLiteral("mp3"));
     QCOMPARE(m_page->searchText(), "cat");
     QCOMPARE(titlesOf(files()), QStringList{"Cats"});
     // Another folder empties it.
@@ -651,7 +652,7 @@ void TestExplorerPage::trim_storesOnlyARangeThatKeepsSomething() {
         TrimRange stored;
         bool refused;
     };
-    ExplorerPageState &page = *m_page;
+    DownloadOptionsState &page = *m_page->options();
     const QString zero = QStringLiteral("00:00:00");
     const std::vector<Step> steps{
         {"start typed: 00:00:10 unticks Start of video",

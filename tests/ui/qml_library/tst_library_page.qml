@@ -116,8 +116,8 @@ TestCase {
         tryVerify(() => flyout.opened)
         mouseClick(find(flyout.contentItem, "audioFormat:mp3"))
         tryVerify(() => !flyout.visible)
-        compare(ExplorerPage.audioFormat, "mp3")
-        compare(ExplorerPage.videoFormat, "")
+        compare(ExplorerPage.options.audioFormat, "mp3")
+        compare(ExplorerPage.options.videoFormat, "")
         compare(content("formatLabel").text, "MP3")
 
         const seen = startAndWatch(() => mouseClick(content("downloadButton")))
@@ -137,7 +137,7 @@ TestCase {
     }
 
     function test_c_pauseAndResumeAThrottledDownloadFromItsRow() {
-        ExplorerPage.setVideoFormat("mp4")
+        ExplorerPage.options.setVideoFormat("mp4")
         // A link handed over the way the clipboard notice does it lands in the box.
         const link = Fixtures.url("/slow/long.mp4?rate=250000")
         DownloadProvider.linkText = link
@@ -191,10 +191,10 @@ TestCase {
         // Choosing another format keeps the search.
         typeText("long")
         tryCompare(ExplorerPage.files, "totalCount", 1, 3000)
-        ExplorerPage.setAudioFormat("m4a")
+        ExplorerPage.options.setAudioFormat("m4a")
         compare(search.text, "long")
         compare(ExplorerPage.files.totalCount, 1)
-        ExplorerPage.setVideoFormat("mp4")
+        ExplorerPage.options.setVideoFormat("mp4")
     }
 
     function test_e_trimFlyoutShowsTheCutAndRefusesAnEmptyOne() {
@@ -206,21 +206,21 @@ TestCase {
         startSeconds.forceActiveFocus()
         typeText("10")
         compare(startSeconds.text, "10")
-        compare(ExplorerPage.trimFrom, "00:00:10")
+        compare(ExplorerPage.options.trimFrom, "00:00:10")
         tryVerify(() => !find(flyout.contentItem, "startOfVideo").checked)
         verify(content("trimInForce").visible)
         verify(content("trimInForce").text.indexOf("00:00:10") >= 0, content("trimInForce").text)
         // "End of video" unticked at 00:00:00 would keep nothing: refused, and said so.
         mouseClick(find(flyout.contentItem, "endOfVideo"))
-        verify(ExplorerPage.trimRefused)
+        verify(ExplorerPage.options.trimRefused)
         compare(find(flyout.contentItem, "trimCaption").text, "The start must be before the end")
-        compare(ExplorerPage.trimTo, "")
+        compare(ExplorerPage.options.trimTo, "")
         const endField = find(flyout.contentItem, "endTimeField")
         const endMinutes = find(endField, "timeBox:minutes")
         endMinutes.forceActiveFocus()
         typeText("1")
-        verify(!ExplorerPage.trimRefused)
-        compare(ExplorerPage.trimTo, "00:01:00")
+        verify(!ExplorerPage.options.trimRefused)
+        compare(ExplorerPage.options.trimTo, "00:01:00")
         // Letters change nothing; a number above 59 becomes 59.
         typeText("x")
         compare(endMinutes.text, "01")
@@ -231,7 +231,7 @@ TestCase {
         // Back to the whole media for the tests that follow.
         mouseClick(find(flyout.contentItem, "startOfVideo"))
         mouseClick(find(flyout.contentItem, "endOfVideo"))
-        verify(!ExplorerPage.trimInForce)
+        verify(!ExplorerPage.options.trimInForce)
         verify(!content("trimInForce").visible)
         keyClick(Qt.Key_Escape) // the Esc key does not close this flyout
         verify(flyout.opened)

@@ -23,10 +23,10 @@ Dialog {
     padding: 20
     title: qsTrId("downloadSettings")
 
-    onAboutToShow: options.url = root.url
+    onAboutToShow: settings.url = root.url
 
     DownloadSettingsState {
-        id: options
+        id: settings
     }
 
     background: Rectangle {
@@ -64,7 +64,7 @@ Dialog {
                     Image {
                         id: thumbnail
                         anchors.fill: parent
-                        source: options.thumbnailUrl
+                        source: settings.thumbnailUrl
                         fillMode: Image.PreserveAspectCrop
                         visible: status === Image.Ready
                     }
@@ -84,7 +84,7 @@ Dialog {
                     Text {
                         objectName: "popupUrl"
                         Layout.fillWidth: true
-                        text: options.url
+                        text: settings.url
                         textFormat: Text.PlainText
                         elide: Text.ElideRight
                         maximumLineCount: 1
@@ -103,51 +103,51 @@ Dialog {
                 Choice {
                     objectName: "chooseVideo"
                     text: "Video"
-                    chosen: options.isVideo
+                    chosen: settings.isVideo
                     light: true
-                    onClicked: options.chooseVideo()
+                    onClicked: settings.chooseVideo()
                 }
                 Choice {
                     objectName: "chooseAudio"
                     text: "Audio"
-                    chosen: !options.isVideo
+                    chosen: !settings.isVideo
                     light: true
-                    onClicked: options.chooseAudio()
+                    onClicked: settings.chooseAudio()
                 }
             }
 
             Label {
-                text: options.isVideo ? "Video Format" : "Audio Format"
+                text: settings.isVideo ? "Video Format" : "Audio Format"
             }
             Flow {
                 Layout.fillWidth: true
                 spacing: 8
                 Repeater {
-                    model: options.isVideo ? options.videoFormats : options.audioFormats
+                    model: settings.isVideo ? settings.options.videoFormats : settings.options.audioFormats
                     delegate: Choice {
                         required property string modelData
                         objectName: "format:" + modelData
                         text: modelData.toUpperCase()
-                        chosen: modelData === (options.isVideo ? options.videoFormat : options.audioFormat)
-                        onClicked: options.isVideo ? options.setVideoFormat(modelData) : options.setAudioFormat(modelData)
+                        chosen: modelData === (settings.isVideo ? settings.options.videoFormat : settings.options.audioFormat)
+                        onClicked: settings.isVideo ? settings.options.setVideoFormat(modelData) : settings.options.setAudioFormat(modelData)
                     }
                 }
             }
 
             Label {
-                text: options.isVideo ? qsTrId("videoQuality") : qsTrId("audioQuality")
+                text: settings.isVideo ? qsTrId("videoQuality") : qsTrId("audioQuality")
             }
             Flow {
                 Layout.fillWidth: true
                 spacing: 8
                 Repeater {
-                    model: options.isVideo ? options.videoSizes : options.audioBitrates
+                    model: settings.isVideo ? settings.options.videoSizes : settings.options.audioBitrates
                     delegate: Choice {
                         required property string modelData
                         objectName: "quality:" + modelData
-                        text: modelData + (options.isVideo ? "p" : "bps")
-                        chosen: modelData === (options.isVideo ? options.videoSize : options.audioBitrate)
-                        onClicked: options.isVideo ? options.setVideoSize(modelData) : options.setAudioBitrate(modelData)
+                        text: modelData + (settings.isVideo ? "p" : "bps")
+                        chosen: modelData === (settings.isVideo ? settings.options.videoSize : settings.options.audioBitrate)
+                        onClicked: settings.isVideo ? settings.options.setVideoSize(modelData) : settings.options.setAudioBitrate(modelData)
                     }
                 }
             }
@@ -158,12 +158,12 @@ Dialog {
             CheckBox {
                 objectName: "includeSubtitles"
                 text: qsTrId("includeSubtitles")
-                checked: options.dlSubtitles
-                onToggled: options.setSubtitles(checked)
+                checked: settings.dlSubtitles
+                onToggled: settings.setSubtitles(checked)
             }
 
             ColumnLayout {
-                visible: options.isVideo
+                visible: settings.isVideo
                 spacing: 8
                 Label {
                     text: qsTrId("trimVideo")
@@ -175,15 +175,15 @@ Dialog {
                     }
                     TimeBoxes {
                         objectName: "startTime"
-                        parts: options.startParts
-                        normalize: text => options.timePart(text)
-                        onEdited: (h, m, s) => options.setStartParts(h, m, s)
+                        parts: settings.options.startParts
+                        normalize: text => settings.options.filterTimeBox(text)
+                        onEdited: (h, m, s) => settings.options.reportStartParts(h, m, s)
                     }
                     CheckBox {
                         objectName: "startOfVideo"
                         text: qsTrId("startOfVideo")
-                        checked: options.useStartTime
-                        onToggled: options.setStartOfVideo(checked)
+                        checked: settings.options.useStartTime
+                        onToggled: settings.options.tickStartOfVideo(checked)
                     }
                 }
                 RowLayout {
@@ -193,15 +193,15 @@ Dialog {
                     }
                     TimeBoxes {
                         objectName: "endTime"
-                        parts: options.endParts
-                        normalize: text => options.timePart(text)
-                        onEdited: (h, m, s) => options.setEndParts(h, m, s)
+                        parts: settings.options.endParts
+                        normalize: text => settings.options.filterTimeBox(text)
+                        onEdited: (h, m, s) => settings.options.reportEndParts(h, m, s)
                     }
                     CheckBox {
                         objectName: "endOfVideo"
                         text: qsTrId("endOfVideo")
-                        checked: options.useEndTime
-                        onToggled: options.setEndOfVideo(checked)
+                        checked: settings.options.useEndTime
+                        onToggled: settings.options.tickEndOfVideo(checked)
                     }
                 }
             }
@@ -226,8 +226,8 @@ Dialog {
             text: qsTrId("download")
             filled: true
             onClicked: {
-                options.saveSettings()
-                root.download(options.url)
+                settings.saveSettings()
+                root.download(settings.url)
             }
         }
     }

@@ -59,21 +59,21 @@ Popup {
         FormatColumn {
             title: qsTrId("videoFormat")
             kind: "videoFormat"
-            values: ExplorerPage.videoFormats
-            chosen: ExplorerPage.videoFormat
+            values: ExplorerPage.options.videoFormats
+            chosen: ExplorerPage.options.videoFormat
             onPicked: function (value) {
                 root.close()
-                ExplorerPage.setVideoFormat(value)
+                ExplorerPage.options.setVideoFormat(value)
             }
         }
         FormatColumn {
             title: qsTrId("audioFormat")
             kind: "audioFormat"
-            values: ExplorerPage.audioFormats
-            chosen: ExplorerPage.audioFormat
+            values: ExplorerPage.options.audioFormats
+            chosen: ExplorerPage.options.audioFormat
             onPicked: function (value) {
                 root.close()
-                ExplorerPage.setAudioFormat(value)
+                ExplorerPage.options.setAudioFormat(value)
             }
         }
     }

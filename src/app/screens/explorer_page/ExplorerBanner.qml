@@ -135,9 +135,9 @@ Item {
             }
             Text {
                 objectName: "trimInForce"
-                visible: ExplorerPage.trimInForce
-                text: "✂ " + qsTrId("convertFrom") + ": " + (ExplorerPage.trimFrom !== "" ? ExplorerPage.trimFrom : qsTrId("startOfVideo"))
-                      + "  –  " + qsTrId("convertTo") + ": " + (ExplorerPage.trimTo !== "" ? ExplorerPage.trimTo : qsTrId("endOfVideo"))
+                visible: ExplorerPage.options.trimInForce
+                text: "✂ " + qsTrId("convertFrom") + ": " + (ExplorerPage.options.trimFrom !== "" ? ExplorerPage.options.trimFrom : qsTrId("startOfVideo"))
+                      + "  –  " + qsTrId("convertTo") + ": " + (ExplorerPage.options.trimTo !== "" ? ExplorerPage.options.trimTo : qsTrId("endOfVideo"))
                 font.pixelSize: 13
                 color: "#ffffff"
             }

@@ -82,7 +82,7 @@ Rectangle {
             id: formatButton
             objectName: "formatButton"
             Layout.fillHeight: true
-            label: ExplorerPage.formatLabel !== "" ? ExplorerPage.formatLabel : Translations.upper(qsTrId("format"))
+            label: ExplorerPage.options.formatLabel !== "" ? ExplorerPage.options.formatLabel : Translations.upper(qsTrId("format"))
             onClicked: root.formatClicked()
         }
     }

@@ -22,13 +22,13 @@ Popup {
     }
 
     onAboutToShow: {
-        ExplorerPage.beginTrimEdit()
+        ExplorerPage.options.beginTrimEdit()
         DownloadExtras.open()
-        startField.setTime(ExplorerPage.startTime)
-        endField.setTime(ExplorerPage.endTime)
-        startBox.checked = ExplorerPage.useStartTime
-        endBox.checked = ExplorerPage.useEndTime
-        quality.currentIndex = ExplorerPage.qualityIndex
+        startField.setTime(ExplorerPage.options.startTime)
+        endField.setTime(ExplorerPage.options.endTime)
+        startBox.checked = ExplorerPage.options.useStartTime
+        endBox.checked = ExplorerPage.options.useEndTime
+        quality.currentIndex = ExplorerPage.options.qualityIndex
     }
 
     background: Rectangle {
@@ -45,10 +45,10 @@ Popup {
             id: quality
             objectName: "qualityBox"
             Layout.preferredWidth: 430
-            model: ExplorerPage.qualityEntries
+            model: ExplorerPage.options.qualityEntries
             onActivated: function (index) {
                 root.close()
-                ExplorerPage.chooseQuality(index)
+                ExplorerPage.options.chooseQuality(index)
             }
         }
 
@@ -63,9 +63,9 @@ Popup {
             TimeInputField {
                 id: startField
                 objectName: "startTimeField"
-                refused: ExplorerPage.trimRefused
+                refused: ExplorerPage.options.trimRefused
                 onTimeChanged: function (time) {
-                    ExplorerPage.reportStartTime(time)
+                    ExplorerPage.options.reportStartTime(time)
                     Qt.callLater(() => startBox.checked = time === "00:00:00")
                 }
             }
@@ -74,7 +74,7 @@ Popup {
                 objectName: "startOfVideo"
                 text: qsTrId("startOfVideo")
                 onToggled: {
-                    ExplorerPage.tickStartOfVideo(startBox.checked)
+                    ExplorerPage.options.tickStartOfVideo(startBox.checked)
                     if (startBox.checked)
                         startField.setTime("00:00:00")
                 }
@@ -85,8 +85,8 @@ Popup {
             objectName: "trimCaption"
             Layout.fillWidth: true
             horizontalAlignment: Text.AlignHCenter
-            text: ExplorerPage.trimRefused ? qsTrId("startAfterEnd") : "hour   /  minute  /  second"
-            color: ExplorerPage.trimRefused ? AppTheme.errorTextColor : AppTheme.secondaryTextColor
+            text: ExplorerPage.options.trimRefused ? qsTrId("startAfterEnd") : "hour   /  minute  /  second"
+            color: ExplorerPage.options.trimRefused ? AppTheme.errorTextColor : AppTheme.secondaryTextColor
             font.pixelSize: 12
         }
 
@@ -101,9 +101,9 @@ Popup {
             TimeInputField {
                 id: endField
                 objectName: "endTimeField"
-                refused: ExplorerPage.trimRefused
+                refused: ExplorerPage.options.trimRefused
                 onTimeChanged: function (time) {
-                    ExplorerPage.reportEndTime(time)
+                    ExplorerPage.options.reportEndTime(time)
                     Qt.callLater(() => endBox.checked = time === "00:00:00")
                 }
             }
@@ -112,7 +112,7 @@ Popup {
                 objectName: "endOfVideo"
                 text: qsTrId("endOfVideo")
                 onToggled: {
-                    ExplorerPage.tickEndOfVideo(endBox.checked)
+                    ExplorerPage.options.tickEndOfVideo(endBox.checked)
                     if (endBox.checked)
                         endField.setTime("00:00:00")
                 }

@@ -16,7 +16,7 @@ RowLayout {
     signal timeChanged(string time)
 
     function setTime(time) {
-        const boxes = ExplorerPage.timeBoxes(time)
+        const boxes = ExplorerPage.options.timeBoxes(time)
         root.hours = boxes[0]
         root.minutes = boxes[1]
         root.seconds = boxes[2]
@@ -39,7 +39,7 @@ RowLayout {
             text: root[modelData]
             color: root.refused ? AppTheme.errorTextColor : AppTheme.primaryTextColor
             onTextEdited: {
-                const filtered = ExplorerPage.filterTimeBox(box.text)
+                const filtered = ExplorerPage.options.filterTimeBox(box.text)
                 root[box.modelData] = filtered
                 box.text = Qt.binding(() => root[box.modelData])
                 box.cursorPosition = box.text.length

@@ -5,14 +5,12 @@
 #include "data/store.h"
 #include "domain/services/download_requests.h"
 #include "domain/services/live_progress.h"
-#include "l10n/language_watch.h"
 #include "provider/download_provider.h"
 #include "provider/home_provider.h"
 #include "router.h"
 #include "screens/explorer_page/file_list_model.h"
 #include "screens/explorer_page/file_opener.h"
 #include "screens/explorer_page/input_filters.h"
-#include "screens/explorer_page/quality_choice.h"
 #include "shell/failure_cause.h"
 #include "utils/link_list.h"
 #include "utils/site_cookies.h"
@@ -35,25 +33,18 @@ bool allLinks(const QStringList &links) {
 ExplorerPageState::ExplorerPageState(Services services, QObject *parent)
     : QObject(parent), m_services(services),
       m_files(new FileListModel(services.store, services.live, this)),
-      m_playlist(new PlaylistPickerModel(this)) {
+      m_playlist(new PlaylistPickerModel(this)),
+      m_options(new DownloadOptionsState(services.requests, services.store, this)) {
     m_searchTimer.setSingleShot(true);
     m_searchTimer.setInterval(searchDelayMs);
     connect(&m_searchTimer, &QTimer::timeout, this, &ExplorerPageState::applySearch);
     connect(m_files, &FileListModel::totalCountChanged, this, &ExplorerPageState::totalChanged);
-    connect(this, &ExplorerPageState::configChanged, this,
-            &ExplorerPageState::qualityEntriesChanged);
-    if (LanguageWatch *watch = LanguageWatch::instance())
-        connect(watch, &LanguageWatch::changed, this, &ExplorerPageState::qualityEntriesChanged);
     if (ObjectBox *box = m_services.store) {
         for (auto signal :
              {&ObjectBox::folderAdded, &ObjectBox::folderChanged, &ObjectBox::folderRemoved})
             connect(box, signal, this, &ExplorerPageState::followFolders);
-        // Any option saved (here, or by the browser's popup) is shown; the search stays.
-        connect(box, &ObjectBox::settingDownloadChanged, this, &ExplorerPageState::configReloaded);
     }
     if (DownloadRequests *requests = m_services.requests) {
-        m_trimDraft = {requests->config().startTime, requests->config().endTime,
-                       requests->config().useStartTime, requests->config().useEndTime};
         // A link whose information could not be read says why, then asks for the notice.
         connect(requests, &DownloadRequests::informationFailed, this,
                 [this](const ZirFile &, const QString &error) { m_failedLinkError = error; });
@@ -314,231 +305,6 @@ void ExplorerPageState::moveDownloadPane() {
         return;
     m_services.home->onTopIndexChanged(std::nullopt);
     m_services.router->go(download);
-}
-
-// ---- options --------------------------------------------------------------------------------
-
-namespace {
-const SettingDownloadMapper &defaultConfig() {
-    static const SettingDownloadMapper config;
-    return config;
-}
-} // namespace
-
-const SettingDownloadMapper &ExplorerPageState::config() const {
-    return m_services.requests ? m_services.requests->config() : defaultConfig();
-}
-
-QString ExplorerPageState::videoFormat() const {
-    return config().vFormat ? enumValue(*config().vFormat) : QString();
-}
-
-QString ExplorerPageState::audioFormat() const {
-    return config().aFormat ? enumValue(*config().aFormat) : QString();
-}
-
-QString ExplorerPageState::formatLabel() const {
-    const QString value = !videoFormat().isEmpty() ? videoFormat() : audioFormat();
-    return value.toUpper();
-}
-
-bool ExplorerPageState::dlVideo() const {
-    return config().dlVideo;
-}
-
-QString ExplorerPageState::videoSize() const {
-    return enumValue(config().vSize);
-}
-
-QString ExplorerPageState::audioBitrate() const {
-    return enumValue(config().aBitrate);
-}
-
-QString ExplorerPageState::startTime() const {
-    return config().startTime;
-}
-
-QString ExplorerPageState::endTime() const {
-    return config().endTime;
-}
-
-bool ExplorerPageState::useStartTime() const {
-    return config().useStartTime;
-}
-
-bool ExplorerPageState::useEndTime() const {
-    return config().useEndTime;
-}
-
-bool ExplorerPageState::trimInForce() const {
-    return !config().useStartTime || !config().useEndTime;
-}
-
-QString ExplorerPageState::trimFrom() const {
-    return config().useStartTime ? QString() : config().startTime;
-}
-
-QString ExplorerPageState::trimTo() const {
-    return config().useEndTime ? QString() : config().endTime;
-}
-
-QStringList ExplorerPageState::videoFormats() const {
-    return enumValues<VideoFormat>();
-}
-
-QStringList ExplorerPageState::audioFormats() const {
-    return enumValues<AudioFormat>();
-}
-
-QStringList ExplorerPageState::videoSizes() const {
-    return enumValues<VideoSize>();
-}
-
-QStringList ExplorerPageState::audioBitrates() const {
-    return enumValues<AudioBitrate>();
-}
-
-void ExplorerPageState::changeConfig(const std::function<void(SettingDownloadMapper &)> &change) {
-    DownloadRequests *requests = m_services.requests;
-    if (!requests)
-        return;
-    SettingDownloadMapper config = requests->config();
-    change(config);
-    requests->setConfig(config);
-    requests->saveSetting(); // the store announces it; configReloaded shows it
-}
-
-void ExplorerPageState::configReloaded() {
-    if (m_services.requests) {
-        const SettingDownloadMapper &config = m_services.requests->config();
-        m_trimDraft = {config.startTime, config.endTime, config.useStartTime, config.useEndTime};
-    }
-    setTrimRefused(false);
-    emit configChanged();
-}
-
-void ExplorerPageState::setVideoFormat(const QString &value) {
-    const std::optional<VideoFormat> format = enumFromValue<VideoFormat>(value);
-    if (!format)
-        return;
-    changeConfig([&](SettingDownloadMapper &c) {
-        c = c.set({.dlVideo = true, .dlAudio = false, .vFormat = *format});
-    });
-}
-
-void ExplorerPageState::setAudioFormat(const QString &value) {
-    const std::optional<AudioFormat> format = enumFromValue<AudioFormat>(value);
-    if (!format)
-        return;
-    changeConfig([&](SettingDownloadMapper &c) {
-        c = c.set({.dlVideo = false, .dlAudio = true, .aFormat = *format});
-    });
-}
-
-void ExplorerPageState::setVideoSize(const QString &value) {
-    if (const std::optional<VideoSize> size = enumFromValue<VideoSize>(value))
-        changeConfig([&](SettingDownloadMapper &c) { c.vSize = *size; });
-}
-
-void ExplorerPageState::setAudioBitrate(const QString &value) {
-    if (const std::optional<AudioBitrate> bitrate = enumFromValue<AudioBitrate>(value))
-        changeConfig([&](SettingDownloadMapper &c) { c.aBitrate = *bitrate; });
-}
-
-QStringList ExplorerPageState::qualityEntries() const {
-    return quality_choice::entries(config());
-}
-
-int ExplorerPageState::qualityIndex() const {
-    return quality_choice::currentIndex(config());
-}
-
-void ExplorerPageState::chooseQuality(int index) {
-    if (const auto chosen = quality_choice::chosen(config(), index))
-        changeConfig([&](SettingDownloadMapper &c) { c = *chosen; });
-}
-
-void ExplorerPageState::setTrimRefused(bool refused) {
-    if (refused == m_trimRefused)
-        return;
-    m_trimRefused = refused;
-    emit trimRefusedChanged();
-}
-
-void ExplorerPageState::beginTrimEdit() {
-    configReloaded();
-}
-
-// The flyout's copy changes; it is stored when it keeps something, and refused otherwise (the
-// stored cut, and the banner, stay as they were).
-void ExplorerPageState::changeTrim(const std::function<void(TrimRange &)> &change) {
-    change(m_trimDraft);
-    if (!m_trimDraft.isAccepted()) {
-        setTrimRefused(true);
-        return;
-    }
-    const TrimRange accepted = m_trimDraft;
-    changeConfig([&](SettingDownloadMapper &c) {
-        c.startTime = accepted.startTime;
-        c.endTime = accepted.endTime;
-        c.useStartTime = accepted.useStartTime;
-        c.useEndTime = accepted.useEndTime;
-    });
-    setTrimRefused(false);
-}
-
-void ExplorerPageState::setStartTime(const QString &time) {
-    changeTrim([&](TrimRange &t) { t.startTime = time; });
-}
-
-void ExplorerPageState::setEndTime(const QString &time) {
-    changeTrim([&](TrimRange &t) { t.endTime = time; });
-}
-
-void ExplorerPageState::setUseStartTime(bool use) {
-    changeTrim([&](TrimRange &t) { t.useStartTime = use; });
-}
-
-void ExplorerPageState::setUseEndTime(bool use) {
-    changeTrim([&](TrimRange &t) { t.useEndTime = use; });
-}
-
-void ExplorerPageState::reportStartTime(const QString &time) {
-    changeTrim([&](TrimRange &t) {
-        t.useStartTime = time == QLatin1String("00:00:00");
-        t.startTime = time;
-    });
-}
-
-void ExplorerPageState::reportEndTime(const QString &time) {
-    changeTrim([&](TrimRange &t) {
-        t.useEndTime = time == QLatin1String("00:00:00");
-        t.endTime = time;
-    });
-}
-
-void ExplorerPageState::tickStartOfVideo(bool ticked) {
-    changeTrim([&](TrimRange &t) {
-        t.useStartTime = ticked;
-        if (ticked)
-            t.startTime = QStringLiteral("00:00:00");
-    });
-}
-
-void ExplorerPageState::tickEndOfVideo(bool ticked) {
-    changeTrim([&](TrimRange &t) {
-        t.useEndTime = ticked;
-        if (ticked)
-            t.endTime = QStringLiteral("00:00:00");
-    });
-}
-
-QString ExplorerPageState::filterTimeBox(const QString &text) const {
-    return timeBoxText(text);
-}
-
-QStringList ExplorerPageState::timeBoxes(const QString &time) const {
-    return timeBoxesOf(time);
 }
 
 // ---- folders --------------------------------------------------------------------------------

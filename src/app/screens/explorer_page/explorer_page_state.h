@@ -3,9 +3,9 @@
 #include "data/dto/file.h"
 #include "domain/model/download_setting_mapper.h"
 #include "domain/model/metadata.h"
+#include "screens/explorer_page/download_options_state.h"
 #include "screens/explorer_page/file_list_model.h"
 #include "screens/explorer_page/playlist_picker_model.h"
-#include "screens/explorer_page/trim_range.h"
 
 #include <QElapsedTimer>
 #include <QObject>
@@ -14,7 +14,6 @@
 #include <QUrl>
 #include <QVariantList>
 
-#include <functional>
 #include <optional>
 
 class DownloadProvider;
@@ -48,33 +47,8 @@ class ExplorerPageState final : public QObject {
     Q_PROPERTY(QString searchText READ searchText WRITE setSearchText NOTIFY searchTextChanged)
     Q_PROPERTY(bool linkRefused READ linkRefused NOTIFY linkRefusedChanged)
     Q_PROPERTY(bool busy READ busy NOTIFY busyChanged)
-
-    // The options in force, as stored.
-    Q_PROPERTY(QString videoFormat READ videoFormat NOTIFY configChanged)
-    Q_PROPERTY(QString audioFormat READ audioFormat NOTIFY configChanged)
-    Q_PROPERTY(QString formatLabel READ formatLabel NOTIFY configChanged)
-    Q_PROPERTY(bool dlVideo READ dlVideo NOTIFY configChanged)
-    Q_PROPERTY(QString videoSize READ videoSize NOTIFY configChanged)
-    Q_PROPERTY(QString audioBitrate READ audioBitrate NOTIFY configChanged)
-    // The quality box: video heights or audio bitrates, by the kind downloaded.
-    Q_PROPERTY(QStringList qualityEntries READ qualityEntries NOTIFY qualityEntriesChanged)
-    Q_PROPERTY(int qualityIndex READ qualityIndex NOTIFY configChanged)
-    Q_PROPERTY(QString startTime READ startTime NOTIFY configChanged)
-    Q_PROPERTY(QString endTime READ endTime NOTIFY configChanged)
-    Q_PROPERTY(bool useStartTime READ useStartTime NOTIFY configChanged)
-    Q_PROPERTY(bool useEndTime READ useEndTime NOTIFY configChanged)
-    // The cut that applies to every later download, for the banner: the times in force, ""
-    // for the media's own start or end.
-    Q_PROPERTY(bool trimInForce READ trimInForce NOTIFY configChanged)
-    Q_PROPERTY(QString trimFrom READ trimFrom NOTIFY configChanged)
-    Q_PROPERTY(QString trimTo READ trimTo NOTIFY configChanged)
-    // The flyout's last change was refused (its start lies at or after its end).
-    Q_PROPERTY(bool trimRefused READ trimRefused NOTIFY trimRefusedChanged)
-
-    Q_PROPERTY(QStringList videoFormats READ videoFormats CONSTANT)
-    Q_PROPERTY(QStringList audioFormats READ audioFormats CONSTANT)
-    Q_PROPERTY(QStringList videoSizes READ videoSizes CONSTANT)
-    Q_PROPERTY(QStringList audioBitrates READ audioBitrates CONSTANT)
+    // The download options of the banner and its flyouts, stored at once.
+    Q_PROPERTY(DownloadOptionsState *options READ options CONSTANT)
 public:
     struct Services {
         ObjectBox *store = nullptr;
@@ -139,49 +113,7 @@ public:
     Q_INVOKABLE void onDowload(const QString &url);
     bool busy() const;
 
-    // Download options; each change is stored at once.
-    QString videoFormat() const;
-    QString audioFormat() const;
-    QString formatLabel() const;
-    bool dlVideo() const;
-    QString videoSize() const;
-    QString audioBitrate() const;
-    QString startTime() const;
-    QString endTime() const;
-    bool useStartTime() const;
-    bool useEndTime() const;
-    bool trimInForce() const;
-    QString trimFrom() const;
-    QString trimTo() const;
-    bool trimRefused() const { return m_trimRefused; }
-    QStringList videoFormats() const;
-    QStringList audioFormats() const;
-    QStringList videoSizes() const;
-    QStringList audioBitrates() const;
-
-    Q_INVOKABLE void setVideoFormat(const QString &value);
-    Q_INVOKABLE void setAudioFormat(const QString &value);
-    Q_INVOKABLE void setVideoSize(const QString &value);
-    Q_INVOKABLE void setAudioBitrate(const QString &value);
-    QStringList qualityEntries() const;
-    int qualityIndex() const;
-    Q_INVOKABLE void chooseQuality(int index);
-    // The more-settings flyout edits its own copy of the cut, which starts from the stored
-    // one; every change that leaves the start before the end is stored, others are refused.
-    Q_INVOKABLE void beginTrimEdit();
-    Q_INVOKABLE void setStartTime(const QString &time);
-    Q_INVOKABLE void setEndTime(const QString &time);
-    Q_INVOKABLE void setUseStartTime(bool use);
-    Q_INVOKABLE void setUseEndTime(bool use);
-    // What a time field reports: the time, and "Start of video" ticked exactly for 00:00:00.
-    Q_INVOKABLE void reportStartTime(const QString &time);
-    Q_INVOKABLE void reportEndTime(const QString &time);
-    // Ticking "Start of video" ("End of video") sets the time to 00:00:00 as well.
-    Q_INVOKABLE void tickStartOfVideo(bool ticked);
-    Q_INVOKABLE void tickEndOfVideo(bool ticked);
-    Q_INVOKABLE QString filterTimeBox(const QString &text) const;
-    Q_INVOKABLE QStringList timeBoxes(const QString &time) const;
-    const TrimRange &trimDraft() const { return m_trimDraft; }
+    DownloadOptionsState *options() const { return m_options; }
 
     // Folders
     Q_INVOKABLE void handleAddFolder(const QString &name);
@@ -224,9 +156,6 @@ signals:
     void searchTextChanged();
     void linkRefusedChanged();
     void busyChanged();
-    void configChanged();
-    void qualityEntriesChanged();
-    void trimRefusedChanged();
     // Hooks of the notices, the playlist picker and the file menu.
     // `failureText`: what went wrong in plain words, or empty when that is not known.
     void linkErrorDialogRequested(const QString &failureText);
@@ -248,18 +177,13 @@ signals:
     void copiedToClipboard();
 
 private:
-    const SettingDownloadMapper &config() const;
     void requestSignIn(const ZirFile &file);
     void getData();
     void readFolder();
     void readFolderRows();
     void followFolders();
     void setLinkRefused(bool refused);
-    void changeConfig(const std::function<void(SettingDownloadMapper &)> &change);
-    void changeTrim(const std::function<void(TrimRange &)> &change);
-    void configReloaded();
     void moveDownloadPane();
-    void setTrimRefused(bool refused);
 
     Services m_services;
     FileListModel *m_files;
@@ -272,7 +196,6 @@ private:
     QTimer m_searchTimer;
     QElapsedTimer m_lastDownloadPress;
     bool m_linkRefused = false;
-    TrimRange m_trimDraft;
-    bool m_trimRefused = false;
     PlaylistPickerModel *m_playlist;
+    DownloadOptionsState *m_options;
 };
