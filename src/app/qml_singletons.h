@@ -7,7 +7,10 @@
 #include "player/players.h"
 #include "provider/download_provider.h"
 #include "provider/home_provider.h"
+#include "provider/media_player.h"
 #include "provider/music_player_provider.h"
+#include "provider/playback_state.h"
+#include "provider/playlist_model.h"
 #include "provider/video_player_provider.h"
 #include "qml_registration.h"
 #include "router.h"
@@ -279,6 +282,25 @@ public:
     static VideoPlayerProvider *create(QQmlEngine *, QJSEngine *) {
         return shared(app().players()->video().get());
     }
+};
+
+// Types QML reaches through the states' properties and never names.
+struct PlaybackStateType {
+    Q_GADGET
+    QML_FOREIGN(PlaybackState)
+    QML_ANONYMOUS
+};
+
+struct PlaylistModelType {
+    Q_GADGET
+    QML_FOREIGN(PlaylistModel)
+    QML_ANONYMOUS
+};
+
+struct MediaPlayerType {
+    Q_GADGET
+    QML_FOREIGN(MediaPlayer)
+    QML_ANONYMOUS
 };
 
 } // namespace qml_singletons

@@ -47,14 +47,6 @@ MusicPlayerProvider::~MusicPlayerProvider() {
     dispose();
 }
 
-QObject *MusicPlayerProvider::playListObject() const {
-    return m_playList.get();
-}
-
-QObject *MusicPlayerProvider::playbackObject() const {
-    return m_playback.get();
-}
-
 const QList<ZirFile> &MusicPlayerProvider::playList() const {
     return m_playList->files();
 }
@@ -90,7 +82,7 @@ MediaPlayer *MusicPlayerProvider::ensurePlayer() {
     connect(m_player.get(), &MediaPlayer::idleChanged, this,
             &MusicPlayerProvider::updatePlayerState);
     connect(m_player.get(), &MediaPlayer::fileLoaded, this, [this](qint64 fileId) {
-        if (fileId == currentFileId() && m_noticeFileId == fileId)
+        if (fileId == currentFileId() && m_notice.fileId == fileId)
             clearNotice();
     });
     m_playback->attach(m_player.get());
@@ -121,7 +113,7 @@ void MusicPlayerProvider::play(qint64 fileId, qint64 folderId) {
     MediaPlayer *player = ensurePlayer();
     if (!player)
         return;
-    if (m_noticeFileId != file->id)
+    if (m_notice.fileId != file->id)
         clearNotice();
     player->open({{file->id, QDir::cleanPath(file->path)}}, file->id);
     player->setPaused(false);
@@ -167,33 +159,27 @@ void MusicPlayerProvider::refreshPlayList() {
 }
 
 bool MusicPlayerProvider::next() {
-    const QList<ZirFile> list = playList();
-    const int n = int(list.size());
-    const int i = m_currentFile ? indexOfFile(list, m_currentFile->id) : -1;
-    std::optional<qint64> target;
-    if (loopType() == 1)
-        target = currentFileId();
-    else if (i + 1 < n)
-        target = list[i + 1].id;
-    else if (loopType() == 2 && n > 0)
-        target = list[0].id;
-    if (!target || *target == 0)
-        return false;
-    play(*target, folderId());
-    return true;
+    return step(1);
 }
 
 bool MusicPlayerProvider::previous() {
+    return step(-1);
+}
+
+// The track `direction` places away (1 the next, -1 the previous): the same track while it
+// loops, the other end of the list when the list loops.
+bool MusicPlayerProvider::step(int direction) {
     const QList<ZirFile> list = playList();
     const int n = int(list.size());
     const int i = m_currentFile ? indexOfFile(list, m_currentFile->id) : -1;
+    const int to = i + direction;
     std::optional<qint64> target;
     if (loopType() == 1)
         target = currentFileId();
-    else if (i - 1 >= 0)
-        target = list[i - 1].id;
+    else if (to >= 0 && to < n)
+        target = list[to].id;
     else if (loopType() == 2 && n > 0)
-        target = list[n - 1].id;
+        target = list[direction > 0 ? 0 : n - 1].id;
     if (!target || *target == 0)
         return false;
     play(*target, folderId());
@@ -290,23 +276,18 @@ void MusicPlayerProvider::onFileEnded(qint64 fileId, MediaPlayer::EndReason reas
 }
 
 void MusicPlayerProvider::setNotice(const QString &text, qint64 fileId) {
-    m_notice = text;
-    m_noticeFileId = fileId;
+    m_notice = {text, fileId};
     emit noticeChanged();
 }
 
 void MusicPlayerProvider::clearNotice() {
-    if (m_notice.isEmpty() && m_noticeFileId == 0)
-        return;
-    m_notice.clear();
-    m_noticeFileId = 0;
-    emit noticeChanged();
+    if (m_notice.clear())
+        emit noticeChanged();
 }
 
 void MusicPlayerProvider::dispose() {
     if (!m_player)
         return;
-    m_playback->rememberPosition();
-    m_playback->attach(nullptr);
+    m_playback->release();
     m_player.reset();
 }

@@ -2,6 +2,9 @@
 
 #include "data/dto/file.h"
 #include "provider/media_player.h"
+#include "provider/playback_state.h"
+#include "provider/player_notice.h"
+#include "provider/playlist_model.h"
 
 #include <QList>
 #include <QObject>
@@ -11,9 +14,7 @@
 #include <optional>
 
 class ObjectBox;
-class PlaybackState;
 class PlayerMemory;
-class PlaylistModel;
 
 // The shared music state: the audio player, the track that plays, the play list built from that
 // track's folder, loop and shuffle, the list panel and the player's state. The player is made at
@@ -26,12 +27,12 @@ class MusicPlayerProvider final : public QObject {
     Q_PROPERTY(QString currentArtist READ currentArtist NOTIFY currentFileChanged)
     Q_PROPERTY(QString currentThumbnail READ currentThumbnail NOTIFY currentFileChanged)
     Q_PROPERTY(qint64 folderId READ folderId NOTIFY currentFileChanged)
-    Q_PROPERTY(QObject *playList READ playListObject CONSTANT)
+    Q_PROPERTY(PlaylistModel *playList READ playListModel CONSTANT)
     Q_PROPERTY(int loopType READ loopType NOTIFY loopTypeChanged)
     Q_PROPERTY(bool isShuffle READ isShuffle NOTIFY isShuffleChanged)
     Q_PROPERTY(bool showTrackList READ showTrackList NOTIFY showTrackListChanged)
     Q_PROPERTY(int playerState READ playerState NOTIFY playerStateChanged)
-    Q_PROPERTY(QObject *playback READ playbackObject CONSTANT)
+    Q_PROPERTY(PlaybackState *playback READ playback CONSTANT)
     Q_PROPERTY(QString notice READ notice NOTIFY noticeChanged)
     Q_PROPERTY(qint64 noticeFileId READ noticeFileId NOTIFY noticeChanged)
 public:
@@ -71,15 +72,13 @@ public:
     qint64 folderId() const { return m_folder ? m_folder->id : 0; }
     const QList<ZirFile> &playList() const;
     PlaylistModel *playListModel() const { return m_playList.get(); }
-    QObject *playListObject() const;
     int loopType() const;
     bool isShuffle() const;
     bool showTrackList() const { return m_showTrackList; }
     int playerState() const { return m_playerState; }
     PlaybackState *playback() const { return m_playback.get(); }
-    QObject *playbackObject() const;
-    QString notice() const { return m_notice; }
-    qint64 noticeFileId() const { return m_noticeFileId; }
+    QString notice() const { return m_notice.text; }
+    qint64 noticeFileId() const { return m_notice.fileId; }
     // The audio player; none before the first track.
     MediaPlayer *audioPlayer() const { return m_player.get(); }
 
@@ -93,6 +92,7 @@ signals:
 
 private:
     MediaPlayer *ensurePlayer();
+    bool step(int direction);
     QList<ZirFile> playOrder(const QList<ZirFile> &files);
     void refreshPlayList();
     void onFileEnded(qint64 fileId, MediaPlayer::EndReason reason, const QString &error);
@@ -114,7 +114,6 @@ private:
     bool m_showTrackList = false;
     int m_playerState = stopped;
     bool m_completed = false; // the last track ended and nothing follows
-    QString m_notice;
-    qint64 m_noticeFileId = 0;
+    PlayerNotice m_notice;
     QTimer m_refresh; // store changes, gathered into one rebuild of the list
 };

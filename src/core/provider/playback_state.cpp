@@ -134,6 +134,11 @@ bool PlaybackState::muted() const {
     return m_player && m_player->muted();
 }
 
+void PlaybackState::release() {
+    rememberPosition();
+    attach(nullptr);
+}
+
 void PlaybackState::rememberPosition() {
     if (m_memory && m_trackedFileId != 0)
         m_memory->rememberPosition(m_trackedFileId, m_lastTimePos, m_lastDuration);

@@ -43,6 +43,8 @@ public:
     static constexpr int positionIntervalMs = 250;
 
     void attach(MediaPlayer *player);
+    // Lets go of the player, keeping the position its file reached.
+    void release();
     bool hasPlayer() const { return m_player; }
 
     double position() const;

@@ -44,18 +44,6 @@ VideoPlayerProvider::~VideoPlayerProvider() {
     dispose();
 }
 
-QObject *VideoPlayerProvider::videosObject() const {
-    return m_videos.get();
-}
-
-QObject *VideoPlayerProvider::playbackObject() const {
-    return m_playback.get();
-}
-
-QObject *VideoPlayerProvider::playerObject() const {
-    return m_player.get();
-}
-
 const QList<ZirFile> &VideoPlayerProvider::videos() const {
     return m_videos->files();
 }
@@ -101,7 +89,7 @@ MediaPlayer *VideoPlayerProvider::ensurePlayer() {
     connect(m_player.get(), &MediaPlayer::fileEnded, this, &VideoPlayerProvider::onFileEnded);
     connect(m_player.get(), &MediaPlayer::fileStarted, this, [this] { m_jumpTarget = 0; });
     connect(m_player.get(), &MediaPlayer::fileLoaded, this, [this](qint64 fileId) {
-        if (fileId == m_noticeFileId)
+        if (fileId == m_notice.fileId)
             clearNotice();
     });
     m_playback->attach(m_player.get());
@@ -293,24 +281,19 @@ void VideoPlayerProvider::onFileEnded(qint64 fileId, MediaPlayer::EndReason reas
 }
 
 void VideoPlayerProvider::setNotice(const QString &text, qint64 fileId) {
-    m_notice = text;
-    m_noticeFileId = fileId;
+    m_notice = {text, fileId};
     emit changed();
 }
 
 void VideoPlayerProvider::clearNotice() {
-    if (m_notice.isEmpty() && m_noticeFileId == 0)
-        return;
-    m_notice.clear();
-    m_noticeFileId = 0;
-    emit changed();
+    if (m_notice.clear())
+        emit changed();
 }
 
 void VideoPlayerProvider::dispose() {
     if (!m_player)
         return;
-    m_playback->rememberPosition();
-    m_playback->attach(nullptr);
+    m_playback->release();
     m_player.reset();
     emit playerChanged();
     qCDebug(lcPlayer) << "dispose video player";

@@ -3,6 +3,9 @@
 #include "data/dto/file.h"
 #include "domain/services/library_actions.h"
 #include "provider/media_player.h"
+#include "provider/playback_state.h"
+#include "provider/player_notice.h"
+#include "provider/playlist_model.h"
 
 #include <QList>
 #include <QObject>
@@ -13,9 +16,7 @@
 
 class MusicPlayerProvider;
 class ObjectBox;
-class PlaybackState;
 class PlayerMemory;
-class PlaylistModel;
 
 // The shared video state: turns a file of a folder into a playlist of the folder's playable
 // videos, drives the player and tells the video page and the mini video what plays. The player
@@ -33,9 +34,9 @@ class VideoPlayerProvider final : public QObject {
     Q_PROPERTY(int loopType READ loopType NOTIFY changed)
     Q_PROPERTY(QString notice READ notice NOTIFY changed)
     Q_PROPERTY(qint64 noticeFileId READ noticeFileId NOTIFY changed)
-    Q_PROPERTY(QObject *videos READ videosObject CONSTANT)
-    Q_PROPERTY(QObject *playback READ playbackObject CONSTANT)
-    Q_PROPERTY(QObject *player READ playerObject NOTIFY playerChanged)
+    Q_PROPERTY(PlaylistModel *videos READ videosModel CONSTANT)
+    Q_PROPERTY(PlaybackState *playback READ playback CONSTANT)
+    Q_PROPERTY(MediaPlayer *player READ player NOTIFY playerChanged)
 public:
     struct Playlist {
         QList<PlayerEntry> medias; // the file id is each entry's "track"
@@ -80,15 +81,12 @@ public:
     qint64 folderId() const { return m_folder ? m_folder->id : 0; }
     QString folderName() const { return m_folder ? m_folder->name : QString(); }
     int loopType() const;
-    QString notice() const { return m_notice; }
-    qint64 noticeFileId() const { return m_noticeFileId; }
+    QString notice() const { return m_notice.text; }
+    qint64 noticeFileId() const { return m_notice.fileId; }
     PlaylistModel *videosModel() const { return m_videos.get(); }
-    QObject *videosObject() const;
     PlaybackState *playback() const { return m_playback.get(); }
-    QObject *playbackObject() const;
     // The player (for the video views); none before the first video.
     MediaPlayer *player() const { return m_player.get(); }
-    QObject *playerObject() const;
 
 signals:
     void changed();
@@ -120,7 +118,6 @@ private:
     qint64 m_startFileId = 0;
     qint64 m_jumpTarget = 0; // asked for and not started yet: next and previous go from it
     mutable std::optional<int> m_loopType;
-    QString m_notice;
-    qint64 m_noticeFileId = 0;
+    PlayerNotice m_notice;
     QTimer m_refresh; // store changes, gathered into one rebuild of the list
 };
