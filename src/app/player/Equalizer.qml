@@ -1,3 +1,4 @@
+pragma ComponentBehavior: Bound
 import QtQuick
 import Tarnwick
 
@@ -14,13 +15,14 @@ Row {
     Repeater {
         model: 3
         Rectangle {
+            id: bar
             required property int index
             readonly property var heights: [0.35, 0.9, 0.55, 1.0, 0.45, 0.75]
             width: 3
             radius: 1
             y: root.height - height
             color: root.color
-            height: root.height * heights[(root.step + index * 2) % heights.length]
+            height: root.height * bar.heights[(root.step + bar.index * 2) % bar.heights.length]
         }
     }
 }

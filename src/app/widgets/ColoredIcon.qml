@@ -10,7 +10,8 @@ Image {
     property int size: 24
     width: size
     height: size
-    sourceSize: Qt.size(size, size)
+    sourceSize.width: size
+    sourceSize.height: size
     mirror: Translations.rightToLeft && Translations.isDirectionalIcon(root.path)
     source: path === "" ? "" : "image://tinted/" + encodeURIComponent(root.color.toString()) + "/" + path
 }

@@ -10,7 +10,8 @@ Row {
         source: "qrc:/assets/images/logo.png"
         width: 32
         height: 32
-        sourceSize: Qt.size(64, 64)
+        sourceSize.width: 64
+        sourceSize.height: 64
         anchors.verticalCenter: parent.verticalCenter
     }
     Text {

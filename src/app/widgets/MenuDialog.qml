@@ -52,12 +52,13 @@ Menu {
         Instantiator {
             model: root.folders
             delegate: MenuItem {
+                id: folderEntry
                 required property var modelData
                 objectName: "addTo:" + modelData.folderId
                 text: modelData.name
                 leftPadding: 12 + 16 * modelData.depth
                 contentItem: Text {
-                    text: modelData.name
+                    text: folderEntry.modelData.name
                     textFormat: Text.PlainText
                     elide: Text.ElideRight
                     width: 150

@@ -82,7 +82,8 @@ Item {
                             Layout.preferredWidth: root.layout.logoSize + 5
                             Layout.preferredHeight: root.layout.logoSize + 5
                             source: "qrc:/assets/images/" + tile.modelData.icon
-                            sourceSize: Qt.size(96, 96)
+                            sourceSize.width: 96
+                            sourceSize.height: 96
                             fillMode: Image.PreserveAspectFit
                         }
                         Text {

@@ -120,7 +120,8 @@ Dialog {
                         Image {
                             anchors.fill: parent
                             source: row.thumbnail
-                            sourceSize: Qt.size(100, 100)
+                            sourceSize.width: 100
+                            sourceSize.height: 100
                             asynchronous: true
                             fillMode: Image.PreserveAspectCrop
                         }

@@ -141,7 +141,8 @@ Rectangle {
                 objectName: "thumbnail"
                 anchors.fill: parent
                 source: root.thumbnail
-                sourceSize: Qt.size(256, 144)
+                sourceSize.width: 256
+                sourceSize.height: 144
                 asynchronous: true
                 cache: true
                 fillMode: Image.PreserveAspectCrop

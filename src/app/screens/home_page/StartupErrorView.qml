@@ -19,7 +19,8 @@ Rectangle {
         Image {
             Layout.alignment: Qt.AlignHCenter
             source: "qrc:/assets/images/bx_error.png"
-            sourceSize: Qt.size(96, 96)
+            sourceSize.width: 96
+            sourceSize.height: 96
         }
         Text {
             Layout.fillWidth: true

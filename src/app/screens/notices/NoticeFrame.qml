@@ -50,7 +50,8 @@ Dialog {
                 source: "qrc:/assets/images/logo.png"
                 width: 22
                 height: 22
-                sourceSize: Qt.size(44, 44)
+                sourceSize.width: 44
+                sourceSize.height: 44
                 anchors.verticalCenter: parent.verticalCenter
             }
             Text {
@@ -96,7 +97,8 @@ Dialog {
         Image {
             Layout.alignment: Qt.AlignHCenter
             source: root.picture
-            sourceSize: Qt.size(160, 160)
+            sourceSize.width: 160
+            sourceSize.height: 160
             Layout.preferredHeight: 80
             Layout.preferredWidth: 80
             fillMode: Image.PreserveAspectFit

@@ -87,7 +87,8 @@ Rectangle {
                 source: "qrc:/assets/images/logo.png"
                 height: 24
                 width: 24
-                sourceSize: Qt.size(48, 48)
+                sourceSize.width: 48
+                sourceSize.height: 48
                 anchors.verticalCenter: parent.verticalCenter
             }
             Text {
