@@ -15,9 +15,7 @@ DownloadSettingsState::DownloadSettingsState(QObject *parent)
 
 void DownloadSettingsState::setUrl(const QString &url) {
     m_url = url;
-    const SettingDownloadMapper stored = storedOptions(url);
-    m_isVideo = stored.dlVideo;
-    m_options->load(stored);
+    m_options->load(storedOptions(url));
 }
 
 QString DownloadSettingsState::thumbnailUrl() const {
@@ -25,7 +23,6 @@ QString DownloadSettingsState::thumbnailUrl() const {
 }
 
 void DownloadSettingsState::chooseVideo() {
-    m_isVideo = true;
     m_options->change([](SettingDownloadMapper &c) {
         SettingDownloadMapper::Changes changes{.dlVideo = true, .dlAudio = false};
         if (!c.vFormat)
@@ -35,7 +32,6 @@ void DownloadSettingsState::chooseVideo() {
 }
 
 void DownloadSettingsState::chooseAudio() {
-    m_isVideo = false;
     m_options->change([](SettingDownloadMapper &c) {
         SettingDownloadMapper::Changes changes{.dlVideo = false, .dlAudio = true};
         if (!c.aFormat)
@@ -49,8 +45,8 @@ void DownloadSettingsState::setSubtitles(bool on) {
 }
 
 void DownloadSettingsState::saveSettings() {
-    m_options->change([this](SettingDownloadMapper &c) {
-        if (m_isVideo)
+    m_options->change([](SettingDownloadMapper &c) {
+        if (c.dlVideo)
             c = c.set({.dlVideo = true,
                        .dlAudio = false,
                        .vFormat = c.vFormat.value_or(VideoFormat::mp4)});

@@ -29,7 +29,7 @@ public:
     // Opening the popup on an address: the saved options, or the defaults when none are saved.
     void setUrl(const QString &url);
     QString thumbnailUrl() const;
-    bool isVideo() const { return m_isVideo; }
+    bool isVideo() const { return config().dlVideo; }
     bool dlSubtitles() const { return config().dlSubtitles; }
     DownloadOptionsState *options() const { return m_options; }
     const SettingDownloadMapper &config() const { return m_options->config(); }
@@ -47,5 +47,4 @@ signals:
 private:
     QString m_url;
     DownloadOptionsState *m_options;
-    bool m_isVideo = true;
 };
