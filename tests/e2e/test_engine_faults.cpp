@@ -265,17 +265,19 @@ void TestEngineFaults::hostileLinksAndEntries_reachTheToolAsOneArgument() {
         qunsetenv("FAKE_ARGV_DIR");
         qunsetenv("FAKE_PLAYLIST_ENTRIES");
     });
+    // Set before the first request: the tool lookup starts programs on another thread, and
+    // changing the environment while a program starts can hand it a freed one.
+    qputenv("FAKE_PLAYLIST_ENTRIES", R"json([
+        {"title": "file", "url": "file:///etc/passwd"},
+        {"title": "script", "url": "javascript:alert(1)"},
+        {"title": "option", "url": "--exec=touch /tmp/x"},
+        {"title": "web", "url": "https://example.org/a b\" --exec \"x"}])json");
     const QString base = FixtureServer::instance().url(QStringLiteral("/clip.mp4"));
     const QStringList links = {base + QStringLiteral("\" --exec \"touch /tmp/x"),
                                base + QStringLiteral("?a=1 --exec touch /tmp/x"),
                                base + QStringLiteral("\n--exec\ttouch")};
     for (const QString &link : links)
         engine.requests().onDowload(link);
-    qputenv("FAKE_PLAYLIST_ENTRIES", R"json([
-        {"title": "file", "url": "file:///etc/passwd"},
-        {"title": "script", "url": "javascript:alert(1)"},
-        {"title": "option", "url": "--exec=touch /tmp/x"},
-        {"title": "web", "url": "https://example.org/a b\" --exec \"x"}])json");
     QSignalSpy listed(&engine.requests(), &DownloadRequests::playlistListed);
     QSignalSpy skipped(&engine.requests(), &DownloadRequests::playlistEntrySkipped);
     engine.requests().onDowload(base + QStringLiteral("?list=x"));
