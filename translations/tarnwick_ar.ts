@@ -903,4 +903,23 @@
         <translation>%1. يسري التغيير حتى يتم إغلاق Tarnwick.</translation>
     </message>
 </context>
+<context>
+    <name>RowsAndMenus</name>
+    <message id="confirmDelete">
+        <source>Confirm delete</source>
+        <translation>تأكيد الحذف</translation>
+    </message>
+    <message id="deleteFileQuestion">
+        <source>This file will be delete ?</source>
+        <translation>سيتم حذف هذا الملف؟</translation>
+    </message>
+    <message id="yes">
+        <source>Yes</source>
+        <translation>نعم</translation>
+    </message>
+    <message id="no">
+        <source>No</source>
+        <translation>لا</translation>
+    </message>
+</context>
 </TS>

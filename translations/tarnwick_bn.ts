@@ -903,4 +903,23 @@
         <translation>%1. Tarnwick বন্ধ না হওয়া পর্যন্ত এই পরিবর্তন কার্যকর থাকবে।</translation>
     </message>
 </context>
+<context>
+    <name>RowsAndMenus</name>
+    <message id="confirmDelete">
+        <source>Confirm delete</source>
+        <translation>মুছে ফেলা নিশ্চিত করুন</translation>
+    </message>
+    <message id="deleteFileQuestion">
+        <source>This file will be delete ?</source>
+        <translation>এই ফাইলটি মুছে ফেলা হবে?</translation>
+    </message>
+    <message id="yes">
+        <source>Yes</source>
+        <translation>হ্যাঁ</translation>
+    </message>
+    <message id="no">
+        <source>No</source>
+        <translation>না</translation>
+    </message>
+</context>
 </TS>

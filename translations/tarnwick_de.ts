@@ -903,4 +903,23 @@
         <translation>%1. Die Änderung gilt, bis Tarnwick geschlossen wird.</translation>
     </message>
 </context>
+<context>
+    <name>RowsAndMenus</name>
+    <message id="confirmDelete">
+        <source>Confirm delete</source>
+        <translation>Löschen bestätigen</translation>
+    </message>
+    <message id="deleteFileQuestion">
+        <source>This file will be delete ?</source>
+        <translation>Diese Datei wird gelöscht?</translation>
+    </message>
+    <message id="yes">
+        <source>Yes</source>
+        <translation>Ja</translation>
+    </message>
+    <message id="no">
+        <source>No</source>
+        <translation>Nein</translation>
+    </message>
+</context>
 </TS>

@@ -903,4 +903,23 @@
         <translation>%1. El cambio se aplica hasta que se cierre Tarnwick.</translation>
     </message>
 </context>
+<context>
+    <name>RowsAndMenus</name>
+    <message id="confirmDelete">
+        <source>Confirm delete</source>
+        <translation>Confirmar eliminación</translation>
+    </message>
+    <message id="deleteFileQuestion">
+        <source>This file will be delete ?</source>
+        <translation>¿Se eliminará este archivo?</translation>
+    </message>
+    <message id="yes">
+        <source>Yes</source>
+        <translation>Sí</translation>
+    </message>
+    <message id="no">
+        <source>No</source>
+        <translation>No</translation>
+    </message>
+</context>
 </TS>

@@ -903,4 +903,23 @@
         <translation>%1. La modification s’applique jusqu’à la fermeture de Tarnwick.</translation>
     </message>
 </context>
+<context>
+    <name>RowsAndMenus</name>
+    <message id="confirmDelete">
+        <source>Confirm delete</source>
+        <translation>Confirmer la suppression</translation>
+    </message>
+    <message id="deleteFileQuestion">
+        <source>This file will be delete ?</source>
+        <translation>Ce fichier sera supprimé ?</translation>
+    </message>
+    <message id="yes">
+        <source>Yes</source>
+        <translation>Oui</translation>
+    </message>
+    <message id="no">
+        <source>No</source>
+        <translation>Non</translation>
+    </message>
+</context>
 </TS>

@@ -903,4 +903,23 @@
         <translation>%1. यह बदलाव Tarnwick बंद होने तक लागू रहेगा।</translation>
     </message>
 </context>
+<context>
+    <name>RowsAndMenus</name>
+    <message id="confirmDelete">
+        <source>Confirm delete</source>
+        <translation>हटाने की पुष्टि करें</translation>
+    </message>
+    <message id="deleteFileQuestion">
+        <source>This file will be delete ?</source>
+        <translation>यह फ़ाइल हटा दी जाएगी?</translation>
+    </message>
+    <message id="yes">
+        <source>Yes</source>
+        <translation>हाँ</translation>
+    </message>
+    <message id="no">
+        <source>No</source>
+        <translation>नहीं</translation>
+    </message>
+</context>
 </TS>

@@ -903,4 +903,23 @@
         <translation>%1. Perubahan berlaku sampai Tarnwick ditutup.</translation>
     </message>
 </context>
+<context>
+    <name>RowsAndMenus</name>
+    <message id="confirmDelete">
+        <source>Confirm delete</source>
+        <translation>Konfirmasi hapus</translation>
+    </message>
+    <message id="deleteFileQuestion">
+        <source>This file will be delete ?</source>
+        <translation>File ini akan dihapus?</translation>
+    </message>
+    <message id="yes">
+        <source>Yes</source>
+        <translation>Ya</translation>
+    </message>
+    <message id="no">
+        <source>No</source>
+        <translation>Tidak</translation>
+    </message>
+</context>
 </TS>

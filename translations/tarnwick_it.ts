@@ -903,4 +903,23 @@
         <translation>%1. La modifica vale finché Tarnwick non viene chiuso.</translation>
     </message>
 </context>
+<context>
+    <name>RowsAndMenus</name>
+    <message id="confirmDelete">
+        <source>Confirm delete</source>
+        <translation>Conferma eliminazione</translation>
+    </message>
+    <message id="deleteFileQuestion">
+        <source>This file will be delete ?</source>
+        <translation>Questo file verrà eliminato?</translation>
+    </message>
+    <message id="yes">
+        <source>Yes</source>
+        <translation>Sì</translation>
+    </message>
+    <message id="no">
+        <source>No</source>
+        <translation>No</translation>
+    </message>
+</context>
 </TS>

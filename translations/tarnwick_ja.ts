@@ -903,4 +903,23 @@
         <translation>%1。この変更は Tarnwick を閉じるまで有効です。</translation>
     </message>
 </context>
+<context>
+    <name>RowsAndMenus</name>
+    <message id="confirmDelete">
+        <source>Confirm delete</source>
+        <translation>削除の確認</translation>
+    </message>
+    <message id="deleteFileQuestion">
+        <source>This file will be delete ?</source>
+        <translation>このファイルを削除しますか？</translation>
+    </message>
+    <message id="yes">
+        <source>Yes</source>
+        <translation>はい</translation>
+    </message>
+    <message id="no">
+        <source>No</source>
+        <translation>いいえ</translation>
+    </message>
+</context>
 </TS>

@@ -903,4 +903,23 @@
         <translation>%1. 이 변경 사항은 Tarnwick을 닫을 때까지 적용됩니다.</translation>
     </message>
 </context>
+<context>
+    <name>RowsAndMenus</name>
+    <message id="confirmDelete">
+        <source>Confirm delete</source>
+        <translation>삭제 확인</translation>
+    </message>
+    <message id="deleteFileQuestion">
+        <source>This file will be delete ?</source>
+        <translation>이 파일을 삭제하시겠습니까?</translation>
+    </message>
+    <message id="yes">
+        <source>Yes</source>
+        <translation>예</translation>
+    </message>
+    <message id="no">
+        <source>No</source>
+        <translation>아니요</translation>
+    </message>
+</context>
 </TS>

@@ -903,4 +903,23 @@
         <translation>%1. Perubahan ini berkuat kuasa sehingga Tarnwick ditutup.</translation>
     </message>
 </context>
+<context>
+    <name>RowsAndMenus</name>
+    <message id="confirmDelete">
+        <source>Confirm delete</source>
+        <translation>Sahkan padam</translation>
+    </message>
+    <message id="deleteFileQuestion">
+        <source>This file will be delete ?</source>
+        <translation>Fail ini akan dipadam?</translation>
+    </message>
+    <message id="yes">
+        <source>Yes</source>
+        <translation>Ya</translation>
+    </message>
+    <message id="no">
+        <source>No</source>
+        <translation>Tidak</translation>
+    </message>
+</context>
 </TS>

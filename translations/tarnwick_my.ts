@@ -903,4 +903,23 @@
         <translation>%1။ ဤပြောင်းလဲမှုသည် Tarnwick ကို ပိတ်သည်အထိ အကျိုးသက်ရောက်ပါသည်။</translation>
     </message>
 </context>
+<context>
+    <name>RowsAndMenus</name>
+    <message id="confirmDelete">
+        <source>Confirm delete</source>
+        <translation>ဖျက်ရန် အတည်ပြုပါ</translation>
+    </message>
+    <message id="deleteFileQuestion">
+        <source>This file will be delete ?</source>
+        <translation>ဤဖိုင်ကို ဖျက်မည်လား?</translation>
+    </message>
+    <message id="yes">
+        <source>Yes</source>
+        <translation>ဟုတ်ကဲ့</translation>
+    </message>
+    <message id="no">
+        <source>No</source>
+        <translation>မဟုတ်ပါ</translation>
+    </message>
+</context>
 </TS>

@@ -903,4 +903,23 @@
         <translation>%1. A alteração vale até o Tarnwick ser fechado.</translation>
     </message>
 </context>
+<context>
+    <name>RowsAndMenus</name>
+    <message id="confirmDelete">
+        <source>Confirm delete</source>
+        <translation>Confirmar exclusão</translation>
+    </message>
+    <message id="deleteFileQuestion">
+        <source>This file will be delete ?</source>
+        <translation>Este arquivo será excluído?</translation>
+    </message>
+    <message id="yes">
+        <source>Yes</source>
+        <translation>Sim</translation>
+    </message>
+    <message id="no">
+        <source>No</source>
+        <translation>Não</translation>
+    </message>
+</context>
 </TS>

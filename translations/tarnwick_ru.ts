@@ -903,4 +903,23 @@
         <translation>%1. Изменение действует до закрытия Tarnwick.</translation>
     </message>
 </context>
+<context>
+    <name>RowsAndMenus</name>
+    <message id="confirmDelete">
+        <source>Confirm delete</source>
+        <translation>Подтвердите удаление</translation>
+    </message>
+    <message id="deleteFileQuestion">
+        <source>This file will be delete ?</source>
+        <translation>Этот файл будет удалён?</translation>
+    </message>
+    <message id="yes">
+        <source>Yes</source>
+        <translation>Да</translation>
+    </message>
+    <message id="no">
+        <source>No</source>
+        <translation>Нет</translation>
+    </message>
+</context>
 </TS>

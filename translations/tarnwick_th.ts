@@ -903,4 +903,23 @@
         <translation>%1 การเปลี่ยนแปลงนี้มีผลจนกว่าจะปิด Tarnwick</translation>
     </message>
 </context>
+<context>
+    <name>RowsAndMenus</name>
+    <message id="confirmDelete">
+        <source>Confirm delete</source>
+        <translation>ยืนยันการลบ</translation>
+    </message>
+    <message id="deleteFileQuestion">
+        <source>This file will be delete ?</source>
+        <translation>ไฟล์นี้จะถูกลบใช่ไหม?</translation>
+    </message>
+    <message id="yes">
+        <source>Yes</source>
+        <translation>ใช่</translation>
+    </message>
+    <message id="no">
+        <source>No</source>
+        <translation>ไม่</translation>
+    </message>
+</context>
 </TS>

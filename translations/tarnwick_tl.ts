@@ -903,4 +903,23 @@
         <translation>%1. May bisa ang pagbabago hanggang isara ang Tarnwick.</translation>
     </message>
 </context>
+<context>
+    <name>RowsAndMenus</name>
+    <message id="confirmDelete">
+        <source>Confirm delete</source>
+        <translation>Kumpirmahin ang pagbura</translation>
+    </message>
+    <message id="deleteFileQuestion">
+        <source>This file will be delete ?</source>
+        <translation>Buburahin ang file na ito?</translation>
+    </message>
+    <message id="yes">
+        <source>Yes</source>
+        <translation>Oo</translation>
+    </message>
+    <message id="no">
+        <source>No</source>
+        <translation>Hindi</translation>
+    </message>
+</context>
 </TS>

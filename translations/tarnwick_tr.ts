@@ -903,4 +903,23 @@
         <translation>%1. Değişiklik Tarnwick kapanana kadar geçerli.</translation>
     </message>
 </context>
+<context>
+    <name>RowsAndMenus</name>
+    <message id="confirmDelete">
+        <source>Confirm delete</source>
+        <translation>Silmeyi onayla</translation>
+    </message>
+    <message id="deleteFileQuestion">
+        <source>This file will be delete ?</source>
+        <translation>Bu dosya silinecek mi?</translation>
+    </message>
+    <message id="yes">
+        <source>Yes</source>
+        <translation>Evet</translation>
+    </message>
+    <message id="no">
+        <source>No</source>
+        <translation>Hayır</translation>
+    </message>
+</context>
 </TS>

@@ -903,4 +903,23 @@
         <translation>%1. Thay đổi có hiệu lực cho đến khi đóng Tarnwick.</translation>
     </message>
 </context>
+<context>
+    <name>RowsAndMenus</name>
+    <message id="confirmDelete">
+        <source>Confirm delete</source>
+        <translation>Xác nhận xóa</translation>
+    </message>
+    <message id="deleteFileQuestion">
+        <source>This file will be delete ?</source>
+        <translation>Tệp này sẽ bị xóa?</translation>
+    </message>
+    <message id="yes">
+        <source>Yes</source>
+        <translation>Có</translation>
+    </message>
+    <message id="no">
+        <source>No</source>
+        <translation>Không</translation>
+    </message>
+</context>
 </TS>

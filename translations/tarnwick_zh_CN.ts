@@ -903,4 +903,23 @@
         <translation>%1。此更改在 Tarnwick 关闭前有效。</translation>
     </message>
 </context>
+<context>
+    <name>RowsAndMenus</name>
+    <message id="confirmDelete">
+        <source>Confirm delete</source>
+        <translation>确认删除</translation>
+    </message>
+    <message id="deleteFileQuestion">
+        <source>This file will be delete ?</source>
+        <translation>将删除此文件？</translation>
+    </message>
+    <message id="yes">
+        <source>Yes</source>
+        <translation>是</translation>
+    </message>
+    <message id="no">
+        <source>No</source>
+        <translation>否</translation>
+    </message>
+</context>
 </TS>

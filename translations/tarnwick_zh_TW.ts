@@ -903,4 +903,23 @@
         <translation>%1。此變更在 Tarnwick 關閉前有效。</translation>
     </message>
 </context>
+<context>
+    <name>RowsAndMenus</name>
+    <message id="confirmDelete">
+        <source>Confirm delete</source>
+        <translation>確認刪除</translation>
+    </message>
+    <message id="deleteFileQuestion">
+        <source>This file will be delete ?</source>
+        <translation>將刪除此檔案？</translation>
+    </message>
+    <message id="yes">
+        <source>Yes</source>
+        <translation>是</translation>
+    </message>
+    <message id="no">
+        <source>No</source>
+        <translation>否</translation>
+    </message>
+</context>
 </TS>

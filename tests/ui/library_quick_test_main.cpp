@@ -2,6 +2,7 @@
 // window and shared states, a fresh data folder with a download folder that works, the real
 // yt-dlp and ffmpeg, and the media fixture server on 127.0.0.1. QML reaches the server and the
 // clipboard through the "Fixtures" singleton.
+#include "data/store.h"
 #include "e2e_support.h"
 #include "tarnwick_app.h"
 #include "tray_app/tray_manager_service.h"
@@ -35,6 +36,12 @@ public:
     // The requests the server answered whose line holds `text` ("GET /path Range").
     Q_INVOKABLE QStringList requests(const QString &text) const {
         return FixtureServer::instance().requestsMatching(text);
+    }
+    // Removes the media file of library item `fileId` from the disk, as a user might outside
+    // Tarnwick; the item stays in the library.
+    Q_INVOKABLE bool removeMediaFile(qint64 fileId) const {
+        const std::optional<ZirFile> file = objectbox()->getFileRow(fileId);
+        return file && !file->path.isEmpty() && QFile::remove(file->path);
     }
 
 private:

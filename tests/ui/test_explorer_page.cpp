@@ -71,6 +71,7 @@ private slots:
     void download_ignoresPressesWithinASecond();
     void download_withAnEmptyBoxTakesALinkFromTheClipboard();
     void paste_keepsTextThatIsNoLink();
+    void download_revealsTheRowsItAdds();
     void download_takesTheUserToTheDownloadFolder_data();
     void download_takesTheUserToTheDownloadFolder();
     void droppedLink_goesIntoTheLinkBox();
@@ -474,6 +475,27 @@ void TestExplorerPage::download_withAnEmptyBoxTakesALinkFromTheClipboard() {
     m_page->download(); // now it starts
     QCOMPARE(recordCount(), 1);
     QCOMPARE(m_ui->downloads->linkText(), "");
+}
+
+// The rows a Download press adds are brought into view; rows that come another way (the
+// browser, another process) leave the list where the user has it.
+void TestExplorerPage::download_revealsTheRowsItAdds() {
+    m_page->open(kDownload);
+    add(QStringLiteral("older"), DownloadStatus::successful);
+    // The link of the row named, at the moment it is named.
+    QStringList revealed;
+    connect(m_page.get(), &ExplorerPageState::newRowToReveal, m_page.get(),
+            [&](int row) { revealed.append(objectbox()->getFileRow(files().idAt(row))->url); });
+    add(QStringLiteral("from elsewhere"), DownloadStatus::downloading);
+    m_page->onDowload(QStringLiteral("https://a.example/from-the-browser"));
+    QCOMPARE(files().rowCount(), 3);
+    QCOMPARE(revealed, QStringList());
+
+    m_page->editLink(QStringLiteral("https://a.example/v1 https://a.example/v2"));
+    m_page->download();
+    QCOMPARE(files().rowCount(), 5);
+    revealed.sort();
+    QCOMPARE(revealed, QStringList({"https://a.example/v1", "https://a.example/v2"}));
 }
 
 void TestExplorerPage::paste_keepsTextThatIsNoLink() {

@@ -3,8 +3,9 @@ import QtQuick.Controls
 import QtQuick.Layouts
 import Tarnwick
 
-// Asks before a row is deleted with its file, and says beforehand when the file will stay on
-// disk (outside the download folder, or used by another item).
+// "Confirm delete": asks before a row is deleted with its file, names the item under the
+// question, and says beforehand when the file will stay on disk (outside the download folder,
+// or used by another item). "Yes" deletes, "No" closes.
 ThemedDialog {
     id: root
     objectName: "deleteDialog"
@@ -21,17 +22,26 @@ ThemedDialog {
         root.open()
     }
 
-    title: qsTrId("delete")
+    title: qsTrId("confirmDelete")
     contentItem: ColumnLayout {
         spacing: 8
         Text {
+            objectName: "deleteQuestion"
             Layout.fillWidth: true
+            text: qsTrId("deleteFileQuestion")
+            wrapMode: Text.Wrap
+            color: AppTheme.primaryTextColor
+        }
+        Text {
+            objectName: "deleteItemTitle"
+            Layout.fillWidth: true
+            visible: root.fileTitle !== ""
             text: root.fileTitle
             textFormat: Text.PlainText
             wrapMode: Text.Wrap
             maximumLineCount: 4
             elide: Text.ElideRight
-            color: AppTheme.primaryTextColor
+            color: AppTheme.secondaryTextColor
         }
         Text {
             objectName: "deleteNote"
@@ -47,11 +57,12 @@ ThemedDialog {
         TextButton {
             objectName: "deleteConfirm"
             filled: true
-            text: qsTrId("delete")
+            text: qsTrId("yes")
             DialogButtonBox.buttonRole: DialogButtonBox.AcceptRole
         }
         TextButton {
-            text: qsTrId("cancel")
+            objectName: "deleteCancel"
+            text: qsTrId("no")
             DialogButtonBox.buttonRole: DialogButtonBox.RejectRole
         }
     }

@@ -31,18 +31,15 @@ Menu {
         root.popup(at.x, at.y)
     }
 
-    MenuEntry {
-        objectName: "menuOpen"
-        text: qsTrId("open")
-        enabled: root.hasFile
-        onTriggered: LibraryMenus.openWithSystem(root.fileId)
+    // The sub-menu's own entry, with the folder icon.
+    delegate: MenuEntry {
+        id: subMenuEntry
+        iconColumn: true
+        iconPath: subMenuEntry.subMenu ? "assets/svg/ic_folder.svg" : ""
     }
-    MenuEntry {
-        objectName: "menuShowFolder"
-        text: qsTrId("showFolder")
-        enabled: root.hasFile
-        onTriggered: LibraryMenus.showInFolder(root.fileId)
-    }
+
+    // Add to Folder, Copy Url, Show in Folder, Delete and Share, then the entries that open the
+    // file and take it out of the folder shown.
     Menu {
         id: addMenu
         objectName: "menuAddToFolder"
@@ -73,24 +70,43 @@ Menu {
     }
     MenuEntry {
         objectName: "menuCopyUrl"
+        iconColumn: true
         text: qsTrId("copyUrl")
         onTriggered: LibraryMenus.copyUrl(root.fileId)
     }
     MenuEntry {
+        objectName: "menuShowFolder"
+        iconColumn: true
+        text: qsTrId("showFolder")
+        enabled: root.hasFile
+        onTriggered: LibraryMenus.showInFolder(root.fileId)
+    }
+    MenuEntry {
+        objectName: "menuDelete"
+        iconPath: "assets/svg/ic_trash.svg"
+        text: qsTrId("delete")
+        onTriggered: root.deleteRequested(root.fileId)
+    }
+    MenuEntry {
         objectName: "menuShare"
+        iconPath: "assets/svg/ic_share.svg"
         text: qsTrId("share")
         onTriggered: LibraryMenus.share(root.fileId)
     }
+    MenuSeparator {}
+    MenuEntry {
+        objectName: "menuOpen"
+        iconColumn: true
+        text: qsTrId("open")
+        enabled: root.hasFile
+        onTriggered: LibraryMenus.openWithSystem(root.fileId)
+    }
     MenuEntry {
         objectName: "menuRemoveFromFolder"
+        iconColumn: true
         text: qsTrId("removeFromFolder")
         // Only a folder of the user's that holds the file lets it go.
         enabled: root.canRemove
         onTriggered: LibraryMenus.removeFromFolder(root.fileId, root.folderId)
-    }
-    MenuEntry {
-        objectName: "menuDelete"
-        text: qsTrId("delete")
-        onTriggered: root.deleteRequested(root.fileId)
     }
 }

@@ -666,4 +666,179 @@ TestCase {
         DownloadExtras.setSubtitleLanguages("")
         DownloadExtras.setSpeedLimit("")
     }
+
+    // ---- rows, menus and the recent-downloads panel as a user meets them --------------------
+
+    function roleAt(row, role) {
+        const files = ExplorerPage.files
+        return files.data(files.index(row, 0), role)
+    }
+
+    // The first finished row of the page whose file is on disk.
+    function finishedRow() {
+        for (let i = 0; i < ExplorerPage.files.rowCount(); ++i) {
+            if (roleAt(i, FileListModel.StatusRole) === RowStatus.Done && roleAt(i, FileListModel.FileExistsRole))
+                return idAt(i)
+        }
+        return 0
+    }
+
+    // One click opens a finished row; with its file gone it says "File does not exist". A double
+    // click opens it once, Enter still opens the selected row, and the row's own buttons open
+    // nothing.
+    function test_s_aClickOpensAFinishedRowOrSaysItsFileIsGone() {
+        const fileId = finishedRow()
+        verify(fileId > 0)
+        verify(Fixtures.removeMediaFile(fileId))
+        const row = rowOf(fileId)
+        bringIntoView(row)
+        let told = 0
+        const count = () => ++told
+        ExplorerPage.fileMissing.connect(count)
+        const dialog = content("fileMissingDialog")
+        const closeDialog = () => {
+            dialog.close()
+            tryVerify(() => !dialog.visible)
+        }
+
+        mouseClick(row, 8, row.height / 2)
+        tryVerify(() => dialog.opened, 5000, "a click tells that the file is gone")
+        compare(told, 1)
+        compare(dialog.contentItem.text, "File does not exist")
+        closeDialog()
+
+        const shown = rowOf(fileId) // the row may have been made again, now marked as missing
+        bringIntoView(shown)
+        mouseDoubleClickSequence(shown, 8, shown.height / 2)
+        tryVerify(() => dialog.opened)
+        compare(told, 2)
+        closeDialog()
+
+        content("fileList").forceActiveFocus()
+        verify(rowOf(fileId).selected)
+        keyClick(Qt.Key_Return)
+        tryVerify(() => dialog.opened)
+        compare(told, 3)
+        closeDialog()
+
+        // The row's own buttons: the menu's, and once the page is read again and the row shows
+        // the file as gone, the trash.
+        mouseClick(find(rowOf(fileId), "moreButton"))
+        const menu = content("fileMenu")
+        tryVerify(() => menu.opened)
+        menu.close()
+        tryVerify(() => !menu.visible)
+        Router.go("/zir/sidebar/1")
+        tryVerify(() => ExplorerPage.folderId === 1)
+        Router.go("/zir/sidebar/" + HomeProvider.downloadFolderId)
+        tryVerify(() => ExplorerPage.isDownLoadFolder)
+        tryVerify(() => rowOf(fileId) !== null && rowOf(fileId).missing, 5000)
+        bringIntoView(rowOf(fileId))
+        mouseClick(find(rowOf(fileId), "trashButton"))
+        const deleteDialog = find(test.window, "deleteDialog")
+        tryVerify(() => deleteDialog.opened)
+        deleteDialog.reject()
+        tryVerify(() => !deleteDialog.visible)
+        ExplorerPage.fileMissing.disconnect(count)
+        compare(told, 3)
+        verify(!dialog.visible)
+    }
+
+    // The file menu: Add to Folder (folder icon), Copy Url, Show in Folder, Delete (delete icon)
+    // and Share (share icon) in this order, then what the library adds; Delete asks "Confirm
+    // delete" with Yes and No.
+    function test_t_fileMenuOrderIconsAndTheDeleteQuestion() {
+        const fileId = finishedRow()
+        verify(fileId > 0)
+        const before = ExplorerPage.files.totalCount
+        const menu = openFileMenu(fileId)
+        waitForItemPolished(menu.contentItem)
+        const expected = [
+            {name: "menuAddToFolder", text: "Add to Folder", icon: "assets/svg/ic_folder.svg"},
+            {name: "menuCopyUrl", text: "Copy Url", icon: ""},
+            {name: "menuShowFolder", text: "Show in Folder", icon: ""},
+            {name: "menuDelete", text: "Delete", icon: "assets/svg/ic_trash.svg"},
+            {name: "menuShare", text: "Share", icon: "assets/svg/ic_share.svg"},
+        ]
+        for (let i = 0; i < expected.length; ++i) {
+            const item = menu.itemAt(i)
+            const name = item.subMenu ? item.subMenu.objectName : item.objectName
+            compare(name, expected[i].name, "entry " + i)
+            compare(item.text, expected[i].text)
+            compare(item.iconPath, expected[i].icon, expected[i].name)
+            const icon = find(item.contentItem, "menuEntryIcon")
+            compare(icon.visible, expected[i].icon !== "", expected[i].name)
+            if (icon.visible)
+                tryCompare(icon, "status", Image.Ready)
+        }
+        // The library's own entries follow.
+        verify(menuEntry(menu, "menuOpen") && menuEntry(menu, "menuRemoveFromFolder"))
+
+        clickEntry(menu, "menuDelete")
+        const dialog = find(test.window, "deleteDialog")
+        tryVerify(() => dialog.opened)
+        compare(dialog.title, "Confirm delete")
+        compare(find(dialog.contentItem, "deleteQuestion").text, "This file will be delete ?")
+        compare(find(dialog.contentItem, "deleteItemTitle").text, LibraryMenus.fileTitle(fileId))
+        waitForItemPolished(dialog.footer.contentItem)
+        const yes = find(dialog.footer, "deleteConfirm")
+        compare(yes.text, "Yes")
+        verify(yes.filled)
+        const no = find(dialog.footer, "deleteCancel")
+        compare(no.text, "No")
+        mouseClick(no)
+        tryVerify(() => !dialog.visible)
+        compare(ExplorerPage.files.totalCount, before)
+        verify(LibraryMenus.hasFile(fileId))
+    }
+
+    // The browser bar's download icon opens the recent downloads under itself, not at the
+    // page's corner. The bar here is the real one, in the folder page's browser slot (this
+    // window runs without the web engine, so the page around it is left out).
+    function test_u_recentDownloadsOpenUnderTheBarsDownloadIcon() {
+        const slot = content("browserSlot")
+        slot.source = "qrc:/qt/qml/Tarnwick/Browser/BrowserNavigationBar.qml"
+        slot.active = true
+        tryVerify(() => slot.item !== null)
+        slot.item.height = 60
+        const icon = find(slot.item, "downloadIcon")
+        waitForItemPolished(slot.item)
+        mouseClick(find(slot.item, "downloadArea"))
+        const popup = content("downloadPopup")
+        tryVerify(() => popup.opened)
+        const page = content("folderPage")
+        compare(popup.parent, page)
+        const under = icon.mapToItem(page, icon.width / 2, icon.height)
+        verify(popup.y >= under.y && popup.y <= under.y + 16, popup.y + " under " + under.y)
+        verify(popup.x <= under.x && popup.x + popup.width >= under.x,
+               popup.x + " to " + (popup.x + popup.width) + " about " + under.x)
+        verify(popup.x >= 0 && popup.x + popup.width <= page.width)
+        verify(popup.y + popup.height <= page.height, popup.y + " + " + popup.height)
+        popup.close()
+        tryVerify(() => !popup.visible)
+        slot.active = false
+        slot.source = ""
+    }
+
+    // After Download on the Download folder's page the new row is brought into view: in a
+    // 1250 by 750 window the site grid alone fills the list.
+    function test_v_theNewRowIsBroughtIntoView() {
+        compare(test.window.width, 1250)
+        compare(test.window.height, 750)
+        const list = content("fileList")
+        list.positionViewAtBeginning()
+        const firstRow = rowOf(idAt(0))
+        const inView = row => {
+            const at = row.mapToItem(list, 0, 0)
+            return at.y >= 0 && at.y + row.height <= list.height
+        }
+        verify(!firstRow || !inView(firstRow), "the first row starts out of sight")
+        DownloadProvider.linkText = Fixtures.url("/slow/long.mp4?rate=250000&copy=reveal")
+        const seen = startAndWatch(() => mouseClick(content("downloadButton")))
+        tryVerify(() => inView(seen.row), 5000, "the new row is brought into view")
+        tryVerify(() => seen.row.status === RowStatus.Downloading, 60000)
+        verify(inView(seen.row))
+        ExplorerPage.pause(seen.fileId)
+        tryCompare(seen.row, "status", RowStatus.Paused, 10000)
+    }
 }

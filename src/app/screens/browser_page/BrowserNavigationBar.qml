@@ -25,8 +25,8 @@ Rectangle {
     signal reload
     signal stop
     signal submit(string text)
-    // The download icon: the library's recent downloads.
-    signal recentDownloadsRequested()
+    // The download icon: the library's recent downloads, shown under `anchor` (the icon).
+    signal recentDownloadsRequested(Item anchor)
 
     Rectangle {
         anchors.left: parent.left
@@ -119,7 +119,7 @@ Rectangle {
             MouseArea {
                 anchors.fill: parent
                 cursorShape: Qt.PointingHandCursor
-                onClicked: root.recentDownloadsRequested()
+                onClicked: root.recentDownloadsRequested(downloadIcon)
             }
         }
     }

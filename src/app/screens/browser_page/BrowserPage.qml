@@ -14,8 +14,8 @@ Rectangle {
     objectName: "browserPage"
     color: AppTheme.pageBackground
 
-    // The bar's download icon asks for the library's recent downloads.
-    signal recentDownloadsRequested()
+    // The bar's download icon asks for the library's recent downloads, shown under `anchor`.
+    signal recentDownloadsRequested(Item anchor)
 
     WebViewRequests {
         id: requests
@@ -32,7 +32,7 @@ Rectangle {
         visible: !requests.fullScreen
         isLoading: BrowserController.isLoading
         runningDownloads: BrowserController.runningDownloads
-        onRecentDownloadsRequested: root.recentDownloadsRequested()
+        onRecentDownloadsRequested: anchor => root.recentDownloadsRequested(anchor)
         onBack: BrowserController.goBack()
         onForward: BrowserController.goForward()
         onHome: BrowserController.goHome()

@@ -15,9 +15,19 @@ Popup {
     signal fileMissing(var fileId)
 
     width: Math.min(550, parent ? parent.width - 32 : 550)
-    height: Math.min(700, parent ? parent.height - 32 : 700)
+    height: Math.min(700, parent ? parent.height - root.y - 16 : 700)
     padding: 12
     onOpened: RecentDownloads.setOpen(true)
+
+    // Opens as a flyout under `target` (the browser bar's download icon): centred under it, and
+    // moved left or right as far as it takes to stay inside the page.
+    function openBelow(target: Item) {
+        const page = root.parent
+        const below = target.mapToItem(page, target.width / 2, target.height)
+        root.y = below.y + 8
+        root.x = Math.max(16, Math.min(page.width - root.width - 16, below.x - root.width / 2))
+        root.open()
+    }
     onClosed: RecentDownloads.setOpen(false)
     background: Rectangle {
         radius: 8

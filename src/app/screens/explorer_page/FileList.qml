@@ -41,6 +41,20 @@ ListView {
     property bool scrolledByUser: false
     onMovementStarted: list.scrolledByUser = true
 
+    // A download the user just asked for shows its row at once, below the site grid or not.
+    // The list places the new row first, so it is brought into view once that is done.
+    Connections {
+        target: ExplorerPage
+        function onNewRowToReveal(row: int) {
+            list.scrolledByUser = true
+            Qt.callLater(list.revealRow, row)
+        }
+    }
+    function revealRow(row: int) {
+        if (row >= 0 && row < list.count)
+            list.positionViewAtIndex(row, ListView.Contain)
+    }
+
     header: Column {
         width: list.width - list.leftMargin - list.rightMargin
         onHeightChanged: {

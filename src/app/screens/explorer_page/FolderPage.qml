@@ -62,8 +62,8 @@ Rectangle {
     Connections {
         target: browserSlot.item
         ignoreUnknownSignals: true
-        function onRecentDownloadsRequested() {
-            recentPopup.open()
+        function onRecentDownloadsRequested(anchor: Item) {
+            recentPopup.openBelow(anchor)
         }
     }
 
@@ -93,7 +93,7 @@ Rectangle {
         deleteDialog.openFor(fileId, title)
     }
 
-    // The recent-downloads panel, opened by the browser's bar.
+    // The recent-downloads panel, opened under the browser bar's download icon.
     DownloadPopup {
         id: recentPopup
         x: root.width - width - 16

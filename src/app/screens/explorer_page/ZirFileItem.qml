@@ -69,10 +69,12 @@ Rectangle {
     HoverHandler {
         id: hover
     }
+    // A click selects the row and opens a finished file (or says that it is gone). The second
+    // click of a double click opens nothing more: the first one did.
     TapHandler {
         acceptedButtons: Qt.LeftButton
         onTapped: root.clicked()
-        onDoubleTapped: {
+        onSingleTapped: {
             if (root.finished || root.missing)
                 root.openRequested()
         }

@@ -39,6 +39,11 @@ ExplorerPageState::ExplorerPageState(Services services, QObject *parent)
     m_searchTimer.setInterval(searchDelayMs);
     connect(&m_searchTimer, &QTimer::timeout, this, &ExplorerPageState::applySearch);
     connect(m_files, &FileListModel::totalCountChanged, this, &ExplorerPageState::totalChanged);
+    connect(m_files, &QAbstractItemModel::rowsInserted, this,
+            [this](const QModelIndex &, int first, int) {
+                if (m_revealNewRows)
+                    emit newRowToReveal(first);
+            });
     if (ObjectBox *box = m_services.store) {
         for (auto signal :
              {&ObjectBox::folderAdded, &ObjectBox::folderChanged, &ObjectBox::folderRemoved})
@@ -276,12 +281,14 @@ void ExplorerPageState::download() {
         return;
     }
     QStringList refused;
-    for (const QString &link : linksIn(box)) {
-        if (validateUrl(link))
-            onDowload(link);
-        else
-            refused.append(link);
-    }
+    requestRevealingNewRows([&] {
+        for (const QString &link : linksIn(box)) {
+            if (validateUrl(link))
+                onDowload(link);
+            else
+                refused.append(link);
+        }
+    });
     editLink(refused.join(QLatin1Char(' ')));
     setLinkRefused(!refused.isEmpty());
 }
@@ -425,7 +432,16 @@ QString ExplorerPageState::playlistTitle() const {
 void ExplorerPageState::onSelectedPlaylist() {
     const QList<VideoInfo> picked = m_playlist->picked();
     if (!picked.isEmpty() && m_services.requests)
-        m_services.requests->onSelectedPlaylist(picked, m_playlist->skipDownloaded());
+        requestRevealingNewRows(
+            [&] { m_services.requests->onSelectedPlaylist(picked, m_playlist->skipDownloaded()); });
+}
+
+// The store tells the list of a new record at once, so the rows a request adds arrive while
+// it runs.
+void ExplorerPageState::requestRevealingNewRows(const std::function<void()> &request) {
+    m_revealNewRows = true;
+    request();
+    m_revealNewRows = false;
 }
 
 void ExplorerPageState::importLinks(const QUrl &file) {

@@ -14,6 +14,7 @@
 #include <QUrl>
 #include <QVariantList>
 
+#include <functional>
 #include <optional>
 
 class DownloadProvider;
@@ -175,6 +176,9 @@ signals:
     // A link's media is in the library already as `fileId`: open it, or download it again?
     void alreadyInLibrary(qint64 fileId, const QString &title, const QString &url);
     void copiedToClipboard();
+    // The user's Download press (the link box's or the playlist picker's) added the list's
+    // row `row`: the list brings it into view, so that the user sees the download start.
+    void newRowToReveal(int row);
 
 private:
     void requestSignIn(const ZirFile &file);
@@ -184,6 +188,8 @@ private:
     void followFolders();
     void setLinkRefused(bool refused);
     void moveDownloadPane();
+    // Runs one of the user's download presses; the rows it adds to the list are revealed.
+    void requestRevealingNewRows(const std::function<void()> &request);
 
     Services m_services;
     FileListModel *m_files;
@@ -196,6 +202,7 @@ private:
     QTimer m_searchTimer;
     QElapsedTimer m_lastDownloadPress;
     bool m_linkRefused = false;
+    bool m_revealNewRows = false; // while a Download press makes its requests
     PlaylistPickerModel *m_playlist;
     DownloadOptionsState *m_options;
 };
