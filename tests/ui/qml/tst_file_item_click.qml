@@ -36,12 +36,18 @@ Item {
         function find(item, name) {
             if (item.objectName === name)
                 return item
-            for (let i = 0; i < item.children.length; ++i) {
-                const found = find(item.children[i], name)
+            const children = item.data ?? item.children ?? []
+            for (let i = 0; i < children.length; ++i) {
+                const found = find(children[i], name)
                 if (found)
                     return found
             }
             return null
+        }
+
+        // Nothing more will open: no click waits for a second one.
+        function settled() {
+            tryVerify(() => !find(row, "openAfterClick").running, 5000)
         }
 
         function show(status, missing) {
@@ -66,11 +72,13 @@ Item {
             show(data.status, data.missing)
             mouseClick(row, 200, row.height / 2)
             compare(selected.count, 1)
+            settled()
             compare(opened.count, data.opens)
-            // The second click of a double click opens nothing more.
+            // A double click opens it once.
             show(data.status, data.missing)
             mouseDoubleClickSequence(row, 200, row.height / 2)
             verify(selected.count >= 1)
+            settled()
             compare(opened.count, data.opens)
         }
 
@@ -89,9 +97,11 @@ Item {
             row[data.signalName].connect(count)
             const button = find(row, data.button)
             verify(button && button.visible, data.button)
+            waitForRendering(row) // the buttons just shown take their places
             mouseClick(button)
             row[data.signalName].disconnect(count)
             compare(done, 1)
+            settled()
             compare(opened.count, 0)
         }
     }
