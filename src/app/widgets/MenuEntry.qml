@@ -11,7 +11,6 @@ MenuItem {
     property bool iconColumn: root.iconPath !== ""
     readonly property int iconRoom: root.iconColumn ? 24 : 0
     contentItem: Text {
-        id: label
         leftPadding: (root.indicator ? root.indicator.width + root.spacing : 0) + root.iconRoom
         text: root.text
         textFormat: Text.PlainText
@@ -20,12 +19,12 @@ MenuItem {
         color: root.enabled ? AppTheme.primaryTextColor : AppTheme.secondaryTextColor
         ColoredIcon {
             objectName: "menuEntryIcon"
-            x: label.leftPadding - root.iconRoom
+            x: (root.indicator ? root.indicator.width + root.spacing : 0)
             anchors.verticalCenter: parent.verticalCenter
             visible: root.iconPath !== ""
             path: root.iconPath
             size: 16
-            color: label.color
+            color: root.enabled ? AppTheme.primaryTextColor : AppTheme.secondaryTextColor
         }
     }
 }

@@ -47,7 +47,9 @@ Item {
 
         // Nothing more will open: no click waits for a second one.
         function settled() {
-            tryVerify(() => !find(row, "openAfterClick").running, 5000)
+            const pending = find(row, "openAfterClick")
+            if (pending)
+                tryVerify(() => !pending.running, 5000)
         }
 
         function show(status, missing) {
