@@ -1,5 +1,6 @@
 import QtQuick
 import Tarnwick
+import Tarnwick.Widgets
 
 // The video picture with its controls. Controls and pointer hide after a moment without a
 // mouse movement while the video plays; a double click switches full screen.
@@ -58,10 +59,10 @@ Rectangle {
         cursorShape: root.controlsShown ? Qt.ArrowCursor : Qt.BlankCursor
         onPointChanged: root.pointerAt(point.position.x, point.position.y)
     }
-    MouseArea {
+    OwnDoubleClickArea {
         anchors.fill: parent
         onPressed: root.wake()
-        onDoubleClicked: root.fullScreenToggled()
+        onOwnDoubleClicked: root.fullScreenToggled()
     }
 
     Timer {

@@ -45,13 +45,6 @@ Item {
             return null
         }
 
-        // Nothing more will open: no click waits for a second one.
-        function settled() {
-            const pending = find(row, "openAfterClick")
-            if (pending)
-                tryVerify(() => !pending.running, 5000)
-        }
-
         function show(status, missing) {
             row.status = status
             row.missing = missing
@@ -72,15 +65,15 @@ Item {
 
         function test_click(data) {
             show(data.status, data.missing)
+            // Opened at once: nothing waits to see whether a second click follows.
             mouseClick(row, 200, row.height / 2)
             compare(selected.count, 1)
-            settled()
             compare(opened.count, data.opens)
             // A double click opens it once.
             show(data.status, data.missing)
             mouseDoubleClickSequence(row, 200, row.height / 2)
             verify(selected.count >= 1)
-            settled()
+            wait(Qt.styleHints.mouseDoubleClickInterval + 50)
             compare(opened.count, data.opens)
         }
 
@@ -103,7 +96,6 @@ Item {
             mouseClick(button)
             row[data.signalName].disconnect(count)
             compare(done, 1)
-            settled()
             compare(opened.count, 0)
         }
     }

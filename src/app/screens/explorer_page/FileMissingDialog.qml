@@ -8,6 +8,8 @@ Dialog {
     id: root
     objectName: "fileMissingDialog"
     modal: true
+    // Opened by a click: the second press of a double click must not close it at once.
+    closePolicy: Popup.CloseOnEscape
     anchors.centerIn: Overlay.overlay
     width: Math.min(368, parent ? parent.width - 40 : 368)
     contentItem: Text {

@@ -69,33 +69,18 @@ Rectangle {
     HoverHandler {
         id: hover
     }
-    // A click selects the row and opens a finished file (or says that it is gone), once it is
-    // clear that no second click follows: a double click opens it at its second click, once,
-    // and that click does not land on what was opened.
-    TapHandler {
+    // A click selects the row and opens a finished file at once (or says that it is gone). The
+    // second click of a double click adds nothing: the file is open already.
+    MouseArea {
+        objectName: "rowClickArea"
+        anchors.fill: parent
         acceptedButtons: Qt.LeftButton
-        onTapped: root.clicked()
-        onSingleTapped: {
-            if (root.finished || root.missing) {
-                openAfterClick.fileId = root.fileId
-                openAfterClick.restart()
-            }
-        }
-        onDoubleTapped: {
-            openAfterClick.stop()
+        onClicked: {
+            root.clicked()
             if (root.finished || root.missing)
                 root.openRequested()
         }
-    }
-    Timer {
-        id: openAfterClick
-        objectName: "openAfterClick"
-        property var fileId: 0 // a reused row may show another file by then
-        interval: Qt.styleHints.mouseDoubleClickInterval
-        onTriggered: {
-            if (openAfterClick.fileId === root.fileId)
-                root.openRequested()
-        }
+        onDoubleClicked: {} // handled, so its release is no second click
     }
     TapHandler {
         acceptedButtons: Qt.RightButton
