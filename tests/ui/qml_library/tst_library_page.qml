@@ -263,7 +263,9 @@ TestCase {
         const fileId = idAt(0)
         const row = rowOf(fileId)
         bringIntoView(row)
-        mouseClick(row, 8, row.height / 2) // selects it
+        // Selected with the keyboard: a click would open the finished file.
+        content("fileList").forceActiveFocus()
+        keyClick(Qt.Key_Down)
         verify(row.selected)
         keyClick(Qt.Key_Delete)
         const dialog = find(test.window, "deleteDialog")
