@@ -1,12 +1,13 @@
 // Figures for the library page, with 1,000 and 100,000 records in the Download folder, side by
 // side in one run (needs a display: scripts/bench runs it under xvfb-run):
 //   - the time from going to the Download folder to the first frame that shows its rows,
-//     against the raw store query of that folder's list (the whole list, newest first, as a
-//     page that reads every record would run it) and against the query of its first page;
+//     against the store reads the page itself makes for its first page (same query, same
+//     page size), and, for scale, the whole list read as a page that reads every record would;
 //   - the UI-thread cost of one progress update reaching its row: the whole update (store write,
 //     change signal, row, bindings) and, of that, what the list and the row add to the store's
 //     own write; and one speed/time-left figure reaching its row;
-//   - the program's memory with the page open against the program idle on another page.
+//   - the program's memory with the page open against the program idle on another page, both
+//     taken before this program makes any store read of its own.
 // Each library is built first; then a fresh process of this program opens it in the real
 // window (so the building leaves no trace in the memory figures).
 #include "data/root_folders.h"
@@ -132,12 +133,27 @@ private:
     qint64 m_lastFrame = 0;
 };
 
+// The store reads the page makes when it opens a folder, with the query its list ran: the
+// folder, the ids the list holds, the rows of its first page and its folder rows. Gives the ids
+// of the first page's rows.
+QList<qint64> readFirstPage(const ObjectBox &store, qint64 folderId, const FileListQuery &query) {
+    const std::optional<ZirFolder> folder = store.getFolderById(folderId);
+    const QList<qint64> ids = store.listedFileIds(query);
+    const QList<FileRow> rows = store.fileRowsWithIds(ids.mid(0, FileListModel::pageSize));
+    [[maybe_unused]] const QList<ZirFolder> folders =
+        foldersListedIn(store, folder, folderId, query.search);
+    QList<qint64> shown;
+    for (const FileRow &row : rows)
+        shown.append(row.id);
+    return shown;
+}
+
 int fail(int step) {
     std::fprintf(stderr, "the page run stopped at step %d\n", step);
     return 1;
 }
 
-int runPage() {
+int runPage(qint64 newest) {
     QQuickStyle::setStyle(QStringLiteral("Basic"));
     TarnwickApp app(TarnwickApp::Options{.webEngine = false});
     app.start();
@@ -155,27 +171,6 @@ int runPage() {
     settle(2500); // first frame, tools looked up, update check refused by the closed proxy
     const double idleMb = residentMb();
 
-    ObjectBox &store = *objectbox();
-    const QList<qint64> everyId = store.listedFileIds(
-        filesListedIn(store.getFolderById(root_folder_id::download), root_folder_id::download));
-    const qint64 newest = everyId.value(0);
-
-    QList<double> query, pageQuery;
-    for (int i = 0; i < 5; ++i) {
-        QElapsedTimer t;
-        t.start();
-        const QList<ZirFile> all = store.getAllFilesNewestFirst();
-        query.append(t.nsecsElapsed() / 1e6);
-        t.restart();
-        const FileListQuery listed =
-            filesListedIn(store.getFolderById(root_folder_id::download), root_folder_id::download);
-        const QList<qint64> ids = store.listedFileIds(listed);
-        const QList<FileRow> rows = store.fileRowsWithIds(ids.mid(0, FileListModel::pageSize));
-        pageQuery.append(t.nsecsElapsed() / 1e6);
-        if (all.isEmpty() || rows.isEmpty())
-            return fail(4);
-    }
-
     const double firstVisit = run.goToDownloadFolder(newest);
     QList<double> visits;
     for (int i = 0; i < 5; ++i)
@@ -184,6 +179,26 @@ int runPage() {
         return fail(7);
     settle(1500);
     const double openMb = residentMb();
+
+    // The page's own reads, with the query its list ran; they must give the rows it shows.
+    ObjectBox &store = *objectbox();
+    const ExplorerPageState &page = *app.explorerPage();
+    const FileListModel &list = *page.files();
+    const QList<qint64> pageIds = list.listedIds().mid(0, FileListModel::pageSize);
+    QList<double> query, pageQuery;
+    for (int i = 0; i < 5; ++i) {
+        QElapsedTimer t;
+        t.start();
+        const QList<qint64> shown = readFirstPage(store, page.folderId(), list.query());
+        pageQuery.append(t.nsecsElapsed() / 1e6);
+        if (shown.isEmpty() || shown != pageIds)
+            return fail(4);
+        t.restart();
+        const QList<ZirFile> all = store.getAllFilesNewestFirst();
+        query.append(t.nsecsElapsed() / 1e6);
+        if (all.isEmpty())
+            return fail(4);
+    }
 
     // One progress update of the newest (visible) row, as the runner reports it.
     DownloadRequests &requests = *app.requests();
@@ -219,7 +234,7 @@ int runPage() {
     if (!run.rowShown(newest))
         return fail(6);
 
-    std::printf("records %lld\n", static_cast<long long>(everyId.size()));
+    std::printf("records %d\n", list.totalCount());
     std::printf("query_ms %.2f\n", median(query));
     std::printf("page_query_ms %.2f\n", median(pageQuery));
     std::printf("first_visit_ms %.1f\n", firstVisit);
@@ -246,6 +261,7 @@ std::optional<Figures> measure(int count, const QString &program) {
     const QString downloads = home.filePath(QStringLiteral("Documents/Morvane"));
     QDir().mkpath(downloads);
     Figures figures;
+    qint64 newest = 0; // the row the page must show, found here so the page run reads nothing
     {
         QElapsedTimer t;
         t.start();
@@ -256,6 +272,11 @@ std::optional<Figures> measure(int count, const QString &program) {
             return std::nullopt;
         }
         figures.buildSeconds = t.elapsed() / 1000.0;
+        ObjectBox &store = *box.value();
+        newest = store
+                     .listedFileIds(filesListedIn(store.getFolderById(root_folder_id::download),
+                                                  root_folder_id::download))
+                     .value(0);
     }
     QProcess child;
     QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
@@ -272,7 +293,7 @@ std::optional<Figures> measure(int count, const QString &program) {
     environment.insert(QStringLiteral("QT_LOGGING_RULES"), QStringLiteral("*.debug=false"));
     child.setProcessEnvironment(environment);
     child.setProcessChannelMode(QProcess::ForwardedErrorChannel);
-    child.start(program, {QStringLiteral("--page")});
+    child.start(program, {QStringLiteral("--page"), QString::number(newest)});
     if (!child.waitForFinished(300000) || child.exitCode() != 0) {
         std::fprintf(stderr, "the page run with %d records failed\n", count);
         return std::nullopt;
@@ -306,13 +327,14 @@ int runBench(const QString &program) {
     };
     std::printf("%-58s %10.1f s %10.1f s\n", "building the library (not part of the page)",
                 results[0].buildSeconds, results[1].buildSeconds);
-    row("raw store query of the folder's whole list (ms)", "query_ms", "%12.2f ");
-    row("store query of its first page of rows (ms)", "page_query_ms", "%12.2f ");
+    row("the page's own reads for its first page (ms)", "page_query_ms", "%12.2f ");
+    row("  for scale: the folder's whole list read (ms)", "query_ms", "%12.2f ");
     row("go -> first frame with rows, first visit (ms)", "first_visit_ms", "%12.1f ");
     row("go -> first frame with rows, later visits, median (ms)", "visit_ms", "%12.1f ");
-    std::printf("%-58s ", "  page / whole-list query");
+    std::printf("%-58s %25s\n", "  target at 100,000 records, later visits", "<= 100 ms");
+    std::printf("%-58s ", "  later visit / the page's first-page reads");
     for (int i = 0; i < results.size(); ++i)
-        std::printf("%11.2fx ", v(i, "visit_ms") / v(i, "query_ms"));
+        std::printf("%11.2fx ", v(i, "visit_ms") / v(i, "page_query_ms"));
     std::printf("\n%-58s %25.2fx\n", "  page time, 100,000 / 1,000 records",
                 v(1, "visit_ms") / v(0, "visit_ms"));
     row("one progress update reaching its row, UI thread (ms)", "update_ms", "%12.3f ");
@@ -322,6 +344,8 @@ int runBench(const QString &program) {
         std::printf("%12.3f ", v(i, "update_ms") - v(i, "update_store_ms"));
     std::printf("\n");
     row("one speed / time-left figure reaching its row (ms)", "update_live_ms", "%12.3f ");
+    std::printf("%-58s %12.0f %12.0f\n", "  records the page listed", v(0, "records"),
+                v(1, "records"));
     row("memory, program idle on another page (MB)", "idle_mb", "%12.1f ");
     row("memory, Download folder page open (MB)", "open_mb", "%12.1f ");
     std::printf("%-58s ", "  page open - idle (MB)");
@@ -334,14 +358,14 @@ int runBench(const QString &program) {
 } // namespace
 
 int main(int argc, char **argv) {
-    const bool page = argc > 1 && qstrcmp(argv[1], "--page") == 0;
+    const bool page = argc > 2 && qstrcmp(argv[1], "--page") == 0;
     if (page) {
         QQuickWindow::setGraphicsApi(QSGRendererInterface::OpenGL);
         QApplication app(argc, argv);
         QApplication::setOrganizationName(QStringLiteral("Morvane"));
         QApplication::setApplicationName(QStringLiteral("Tarnwick"));
         QApplication::setQuitOnLastWindowClosed(false);
-        return runPage();
+        return runPage(QByteArray(argv[2]).toLongLong());
     }
     QCoreApplication app(argc, argv);
     return runBench(QCoreApplication::applicationFilePath());

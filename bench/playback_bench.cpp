@@ -1,6 +1,7 @@
 // Playback figures, side by side in one run: Tarnwick's video page against Debian's mpv
-// (--no-config --ao=null) in a window of the same size, both drawing a 60 s 1080p H.264 video
-// with the same OpenGL: CPU seconds per second of media, dropped frames, and for Tarnwick the
+// (--no-config --ao=null) in a window of the same size, both drawing the same 30 s stretch of a
+// 60 s 1080p H.264 video with the same OpenGL: CPU seconds per second of media beside the frames
+// each drew (the ratio is given only when both drew as many), dropped frames, and for Tarnwick the
 // time from opening the page to its first frame, its memory after stopping against its idle
 // memory, and the growth of its memory over 10 page <-> mini switches and 50 track changes.
 // Needs a display (scripts/bench runs it under xvfb-run with Mesa's software OpenGL).
@@ -29,8 +30,10 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
+#include <functional>
 #include <sys/resource.h>
 #include <unistd.h>
 
@@ -38,7 +41,10 @@ namespace {
 
 constexpr int windowWidth = 1280;
 constexpr int windowHeight = 720;
+constexpr double measuredFrom = 3;
 constexpr int measuredSeconds = 30;
+// Frame counts this far apart (as a share of the larger) still count as equal work.
+constexpr double frameTolerance = 0.03;
 
 double residentMb(qint64 pid = 0) {
     QFile status(pid ? QStringLiteral("/proc/%1/status").arg(pid)
@@ -80,12 +86,61 @@ template <typename Condition> void await(Condition condition, const char *step, 
     }
 }
 
+// One player over one stretch of the media: its CPU per second of media, the frames that
+// stretch holds and the new pictures the player drew of them.
 struct Figures {
     double cpuPerMediaSecond = 0;
-    double droppedPercent = 0;
-    qint64 frames = 0;
-    qint64 dropped = 0;
+    double mediaSeconds = 0;
+    qint64 framesHeld = 0;
+    qint64 framesDrawn = 0;
+    qint64 dropped() const { return std::max<qint64>(0, framesHeld - framesDrawn); }
+    double droppedPercent() const { return framesHeld > 0 ? 100.0 * dropped() / framesHeld : 0; }
 };
+
+// How a player is read while it plays.
+struct Probe {
+    std::function<double()> position;    // media seconds
+    std::function<double()> cpuSeconds;  // of the player's process
+    std::function<qint64()> frameNumber; // the frame of the media now shown
+    std::function<qint64()> framesDrawn; // new pictures drawn so far
+    int pollMs = 20;
+};
+
+// Both players are measured over the same stretch of the media: from `measuredFrom` seconds,
+// `measuredSeconds` of it, whatever wall time that takes on a loaded machine.
+Figures measurePlaying(const Probe &probe, const char *who) {
+    const auto waitUntil = [&](const std::function<bool()> &condition, int ms) {
+        QElapsedTimer waited;
+        waited.start();
+        while (!condition()) {
+            if (waited.elapsed() > ms) {
+                std::fprintf(stderr, "playback_bench: %s did not play on\n", who);
+                std::exit(1);
+            }
+            QTest::qWait(probe.pollMs);
+        }
+    };
+    waitUntil([&] { return probe.position() >= measuredFrom; }, 20000);
+    const double cpu0 = probe.cpuSeconds(), pos0 = probe.position();
+    const qint64 number0 = probe.frameNumber(), drawn0 = probe.framesDrawn();
+    waitUntil([&] { return probe.position() >= pos0 + measuredSeconds; },
+              measuredSeconds * 4 * 1000);
+    const double cpu1 = probe.cpuSeconds(), pos1 = probe.position();
+    const qint64 number1 = probe.frameNumber(), drawn1 = probe.framesDrawn();
+    Figures f;
+    f.mediaSeconds = pos1 - pos0;
+    f.cpuPerMediaSecond = (cpu1 - cpu0) / qMax(0.001, f.mediaSeconds);
+    f.framesHeld = number1 - number0;
+    f.framesDrawn = drawn1 - drawn0;
+    return f;
+}
+
+// Equal work: a player that drew fewer pictures of the same stretch did less, and its CPU
+// figure says nothing against the other's.
+bool sameFrames(const Figures &a, const Figures &b) {
+    const qint64 most = std::max(a.framesDrawn, b.framesDrawn);
+    return most > 0 && std::abs(a.framesDrawn - b.framesDrawn) <= frameTolerance * most;
+}
 
 // mpv's own player, asked through its control socket.
 class ReferencePlayer {
@@ -144,25 +199,34 @@ qint64 dropCount(const std::function<QVariant(const char *)> &get) {
     return get("frame-drop-count").toLongLong() + get("decoder-frame-drop-count").toLongLong();
 }
 
-Figures measureReference(const QString &file, QSize size) {
+struct Reference {
+    Figures figures;
+    QSize window; // the size mpv's window really got
+};
+
+Reference measureReference(const QString &file, QSize size) {
     ReferencePlayer mpv;
     if (!mpv.start(file, size)) {
         std::fprintf(stderr, "mpv did not start\n");
-        return {};
+        std::exit(1);
     }
     const auto get = [&mpv](const char *name) { return mpv.get(QString::fromLatin1(name)); };
-    await([&] { return get("time-pos").toDouble() > 3; }, "mpv playing", 20000);
-    const double cpu0 = processCpuSeconds(mpv.pid()), pos0 = get("time-pos").toDouble();
-    const qint64 frames0 = get("estimated-frame-number").toLongLong(), dropped0 = dropCount(get);
-    settle(measuredSeconds * 1000);
-    const double cpu1 = processCpuSeconds(mpv.pid()), pos1 = get("time-pos").toDouble();
-    const qint64 frames1 = get("estimated-frame-number").toLongLong(), dropped1 = dropCount(get);
-    Figures f;
-    f.cpuPerMediaSecond = (cpu1 - cpu0) / qMax(0.001, pos1 - pos0);
-    f.frames = frames1 - frames0;
-    f.dropped = dropped1 - dropped0;
-    f.droppedPercent = f.frames > 0 ? 100.0 * f.dropped / f.frames : 0;
-    return f;
+    Probe probe;
+    probe.position = [&] { return get("time-pos").toDouble(); };
+    probe.cpuSeconds = [&] { return processCpuSeconds(mpv.pid()); };
+    probe.frameNumber = [&] { return get("estimated-frame-number").toLongLong(); };
+    // mpv draws every frame it neither drops in the decoder nor at its output.
+    probe.framesDrawn = [&] { return probe.frameNumber() - dropCount(get); };
+    probe.pollMs = 100; // each question costs mpv a little
+    Reference reference;
+    reference.figures = measurePlaying(probe, "mpv");
+    reference.window = {get("osd-width").toInt(), get("osd-height").toInt()};
+    return reference;
+}
+
+double loadAverage() {
+    QFile file(QStringLiteral("/proc/loadavg"));
+    return file.open(QIODevice::ReadOnly) ? file.readAll().split(' ').value(0).toDouble() : 0;
 }
 
 QString videoRoute(const AppHarness &harness, qint64 fileId) {
@@ -193,9 +257,10 @@ int main(int argc, char **argv) {
         }
     }
 
+    const double loadBefore = loadAverage();
     // The reference runs before and after Tarnwick; their mean evens out a machine whose load
     // changes during the run.
-    const Figures referenceBefore = measureReference(fixture, {windowWidth, windowHeight});
+    const Reference referenceBefore = measureReference(fixture, {windowWidth, windowHeight});
 
     AppHarness harness({.width = windowWidth, .height = windowHeight, .themeMode = 1});
     if (!harness.start()) {
@@ -239,26 +304,14 @@ int main(int argc, char **argv) {
     const double firstFrameMs = clock.nsecsElapsed() / 1e6;
     const QSize videoArea = AppHarness::sceneRect(view).size();
 
-    // Playing: CPU per media second and dropped frames.
+    // Playing: CPU per media second and the pictures the view really drew.
     auto *mpv = static_cast<MpvPlayer *>(video->player());
-    const auto get = [mpv](const char *name) -> QVariant {
-        if (auto value = mpv->intProperty(name))
-            return *value;
-        return 0;
-    };
-    await([&] { return video->playback()->position() > 3; }, "Tarnwick playing", 20000);
-    const quint64 pictures0 = view->property("framesDrawn").toULongLong();
-    const double cpu0 = ownCpuSeconds(), pos0 = video->playback()->position();
-    const qint64 frames0 = get("estimated-frame-number").toLongLong(), dropped0 = dropCount(get);
-    settle(measuredSeconds * 1000);
-    const double cpu1 = ownCpuSeconds(), pos1 = video->playback()->position();
-    const quint64 pictures = view->property("framesDrawn").toULongLong() - pictures0;
-    const qint64 frames1 = get("estimated-frame-number").toLongLong(), dropped1 = dropCount(get);
-    Figures tarnwick;
-    tarnwick.cpuPerMediaSecond = (cpu1 - cpu0) / qMax(0.001, pos1 - pos0);
-    tarnwick.frames = frames1 - frames0;
-    tarnwick.dropped = dropped1 - dropped0;
-    tarnwick.droppedPercent = tarnwick.frames > 0 ? 100.0 * tarnwick.dropped / tarnwick.frames : 0;
+    Probe probe;
+    probe.position = [mpv] { return mpv->doubleProperty("time-pos").value_or(0); };
+    probe.cpuSeconds = ownCpuSeconds;
+    probe.frameNumber = [mpv] { return mpv->intProperty("estimated-frame-number").value_or(0); };
+    probe.framesDrawn = [view] { return view->property("framesDrawn").toLongLong(); };
+    const Figures tarnwick = measurePlaying(probe, "Tarnwick");
 
     // Memory after stopping, against idle.
     video->stopPlayingVideo();
@@ -305,44 +358,56 @@ int main(int argc, char **argv) {
     const double afterChanges = residentMb();
     video->stopPlayingVideo();
 
-    const Figures referenceAfter = measureReference(fixture, {windowWidth, windowHeight});
-    const Figures referenceArea = measureReference(fixture, videoArea);
-    Figures reference;
-    reference.cpuPerMediaSecond =
-        (referenceBefore.cpuPerMediaSecond + referenceAfter.cpuPerMediaSecond) / 2;
-    reference.frames = referenceBefore.frames + referenceAfter.frames;
-    reference.dropped = referenceBefore.dropped + referenceAfter.dropped;
-    reference.droppedPercent = reference.frames ? 100.0 * reference.dropped / reference.frames : 0;
+    const Reference referenceAfter = measureReference(fixture, {windowWidth, windowHeight});
+    const Reference referenceArea = measureReference(fixture, videoArea);
+    const double loadAfter = loadAverage();
+    const double referenceCpu =
+        (referenceBefore.figures.cpuPerMediaSecond + referenceAfter.figures.cpuPerMediaSecond) / 2;
 
-    std::printf("\nplayback of a 60 s 1080p H.264 video, window %dx%d, %d s measured\n",
-                windowWidth, windowHeight, measuredSeconds);
-    std::printf("%-42s %16s %18s\n", "", "CPU s / media s", "dropped frames");
-    const auto row = [](const char *name, const Figures &f) {
-        std::printf("%-42s %16.3f %10lld / %-5lld (%.2f %%)\n", name, f.cpuPerMediaSecond,
-                    qlonglong(f.dropped), qlonglong(f.frames), f.droppedPercent);
+    std::printf("\nplayback of a 60 s 1080p 25 fps H.264 video, window %dx%d, %d s of media from "
+                "%.0f s; load average %.2f before, %.2f after\n",
+                windowWidth, windowHeight, measuredSeconds, measuredFrom, loadBefore, loadAfter);
+    std::printf("%-46s %15s %15s %18s\n", "", "CPU s / media s", "frames drawn", "dropped");
+    const auto row = [](const QString &name, const Figures &f) {
+        std::printf("%-46s %15.3f %7lld of %-5lld %6lld (%.2f %%)\n", qPrintable(name),
+                    f.cpuPerMediaSecond, qlonglong(f.framesDrawn), qlonglong(f.framesHeld),
+                    qlonglong(f.dropped()), f.droppedPercent());
     };
-    row("Tarnwick video page", tarnwick);
-    row("mpv --no-config --ao=null, same window", reference);
-    row("  (run before Tarnwick)", referenceBefore);
-    row("  (run after Tarnwick)", referenceAfter);
-    const QString areaName = QStringLiteral("mpv, window of the page's picture %1x%2")
-                                 .arg(videoArea.width())
-                                 .arg(videoArea.height());
-    row(qPrintable(areaName), referenceArea);
-    std::printf("%-42s %16.2fx   (target <= 1.25x)\n", "ratio to mpv in the same window",
-                tarnwick.cpuPerMediaSecond / qMax(0.0001, reference.cpuPerMediaSecond));
-    std::printf("%-42s %16.0f ms (target <= 500 ms)\n", "opening the page to its first frame",
+    const auto mpvName = [](const char *what, const Reference &r) {
+        return QStringLiteral("mpv --no-config --ao=null, %1x%2, %3")
+            .arg(r.window.width())
+            .arg(r.window.height())
+            .arg(QLatin1String(what));
+    };
+    row(QStringLiteral("Tarnwick video page, window %1x%2").arg(windowWidth).arg(windowHeight),
+        tarnwick);
+    row(mpvName("before", referenceBefore), referenceBefore.figures);
+    row(mpvName("after", referenceAfter), referenceAfter.figures);
+    row(mpvName("the page's picture", referenceArea), referenceArea.figures);
+    std::printf("%-46s %14.2f %%   (target <= 1 %%)\n", "Tarnwick's dropped frames",
+                tarnwick.droppedPercent());
+    if (sameFrames(tarnwick, referenceBefore.figures) &&
+        sameFrames(tarnwick, referenceAfter.figures)) {
+        std::printf("%-46s %14.2fx   (target <= 1.25x at equal frames)\n",
+                    "ratio to mpv in the same window",
+                    tarnwick.cpuPerMediaSecond / qMax(0.0001, referenceCpu));
+    } else {
+        std::printf("%-46s frames differ: ratio not comparable (Tarnwick drew %lld, mpv %lld and "
+                    "%lld; target <= 1.25x at equal frames)\n",
+                    "ratio to mpv in the same window", qlonglong(tarnwick.framesDrawn),
+                    qlonglong(referenceBefore.figures.framesDrawn),
+                    qlonglong(referenceAfter.figures.framesDrawn));
+    }
+    std::printf("%-46s %14.0f ms (target <= 300 ms)\n", "opening the page to its first frame",
                 firstFrameMs);
-    std::printf("%-42s %10.0f ms, file open at %.0f ms\n",
+    std::printf("%-46s %10.0f ms, file open at %.0f ms\n",
                 "  of which libmpv loaded and player made", playerMadeMs, loadedMs);
-    std::printf("%-42s %16.1f\n", "new pictures drawn per second",
-                pictures / double(measuredSeconds));
-    std::printf("%-42s %16.1f MB\n", "memory idle, before any play", idleMb);
-    std::printf("%-42s %16.1f MB (+%.1f MB, target <= +40 MB)\n", "memory after stop", stoppedMb,
+    std::printf("%-46s %14.1f MB\n", "memory idle, before any play", idleMb);
+    std::printf("%-46s %14.1f MB (+%.1f MB, target <= +20 MB)\n", "memory after stop", stoppedMb,
                 stoppedMb - idleMb);
-    std::printf("%-42s %+16.1f MB (target: none)\n", "growth over 10 page <-> mini switches",
+    std::printf("%-46s %+14.1f MB (target: none)\n", "growth over 10 page <-> mini switches",
                 afterSwitches - beforeSwitches);
-    std::printf("%-42s %+16.1f MB (target: none)\n", "growth over 50 track changes",
+    std::printf("%-46s %+14.1f MB (target: none)\n", "growth over 50 track changes",
                 afterChanges - beforeChanges);
     return 0;
 }
