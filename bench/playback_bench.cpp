@@ -364,9 +364,10 @@ int main(int argc, char **argv) {
     const double referenceCpu =
         (referenceBefore.figures.cpuPerMediaSecond + referenceAfter.figures.cpuPerMediaSecond) / 2;
 
-    std::printf("\nplayback of a 60 s 1080p 25 fps H.264 video, window %dx%d, %d s of media from "
-                "%.0f s; load average %.2f before, %.2f after\n",
-                windowWidth, windowHeight, measuredSeconds, measuredFrom, loadBefore, loadAfter);
+    std::printf(
+        "\nplayback of a 60 s 1080p 25 fps H.264 video, window %dx%d, %d s of media from "
+        "%.0f s; mpv runs with --no-config --ao=null; load average %.2f before, %.2f after\n",
+        windowWidth, windowHeight, measuredSeconds, measuredFrom, loadBefore, loadAfter);
     std::printf("%-46s %15s %15s %18s\n", "", "CPU s / media s", "frames drawn", "dropped");
     const auto row = [](const QString &name, const Figures &f) {
         std::printf("%-46s %15.3f %7lld of %-5lld %6lld (%.2f %%)\n", qPrintable(name),
@@ -374,7 +375,7 @@ int main(int argc, char **argv) {
                     qlonglong(f.dropped()), f.droppedPercent());
     };
     const auto mpvName = [](const char *what, const Reference &r) {
-        return QStringLiteral("mpv --no-config --ao=null, %1x%2, %3")
+        return QStringLiteral("mpv, window %1x%2, %3")
             .arg(r.window.width())
             .arg(r.window.height())
             .arg(QLatin1String(what));
