@@ -28,6 +28,8 @@ TestCase {
             if (found)
                 return found
         }
+        if (item.item && typeof item.item === "object") // a loader's popup is none of its children
+            return find(item.item, name)
         return item.contentItem && item.contentItem !== item && !item.data ? find(item.contentItem, name) : null
     }
 
@@ -273,8 +275,9 @@ TestCase {
     function test_closeAsksWithoutTheTraySetting() {
         SettingsView.isMinimizeToTray = false
         verify(!Tray.active)
-        const dialog = find(test.window, "confirmClose")
         test.window.close()
+        const dialog = find(test.window, "confirmClose") // made when first asked for
+        verify(dialog)
         tryCompare(dialog, "opened", true)
         verify(test.window.visible)
         verify(!Tray.active, "no tray icon is made for the question")

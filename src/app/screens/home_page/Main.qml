@@ -2,6 +2,7 @@ import QtQuick
 import QtQuick.Controls
 import QtQuick.Window
 import Tarnwick
+import Tarnwick.Widgets
 
 ApplicationWindow {
     id: root
@@ -32,7 +33,7 @@ ApplicationWindow {
     onClosing: function (close) {
         close.accepted = false
         if (Startup.onWindowClose(root.visibility === Window.FullScreen) === CloseAction.AskToClose)
-            confirmClose.open()
+            confirmClose.popup().open()
     }
 
     Loader {
@@ -55,9 +56,11 @@ ApplicationWindow {
     }
 
     // The browser's sign-in window and questions, over whatever page is shown.
+    // Made once the first frame is up: nothing can ask for it before the user reaches a page.
     Loader {
         anchors.fill: parent
-        active: root.started
+        active: root.started && root.firstFrameDone
+        asynchronous: true
         source: "qrc:/qt/qml/Tarnwick/Browser/BrowserWindowHost.qml"
     }
 
@@ -67,10 +70,12 @@ ApplicationWindow {
         onTriggered: Startup.saveScreenshot(root)
     }
 
-    ConfirmCloseDialog {
+    LazyPopup {
         id: confirmClose
-        objectName: "confirmClose"
-        onConfirmed: Startup.quit()
+        sourceComponent: ConfirmCloseDialog {
+            objectName: "confirmClose"
+            onConfirmed: Startup.quit()
+        }
     }
 
     function bringUp() {
@@ -80,20 +85,23 @@ ApplicationWindow {
     }
 
     // What an update check may ask: a new application version, or the first tool fetch.
-    NewAppDialog {
+    LazyPopup {
         id: newAppDialog
-        onUpdateOpened: Qt.quit()
+        sourceComponent: NewAppDialog {
+            onUpdateOpened: Qt.quit()
+        }
     }
-    FirstFetchDialog {
+    LazyPopup {
         id: firstFetchDialog
+        sourceComponent: FirstFetchDialog {}
     }
     Connections {
         target: Startup.startupError === "" ? Updates : null
         function onNewApplicationFound() {
-            newAppDialog.open()
+            newAppDialog.popup().open()
         }
         function onFirstFetchQuestion() {
-            firstFetchDialog.open()
+            firstFetchDialog.popup().open()
         }
     }
 
