@@ -108,7 +108,7 @@ int main(int argc, char **argv) {
                 median(tMemory));
     std::printf("%-30s %11.0f ms %9.1f MB\n", "minimal Qt Quick window", median(mTime),
                 median(mMemory));
-    std::printf("%-30s %13.2fx %11.2fx   (targets: <= 1.5x each)\n", "ratio",
+    std::printf("%-30s %13.2fx %11.2fx   (targets: <= 1.3x each)\n", "ratio",
                 median(tTime) / median(mTime), median(tMemory) / median(mMemory));
     return 0;
 }
