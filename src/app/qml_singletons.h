@@ -146,11 +146,11 @@ public:
 
 struct DownloadExtrasSingleton {
     Q_GADGET
-    QML_FOREIGN(MediaExtrasState)
+    QML_FOREIGN(DownloadExtrasState)
     QML_NAMED_ELEMENT(DownloadExtras)
     QML_SINGLETON
 public:
-    static MediaExtrasState *create(QQmlEngine *, QJSEngine *) {
+    static DownloadExtrasState *create(QQmlEngine *, QJSEngine *) {
         return shared(app().downloadExtras());
     }
 };

@@ -322,7 +322,7 @@ void TarnwickApp::makeMediaExtras() {
         config.extras = extras;
         requests->setConfig(config);
     };
-    m_downloadExtras = std::make_unique<MediaExtrasState>(
+    m_downloadExtras = std::make_unique<DownloadExtrasState>(
         [requests] { return requests->config().extras; }, setNextExtras);
     m_extrasDefaults = std::make_unique<MediaExtrasState>(
         [settings = m_settings] { return media_extras_settings::read(*settings); },

@@ -31,6 +31,7 @@ class Router;
 class SettingsViewState;
 class NetworkSettingsState;
 class MediaExtrasState;
+class DownloadExtrasState;
 class SignInAlternatives;
 class SiteGrid;
 class StorageService;
@@ -85,7 +86,7 @@ public:
     AppTheme *theme() const { return m_theme.get(); }
     Router *router() const { return m_router.get(); }
     MediaExtrasState *extrasDefaults() const { return m_extrasDefaults.get(); }
-    MediaExtrasState *downloadExtras() const { return m_downloadExtras.get(); }
+    DownloadExtrasState *downloadExtras() const { return m_downloadExtras.get(); }
     HomeProvider *home() const { return m_home.get(); }
     MainWindowState *mainWindow() const { return m_mainWindow.get(); }
     SettingsViewState *settingsView() const { return m_settingsView.get(); }
@@ -157,8 +158,8 @@ private:
     std::unique_ptr<FinishNotices> m_finishNotices;
     std::unique_ptr<SettingsViewState> m_settingsView;
     std::unique_ptr<NetworkSettingsState> m_networkSettings;
-    std::unique_ptr<MediaExtrasState> m_extrasDefaults; // the settings page's
-    std::unique_ptr<MediaExtrasState> m_downloadExtras; // the library page's next downloads'
+    std::unique_ptr<MediaExtrasState> m_extrasDefaults;    // the settings page's
+    std::unique_ptr<DownloadExtrasState> m_downloadExtras; // the library page's next downloads'
     std::unique_ptr<LibraryView> m_library;
     std::unique_ptr<UpdateCheck> m_updateCheck;
     std::unique_ptr<ToolInstaller> m_toolInstaller;

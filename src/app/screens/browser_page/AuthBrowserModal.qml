@@ -45,7 +45,8 @@ Popup {
         onReloadRequested: signInView.reload()
     }
 
-    contentItem: ColumnLayout {
+    // Made with the popup, not deferred as a contentItem is: the web view is used from outside.
+    readonly property ColumnLayout content: ColumnLayout {
         spacing: 0
 
         RowLayout {
@@ -165,4 +166,5 @@ Popup {
             }
         }
     }
+    contentItem: root.content
 }

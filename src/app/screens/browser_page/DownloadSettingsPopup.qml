@@ -43,7 +43,8 @@ Dialog {
         color: AppTheme.primaryTextColor
     }
 
-    contentItem: Flickable {
+    // Made with the dialog, not deferred as a contentItem is: its parts have ids.
+    readonly property Flickable content: Flickable {
         implicitHeight: body.implicitHeight
         contentHeight: body.implicitHeight
         clip: true
@@ -207,6 +208,7 @@ Dialog {
             }
         }
     }
+    contentItem: root.content
 
     footer: RowLayout {
         spacing: 8

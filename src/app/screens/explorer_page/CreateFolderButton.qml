@@ -42,7 +42,8 @@ RoundButton {
             border.width: 1
             border.color: AppTheme.lineColor
         }
-        contentItem: ColumnLayout {
+        // Made with the flyout, not deferred as a contentItem is: the field has an id.
+        readonly property ColumnLayout content: ColumnLayout {
             spacing: 10
             LogoWithText {}
             Rectangle {
@@ -85,5 +86,6 @@ RoundButton {
                 }
             }
         }
+        contentItem: flyout.content
     }
 }

@@ -22,7 +22,8 @@ ThemedDialog {
     }
 
     title: qsTrId("deleteFolder")
-    contentItem: ColumnLayout {
+    // Made with the dialog, not deferred as a contentItem is: the box is read from outside.
+    readonly property ColumnLayout content: ColumnLayout {
         spacing: 8
         Text {
             objectName: "deleteFolderName"
@@ -57,6 +58,7 @@ ThemedDialog {
             color: AppTheme.secondaryTextColor
         }
     }
+    contentItem: root.content
     footer: DialogButtonBox {
         TextButton {
             objectName: "deleteFolderConfirm"

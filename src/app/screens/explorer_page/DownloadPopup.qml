@@ -43,7 +43,8 @@ Popup {
         }
     }
 
-    contentItem: ColumnLayout {
+    // Made with the popup, not deferred as a contentItem is: its rows have ids.
+    readonly property ColumnLayout content: ColumnLayout {
         spacing: 8
         Text {
             text: qsTrId("recentDownloads")
@@ -122,4 +123,5 @@ Popup {
             }
         }
     }
+    contentItem: root.content
 }

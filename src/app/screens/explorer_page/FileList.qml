@@ -1,6 +1,6 @@
 // No "pragma ComponentBehavior: Bound" here: with it, Qt 6.4 cannot make a view's header and
 // footer ("Component is not ready"). The rows get their roles as required properties all
-// the same.
+// the same, and the header, rows and footer reach the list through ListView.view.
 import QtQuick
 import QtQuick.Controls
 import Tarnwick
@@ -40,6 +40,17 @@ ListView {
     // stays at its top instead of keeping the first row in place.
     property bool scrolledByUser: false
     onMovementStarted: list.scrolledByUser = true
+    function keepAtTop() {
+        if (!list.scrolledByUser)
+            Qt.callLater(list.positionViewAtBeginning)
+    }
+    onHeaderItemChanged: list.keepAtTop()
+    Connections {
+        target: list.headerItem
+        function onHeightChanged() {
+            list.keepAtTop()
+        }
+    }
 
     // A download the user just asked for shows its row at once, below the site grid or not.
     // The list places the new row first, so it is brought into view once that is done.
@@ -56,11 +67,7 @@ ListView {
     }
 
     header: Column {
-        width: list.width - list.leftMargin - list.rightMargin
-        onHeightChanged: {
-            if (!list.scrolledByUser)
-                Qt.callLater(list.positionViewAtBeginning)
-        }
+        width: ListView.view.width - ListView.view.leftMargin - ListView.view.rightMargin
         SocialMediaGrid {
             width: parent.width
             visible: ExplorerPage.isDownLoadFolder
@@ -75,7 +82,7 @@ ListView {
         id: row
         required property int index
         required property var model
-        width: ListView.view.width - list.leftMargin - list.rightMargin
+        width: ListView.view.width - ListView.view.leftMargin - ListView.view.rightMargin
         objectName: "fileRow:" + row.model.fileId
         number: row.index
         fileId: row.model.fileId
@@ -99,8 +106,8 @@ ListView {
         subtitles: row.model.subtitles
         selected: ListView.isCurrentItem
         onClicked: {
-            list.currentIndex = row.index
-            list.forceActiveFocus()
+            row.ListView.view.currentIndex = row.index
+            row.ListView.view.forceActiveFocus()
         }
         onOpenRequested: ExplorerPage.openFile(row.fileId)
         onPauseClicked: ExplorerPage.pause(row.fileId)
@@ -112,9 +119,9 @@ ListView {
     }
 
     footer: Column {
-        width: list.width - list.leftMargin - list.rightMargin
+        width: ListView.view.width - ListView.view.leftMargin - ListView.view.rightMargin
         // The folder rows follow the last file row, once every file row is loaded.
-        visible: list.count === ExplorerPage.files.totalCount
+        visible: ListView.view.count === ExplorerPage.files.totalCount
         Repeater {
             model: ExplorerPage.folders
             delegate: ZirFolderItem {

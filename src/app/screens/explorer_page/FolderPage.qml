@@ -79,8 +79,9 @@ Rectangle {
         visible: ExplorerPage.busy
     }
 
+    // Find: Qt binds it to Ctrl+F on every platform (Command+F on macOS).
     Shortcut {
-        sequences: [StandardKey.Find]
+        sequence: "Ctrl+F"
         onActivated: {
             if (search.visible)
                 search.field.forceActiveFocus()

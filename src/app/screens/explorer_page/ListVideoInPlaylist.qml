@@ -26,7 +26,8 @@ Dialog {
         border.color: AppTheme.lineColor
     }
 
-    contentItem: ColumnLayout {
+    // Made with the dialog, not deferred as a contentItem is: the list and its rows have ids.
+    readonly property ColumnLayout content: ColumnLayout {
         spacing: 0
 
         RowLayout {
@@ -201,4 +202,5 @@ Dialog {
             }
         }
     }
+    contentItem: root.content
 }

@@ -38,7 +38,8 @@ Popup {
         border.color: AppTheme.lineColor
     }
 
-    contentItem: ColumnLayout {
+    // Made with the flyout, not deferred as a contentItem is: its fields are set from outside.
+    readonly property ColumnLayout content: ColumnLayout {
         spacing: 8
 
         ComboBox {
@@ -134,4 +135,5 @@ Popup {
             labelWidth: 110
         }
     }
+    contentItem: root.content
 }

@@ -33,7 +33,8 @@ RowLayout {
             radius: 2
             color: AppTheme.selectedPanelColor
         }
-        contentItem: Item {
+        // Made with the bar, not deferred as a contentItem is: its animation names the fill.
+        readonly property Item content: Item {
             implicitHeight: 4.5
             clip: true
             Rectangle {
@@ -52,6 +53,7 @@ RowLayout {
                 }
             }
         }
+        contentItem: bar.content
     }
     Text {
         objectName: "percentText"

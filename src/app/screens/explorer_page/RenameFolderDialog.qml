@@ -27,7 +27,8 @@ ThemedDialog {
 
     title: qsTrId("rename")
     closePolicy: Popup.CloseOnEscape
-    contentItem: ColumnLayout {
+    // Made with the dialog, not deferred as a contentItem is: the field is used from outside.
+    readonly property ColumnLayout content: ColumnLayout {
         spacing: 6
         TextField {
             id: nameField
@@ -46,6 +47,7 @@ ThemedDialog {
             color: AppTheme.errorTextColor
         }
     }
+    contentItem: root.content
     footer: DialogButtonBox {
         TextButton {
             objectName: "renameConfirm"

@@ -11,7 +11,7 @@
 // the downloads started from the library page (the More Setting flyout). Each change is checked
 // and handed on at once; a text that is refused leaves the record as it was and says why, in
 // the user's language, in the field's error.
-class MediaExtrasState final : public QObject {
+class MediaExtrasState : public QObject {
     Q_OBJECT
     Q_PROPERTY(QString subtitleLanguages READ subtitleLanguages NOTIFY changed)
     Q_PROPERTY(bool autoSubtitles READ autoSubtitles NOTIFY changed)
@@ -92,4 +92,12 @@ private:
     QString m_languagesError;
     QString m_speedLimitError;
     QString m_apiError;
+};
+
+// The library page's form for the downloads it starts. A type of its own only so that QML's
+// tools tell its singleton from the settings page's; it behaves as the form it is.
+class DownloadExtrasState final : public MediaExtrasState {
+    Q_OBJECT
+public:
+    using MediaExtrasState::MediaExtrasState;
 };
