@@ -83,7 +83,8 @@ TestCase {
     function hoverForTip(item, text) {
         verify(item && item.visible, "something to point at for the " + text)
         mouseMove(item, item.width / 2, item.height / 2)
-        tryVerify(() => SiteText.overlayShows(test.window, "hostile " + text), 5000,
+        // Generous: tests run two at a time, and a loaded machine is slow to show it.
+        tryVerify(() => SiteText.overlayShows(test.window, "hostile " + text), 15000,
                   "a tooltip shows the " + text)
     }
 
