@@ -56,8 +56,14 @@ QList<VideoInfo> playlistEntries() {
 // Opens the scene named `scene` over the page shown in `window`.
 void openScene(const QString &scene, QObject *window, QQmlEngine &engine, TarnwickApp &tarnwick,
                qint64 fileId, qint64 folderId) {
-    const auto call = [window](const char *name, const char *method, auto... args) {
-        if (QObject *item = window->findChild<QObject *>(QString::fromLatin1(name)))
+    // The page's dialogs and menus are made when first asked for, through their holders.
+    const auto made = [window](const QString &name) {
+        if (QObject *holder = window->findChild<QObject *>(name + QStringLiteral("Holder")))
+            QMetaObject::invokeMethod(holder, "popup");
+        return window->findChild<QObject *>(name);
+    };
+    const auto call = [made](const char *name, const char *method, auto... args) {
+        if (QObject *item = made(QString::fromLatin1(name)))
             QMetaObject::invokeMethod(item, method, args...);
         else
             std::fprintf(stderr, "no %s in the window\n", name);

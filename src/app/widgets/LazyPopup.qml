@@ -2,13 +2,18 @@ import QtQuick
 
 // Holds a dialog or menu that is made the first time it is asked for, not with the page that
 // holds it: most of them are never opened, and making them all would delay the first frame.
-Loader {
+// The popup is made as a child of the item that holds the holder, as if declared there.
+Item {
     id: holder
-    active: false
+    // The popup to make.
+    property Component sourceComponent
+    // The popup once made.
+    property QtObject item: null
 
     // The popup, made now if it was not yet.
     function popup(): QtObject {
-        holder.active = true
+        if (!holder.item)
+            holder.item = holder.sourceComponent.createObject(holder.parent)
         return holder.item
     }
 }

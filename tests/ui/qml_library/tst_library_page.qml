@@ -24,7 +24,19 @@ TestCase {
             if (found)
                 return found
         }
+        if (item.item && typeof item.item === "object") { // a loader's popup is none of its children
+            const found = find(item.item, name)
+            if (found)
+                return found
+        }
         return item.contentItem && item.contentItem !== item && !item.data ? find(item.contentItem, name) : null
+    }
+
+    // A dialog or menu of the page, which is made when first asked for: waits until it is.
+    function awaitContent(name) {
+        let found = null
+        tryVerify(() => (found = content(name)) !== null, 60000, name + " is made")
+        return found
     }
 
     function content(name) {
@@ -268,7 +280,7 @@ TestCase {
         keyClick(Qt.Key_Down)
         verify(row.selected)
         keyClick(Qt.Key_Delete)
-        const dialog = find(test.window, "deleteDialog")
+        const dialog = awaitContent("deleteDialog")
         tryVerify(() => dialog.opened)
         compare(dialog.fileId, fileId)
         // The buttons are placed at the dialog's first layout pass; a user sees them after it.
@@ -286,7 +298,7 @@ TestCase {
         verify(row, "row " + fileId)
         bringIntoView(row)
         mouseClick(row, row.width / 2, row.height / 2, Qt.RightButton)
-        const menu = content("fileMenu")
+        const menu = awaitContent("fileMenu")
         tryVerify(() => menu.opened)
         return menu
     }
@@ -366,10 +378,10 @@ TestCase {
         content("fileList").positionViewAtBeginning()
         wait(50)
         mouseClick(folderRow, folderRow.width / 2, folderRow.height / 2, Qt.RightButton)
-        let menu = content("folderMenu")
+        let menu = awaitContent("folderMenu")
         tryVerify(() => menu.opened)
         clickEntry(menu, "folderMenuRename")
-        const rename = content("renameFolderDialog")
+        const rename = awaitContent("renameFolderDialog")
         tryVerify(() => rename.opened)
         const field = find(rename.contentItem, "renameField")
         tryVerify(() => field.activeFocus)
@@ -390,7 +402,7 @@ TestCase {
         mouseClick(folderRow, folderRow.width / 2, folderRow.height / 2, Qt.RightButton)
         tryVerify(() => menu.opened)
         clickEntry(menu, "folderMenuDelete")
-        const dialog = content("deleteFolderDialog")
+        const dialog = awaitContent("deleteFolderDialog")
         tryVerify(() => dialog.opened)
         // Keeping the files is the default.
         verify(!find(dialog.contentItem, "deleteFolderWithFiles").checked)
@@ -413,7 +425,7 @@ TestCase {
         const before = ExplorerPage.files.totalCount
         DownloadProvider.linkText = Fixtures.url("/missing.mp4")
         mouseClick(content("downloadButton"))
-        const notice = content("errorPathNotice")
+        const notice = awaitContent("errorPathNotice")
         tryVerify(() => notice.opened, 60000, "the error notice opens")
         compare(find(notice.header, "noticeTitle").text, "Morvane Downloader - ERROR")
         compare(find(notice.contentItem, "noticeMessage").text, "An error has occurred")
@@ -426,7 +438,7 @@ TestCase {
     }
 
     function test_k_signInNoticeLeadsToTheSignInAndChangesNothing() {
-        const notice = content("loginRequiredNotice")
+        const notice = content("loginRequiredNoticeHolder").popup()
         notice.open()
         tryVerify(() => notice.opened)
         compare(find(notice.header, "noticeTitle").text, "Tarnwick Downloader - LOGIN REQUIRED")
@@ -438,7 +450,7 @@ TestCase {
         verify(find(extra.item, "importCookieFile").visible)
         mouseClick(find(notice.footer, "noticeButton"))
         tryVerify(() => !notice.visible)
-        const placeholder = content("signInPlaceholder")
+        const placeholder = awaitContent("signInPlaceholder")
         tryVerify(() => placeholder.opened)
         placeholder.close()
         // The success notice runs its action after closing, by its cross as by its button.
@@ -462,7 +474,7 @@ TestCase {
         const before = ExplorerPage.files.totalCount
         DownloadProvider.linkText = Fixtures.url("/feed.xml?list=picker")
         mouseClick(content("downloadButton"))
-        const picker = content("playlistPicker")
+        const picker = awaitContent("playlistPicker")
         tryVerify(() => picker.opened, 60000, "the picker opens with the listing")
         const count = find(picker.contentItem, "pickerCount")
         compare(count.text, "Select all (0/3)")
@@ -503,7 +515,7 @@ TestCase {
         tryCompare(row, "status", RowStatus.Paused, 10000)
         const before = ExplorerPage.files.totalCount
         mouseClick(find(row, "trashButton"))
-        const dialog = find(test.window, "deleteDialog")
+        const dialog = awaitContent("deleteDialog")
         tryVerify(() => dialog.opened)
         compare(dialog.fileId, seen.fileId)
         compare(ExplorerPage.files.totalCount, before) // nothing removed before the answer
@@ -518,7 +530,7 @@ TestCase {
     }
 
     function test_n_recentDownloadsPanel() {
-        const popup = content("downloadPopup")
+        const popup = content("downloadPopupHolder").popup()
         popup.open()
         tryVerify(() => popup.opened)
         const list = find(popup.contentItem, "recentList")
@@ -531,7 +543,7 @@ TestCase {
         verify(!find(first, "statusPart").visible)
         Router.go("/zir/sidebar/1")
         tryVerify(() => ExplorerPage.folderId === 1)
-        const again = content("downloadPopup")
+        const again = content("downloadPopupHolder").popup()
         again.open()
         tryVerify(() => again.opened)
         mouseClick(find(again.contentItem, "viewAllButton"))
@@ -596,7 +608,7 @@ TestCase {
         const before = ExplorerPage.files.totalCount
         DownloadProvider.linkText = Fixtures.url("/feed.xml?list=skip")
         mouseClick(content("downloadButton"))
-        const picker = content("playlistPicker")
+        const picker = awaitContent("playlistPicker")
         tryVerify(() => picker.opened, 60000, "the picker opens with the listing")
         const skip = find(picker.contentItem, "pickerSkipDownloaded")
         verify(skip.checked)
@@ -697,13 +709,12 @@ TestCase {
         let told = 0
         const count = () => ++told
         ExplorerPage.fileMissing.connect(count)
-        const dialog = content("fileMissingDialog")
+        mouseClick(row, 8, row.height / 2)
+        const dialog = awaitContent("fileMissingDialog") // made when first asked for
         const closeDialog = () => {
             dialog.close()
             tryVerify(() => !dialog.visible)
         }
-
-        mouseClick(row, 8, row.height / 2)
         tryVerify(() => dialog.opened, 5000, "a click tells that the file is gone")
         compare(told, 1)
         compare(dialog.contentItem.text, "File does not exist")
@@ -726,7 +737,7 @@ TestCase {
         // The row's own buttons: the menu's, and once the page is read again and the row shows
         // the file as gone, the trash.
         mouseClick(find(rowOf(fileId), "moreButton"))
-        const menu = content("fileMenu")
+        const menu = awaitContent("fileMenu")
         tryVerify(() => menu.opened)
         menu.close()
         tryVerify(() => !menu.visible)
@@ -737,7 +748,7 @@ TestCase {
         tryVerify(() => rowOf(fileId) !== null && rowOf(fileId).missing, 5000)
         bringIntoView(rowOf(fileId))
         mouseClick(find(rowOf(fileId), "trashButton"))
-        const deleteDialog = find(test.window, "deleteDialog")
+        const deleteDialog = awaitContent("deleteDialog")
         tryVerify(() => deleteDialog.opened)
         deleteDialog.reject()
         tryVerify(() => !deleteDialog.visible)
@@ -777,7 +788,7 @@ TestCase {
         verify(menuEntry(menu, "menuOpen") && menuEntry(menu, "menuRemoveFromFolder"))
 
         clickEntry(menu, "menuDelete")
-        const dialog = find(test.window, "deleteDialog")
+        const dialog = awaitContent("deleteDialog")
         tryVerify(() => dialog.opened)
         compare(dialog.title, "Confirm delete")
         compare(find(dialog.contentItem, "deleteQuestion").text, "This file will be delete ?")
@@ -806,7 +817,7 @@ TestCase {
         const icon = find(slot.item, "downloadIcon")
         waitForItemPolished(slot.item)
         mouseClick(find(slot.item, "downloadArea"))
-        const popup = content("downloadPopup")
+        const popup = awaitContent("downloadPopup")
         tryVerify(() => popup.opened)
         const page = content("folderPage")
         compare(popup.parent, page)

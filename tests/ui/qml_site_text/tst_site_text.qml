@@ -32,7 +32,19 @@ TestCase {
             if (found)
                 return found
         }
+        if (item.item && typeof item.item === "object") { // a loader's popup is none of its children
+            const found = find(item.item, name)
+            if (found)
+                return found
+        }
         return item.contentItem && item.contentItem !== item && !item.data ? find(item.contentItem, name) : null
+    }
+
+    // A dialog or menu of the page, which is made when first asked for: waits until it is.
+    function awaitContent(name) {
+        let found = null
+        tryVerify(() => (found = content(name)) !== null, 60000, name + " is made")
+        return found
     }
 
     function content(name) {
@@ -90,7 +102,7 @@ TestCase {
 
     function openRowMenu(row, menuName) {
         mouseClick(row, row.width / 2, row.height / 2, Qt.RightButton)
-        const menu = content(menuName)
+        const menu = awaitContent(menuName)
         tryVerify(() => menu.opened)
         waitForItemPolished(menu.contentItem)
         return menu
@@ -168,14 +180,14 @@ TestCase {
         // Asking before a file goes names it.
         openRowMenu(row, "fileMenu")
         mouseClick(menuEntry(menu, "menuDelete"))
-        const deleteDialog = content("deleteDialog")
+        const deleteDialog = awaitContent("deleteDialog")
         tryVerify(() => deleteDialog.opened)
         checkScreen("the delete question", ["title"])
         deleteDialog.reject()
         tryVerify(() => !deleteDialog.visible)
 
         // The recent-downloads panel lists the rows in small.
-        const popup = content("downloadPopup")
+        const popup = content("downloadPopupHolder").popup()
         popup.open()
         tryVerify(() => popup.opened)
         tryVerify(() => find(popup.contentItem, "recentRow:" + SiteText.id("video")) !== null)
@@ -193,14 +205,14 @@ TestCase {
         bringFolderIntoView(folderRow)
         let folderMenu = openRowMenu(folderRow, "folderMenu")
         mouseClick(menuEntry(folderMenu, "folderMenuDelete"))
-        const deleteFolder = content("deleteFolderDialog")
+        const deleteFolder = awaitContent("deleteFolderDialog")
         tryVerify(() => deleteFolder.opened)
         checkScreen("the folder delete question", ["folder"])
         deleteFolder.reject()
         tryVerify(() => !deleteFolder.visible)
         folderMenu = openRowMenu(folderRow, "folderMenu")
         mouseClick(menuEntry(folderMenu, "folderMenuRename"))
-        const rename = content("renameFolderDialog")
+        const rename = awaitContent("renameFolderDialog")
         tryVerify(() => rename.opened)
         checkScreen("the rename dialog", ["folder"])
         rename.reject()

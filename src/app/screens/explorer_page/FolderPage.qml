@@ -63,7 +63,7 @@ Rectangle {
         target: browserSlot.item
         ignoreUnknownSignals: true
         function onRecentDownloadsRequested(anchor: Item) {
-            recentPopup.openBelow(anchor)
+            recentPopup.popup().openBelow(anchor)
         }
     }
 
@@ -89,63 +89,99 @@ Rectangle {
     }
 
     function askToDelete(fileId, title) {
-        if (deleteDialog.opened)
+        const dialog = deleteDialog.popup()
+        if (dialog.opened)
             return // one question at a time
-        deleteDialog.openFor(fileId, title)
+        dialog.openFor(fileId, title)
     }
+
+    // The page's dialogs and menus are made the first time they are asked for: most are never
+    // opened, and making them with the page would delay its first frame.
 
     // The recent-downloads panel, opened under the browser bar's download icon.
-    DownloadPopup {
+    LazyPopup {
         id: recentPopup
-        x: root.width - width - 16
-        y: 16
-        // No folder is shown here, so there is none to take the file out of.
-        onMoreClicked: function (fileId, x, y) { fileMenu.openFor(fileId, 0, x, y) }
-        onRemoveClicked: function (fileId) { root.askToDelete(fileId, LibraryMenus.fileTitle(fileId)) }
-        onFileMissing: missingDialog.open()
-    }
-
-    DeleteDialog {
-        id: deleteDialog
-        onConfirmed: function (fileId, noteShown) { LibraryMenus.deleteFile(fileId, noteShown) }
-    }
-    FileMissingDialog {
-        id: missingDialog
-    }
-    MenuDialog {
-        id: fileMenu
-        // The delete dialog opens once the menu has closed.
-        onDeleteRequested: function (fileId) { Qt.callLater(root.askToDelete, fileId, LibraryMenus.fileTitle(fileId)) }
-    }
-    FolderMenuDialog {
-        id: folderMenu
-        onRenameRequested: function (folderId) { Qt.callLater(renameDialog.openFor, folderId) }
-        onDeleteRequested: function (folderId) { Qt.callLater(deleteFolderDialog.openFor, folderId) }
-    }
-    RenameFolderDialog {
-        id: renameDialog
-    }
-    DeleteFolderDialog {
-        id: deleteFolderDialog
-    }
-    ListVideoInPlaylist {
-        id: picker
-    }
-    ContentDialogErrorPath {
-        id: errorNotice
-    }
-    ContentDialogLoginRequired {
-        id: loginNotice
-        onSignInRequested: {
-            if (BrowserController.available)
-                BrowserController.startSignInForFile(loginNotice.fileId)
-            else
-                signInPlaceholder.open()
+        objectName: "downloadPopupHolder"
+        sourceComponent: DownloadPopup {
+            x: root.width - width - 16
+            y: 16
+            // No folder is shown here, so there is none to take the file out of.
+            onMoreClicked: function (fileId, x, y) { fileMenu.popup().openFor(fileId, 0, x, y) }
+            onRemoveClicked: function (fileId) { root.askToDelete(fileId, LibraryMenus.fileTitle(fileId)) }
+            onFileMissing: missingDialog.popup().open()
         }
     }
-    SignInPlaceholder {
-        id: signInPlaceholder
+    LazyPopup {
+        id: deleteDialog
+        objectName: "deleteDialogHolder"
+        sourceComponent: DeleteDialog {
+            onConfirmed: function (fileId, noteShown) { LibraryMenus.deleteFile(fileId, noteShown) }
+        }
     }
+    LazyPopup {
+        id: missingDialog
+        objectName: "fileMissingDialogHolder"
+        sourceComponent: FileMissingDialog {}
+    }
+    LazyPopup {
+        id: fileMenu
+        objectName: "fileMenuHolder"
+        sourceComponent: MenuDialog {
+            // The delete dialog opens once the menu has closed.
+            onDeleteRequested: function (fileId) { Qt.callLater(root.askToDelete, fileId, LibraryMenus.fileTitle(fileId)) }
+        }
+    }
+    LazyPopup {
+        id: folderMenu
+        objectName: "folderMenuHolder"
+        sourceComponent: FolderMenuDialog {
+            onRenameRequested: function (folderId) { Qt.callLater(root.openFolderDialog, renameDialog, folderId) }
+            onDeleteRequested: function (folderId) { Qt.callLater(root.openFolderDialog, deleteFolderDialog, folderId) }
+        }
+    }
+    LazyPopup {
+        id: renameDialog
+        objectName: "renameFolderDialogHolder"
+        sourceComponent: RenameFolderDialog {}
+    }
+    LazyPopup {
+        id: deleteFolderDialog
+        objectName: "deleteFolderDialogHolder"
+        sourceComponent: DeleteFolderDialog {}
+    }
+    LazyPopup {
+        id: picker
+        objectName: "playlistPickerHolder"
+        sourceComponent: ListVideoInPlaylist {}
+    }
+    LazyPopup {
+        id: errorNotice
+        objectName: "errorPathNoticeHolder"
+        sourceComponent: ContentDialogErrorPath {}
+    }
+    LazyPopup {
+        id: loginNotice
+        objectName: "loginRequiredNoticeHolder"
+        sourceComponent: ContentDialogLoginRequired {
+            id: loginDialog
+            onSignInRequested: {
+                if (BrowserController.available)
+                    BrowserController.startSignInForFile(loginDialog.fileId)
+                else
+                    signInPlaceholder.popup().open()
+            }
+        }
+    }
+    LazyPopup {
+        id: signInPlaceholder
+        objectName: "signInPlaceholderHolder"
+        sourceComponent: SignInPlaceholder {}
+    }
+
+    function openFolderDialog(holder: LazyPopup, folderId: int) {
+        holder.popup().openFor(folderId)
+    }
+
     Toast {
         id: toast
         x: (root.width - width) / 2
@@ -159,7 +195,7 @@ Rectangle {
             root.askToDelete(fileId, title)
         }
         function onFileMissing() {
-            missingDialog.open()
+            missingDialog.popup().open()
         }
         function onDownloadSucceeded() {
             toast.show(qsTrId("downloadSuccessful"))
@@ -168,23 +204,25 @@ Rectangle {
             toast.show(qsTrId("copiedToClipboard"))
         }
         function onFileMenuRequested(fileId, x, y) {
-            fileMenu.openFor(fileId, ExplorerPage.folderId, x, y)
+            fileMenu.popup().openFor(fileId, ExplorerPage.folderId, x, y)
         }
         function onFolderMenuRequested(folderId, x, y) {
-            folderMenu.openFor(folderId, x, y)
+            folderMenu.popup().openFor(folderId, x, y)
         }
         function onPlaylistListed(count) {
             if (count > 0)
-                picker.open()
+                picker.popup().open()
         }
         function onLinkErrorDialogRequested(failureText) {
-            errorNotice.failureText = failureText
-            errorNotice.open()
+            const notice = errorNotice.popup()
+            notice.failureText = failureText
+            notice.open()
         }
         function onSignInDialogRequested(fileId, site) {
-            loginNotice.fileId = fileId
-            loginNotice.site = site
-            loginNotice.open()
+            const notice = loginNotice.popup()
+            notice.fileId = fileId
+            notice.site = site
+            notice.open()
         }
     }
     Connections {
