@@ -18,6 +18,8 @@
 #include <QScopeGuard>
 #include <QSignalSpy>
 
+#include <dlfcn.h>
+
 namespace {
 QTemporaryDir *media = nullptr;
 QString video(int i) {
@@ -31,6 +33,13 @@ QString damagedVideo(int i) {
 }
 QString tone() {
     return media->filePath(QStringLiteral("tone.m4a"));
+}
+
+bool libmpvLoaded() {
+    void *handle = dlopen(qPrintable(MpvApi::defaultLibrary()), RTLD_NOW | RTLD_NOLOAD);
+    if (handle)
+        dlclose(handle);
+    return handle != nullptr;
 }
 
 // Shared state of one case: library, music and video providers with null outputs.
@@ -83,6 +92,7 @@ private slots:
     void loop();
     void jumpNextPrevious_playTheListedVideo();
     void startingAVideo_stopsTheMusic();
+    void closingTheVideo_letsThePlayerAndLibmpvGo();
     void failingFiles_areReportedWithoutGoingRound();
     void position_isRememberedPerFile();
     void missingLibrary_noticeAndTheExternalPlayer();
@@ -326,6 +336,43 @@ void TestVideoPlayer::startingAVideo_stopsTheMusic() {
     QVERIFY(!p.video.isPlayingVideo());
     QVERIFY(!p.video.isMiniSizePlayingVideo());
     QTRY_VERIFY(p.video.playback()->idle());
+}
+
+void TestVideoPlayer::closingTheVideo_letsThePlayerAndLibmpvGo() {
+    Case p;
+    const ZirFile song = fixtures::addFinishedFile(*objectbox(), p.library.folder.id, tone(),
+                                                   QStringLiteral("song"), 30);
+    const ZirFile clip = fixtures::addFinishedFile(*objectbox(), p.library.folder.id, video(0),
+                                                   QStringLiteral("clip"), 30);
+    p.video.playingVideo(clip.id, p.library.folder.id);
+    QTRY_VERIFY(p.video.isPlaying());
+    QVERIFY(libmpvLoaded());
+
+    // Opened again straight after closing: the same player goes on.
+    MediaPlayer *const first = p.video.player();
+    p.video.stopPlayingVideo();
+    p.video.playingVideo(clip.id, p.library.folder.id);
+    QTest::qWait(VideoPlayerProvider::releaseAfterCloseMs + 500);
+    QCOMPARE(p.video.player(), first);
+    QVERIFY(p.video.isPlaying());
+
+    // Closed and left closed: the player goes, and libmpv with it.
+    p.video.stopPlayingVideo();
+    QVERIFY(p.video.player());
+    QTRY_VERIFY(!p.video.player());
+    QVERIFY(!libmpvLoaded());
+
+    // Played again later: a new player, libmpv loaded again.
+    p.video.playingVideo(clip.id, p.library.folder.id);
+    QVERIFY(p.video.player());
+    QTRY_VERIFY(p.video.playback()->position() > 0);
+
+    // The video's player goes while the music plays: libmpv stays for the music.
+    p.video.stopPlayingVideo();
+    p.music.play(song.id, p.library.folder.id);
+    QTRY_VERIFY(!p.video.player());
+    QVERIFY(libmpvLoaded());
+    QTRY_VERIFY(p.music.playback()->playing());
 }
 
 void TestVideoPlayer::failingFiles_areReportedWithoutGoingRound() {

@@ -62,18 +62,33 @@ Loaded loadLibrary(const QString &name) {
     return loaded;
 }
 
+QMutex mutex;
+QHash<QString, std::shared_ptr<Loaded>> loadedLibraries; // under the mutex
+
 } // namespace
 
-Result<const MpvApi *> MpvApi::load(const QString &library) {
-    static QMutex mutex;
-    static QHash<QString, Loaded *> loaded; // kept for the whole run: players may outlive callers
+Result<std::shared_ptr<const MpvApi>> MpvApi::load(const QString &library) {
     QMutexLocker lock(&mutex);
-    Loaded *&entry = loaded[library];
+    std::shared_ptr<Loaded> &entry = loadedLibraries[library];
     if (!entry)
-        entry = new Loaded(loadLibrary(library));
+        entry = std::make_shared<Loaded>(loadLibrary(library));
     if (!entry->error.isEmpty())
-        return Result<const MpvApi *>::failure(entry->error);
-    return &entry->api;
+        return Result<std::shared_ptr<const MpvApi>>::failure(entry->error);
+    return std::shared_ptr<const MpvApi>(entry, &entry->api);
+}
+
+void MpvApi::unloadUnused() {
+    QMutexLocker lock(&mutex);
+    for (auto entry = loadedLibraries.begin(); entry != loadedLibraries.end();) {
+        // Only this table holds it (every table is handed out under the lock). A library that
+        // failed to load is kept, so that its error is not looked for again.
+        if (entry.value().use_count() == 1 && entry.value()->error.isEmpty()) {
+            entry.value()->library->unload();
+            entry = loadedLibraries.erase(entry);
+        } else {
+            ++entry;
+        }
+    }
 }
 
 void MpvApi::loadInBackground(const QString &library) {

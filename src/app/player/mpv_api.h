@@ -8,6 +8,8 @@
 
 #include <QString>
 
+#include <memory>
+
 // The functions of libmpv that Tarnwick uses, resolved from the shared library when a player is
 // first made. The program is not linked with libmpv: a start without playback never loads it
 // (and its whole decoding stack), and a machine without it still runs everything else.
@@ -33,9 +35,12 @@ struct MpvApi {
         nullptr;
     decltype(&::mpv_render_context_free) render_context_free = nullptr;
 
-    // Loads the library once; later calls give the same table (or the same error). Another
-    // library name is for tests only.
-    static Result<const MpvApi *> load(const QString &library = defaultLibrary());
+    // Loads the library, or gives the table of the one loaded already (or the same error).
+    // The library stays while a table is held; another library name is for tests only.
+    static Result<std::shared_ptr<const MpvApi>> load(const QString &library = defaultLibrary());
+    // Lets go of every library that no player holds any more, with the whole decoding stack
+    // it brought in (some 40 MB once relocated). The next load() loads it again.
+    static void unloadUnused();
     // Starts loading the library on a worker thread, so that a page being built meanwhile
     // does not wait for it; load() then finds it done or waits for the rest.
     static void loadInBackground(const QString &library = defaultLibrary());

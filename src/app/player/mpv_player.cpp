@@ -65,7 +65,7 @@ MediaPlayer::EndReason endReason(int reason) {
 
 Result<std::unique_ptr<MpvPlayer>> MpvPlayer::create(const MpvPlayerOptions &options) {
     using Made = Result<std::unique_ptr<MpvPlayer>>;
-    const Result<const MpvApi *> api = MpvApi::load(options.library);
+    const Result<std::shared_ptr<const MpvApi>> api = MpvApi::load(options.library);
     if (!api)
         return Made::failure(api.error());
     // mpv reads numbers with the C locale only and refuses to start otherwise.
@@ -135,8 +135,8 @@ Result<std::unique_ptr<MpvPlayer>> MpvPlayer::create(const MpvPlayerOptions &opt
     return player;
 }
 
-MpvPlayer::MpvPlayer(const MpvApi *api, mpv_handle *handle, bool drawsVideo)
-    : m_api(api), m_handle(handle), m_drawsVideo(drawsVideo) {
+MpvPlayer::MpvPlayer(std::shared_ptr<const MpvApi> api, mpv_handle *handle, bool drawsVideo)
+    : m_api(std::move(api)), m_handle(handle), m_drawsVideo(drawsVideo) {
     m_returnMemory.setSingleShot(true);
     m_returnMemory.setInterval(1000);
     connect(&m_returnMemory, &QTimer::timeout, this, [] { platform::returnFreedMemory(); });
@@ -165,9 +165,15 @@ MpvPlayer::~MpvPlayer() {
         released = release() && released;
     if (!released) {
         qCWarning(lcPlayer) << "A video output could not be freed; the player stays until the end";
+        new std::shared_ptr<const MpvApi>(m_api); // and so does its library
         return;
     }
     m_api->terminate_destroy(m_handle);
+    // With no player left, libmpv and its decoding stack go, and the memory they freed returns
+    // to the system.
+    m_api.reset();
+    MpvApi::unloadUnused();
+    platform::returnFreedMemory();
 }
 
 int MpvPlayer::addVideoOutput(std::function<bool()> release) {

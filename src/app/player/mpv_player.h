@@ -12,6 +12,7 @@
 
 #include <atomic>
 #include <functional>
+#include <memory>
 #include <optional>
 
 struct MpvPlayerOptions {
@@ -73,7 +74,7 @@ private:
     };
     enum Observed : quint64 { timePos = 1, duration, pause, idleActive, playlistPos, volume, mute };
 
-    MpvPlayer(const MpvApi *api, mpv_handle *handle, bool drawsVideo);
+    MpvPlayer(std::shared_ptr<const MpvApi> api, mpv_handle *handle, bool drawsVideo);
     // Gives the command's token; `loadsFileId` names the file a loadfile adds.
     quint64 command(const QList<QByteArray> &args, qint64 loadsFileId = 0);
     void dispatch();
@@ -89,7 +90,7 @@ private:
     void onEndFile(const mpv_event_end_file &end);
     void fileChanging(); // a command that leaves the current file
 
-    const MpvApi *m_api;
+    std::shared_ptr<const MpvApi> m_api; // holds the library while the player lives
     mpv_handle *m_handle;
     bool m_drawsVideo;
     std::atomic_bool m_drainQueued{false};

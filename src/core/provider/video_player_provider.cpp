@@ -38,6 +38,13 @@ VideoPlayerProvider::VideoPlayerProvider(ObjectBox *store, MusicPlayerProvider *
         connect(m_store, &ObjectBox::filesChanged, &m_refresh, folderChanged);
         connect(m_store, &ObjectBox::foldersChanged, &m_refresh, folderChanged);
     }
+    // Not at once: a video opened again straight after keeps the same player.
+    m_release.setSingleShot(true);
+    m_release.setInterval(releaseAfterCloseMs);
+    connect(&m_release, &QTimer::timeout, this, [this] {
+        if (!m_isPlayingVideo && !m_isMiniSizePlayingVideo)
+            dispose();
+    });
 }
 
 VideoPlayerProvider::~VideoPlayerProvider() {
@@ -215,8 +222,10 @@ void VideoPlayerProvider::stopPlayingVideo() {
     qCDebug(lcPlayer) << "stop video player";
     setIsPlayingVideo(false);
     setIsMiniSizePlayingVideo(false);
-    if (m_player)
+    if (m_player) {
         m_player->stop();
+        m_release.start();
+    }
     m_watchingFolder = false;
     m_refresh.stop();
 }
@@ -291,6 +300,7 @@ void VideoPlayerProvider::clearNotice() {
 }
 
 void VideoPlayerProvider::dispose() {
+    m_release.stop();
     if (!m_player)
         return;
     m_playback->release();

@@ -85,8 +85,10 @@ public:
     qint64 noticeFileId() const { return m_notice.fileId; }
     PlaylistModel *videosModel() const { return m_videos.get(); }
     PlaybackState *playback() const { return m_playback.get(); }
-    // The player (for the video views); none before the first video.
+    // The player (for the video views); none before the first video, nor a little while
+    // after the video was closed.
     MediaPlayer *player() const { return m_player.get(); }
+    static constexpr int releaseAfterCloseMs = 1500;
 
 signals:
     void changed();
@@ -120,4 +122,5 @@ private:
     mutable std::optional<int> m_loopType;
     PlayerNotice m_notice;
     QTimer m_refresh; // store changes, gathered into one rebuild of the list
+    QTimer m_release; // a player closed a while ago goes, with its decoders and picture
 };
