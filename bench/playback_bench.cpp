@@ -2,8 +2,8 @@
 // (--no-config --ao=null) in a window of the same size, both drawing the same 30 s stretch of a
 // 60 s 1080p H.264 video with the same OpenGL: CPU seconds per second of media beside the frames
 // each drew (the ratio is given only when both drew as many), dropped frames, and for Tarnwick the
-// time from opening the page to its first frame, its memory after stopping against its idle
-// memory, and the growth of its memory over 10 page <-> mini switches and 50 track changes.
+// time from opening the page to its first frame (cold, and with the pointer on the row first), its
+// memory after stopping against its idle memory, and the growth of its memory over 10 page <-> mini switches and 50 track changes.
 // Needs a display (scripts/bench runs it under xvfb-run with Mesa's software OpenGL).
 #include "app_harness.h"
 #include "platform/memory.h"
@@ -33,6 +33,7 @@
 #include <algorithm>
 #include <cstdio>
 #include <cstdlib>
+#include <dlfcn.h>
 #include <functional>
 #include <sys/resource.h>
 #include <unistd.h>
@@ -43,6 +44,9 @@ constexpr int windowWidth = 1280;
 constexpr int windowHeight = 720;
 constexpr double measuredFrom = 3;
 constexpr int measuredSeconds = 30;
+// How long the pointer is on a row before it clicks: a quick hand's (the pointer enters the wide
+// row before it stops and presses).
+constexpr int pointerRestMs = 300;
 // Frame counts this far apart (as a share of the larger) still count as equal work.
 constexpr double frameTolerance = 0.03;
 
@@ -72,6 +76,13 @@ double processCpuSeconds(qint64 pid) {
     const QByteArray text = stat.readAll();
     const QList<QByteArray> fields = text.mid(text.lastIndexOf(')') + 2).split(' ');
     return (fields.value(11).toDouble() + fields.value(12).toDouble()) / sysconf(_SC_CLK_TCK);
+}
+
+bool libmpvLoaded() {
+    void *handle = dlopen(qPrintable(MpvApi::defaultLibrary()), RTLD_NOW | RTLD_NOLOAD);
+    if (handle)
+        dlclose(handle);
+    return handle != nullptr;
 }
 
 void settle(int ms) {
@@ -292,16 +303,20 @@ int main(int argc, char **argv) {
                     loadedMs = clock.nsecsElapsed() / 1e6;
             });
     });
-    clock.start();
-    app.router()->push(videoRoute(harness, files[0].id));
     QQuickItem *view = nullptr;
-    await(
-        [&] {
-            view = harness.find(QStringLiteral("videoOutput"));
-            return view && view->property("framesDrawn").toULongLong() > 0;
-        },
-        "the first frame", 20000);
-    const double firstFrameMs = clock.nsecsElapsed() / 1e6;
+    quint64 framesBefore = 0; // the window's count goes on from one page to the next
+    const auto openToFirstFrame = [&] {
+        clock.start();
+        app.router()->push(videoRoute(harness, files[0].id));
+        await(
+            [&] {
+                view = harness.find(QStringLiteral("videoOutput"));
+                return view && view->property("framesDrawn").toULongLong() > framesBefore;
+            },
+            "the first frame", 20000);
+        return clock.nsecsElapsed() / 1e6;
+    };
+    const double firstFrameMs = openToFirstFrame();
     const QSize videoArea = AppHarness::sceneRect(view).size();
 
     // Playing: CPU per media second and the pictures the view really drew.
@@ -315,6 +330,7 @@ int main(int argc, char **argv) {
 
     // Memory after stopping, against idle.
     video->stopPlayingVideo();
+    framesBefore = view->property("framesDrawn").toULongLong();
     app.router()->pop();
     settle(3000);
     const double stoppedMb = residentMb();
@@ -330,7 +346,12 @@ int main(int argc, char **argv) {
               "the page again");
         settle(300);
     };
-    app.router()->push(videoRoute(harness, files[0].id));
+    // Opening again with the pointer on the row first, as before any click: the row asks for
+    // libmpv (gone with the closed player) while the pointer rests on it.
+    const bool unloadedAfterStop = !libmpvLoaded();
+    app.players()->prepare();
+    settle(pointerRestMs);
+    const double preparedFirstFrameMs = openToFirstFrame();
     await([&] { return video->playback()->position() > 1; }, "playing again", 20000);
     pageToMiniAndBack();
     settle(1000);
@@ -403,6 +424,10 @@ int main(int argc, char **argv) {
                 firstFrameMs);
     std::printf("%-46s %10.0f ms, file open at %.0f ms\n",
                 "  of which libmpv loaded and player made", playerMadeMs, loadedMs);
+    std::printf("%-46s %14.0f ms (target <= 300 ms; libmpv %s after the stop)\n",
+                qPrintable(QStringLiteral("the same, the pointer on the row %1 ms before")
+                               .arg(pointerRestMs)),
+                preparedFirstFrameMs, unloadedAfterStop ? "unloaded" : "still loaded");
     std::printf("%-46s %14.1f MB\n", "memory idle, before any play", idleMb);
     std::printf("%-46s %14.1f MB (+%.1f MB, target <= +20 MB)\n", "memory after stop", stoppedMb,
                 stoppedMb - idleMb);

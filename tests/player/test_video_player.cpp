@@ -17,6 +17,7 @@
 #include <QGuiApplication>
 #include <QScopeGuard>
 #include <QSignalSpy>
+#include <QThreadPool>
 
 #include <dlfcn.h>
 
@@ -93,6 +94,7 @@ private slots:
     void jumpNextPrevious_playTheListedVideo();
     void startingAVideo_stopsTheMusic();
     void closingTheVideo_letsThePlayerAndLibmpvGo();
+    void pointerOnARow_loadsLibmpvAhead();
     void failingFiles_areReportedWithoutGoingRound();
     void position_isRememberedPerFile();
     void missingLibrary_noticeAndTheExternalPlayer();
@@ -373,6 +375,27 @@ void TestVideoPlayer::closingTheVideo_letsThePlayerAndLibmpvGo() {
     QTRY_VERIFY(!p.video.player());
     QVERIFY(libmpvLoaded());
     QTRY_VERIFY(p.music.playback()->playing());
+}
+
+void TestVideoPlayer::pointerOnARow_loadsLibmpvAhead() {
+    PlayerTestLibrary library;
+    QVERIFY(!libmpvLoaded());
+    {
+        StorageService settings;
+        QVERIFY(settings.init());
+        settings.isUseExternalPlayer(true); // the desktop's player opens files: nothing to load
+        Players players(objectbox(), &settings, nullptr, {{}, true});
+        players.prepare();
+        QThreadPool::globalInstance()->waitForDone();
+        QVERIFY(!libmpvLoaded());
+        settings.isUseExternalPlayer(false);
+    }
+    Players players(objectbox(), nullptr, nullptr, {{}, true});
+    players.prepare();
+    QTRY_VERIFY(libmpvLoaded());
+    QThreadPool::globalInstance()->waitForDone();
+    MpvApi::unloadUnused(); // what the timer does when no click came
+    QVERIFY(!libmpvLoaded());
 }
 
 void TestVideoPlayer::failingFiles_areReportedWithoutGoingRound() {

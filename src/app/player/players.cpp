@@ -3,6 +3,7 @@
 #include "data/storage_services.h"
 #include "data/store.h"
 #include "player/mpris_service.h"
+#include "player/mpv_api.h"
 #include "player/mpv_player.h"
 #include "provider/music_player_provider.h"
 #include "provider/player_files.h"
@@ -34,6 +35,10 @@ Players::Players(ObjectBox *store, StorageService *settings, Router *router, Opt
     MpvPlayerOptions base;
     if (!options.library.isEmpty())
         base.library = options.library;
+    m_library = base.library;
+    m_unloadPrepared.setSingleShot(true);
+    m_unloadPrepared.setInterval(preparedLibraryKeptMs);
+    connect(&m_unloadPrepared, &QTimer::timeout, this, [] { MpvApi::unloadUnused(); });
     base.nullAudio = options.nullAudio;
     MpvPlayerOptions audio = base;
     audio.kind = MpvPlayerOptions::Kind::audio;
@@ -90,6 +95,13 @@ void Players::expandMiniVideo() {
     m_video->setIsMiniSizePlayingVideo(false);
     if (m_router)
         m_router->push(QStringLiteral("/zir/video/0/0"));
+}
+
+void Players::prepare() {
+    if (m_settings && m_settings->isUseExternalPlayer())
+        return;
+    MpvApi::loadInBackground(m_library); // at once when it is loaded already
+    m_unloadPrepared.start();
 }
 
 bool Players::openExternally(qint64 fileId) {

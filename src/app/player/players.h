@@ -2,6 +2,7 @@
 
 #include <QObject>
 #include <QString>
+#include <QTimer>
 #include <QUrl>
 
 #include <functional>
@@ -15,8 +16,8 @@ class Router;
 class StorageService;
 class VideoPlayerProvider;
 
-// The application's two players. They are made at start-up but load libmpv only when the first
-// file plays. This is also what a finished file's row calls to open it in the players.
+// The application's two players. They are made at start-up but load libmpv only when a file
+// is about to play. This is also what a finished file's row calls to open it in the players.
 class Players final : public QObject {
     Q_OBJECT
 public:
@@ -37,6 +38,10 @@ public:
     // video opens the video page on the folder's videos, or plays in the mini frame while that
     // shows.
     Q_INVOKABLE void openFinishedFile(qint64 fileId, qint64 folderId);
+    // The pointer is on a finished file: libmpv loads meanwhile, so that a click plays at
+    // once. Unless a player takes it, the library goes again after a while.
+    Q_INVOKABLE void prepare();
+    static constexpr int preparedLibraryKeptMs = 60000;
     // The file in the desktop's own player (when the built-in one cannot play).
     Q_INVOKABLE bool openExternally(qint64 fileId);
     // Whether the item edits text: the track bar never takes the keys from one.
@@ -64,4 +69,6 @@ private:
     std::shared_ptr<MusicPlayerProvider> m_music;
     std::shared_ptr<VideoPlayerProvider> m_video;
     std::unique_ptr<MprisService> m_mpris;
+    QString m_library;
+    QTimer m_unloadPrepared;
 };

@@ -68,6 +68,8 @@ Rectangle {
 
     HoverHandler {
         id: hover
+        // A click on it is likely: the player's library loads meanwhile.
+        onHoveredChanged: if (hovered && root.finished) Players.prepare()
     }
     // A click selects the row and opens a finished file at once (or says that it is gone). The
     // second click of a double click adds nothing: the file is open already.
