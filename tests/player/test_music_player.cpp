@@ -62,7 +62,7 @@ private slots:
     void namesThatLookLikeOptions_playAsNamed();
     void speaker_mutesThenSetsFull();
     void volumeLoopShuffleAndPosition_keptBetweenRuns();
-    void closingTheBar_stopsAndHidesTheList();
+    void closingTheBar_stopsHidesTheListAndLetsThePlayerGo();
     void missingLibrary_isANoticeNotACrash();
 };
 
@@ -319,7 +319,7 @@ void TestMusicPlayer::volumeLoopShuffleAndPosition_keptBetweenRuns() {
     QTRY_COMPARE(music.playback()->volume(), 0.3);
 }
 
-void TestMusicPlayer::closingTheBar_stopsAndHidesTheList() {
+void TestMusicPlayer::closingTheBar_stopsHidesTheListAndLetsThePlayerGo() {
     PlayerTestLibrary library;
     const ZirFile file = fixtures::addFinishedFile(*objectbox(), library.folder.id, longTone(7),
                                                    QStringLiteral("close"), 30);
@@ -331,8 +331,16 @@ void TestMusicPlayer::closingTheBar_stopsAndHidesTheList() {
     music._onCloseTrackBottomBar();
     QCOMPARE(music.currentFileId(), 0);
     QVERIFY(!music.showTrackList());
-    QTRY_VERIFY(music.audioPlayer()->idle());
+    QTRY_VERIFY(music.playback()->idle());
     QCOMPARE(music.playerState(), int(MusicPlayerProvider::stopped));
+
+    // Left closed, the player goes a little later (and libmpv with it); a track played after
+    // that gets a new one.
+    QVERIFY(music.audioPlayer());
+    QTRY_VERIFY(!music.audioPlayer());
+    QCOMPARE(music.playerState(), int(MusicPlayerProvider::stopped));
+    music.play(file.id, library.folder.id);
+    QTRY_VERIFY(music.playback()->playing());
 }
 
 void TestMusicPlayer::missingLibrary_isANoticeNotACrash() {

@@ -31,6 +31,13 @@ MusicPlayerProvider::MusicPlayerProvider(ObjectBox *store, PlayerMemory *memory,
     m_refresh.setSingleShot(true);
     m_refresh.setInterval(200);
     connect(&m_refresh, &QTimer::timeout, this, &MusicPlayerProvider::refreshPlayList);
+    // Not at once: a track started straight after keeps the same player.
+    m_release.setSingleShot(true);
+    m_release.setInterval(releaseAfterCloseMs);
+    connect(&m_release, &QTimer::timeout, this, [this] {
+        if (!m_currentFile)
+            dispose();
+    });
     if (m_store) {
         connect(m_store, &ObjectBox::filesChanged, &m_refresh, [this] {
             if (m_folder)
@@ -247,11 +254,15 @@ void MusicPlayerProvider::_onCloseTrackBottomBar() {
     if (m_showTrackList)
         toggleShowTrackList();
     stop();
+    if (m_player)
+        m_release.start();
 }
 
 void MusicPlayerProvider::stopForVideo() {
     setCurrentFile(std::nullopt);
     stop();
+    if (m_player)
+        m_release.start();
 }
 
 void MusicPlayerProvider::onFileEnded(qint64 fileId, MediaPlayer::EndReason reason,
@@ -286,6 +297,7 @@ void MusicPlayerProvider::clearNotice() {
 }
 
 void MusicPlayerProvider::dispose() {
+    m_release.stop();
     if (!m_player)
         return;
     m_playback->release();

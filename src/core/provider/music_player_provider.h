@@ -80,7 +80,9 @@ public:
     QString notice() const { return m_notice.text; }
     qint64 noticeFileId() const { return m_notice.fileId; }
     // The audio player; none before the first track.
+    // None before the first track, nor a little while after the track bar was closed.
     MediaPlayer *audioPlayer() const { return m_player.get(); }
+    static constexpr int releaseAfterCloseMs = 1500;
 
 signals:
     void currentFileChanged();
@@ -116,4 +118,5 @@ private:
     bool m_completed = false; // the last track ended and nothing follows
     PlayerNotice m_notice;
     QTimer m_refresh; // store changes, gathered into one rebuild of the list
+    QTimer m_release; // the player of a closed track bar goes a little later
 };
