@@ -57,6 +57,10 @@ struct Case {
                          [this](qint64 id) { starts.append(id); });
     }
     MpvPlayer *mpv() const { return static_cast<MpvPlayer *>(video.player()); }
+    ZirFile add(const QString &path, const char *title) const {
+        return fixtures::addFinishedFile(*objectbox(), library.folder.id, path,
+                                         QString::fromUtf8(title), 30);
+    }
     // The file ids of mpv's own playlist, read back from mpv by path.
     QList<qint64> mpvPlaylist() const {
         QHash<QString, qint64> byPath;
@@ -322,10 +326,8 @@ void TestVideoPlayer::jumpNextPrevious_playTheListedVideo() {
 
 void TestVideoPlayer::startingAVideo_stopsTheMusic() {
     Case p;
-    const ZirFile song = fixtures::addFinishedFile(*objectbox(), p.library.folder.id, tone(),
-                                                   QStringLiteral("song"), 30);
-    const ZirFile clip = fixtures::addFinishedFile(*objectbox(), p.library.folder.id, video(0),
-                                                   QStringLiteral("clip"), 30);
+    const ZirFile song = p.add(tone(), "song");
+    const ZirFile clip = p.add(video(0), "clip");
     p.music.play(song.id, p.library.folder.id);
     QTRY_VERIFY(p.music.playback()->playing());
     p.video.playingVideo(clip.id, p.library.folder.id);
@@ -342,10 +344,8 @@ void TestVideoPlayer::startingAVideo_stopsTheMusic() {
 
 void TestVideoPlayer::closingTheVideo_letsThePlayerAndLibmpvGo() {
     Case p;
-    const ZirFile song = fixtures::addFinishedFile(*objectbox(), p.library.folder.id, tone(),
-                                                   QStringLiteral("song"), 30);
-    const ZirFile clip = fixtures::addFinishedFile(*objectbox(), p.library.folder.id, video(0),
-                                                   QStringLiteral("clip"), 30);
+    const ZirFile song = p.add(tone(), "song");
+    const ZirFile clip = p.add(video(0), "clip");
     p.video.playingVideo(clip.id, p.library.folder.id);
     QTRY_VERIFY(p.video.isPlaying());
     QVERIFY(libmpvLoaded());
