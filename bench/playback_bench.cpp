@@ -3,8 +3,9 @@
 // 60 s 1080p H.264 video with the same OpenGL: CPU seconds per second of media beside the frames
 // each drew (the ratio is given only when both drew as many), dropped frames, and for Tarnwick the
 // time from opening the page to its first frame (cold, and with the pointer on the row first), its
-// memory after stopping against its idle memory, and the growth of its memory over 10 page <-> mini switches and 50 track changes.
-// Needs a display (scripts/bench runs it under xvfb-run with Mesa's software OpenGL).
+// memory after stopping against its idle memory, and the growth of its memory over 10 page <-> mini
+// switches and 50 track changes. Needs a display (scripts/bench runs it under xvfb-run with Mesa's
+// software OpenGL).
 #include "app_harness.h"
 #include "platform/memory.h"
 #include "player/mpv_player.h"
@@ -424,10 +425,11 @@ int main(int argc, char **argv) {
                 firstFrameMs);
     std::printf("%-46s %10.0f ms, file open at %.0f ms\n",
                 "  of which libmpv loaded and player made", playerMadeMs, loadedMs);
-    std::printf("%-46s %14.0f ms (target <= 300 ms; libmpv %s after the stop)\n",
-                qPrintable(QStringLiteral("the same, the pointer on the row %1 ms before")
-                               .arg(pointerRestMs)),
-                preparedFirstFrameMs, unloadedAfterStop ? "unloaded" : "still loaded");
+    std::printf(
+        "%-46s %14.0f ms (target <= 300 ms; libmpv %s after the stop)\n",
+        qPrintable(
+            QStringLiteral("the same, the pointer on the row %1 ms before").arg(pointerRestMs)),
+        preparedFirstFrameMs, unloadedAfterStop ? "unloaded" : "still loaded");
     std::printf("%-46s %14.1f MB\n", "memory idle, before any play", idleMb);
     std::printf("%-46s %14.1f MB (+%.1f MB, target <= +20 MB)\n", "memory after stop", stoppedMb,
                 stoppedMb - idleMb);
