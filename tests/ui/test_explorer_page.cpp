@@ -74,6 +74,7 @@ private slots:
     void download_revealsTheRowsItAdds();
     void download_takesTheUserToTheDownloadFolder_data();
     void download_takesTheUserToTheDownloadFolder();
+    void download_successIsAnnouncedOnlyWhileThePageShows();
     void droppedLink_goesIntoTheLinkBox();
 
     void options_areStoredAndShownAgain();
@@ -512,27 +513,59 @@ void TestExplorerPage::paste_keepsTextThatIsNoLink() {
 
 void TestExplorerPage::download_takesTheUserToTheDownloadFolder_data() {
     QTest::addColumn<QString>("from");
+    QTest::addColumn<QString>("shown"); // the page on top when the link comes
     QTest::addColumn<QString>("after");
     QTest::newRow("from All Files") << "/zir/sidebar/1"
+                                    << "/zir/sidebar/1"
                                     << "/zir/sidebar/6";
     QTest::newRow("from a sub-folder") << "/zir/list/5"
+                                       << "/zir/list/5"
                                        << "/zir/sidebar/6";
     QTest::newRow("already there") << "/zir/sidebar/6"
+                                   << "/zir/sidebar/6"
                                    << "/zir/sidebar/6";
     QTest::newRow("from the Browser") << "/zir/sidebar/7"
+                                      << "/zir/sidebar/7"
                                       << "/zir/sidebar/7";
+    QTest::newRow("the Browser kept behind the settings") << "/zir/sidebar/7"
+                                                          << "/zir/settings"
+                                                          << "/zir/sidebar/6";
 }
 
 void TestExplorerPage::download_takesTheUserToTheDownloadFolder() {
     QFETCH(QString, from);
+    QFETCH(QString, shown);
     QFETCH(QString, after);
     m_ui->router->go(from);
     m_page->open(Router::match(from).params.value("id").toLongLong());
+    if (shown != from) {
+        m_ui->router->go(shown);
+        m_page->setShown(false);
+    }
     m_ui->home->onTopIndexChanged(3);
     m_page->onDowload(QStringLiteral("https://a.example/v"));
     QCOMPARE(recordCount(), 1);
     QCOMPARE(m_ui->router->location(), after);
-    QCOMPARE(m_ui->home->topIndex(), from == after ? 3 : 0);
+    QCOMPARE(m_ui->home->topIndex(), shown == after ? 3 : 0);
+}
+
+// The page is kept, hidden, behind other pages: a download that finishes meanwhile is not
+// announced over them, nor when the page shows again; one that finishes then is.
+void TestExplorerPage::download_successIsAnnouncedOnlyWhileThePageShows() {
+    m_page->open(kDownload);
+    QSignalSpy announced(m_page.get(), &ExplorerPageState::downloadSucceeded);
+    const auto finish = [this](const QString &title) {
+        ZirFile file = *objectbox()->getFileRow(add(title, DownloadStatus::downloading));
+        file.status = enumCode(DownloadStatus::successful);
+        m_requests->onUpdateFile(file);
+    };
+    m_page->setShown(false);
+    finish(QStringLiteral("behind"));
+    m_page->setShown(true);
+    QCOMPARE(announced.size(), 0);
+    finish(QStringLiteral("shown"));
+    QCOMPARE(announced.size(), 1);
+    QCOMPARE(announced.first().first().toString(), "shown");
 }
 
 void TestExplorerPage::droppedLink_goesIntoTheLinkBox() {

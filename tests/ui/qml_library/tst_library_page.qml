@@ -854,4 +854,33 @@ TestCase {
         ExplorerPage.pause(seen.fileId)
         tryCompare(seen.row, "status", RowStatus.Paused, 10000)
     }
+
+    // The library page is kept behind the other pages: going back shows the same page with its
+    // rows and scroll at once; its menus do not stay open over the other page.
+    function test_w_theLibraryPageIsKeptBehindOtherPages() {
+        Router.go("/zir/sidebar/1")
+        tryVerify(() => ExplorerPage.folderId === 1)
+        const page = content("folderPage")
+        const list = content("fileList")
+        tryVerify(() => ExplorerPage.files.rowCount() > 3)
+        list.scrolledByUser = true
+        list.positionViewAtEnd()
+        waitForItemPolished(list)
+        const menu = openFileMenu(finishedRow()) // brings its row into view
+        const scrolled = list.contentY
+        verify(scrolled > 0)
+
+        Router.go("/zir/settings")
+        tryVerify(() => content("page").item !== null)
+        verify(!page.visible)
+        tryVerify(() => !menu.visible, 2000, "the file menu closes with its page")
+
+        Router.go("/zir/sidebar/1")
+        verify(page.visible)
+        compare(content("folderPage"), page)
+        compare(content("page").item, null)
+        compare(list.contentY, scrolled)
+        const lastRow = rowOf(idAt(ExplorerPage.files.rowCount() - 1))
+        verify(lastRow && lastRow.visible, "the rows are there at once")
+    }
 }

@@ -22,6 +22,12 @@ Rectangle {
         if (Router.page === "explorer")
             ExplorerPage.open(root.folderId)
     }
+    // The page is kept while other pages show; its dialogs and menus do not stay over them.
+    onVisibleChanged: {
+        ExplorerPage.setShown(root.visible)
+        if (!root.visible)
+            root.closePopups()
+    }
 
     ColumnLayout {
         anchors.fill: parent
@@ -55,7 +61,7 @@ Rectangle {
         objectName: "browserSlot"
         anchors.fill: parent
         z: 1
-        active: ExplorerPage.isBrowserFolder && BrowserController.available
+        active: root.visible && ExplorerPage.isBrowserFolder && BrowserController.available
         visible: active
         source: active ? "qrc:/qt/qml/Tarnwick/Browser/BrowserPage.qml" : ""
     }
@@ -82,6 +88,7 @@ Rectangle {
     // Find: Qt binds it to Ctrl+F on every platform (Command+F on macOS).
     Shortcut {
         sequence: "Ctrl+F"
+        enabled: root.visible
         onActivated: {
             if (search.visible)
                 search.field.forceActiveFocus()
@@ -180,6 +187,16 @@ Rectangle {
 
     function openFolderDialog(holder: LazyPopup, folderId: int) {
         holder.popup().openFor(folderId)
+    }
+
+    function closePopups() {
+        const holders = [recentPopup, deleteDialog, missingDialog, fileMenu, folderMenu,
+                         renameDialog, deleteFolderDialog, picker, errorNotice, loginNotice,
+                         signInPlaceholder]
+        for (const holder of holders) {
+            if (holder.item)
+                holder.item.close()
+        }
     }
 
     Toast {

@@ -62,7 +62,7 @@ ExplorerPageState::ExplorerPageState(Services services, QObject *parent)
         connect(requests, &DownloadRequests::signInDialogRequested, this,
                 [this](const ZirFile &file) { requestSignIn(file); });
         connect(requests, &DownloadRequests::downloadSucceeded, this, [this](const ZirFile &file) {
-            if (m_open)
+            if (m_shown)
                 emit downloadSucceeded(file.title);
         });
         connect(requests, &DownloadRequests::playlistListingChanged, this,
@@ -99,6 +99,7 @@ void ExplorerPageState::open(qint64 id) {
     else
         return;
     m_open = true;
+    m_shown = true;
     m_folderId = id;
     if (m_services.requests)
         m_services.requests->setPageShown(true);
@@ -117,6 +118,7 @@ void ExplorerPageState::close() {
         return;
     qCDebug(lcUi) << "dispose explore page";
     m_open = false;
+    m_shown = false;
     if (m_services.requests)
         m_services.requests->setPageShown(false);
     m_searchTimer.stop();
@@ -125,6 +127,14 @@ void ExplorerPageState::close() {
     emit foldersChanged();
     emit totalChanged();
     emit folderChanged();
+}
+
+void ExplorerPageState::setShown(bool shown) {
+    if (!m_open)
+        return;
+    m_shown = shown;
+    if (m_services.requests)
+        m_services.requests->setPageShown(shown);
 }
 
 void ExplorerPageState::readFolder() {
@@ -308,7 +318,7 @@ void ExplorerPageState::moveDownloadPane() {
     if (!m_services.router || !m_services.home)
         return;
     const QString download = m_services.home->downloadLocation();
-    if (m_services.router->location() == download || (m_open && isBrowserFolder()))
+    if (m_services.router->location() == download || (m_shown && isBrowserFolder()))
         return;
     m_services.home->onTopIndexChanged(std::nullopt);
     m_services.router->go(download);

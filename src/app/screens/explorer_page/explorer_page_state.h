@@ -72,6 +72,9 @@ public:
     Q_INVOKABLE void open(qint64 id);
     // The page is gone: its rows are let go.
     Q_INVOKABLE void close();
+    // The open page is kept, hidden, while another page shows (its rows, search and scroll
+    // stay, and the rows follow the library), or shows again.
+    Q_INVOKABLE void setShown(bool shown);
 
     qint64 folderId() const { return m_folderId; }
     bool isOpen() const { return m_open; }
@@ -195,6 +198,7 @@ private:
     FileListModel *m_files;
     qint64 m_folderId = 0;
     bool m_open = false;
+    bool m_shown = false; // open and not hidden behind another page
     std::optional<ZirFolder> m_folder;
     QList<ZirFolder> m_folderRows;
     QString m_failedLinkError; // the tool's words of the last link that could not be read

@@ -2,7 +2,9 @@ pragma ComponentBehavior: Bound
 import QtQuick
 import Tarnwick
 
-// Shows the page of the router's location and fades it in over 300 ms on every change.
+// Shows the page of the router's location and fades it in over 300 ms on every change. The
+// library page, once made, is kept while other pages show: going back to it shows its rows at
+// once instead of building the page and reading the folder again.
 Rectangle {
     id: root
     color: AppTheme.pageBackground
@@ -14,25 +16,51 @@ Rectangle {
         "video": "qrc:/qt/qml/Tarnwick/VideoPlay/VideoPage.qml",
         "empty": "EmptyPage.qml"
     })
+    readonly property bool showsLibrary: Router.page === "explorer"
+    property bool libraryMade: false
 
+    Component.onCompleted: root.libraryMade = root.showsLibrary
+    onShowsLibraryChanged: {
+        if (root.showsLibrary)
+            root.libraryMade = true
+    }
+
+    Loader {
+        id: library
+        objectName: "libraryPage"
+        anchors.fill: parent
+        active: root.libraryMade
+        visible: root.showsLibrary
+        source: root.pages["explorer"]
+        onLoaded: libraryFade.restart()
+    }
+
+    // Every other page, made anew each time it is shown.
     Loader {
         id: page
         objectName: "page"
         anchors.fill: parent
-        source: root.pages[Router.page] ?? root.pages["empty"]
-        onLoaded: fade.restart()
+        source: root.showsLibrary ? "" : (root.pages[Router.page] ?? root.pages["empty"])
+        onLoaded: pageFade.restart()
     }
 
     Connections {
         target: Router
         function onChanged() {
-            fade.restart()
+            (Router.page === "explorer" ? libraryFade : pageFade).restart()
         }
     }
 
-    NumberAnimation {
-        id: fade
+    PageFade {
+        id: libraryFade
+        target: library
+    }
+    PageFade {
+        id: pageFade
         target: page
+    }
+
+    component PageFade: NumberAnimation {
         property: "opacity"
         from: 0
         to: 1
