@@ -105,9 +105,11 @@ public:
         return nullptr;
     }
 
-    // From going to the Download folder to the first frame that shows its newest row, in ms.
-    double goToDownloadFolder(qint64 newest) {
-        m_app.router()->go(QStringLiteral("/zir/settings"));
+    // From going to the Download folder, from the page at `from`, to the first frame that shows
+    // its newest row, in ms.
+    double goToDownloadFolder(qint64 newest,
+                              const QString &from = QStringLiteral("/zir/settings")) {
+        m_app.router()->go(from);
         settle(150);
         nextFrame();
         const qint64 start = m_clock.nsecsElapsed();
@@ -175,7 +177,13 @@ int runPage(qint64 newest) {
     QList<double> visits;
     for (int i = 0; i < 5; ++i)
         visits.append(run.goToDownloadFolder(newest));
-    if (firstVisit < 0 || *std::min_element(visits.begin(), visits.end()) < 0)
+    // From another folder's rows (All Files, every record): the page is kept, but the
+    // Download folder's rows are read anew.
+    QList<double> folderVisits;
+    for (int i = 0; i < 5; ++i)
+        folderVisits.append(run.goToDownloadFolder(newest, QStringLiteral("/zir/sidebar/1")));
+    if (firstVisit < 0 || *std::min_element(visits.begin(), visits.end()) < 0 ||
+        *std::min_element(folderVisits.begin(), folderVisits.end()) < 0)
         return fail(7);
     settle(1500);
     const double openMb = residentMb();
@@ -239,6 +247,7 @@ int runPage(qint64 newest) {
     std::printf("page_query_ms %.2f\n", median(pageQuery));
     std::printf("first_visit_ms %.1f\n", firstVisit);
     std::printf("visit_ms %.1f\n", median(visits));
+    std::printf("folder_visit_ms %.1f\n", median(folderVisits));
     std::printf("update_ms %.3f\n", median(whole));
     std::printf("update_store_ms %.3f\n", median(storeOnly));
     std::printf("update_live_ms %.3f\n", median(live));
@@ -331,6 +340,7 @@ int runBench(const QString &program) {
     row("  for scale: the folder's whole list read (ms)", "query_ms", "%12.2f ");
     row("go -> first frame with rows, first visit (ms)", "first_visit_ms", "%12.1f ");
     row("go -> first frame with rows, later visits, median (ms)", "visit_ms", "%12.1f ");
+    row("  the same, from another folder's rows (All Files)", "folder_visit_ms", "%12.1f ");
     std::printf("%-58s %25s\n", "  target at 100,000 records, later visits", "<= 100 ms");
     std::printf("%-58s ", "  later visit / the page's first-page reads");
     for (int i = 0; i < results.size(); ++i)

@@ -84,6 +84,7 @@ Item {
                 anchors.verticalCenter: parent.verticalCenter
                 spacing: 2
                 Text {
+                    objectName: "miniTitle"
                     width: parent.width
                     text: VideoPlayer.playingTitle
                     textFormat: Text.PlainText

@@ -235,7 +235,9 @@ TestCase {
         tryVerify(() => content("miniVideo") !== null && content("miniVideo").visible, 10000)
         tryVerify(() => VideoPlayer.playingTitle !== "", 20000, "the video plays")
         const mini = content("miniVideo")
-        hoverForTip(SiteText.textItem(mini, "hostile title"), "title")
+        // By name: a video that cannot be drawn here (no OpenGL) also puts its title in the
+        // frame's notice, which has no tooltip.
+        hoverForTip(find(mini, "miniTitle"), "title")
         checkScreen("the mini video's title tooltip", ["title"])
         mouseClick(content("miniListToggle"))
         tryVerify(() => find(mini, "playlistRow:" + SiteText.id("video")) !== null)
