@@ -177,6 +177,8 @@ int runPage(qint64 newest) {
     QList<double> visits;
     for (int i = 0; i < 5; ++i)
         visits.append(run.goToDownloadFolder(newest));
+    settle(1500);
+    const double openMb = residentMb();
     // From another folder's rows (All Files, every record): the page is kept, but the
     // Download folder's rows are read anew.
     QList<double> folderVisits;
@@ -185,8 +187,6 @@ int runPage(qint64 newest) {
     if (firstVisit < 0 || *std::min_element(visits.begin(), visits.end()) < 0 ||
         *std::min_element(folderVisits.begin(), folderVisits.end()) < 0)
         return fail(7);
-    settle(1500);
-    const double openMb = residentMb();
 
     // The page's own reads, with the query its list ran; they must give the rows it shows.
     ObjectBox &store = *objectbox();
