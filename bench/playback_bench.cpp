@@ -11,6 +11,7 @@
 #include "player/mpv_player.h"
 #include "player/players.h"
 #include "player_fixtures.h"
+#include "player_test_support.h"
 #include "provider/playback_state.h"
 #include "provider/video_player_provider.h"
 #include "router.h"
@@ -34,7 +35,6 @@
 #include <algorithm>
 #include <cstdio>
 #include <cstdlib>
-#include <dlfcn.h>
 #include <functional>
 #include <sys/resource.h>
 #include <unistd.h>
@@ -77,13 +77,6 @@ double processCpuSeconds(qint64 pid) {
     const QByteArray text = stat.readAll();
     const QList<QByteArray> fields = text.mid(text.lastIndexOf(')') + 2).split(' ');
     return (fields.value(11).toDouble() + fields.value(12).toDouble()) / sysconf(_SC_CLK_TCK);
-}
-
-bool libmpvLoaded() {
-    void *handle = dlopen(qPrintable(MpvApi::defaultLibrary()), RTLD_NOW | RTLD_NOLOAD);
-    if (handle)
-        dlclose(handle);
-    return handle != nullptr;
 }
 
 void settle(int ms) {

@@ -19,8 +19,6 @@
 #include <QSignalSpy>
 #include <QThreadPool>
 
-#include <dlfcn.h>
-
 namespace {
 QTemporaryDir *media = nullptr;
 QString video(int i) {
@@ -34,13 +32,6 @@ QString damagedVideo(int i) {
 }
 QString tone() {
     return media->filePath(QStringLiteral("tone.m4a"));
-}
-
-bool libmpvLoaded() {
-    void *handle = dlopen(qPrintable(MpvApi::defaultLibrary()), RTLD_NOW | RTLD_NOLOAD);
-    if (handle)
-        dlclose(handle);
-    return handle != nullptr;
 }
 
 // Shared state of one case: library, music and video providers with null outputs.

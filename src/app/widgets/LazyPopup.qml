@@ -10,6 +10,12 @@ Item {
     // The popup once made.
     property QtObject item: null
 
+    // A page kept hidden behind another does not leave its popups open over that one.
+    onVisibleChanged: {
+        if (!holder.visible && holder.item)
+            holder.item.close()
+    }
+
     // The popup, made now if it was not yet.
     function popup(): QtObject {
         if (!holder.item)

@@ -79,8 +79,8 @@ public:
     PlaybackState *playback() const { return m_playback.get(); }
     QString notice() const { return m_notice.text; }
     qint64 noticeFileId() const { return m_notice.fileId; }
-    // The audio player; none before the first track.
-    // None before the first track, nor a little while after the track bar was closed.
+    // The audio player; none before the first track, nor a little while after the track bar
+    // was closed.
     MediaPlayer *audioPlayer() const { return m_player.get(); }
     static constexpr int releaseAfterCloseMs = 1500;
 

@@ -22,12 +22,8 @@ Rectangle {
         if (Router.page === "explorer")
             ExplorerPage.open(root.folderId)
     }
-    // The page is kept while other pages show; its dialogs and menus do not stay over them.
-    onVisibleChanged: {
-        ExplorerPage.setShown(root.visible)
-        if (!root.visible)
-            root.closePopups()
-    }
+    // The page is kept while other pages show (its dialogs and menus close then: LazyPopup).
+    onVisibleChanged: ExplorerPage.setShown(root.visible)
 
     ColumnLayout {
         anchors.fill: parent
@@ -187,16 +183,6 @@ Rectangle {
 
     function openFolderDialog(holder: LazyPopup, folderId: int) {
         holder.popup().openFor(folderId)
-    }
-
-    function closePopups() {
-        const holders = [recentPopup, deleteDialog, missingDialog, fileMenu, folderMenu,
-                         renameDialog, deleteFolderDialog, picker, errorNotice, loginNotice,
-                         signInPlaceholder]
-        for (const holder of holders) {
-            if (holder.item)
-                holder.item.close()
-        }
     }
 
     Toast {
