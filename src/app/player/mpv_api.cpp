@@ -92,5 +92,10 @@ void MpvApi::unloadUnused() {
 }
 
 void MpvApi::loadInBackground(const QString &library) {
+    {
+        QMutexLocker lock(&mutex);
+        if (loadedLibraries.contains(library))
+            return; // loaded already, or refused already
+    }
     QThreadPool::globalInstance()->start([library] { (void)load(library); });
 }
