@@ -1,9 +1,10 @@
 #include "webview_manager.h"
 #include "app_log_categories.h"
+#include "platform/platform.h"
+#include "web_part.h"
 
 #include <QDebug>
 #include <QDir>
-#include <QQuickWebEngineProfile>
 #include <QStandardPaths>
 
 WebViewManager &WebViewManager::instance() {
@@ -24,14 +25,22 @@ Status WebViewManager::initialize() {
     return {};
 }
 
-QQuickWebEngineProfile *WebViewManager::profile() {
-    if (!m_profile && !m_dataFolder.isEmpty()) {
-        m_profile = new QQuickWebEngineProfile();
-        m_profile->setStorageName(QStringLiteral("Tarnwick"));
-        m_profile->setOffTheRecord(false);
-        m_profile->setPersistentStoragePath(m_dataFolder);
-        m_profile->setCachePath(m_dataFolder + QStringLiteral("/cache"));
-        m_profile->setPersistentCookiesPolicy(QQuickWebEngineProfile::ForcePersistentCookies);
+WebPart *WebViewManager::webPart() {
+    if (!m_webPartTried) {
+        m_webPartTried = true;
+        QString error;
+        const auto entry = reinterpret_cast<WebPartEntry>(platform::privateLibrarySymbol(
+            QString::fromLatin1(webPartLibraryName), webPartEntryName, &error));
+        if (entry)
+            m_webPart = entry();
+        else
+            qCWarning(lcBrowser).noquote() << "The web engine cannot be loaded: " + error;
     }
+    return m_webPart;
+}
+
+QObject *WebViewManager::profile() {
+    if (!m_profile && !m_dataFolder.isEmpty() && webPart())
+        m_profile = m_webPart->makePersistentProfile(m_dataFolder);
     return m_profile;
 }

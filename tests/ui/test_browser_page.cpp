@@ -24,12 +24,9 @@
 #include <QQmlApplicationEngine>
 #include <QQuickItem>
 #include <QQuickStyle>
-#include <QQuickWebEngineProfile>
 #include <QQuickWindow>
 #include <QTimer>
-#include <QWebEngineDownloadRequest>
 #include <QtQuickTest/quicktest.h>
-#include <QtWebEngineQuick/qtwebenginequickglobal.h>
 
 #include <csignal>
 
@@ -456,20 +453,27 @@ QStringList TestBrowserPage::filesNamed(const QString &part) const {
 TestBrowserPage::Question TestBrowserPage::offerFile(const QString &linkId, const QString &target) {
     PageDownloads *downloads = m_browser->pageDownloads();
     Question question;
-    const QList<QWebEngineDownloadRequest *> earlier =
-        m_browser->profile()->findChildren<QWebEngineDownloadRequest *>();
+    // The engine's download requests, children of the profile (this test, like the program, is
+    // not linked with the web engine: they are QObjects here).
+    const auto requests = [this] {
+        QList<QObject *> found = m_browser->profile()->findChildren<QObject *>();
+        found.removeIf(
+            [](QObject *child) { return !child->inherits("QWebEngineDownloadRequest"); });
+        return found;
+    };
+    const QList<QObject *> earlier = requests();
     // The engine waits inside the question, so the answer comes as the user's would: from the
     // event loop while the question is on screen.
     const QMetaObject::Connection answer = connect(
-        downloads, &PageDownloads::changed, this, [&question, &earlier, downloads, target, this] {
+        downloads, &PageDownloads::changed, this, [&question, &earlier, &requests, downloads, target, this] {
             if (downloads->askedName().isEmpty() || !question.name.isEmpty())
                 return;
             question.name = downloads->askedName();
             question.filesThen = filesNamed(QStringLiteral("report"));
-            for (auto *request : m_browser->profile()->findChildren<QWebEngineDownloadRequest *>())
+            // A state other than 0, DownloadRequested: taken up.
+            for (QObject *request : requests())
                 question.takenUp +=
-                    !earlier.contains(request) &&
-                    request->state() != QWebEngineDownloadRequest::DownloadRequested;
+                    !earlier.contains(request) && request->property("state").toInt() != 0;
             QTimer::singleShot(0, downloads, [downloads, target] {
                 if (target.isEmpty())
                     downloads->decline();
@@ -765,7 +769,8 @@ void TestBrowserPage::webEngine_reachesNoOtherHost() {
 }
 
 int main(int argc, char **argv) {
-    QtWebEngineQuick::initialize();
+    // As the program does: the web engine is loaded with the browser.
+    QCoreApplication::setAttribute(Qt::AA_ShareOpenGLContexts);
     QQuickWindow::setGraphicsApi(QSGRendererInterface::OpenGL);
     QApplication app(argc, argv);
     QApplication::setOrganizationName(QStringLiteral("Morvane"));

@@ -17,6 +17,7 @@
 #include <csignal>
 #include <cstdio>
 #include <cstring>
+#include <dlfcn.h>
 #include <fcntl.h>
 #include <sys/prctl.h>
 #include <sys/wait.h>
@@ -173,6 +174,26 @@ bool replaceFile(const QString &from, const QString &to, QString *error) {
         *error = QStringLiteral("Cannot replace %1: %2")
                      .arg(to, QString::fromLocal8Bit(std::strerror(errno)));
     return false;
+#endif
+}
+
+void *privateLibrarySymbol(const QString &baseName, const char *symbol, QString *error) {
+#ifdef Q_OS_WIN
+    const QString file = baseName + QStringLiteral(".dll");
+    HMODULE library = LoadLibraryExW(reinterpret_cast<LPCWSTR>(file.utf16()), nullptr,
+                                     LOAD_LIBRARY_SEARCH_APPLICATION_DIR);
+    void *address = library ? reinterpret_cast<void *>(GetProcAddress(library, symbol)) : nullptr;
+    if (!address)
+        *error = QStringLiteral("cannot load %1 (error %2)").arg(file).arg(GetLastError());
+    return address;
+#else
+    // Called from the program itself, so that dlopen searches the program's own RUNPATH.
+    const QByteArray file = "lib" + baseName.toUtf8() + ".so";
+    void *library = dlopen(file.constData(), RTLD_NOW | RTLD_LOCAL);
+    void *address = library ? dlsym(library, symbol) : nullptr;
+    if (!address)
+        *error = QString::fromLocal8Bit(dlerror());
+    return address;
 #endif
 }
 

@@ -39,4 +39,10 @@ QString localServerName(const QString &baseName);
 // given) tells why.
 bool replaceFile(const QString &from, const QString &to, QString *error = nullptr);
 
+// The address of `symbol` in one of the program's own libraries, loaded on first use and kept
+// ("tarnwick_web": libtarnwick_web.so, found through the program's search path, which names
+// the folder of its libraries; tarnwick_web.dll beside the program on Windows). Null when the
+// library or the symbol cannot be found, with `error` telling why.
+void *privateLibrarySymbol(const QString &baseName, const char *symbol, QString *error);
+
 } // namespace platform

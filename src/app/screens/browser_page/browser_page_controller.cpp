@@ -12,6 +12,7 @@
 #include "utils/registrable_domain.h"
 #include "utils/site_cookies.h"
 #include "utils/validate_link.h"
+#include "web_part.h"
 #include "webview_manager.h"
 
 #include <QDebug>
@@ -19,8 +20,6 @@
 #include <QFile>
 #include <QNetworkCookie>
 #include <QNetworkProxy>
-#include <QQuickWebEngineProfile>
-#include <QWebEngineCookieStore>
 
 BrowserPageController::BrowserPageController(StorageService *settings, QueueDownloadServices *queue,
                                              QObject *parent)
@@ -44,20 +43,25 @@ bool BrowserPageController::available() const {
     return !WebViewManager::instance().dataFolder().isEmpty();
 }
 
-QQuickWebEngineProfile *BrowserPageController::profile() {
-    QQuickWebEngineProfile *profile = WebViewManager::instance().profile();
+QObject *BrowserPageController::profile() {
+    WebViewManager &web = WebViewManager::instance();
+    QObject *profile = web.profile();
     if (profile && !m_cookiesWatched) {
         m_cookiesWatched = true;
         // Before the first page loads, so that no cookie change goes unseen.
-        QWebEngineCookieStore *store = profile->cookieStore();
-        connect(store, &QWebEngineCookieStore::cookieAdded, &m_mirror, &CookieMirror::add);
-        connect(store, &QWebEngineCookieStore::cookieRemoved, &m_mirror, &CookieMirror::remove);
-        connect(store, &QWebEngineCookieStore::cookieAdded, &m_siteCookies, &SiteCookieJar::add);
-        connect(store, &QWebEngineCookieStore::cookieRemoved, &m_siteCookies,
-                &SiteCookieJar::remove);
+        web.webPart()->watchCookies(
+            profile, this,
+            [this](const QNetworkCookie &cookie) {
+                m_mirror.add(cookie);
+                m_siteCookies.add(cookie);
+            },
+            [this](const QNetworkCookie &cookie) {
+                m_mirror.remove(cookie);
+                m_siteCookies.remove(cookie);
+            });
         m_mirror.seedFromCookieFile();
-        store->loadAllCookies();
-        m_pageDownloads->watch(profile);
+        web.webPart()->loadAllCookies(profile);
+        m_pageDownloads->watch(web.webPart(), profile);
     }
     return profile;
 }
@@ -354,12 +358,13 @@ bool BrowserPageController::signOutOf(const QString &site) {
         videoSite ? CookieUtils::deleteCookieFile() || !QFile::exists(CookieUtils::cookieFilePath())
                   : site_cookies::signOut(site);
     // The browser's own cookies of the site go too, so that it is signed out there as well.
-    if (QQuickWebEngineProfile *web = WebViewManager::instance().profile()) {
+    WebViewManager &web = WebViewManager::instance();
+    if (QObject *profile = web.profile()) {
         for (const BrowserCookie &cookie : cookies) {
             QNetworkCookie gone(cookie.name.toUtf8(), cookie.value.toUtf8());
             gone.setDomain(cookie.domain);
             gone.setPath(cookie.path.isEmpty() ? QStringLiteral("/") : cookie.path);
-            web->cookieStore()->deleteCookie(gone);
+            web.webPart()->deleteCookie(profile, gone);
         }
     }
     qCDebug(lcBrowser).noquote() << "Signed out of" << site;

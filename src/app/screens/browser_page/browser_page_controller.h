@@ -15,10 +15,8 @@
 
 #include <memory>
 
-class QQuickWebEngineProfile;
 class QueueDownloadServices;
 class StorageService;
-Q_DECLARE_OPAQUE_POINTER(QQuickWebEngineProfile *)
 
 // The built-in browser's state and actions, one for the whole run (the browser page, the
 // sign-in window and the site grid share it): the address, loading and video state, turning
@@ -42,7 +40,8 @@ class BrowserPageController final : public QObject {
     Q_PROPERTY(QString externalAddress READ externalAddress NOTIFY externalAddressChanged)
     // Whether the web environment was set up at start-up (without it there is no browser).
     Q_PROPERTY(bool available READ available CONSTANT)
-    Q_PROPERTY(QQuickWebEngineProfile *profile READ profile CONSTANT)
+    // The web views' profile (a WebEngineProfile); reading it loads the web engine.
+    Q_PROPERTY(QObject *profile READ profile CONSTANT)
     Q_PROPERTY(SignInSession *signIn READ signIn NOTIFY signInChanged)
     Q_PROPERTY(PageDownloads *pageDownloads READ pageDownloads CONSTANT)
     // Downloads running now: the bar's ring turns around its download icon while there are any.
@@ -64,7 +63,7 @@ public:
     QString externalAddress() const { return m_externalAddress; }
     bool available() const;
     // The one web profile of the browser, made (and its cookies watched) on first use.
-    QQuickWebEngineProfile *profile();
+    QObject *profile();
     SignInSession *signIn() const { return m_signIn.get(); }
     PageDownloads *pageDownloads() const { return m_pageDownloads.get(); }
     int runningDownloads() const;

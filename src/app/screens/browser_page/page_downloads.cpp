@@ -3,23 +3,40 @@
 #include "app_log_categories.h"
 #include "domain/services/files_services.h"
 #include "utils/partial_save.h"
+#include "web_part.h"
 
 #include <QDebug>
 #include <QDir>
 #include <QEventLoop>
 #include <QFileInfo>
-#include <QQuickWebEngineProfile>
-#include <QWebEngineDownloadRequest>
 
-// The profile announces its downloads with a type of Qt's private headers.
-Q_DECLARE_OPAQUE_POINTER(QQuickWebEngineDownloadRequest *)
+// A QWebEngineDownloadRequest's properties and slots.
+namespace {
+
+// QWebEngineDownloadRequest::DownloadState, in the engine's order.
+enum class State { Requested, InProgress, Completed, Cancelled, Interrupted };
+
+quint32 idOf(const QObject *request) {
+    return request->property("id").toUInt();
+}
+State stateOf(const QObject *request) {
+    return static_cast<State>(request->property("state").toInt());
+}
+QString fileNameOf(const QObject *request) {
+    return request->property("downloadFileName").toString();
+}
+void call(QObject *request, const char *slot) {
+    QMetaObject::invokeMethod(request, slot);
+}
+
+} // namespace
 
 PageDownloads::~PageDownloads() {
     if (m_question)
         m_question->quit();
     for (const Save &save : std::as_const(m_saves)) {
-        if (save.request && !save.request->isFinished())
-            save.request->cancel();
+        if (save.request && !save.request->property("isFinished").toBool())
+            call(save.request, "cancel");
         PartialSave::discard(save.partial);
     }
 }
@@ -28,32 +45,29 @@ void PageDownloads::removeLeftovers() {
     PartialSave::removeLeftovers(FileService::instance()._baseDir());
 }
 
-void PageDownloads::watch(QQuickWebEngineProfile *profile) {
-    // The announced request is a type of Qt's private headers; it is a child of the profile,
-    // and, besides the one a question may be open about, the only one waiting to be accepted.
-    connect(profile, &QQuickWebEngineProfile::downloadRequested, this, [this, profile] {
-        for (QWebEngineDownloadRequest *request :
-             profile->findChildren<QWebEngineDownloadRequest *>()) {
-            if (request != m_asking &&
-                request->state() == QWebEngineDownloadRequest::DownloadRequested)
-                onDownloadRequested(request);
-        }
+void PageDownloads::watch(WebPart *web, QObject *profile) {
+    m_web = web;
+    // Besides the one a question may be open about, a waiting request is a new one.
+    web->watchDownloads(profile, this, [this](QObject *request) {
+        if (request != m_asking)
+            onDownloadRequested(request);
     });
 }
 
-void PageDownloads::onDownloadRequested(QWebEngineDownloadRequest *request) {
+void PageDownloads::onDownloadRequested(QObject *request) {
     // The engine announces a download again when it takes it up anew after a network error:
     // it goes on to the place chosen the first time, or is dropped when it was given up.
-    if (m_givenUp.contains(request->id()))
+    const quint32 id = idOf(request);
+    if (m_givenUp.contains(id))
         return;
     for (Save &save : m_saves) {
-        if (save.id == request->id()) {
+        if (save.id == id) {
             save.request = request;
             start(save);
             return;
         }
     }
-    QString name = QFileInfo(request->downloadFileName()).fileName();
+    QString name = QFileInfo(fileNameOf(request)).fileName();
     if (name.isEmpty())
         name = QStringLiteral("download");
     if (m_question) {
@@ -64,17 +78,16 @@ void PageDownloads::onDownloadRequested(QWebEngineDownloadRequest *request) {
         return;
     }
     const QPointer<PageDownloads> self(this);
-    const QPointer<QWebEngineDownloadRequest> asked(request);
+    const QPointer<QObject> asked(request);
     m_asking = request;
     const QString target = ask(name);
     if (!self)
         return;
     m_asking = nullptr;
     // Declined, or the page went away meanwhile: not accepted, the engine drops it unread.
-    if (target.isEmpty() || !asked ||
-        asked->state() != QWebEngineDownloadRequest::DownloadRequested)
+    if (target.isEmpty() || !asked || stateOf(asked) != State::Requested)
         return;
-    const Save save{request->id(), asked, name, PartialSave::partialPathFor(target), target};
+    const Save save{id, asked, name, PartialSave::partialPathFor(target), target};
     PartialSave::discard(save.partial); // a stale one of the same name
     if (Status listed = PartialSave::begin(save.partial); !listed) {
         qCWarning(lcBrowser).noquote() << "Cannot note the save under way: " + listed.error();
@@ -87,13 +100,12 @@ void PageDownloads::onDownloadRequested(QWebEngineDownloadRequest *request) {
 
 // The engine writes the file under its partial name beside the chosen place.
 void PageDownloads::start(const Save &save) {
-    QWebEngineDownloadRequest *request = save.request;
+    QObject *request = save.request;
     const QFileInfo partial(save.partial);
-    request->setDownloadDirectory(partial.absolutePath());
-    request->setDownloadFileName(partial.fileName());
-    connect(request, &QWebEngineDownloadRequest::stateChanged, this,
-            [this, request] { onStateChanged(request); });
-    request->accept();
+    request->setProperty("downloadDirectory", partial.absolutePath());
+    request->setProperty("downloadFileName", partial.fileName());
+    m_web->watchDownloadState(request, this, [this, request] { onStateChanged(request); });
+    call(request, "accept");
 }
 
 // Shows the question and waits for the answer: the path chosen, or "" when declined.
@@ -138,8 +150,8 @@ void PageDownloads::decline() {
     m_question->quit();
 }
 
-void PageDownloads::onStateChanged(QWebEngineDownloadRequest *request) {
-    const auto state = request->state();
+void PageDownloads::onStateChanged(QObject *request) {
+    const State state = stateOf(request);
     const auto found = std::find_if(m_saves.cbegin(), m_saves.cend(), [request](const Save &save) {
         return save.request == request;
     });
@@ -147,15 +159,13 @@ void PageDownloads::onStateChanged(QWebEngineDownloadRequest *request) {
         abandoned(request);
         return;
     }
-    if (state != QWebEngineDownloadRequest::DownloadCompleted &&
-        state != QWebEngineDownloadRequest::DownloadCancelled &&
-        state != QWebEngineDownloadRequest::DownloadInterrupted)
+    if (state != State::Completed && state != State::Cancelled && state != State::Interrupted)
         return;
     const Save save = *found;
     m_saves.erase(found);
-    if (state != QWebEngineDownloadRequest::DownloadCompleted)
+    if (state != State::Completed)
         m_givenUp.insert(save.id);
-    if (state == QWebEngineDownloadRequest::DownloadCompleted) {
+    if (state == State::Completed) {
         const Status moved = PartialSave::complete(save.partial, save.target);
         if (moved) {
             m_savedPath = save.target;
@@ -164,11 +174,12 @@ void PageDownloads::onStateChanged(QWebEngineDownloadRequest *request) {
         }
         qCWarning(lcBrowser).noquote()
             << "Cannot save the download to " + save.target + ": " + moved.error();
-    } else if (state == QWebEngineDownloadRequest::DownloadInterrupted) {
-        qCDebug(lcBrowser).noquote() << "Download interrupted: " + request->interruptReasonString();
+    } else if (state == State::Interrupted) {
+        qCDebug(lcBrowser).noquote()
+            << "Download interrupted: " + request->property("interruptReasonString").toString();
     }
     PartialSave::discard(save.partial);
-    if (state == QWebEngineDownloadRequest::DownloadCancelled)
+    if (state == State::Cancelled)
         emit changed();
     else
         fail(save.name);
@@ -176,13 +187,13 @@ void PageDownloads::onStateChanged(QWebEngineDownloadRequest *request) {
 
 // The engine may take up an interrupted download again by itself; one given up on is stopped
 // then, and what it wrote is removed.
-void PageDownloads::abandoned(QWebEngineDownloadRequest *request) {
-    if (request->state() == QWebEngineDownloadRequest::DownloadInProgress) {
-        request->cancel();
-    } else if (request->state() == QWebEngineDownloadRequest::DownloadCompleted &&
-               PartialSave::isPartialName(request->downloadFileName())) {
-        PartialSave::discard(
-            QDir(request->downloadDirectory()).filePath(request->downloadFileName()));
+void PageDownloads::abandoned(QObject *request) {
+    if (stateOf(request) == State::InProgress) {
+        call(request, "cancel");
+    } else if (stateOf(request) == State::Completed &&
+               PartialSave::isPartialName(fileNameOf(request))) {
+        PartialSave::discard(QDir(request->property("downloadDirectory").toString())
+                                 .filePath(fileNameOf(request)));
     }
 }
 

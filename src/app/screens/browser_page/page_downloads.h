@@ -9,15 +9,16 @@
 #include <QtQml/qqmlregistration.h>
 
 class QEventLoop;
-class QQuickWebEngineProfile;
-class QWebEngineDownloadRequest;
+class WebPart;
 
 // Files that a web page offers for download (a link to a document, an attachment). Nothing is
 // fetched before the user chose where the file goes: the web engine takes a download only
 // while it announces it, so the question is asked then and the engine waits for the answer.
 // The file is written under a hidden name beside the chosen one and renamed over it when it is
 // complete (PartialSave), so a file it replaces is never lost to a failed or cut-short save.
-// One question at a time: a file offered while one is open is not saved.
+// One question at a time: a file offered while one is open is not saved. The engine's download
+// requests (QWebEngineDownloadRequest) are read and driven through their properties and slots:
+// this side of the program is not linked with the web engine.
 // Not final: QML\'s declaration of the type derives from it.
 class PageDownloads : public QObject {
     Q_OBJECT
@@ -34,10 +35,10 @@ public:
     using QObject::QObject;
     ~PageDownloads() override;
 
-    void watch(QQuickWebEngineProfile *profile);
+    void watch(WebPart *web, QObject *profile);
     // Asks where to save the file and returns once the user answered; only then is the
     // download accepted, or dropped.
-    void onDownloadRequested(QWebEngineDownloadRequest *request);
+    void onDownloadRequested(QObject *request);
 
     QString askedName() const { return m_askedName; }
     QUrl suggestedFile() const;
@@ -57,21 +58,22 @@ signals:
 private:
     struct Save {
         quint32 id; // the engine's, kept when it announces the download again
-        QPointer<QWebEngineDownloadRequest> request;
+        QPointer<QObject> request;
         QString name;
         QString partial; // written by the engine, renamed to `target` when complete
         QString target;
     };
     QString ask(const QString &name);
     void start(const Save &save);
-    void onStateChanged(QWebEngineDownloadRequest *request);
-    void abandoned(QWebEngineDownloadRequest *request);
+    void onStateChanged(QObject *request);
+    void abandoned(QObject *request);
     void fail(const QString &name);
 
     QList<Save> m_saves;
-    QSet<quint32> m_givenUp;                       // downloads the engine may still take up again
-    QWebEngineDownloadRequest *m_asking = nullptr; // the request the open question is about
-    QEventLoop *m_question = nullptr;              // runs while the question is open
+    QSet<quint32> m_givenUp;         // downloads the engine may still take up again
+    WebPart *m_web = nullptr;
+    QObject *m_asking = nullptr;     // the request the open question is about
+    QEventLoop *m_question = nullptr; // runs while the question is open
     QString m_askedName;
     QString m_answer;
     bool m_answered = false;
