@@ -2,7 +2,9 @@ pragma ComponentBehavior: Bound
 import QtQuick
 import Tarnwick
 
-// Shows the page of the router's location and fades it in over 300 ms on every change. The
+// Shows the page of the router's location and fades it in over 300 ms on every change (the
+// first page at start shows at once: a fade there would only redraw the whole window for 300 ms
+// while the program starts, with the browser loading its first page, say). The
 // library page, once made, is kept while other pages show: going back to it shows its rows at
 // once instead of building the page and reading the folder again.
 Rectangle {
@@ -32,7 +34,6 @@ Rectangle {
         active: root.libraryMade
         visible: root.showsLibrary
         source: root.pages["explorer"]
-        onLoaded: libraryFade.restart()
     }
 
     // Every other page, made anew each time it is shown.
@@ -41,7 +42,6 @@ Rectangle {
         objectName: "page"
         anchors.fill: parent
         source: root.showsLibrary ? "" : (root.pages[Router.page] ?? root.pages["empty"])
-        onLoaded: pageFade.restart()
     }
 
     Connections {
