@@ -37,6 +37,8 @@ Rectangle {
         ListView {
             id: items
             objectName: "paneItems"
+            // No highlight is drawn; without this its move would be animated at start.
+            highlightFollowsCurrentItem: false
             Layout.fillWidth: true
             Layout.fillHeight: true
             Layout.topMargin: 8
