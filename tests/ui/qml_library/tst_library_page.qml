@@ -560,8 +560,9 @@ TestCase {
             "# links to fetch\r\n\r\n" + Fixtures.url("/titled/colon.html") + "\r\nnot a link\r\n"
             + "ftp://files.example/x\r\n")
         verify(ExplorerPage.importDroppedFiles([list]))
+        // The notice is made when it is first asked for.
+        tryVerify(() => content("linkImportNotice")?.opened ?? false, 5000, "the bad lines are listed")
         const notice = content("linkImportNotice")
-        tryVerify(() => notice.opened, 5000, "the bad lines are listed")
         compare(find(notice.contentItem, "linkImportMessage").text,
                 "These lines of links.txt hold no link and were not downloaded:")
         const lines = find(notice.contentItem, "linkImportLines")
@@ -585,8 +586,9 @@ TestCase {
         const before = ExplorerPage.files.totalCount
         DownloadProvider.linkText = Fixtures.url("/titled/colon.html")
         mouseClick(content("downloadButton"))
+        tryVerify(() => content("alreadyDownloadedDialog")?.opened ?? false, 60000,
+                  "the question is asked")
         const dialog = content("alreadyDownloadedDialog")
-        tryVerify(() => dialog.opened, 60000, "the question is asked")
         compare(find(dialog.contentItem, "alreadyDownloadedMessage").text,
                 "“Clip: one?” is already in the library in this format.")
         compare(find(dialog.footer, "openDownloaded").text, "Open it")
@@ -633,7 +635,8 @@ TestCase {
         }, 120000, "entries one and three download, entry two is skipped")
         const titles = [0, 1].map(i => find(rowOf(idAt(i)), "rowTitle").text.toLowerCase()).sort()
         compare(titles, ["one", "three"])
-        verify(!content("alreadyDownloadedDialog").visible) // a playlist's pick asks nothing
+        const asked = content("alreadyDownloadedDialog")
+        verify(!asked || !asked.visible) // a playlist's pick asks nothing
     }
 
     // The flyout's subtitles, codec and speed apply to the next downloads (not to the settings'

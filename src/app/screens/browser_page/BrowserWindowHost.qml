@@ -24,14 +24,23 @@ Item {
         }
         // The success notice first; the page is reloaded when the user closes it.
         function onLoginSucceeded(site) {
-            loginSuccess.site = site
-            loginSuccess.open()
+            const notice = loginSuccess.popup()
+            notice.site = site
+            notice.open()
+        }
+        // The question is made the first time an address for another application comes.
+        function onExternalAddressChanged() {
+            if (BrowserController.externalAddress !== "")
+                externalHolder.popup()
         }
     }
 
-    ContentDialogLoginSuccess {
+    LazyPopup {
         id: loginSuccess
-        action: () => BrowserController.reloadPage()
+        objectName: "loginSuccessNoticeHolder"
+        sourceComponent: ContentDialogLoginSuccess {
+            action: () => BrowserController.reloadPage()
+        }
     }
 
     Loader {
@@ -74,48 +83,52 @@ Item {
     property string lastSaved
     property string lastFailed
 
-    Dialog {
-        id: external
-        objectName: "openExternally"
-        modal: true
-        anchors.centerIn: parent
-        width: Math.min(460, root.width - 40)
-        visible: BrowserController.externalAddress !== ""
-        closePolicy: Popup.CloseOnEscape
-        padding: 20
-        background: Rectangle {
-            radius: 8
-            color: AppTheme.dark ? "#2b2b2b" : "#ffffff"
-            border.color: AppTheme.lineColor
-        }
-        contentItem: Text {
-            wrapMode: Text.WrapAnywhere
-            textFormat: Text.PlainText
-            text: external.visible ? qsTrId("openWithAnotherApp").arg(BrowserController.externalAddress) : ""
-            font.pixelSize: 14
-            color: AppTheme.primaryTextColor
-        }
-        footer: RowLayout {
-            spacing: 8
-            Item {
-                Layout.fillWidth: true
+    LazyPopup {
+        id: externalHolder
+        objectName: "openExternallyHolder"
+        sourceComponent: Dialog {
+            id: externalDialog
+            objectName: "openExternally"
+            modal: true
+            anchors.centerIn: parent
+            width: Math.min(460, root.width - 40)
+            visible: BrowserController.externalAddress !== ""
+            closePolicy: Popup.CloseOnEscape
+            padding: 20
+            background: Rectangle {
+                radius: 8
+                color: AppTheme.dark ? "#2b2b2b" : "#ffffff"
+                border.color: AppTheme.lineColor
             }
-            TextButton {
-                objectName: "keepInTarnwick"
-                Layout.bottomMargin: 16
-                text: qsTrId("cancel")
-                onClicked: BrowserController.answerExternal(false)
+            contentItem: Text {
+                wrapMode: Text.WrapAnywhere
+                textFormat: Text.PlainText
+                text: externalDialog.visible ? qsTrId("openWithAnotherApp").arg(BrowserController.externalAddress) : ""
+                font.pixelSize: 14
+                color: AppTheme.primaryTextColor
             }
-            TextButton {
-                objectName: "openWithApp"
-                Layout.bottomMargin: 16
-                Layout.rightMargin: 16
-                text: qsTrId("open")
-                filled: true
-                onClicked: BrowserController.answerExternal(true)
+            footer: RowLayout {
+                spacing: 8
+                Item {
+                    Layout.fillWidth: true
+                }
+                TextButton {
+                    objectName: "keepInTarnwick"
+                    Layout.bottomMargin: 16
+                    text: qsTrId("cancel")
+                    onClicked: BrowserController.answerExternal(false)
+                }
+                TextButton {
+                    objectName: "openWithApp"
+                    Layout.bottomMargin: 16
+                    Layout.rightMargin: 16
+                    text: qsTrId("open")
+                    filled: true
+                    onClicked: BrowserController.answerExternal(true)
+                }
             }
+            onRejected: BrowserController.answerExternal(false)
         }
-        onRejected: BrowserController.answerExternal(false)
     }
 
     Toast {

@@ -58,19 +58,25 @@ Item {
                 Layout.fillWidth: true
                 onFormatClicked: {
                     const button = link.formatButton.mapToItem(link, 0, 0)
-                    formats.x = Math.round(button.x + (link.formatButton.width - formats.width) / 2)
-                    formats.open()
+                    const flyout = formats.popup()
+                    flyout.x = Math.round(button.x + (link.formatButton.width - flyout.width) / 2)
+                    flyout.open()
                 }
-                DropDownChooseFormat {
+                // The flyouts are made the first time they open (LazyPopup).
+                LazyPopup {
                     id: formats
-                    y: link.height + 4
+                    objectName: "formatFlyoutHolder"
+                    // Made as a child of the link box, under it.
+                    sourceComponent: DropDownChooseFormat {
+                        y: parent.height + 4
+                    }
                 }
             }
             Button {
                 id: more
                 objectName: "moreSettingButton"
                 Layout.preferredHeight: 44
-                onClicked: moreSettings.open()
+                onClicked: moreSettings.popup().open()
                 contentItem: RowLayout {
                     spacing: 6
                     Text {
@@ -90,10 +96,14 @@ Item {
                     border.width: 1
                     border.color: "#4dffffff"
                 }
-                MoreSettingFlyout {
+                LazyPopup {
                     id: moreSettings
-                    y: more.height + 4
-                    x: more.width - width
+                    objectName: "moreSettingFlyoutHolder"
+                    // Made as a child of the button, under it at its right edge.
+                    sourceComponent: MoreSettingFlyout {
+                        x: parent.width - width
+                        y: parent.height + 4
+                    }
                 }
             }
             Button {

@@ -3,6 +3,7 @@ import QtQuick
 import QtQuick.Layouts
 import Tarnwick
 import Tarnwick.Explorer
+import Tarnwick.Widgets
 
 // The frame of every page: the navigation pane, the routed page with the track bar under it,
 // and the floating mini video and track list above everything.
@@ -64,23 +65,28 @@ Item {
         }
     }
 
-    // What lists of links and links already downloaded ask, over whatever page is shown.
-    LinkImportNotice {
+    // What lists of links and links already downloaded ask, over whatever page is shown; made
+    // the first time they are asked.
+    LazyPopup {
         id: importNotice
+        objectName: "linkImportNoticeHolder"
+        sourceComponent: LinkImportNotice {}
     }
-    AlreadyDownloadedDialog {
+    LazyPopup {
         id: alreadyDownloaded
+        objectName: "alreadyDownloadedDialogHolder"
+        sourceComponent: AlreadyDownloadedDialog {}
     }
     Connections {
         target: ExplorerPage
         function onLinkLinesRefused(fileName, lines) {
-            importNotice.showLines(fileName, lines)
+            importNotice.popup().showLines(fileName, lines)
         }
         function onLinkFileUnreadable(fileName) {
-            importNotice.showUnreadable(fileName)
+            importNotice.popup().showUnreadable(fileName)
         }
         function onAlreadyInLibrary(fileId, title, url) {
-            alreadyDownloaded.ask(fileId, title, url)
+            alreadyDownloaded.popup().ask(fileId, title, url)
         }
     }
 
