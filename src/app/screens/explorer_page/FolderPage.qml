@@ -28,6 +28,8 @@ Rectangle {
     ColumnLayout {
         anchors.fill: parent
         spacing: 0
+        // Under the browser it would only be drawn for nothing at every frame.
+        visible: !browserSlot.active
 
         ExplorerBanner {
             id: banner
@@ -51,10 +53,14 @@ Rectangle {
         }
     }
 
-    // The browser page (Browser folder) is laid over the whole page here.
+    // The browser page (Browser folder) is laid over the whole page here. It is made in steps
+    // between frames: the window shows at once, and the web view, once made, loads its page
+    // while the rest of the window is already up (the web engine's own work runs on this
+    // thread, between the window's).
     Loader {
         id: browserSlot
         objectName: "browserSlot"
+        asynchronous: true
         anchors.fill: parent
         z: 1
         active: root.visible && ExplorerPage.isBrowserFolder && BrowserController.available
