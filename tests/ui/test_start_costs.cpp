@@ -1,5 +1,6 @@
-// The web engine is a library of its own, loaded with the browser: the main window shows
-// without it, and opening the Browser folder loads it.
+// What a start costs beyond the window itself: the web engine is a library of its own, loaded
+// with the browser only; and once the window is up it draws no more frames until something on
+// it changes (an animation left running would redraw the whole window at every frame).
 #include "router.h"
 #include "screens/browser_page/browser_page_controller.h"
 #include "tarnwick_app.h"
@@ -22,13 +23,14 @@ bool loaded(const char *library) {
 }
 } // namespace
 
-class TestWebEngineOnDemand : public QObject {
+class TestStartCosts : public QObject {
     Q_OBJECT
 private slots:
     void webEngine_isLoadedWithTheBrowserOnly();
+    void windowAtRest_drawsNoFrames();
 };
 
-void TestWebEngineOnDemand::webEngine_isLoadedWithTheBrowserOnly() {
+void TestStartCosts::webEngine_isLoadedWithTheBrowserOnly() {
     TarnwickApp app({.webEngine = true});
     app.start();
     QQmlApplicationEngine engine;
@@ -46,6 +48,25 @@ void TestWebEngineOnDemand::webEngine_isLoadedWithTheBrowserOnly() {
     QVERIFY(app.browser()->profile());
 }
 
+void TestStartCosts::windowAtRest_drawsNoFrames() {
+    TarnwickApp app({.webEngine = true});
+    app.start();
+    QQmlApplicationEngine engine;
+    QVERIFY(app.load(engine));
+    auto *window = qobject_cast<QQuickWindow *>(engine.rootObjects().first());
+    QVERIFY(window);
+    int frames = 0;
+    connect(window, &QQuickWindow::frameSwapped, this, [&frames] { ++frames; });
+    QVERIFY(QTest::qWaitForWindowExposed(window));
+    // The start's own frames (the window, then the site grid's pictures as they come) are a
+    // handful; an animation running meanwhile draws one every few milliseconds.
+    QTest::qWait(1500);
+    QVERIFY2(frames < 20, qPrintable(QStringLiteral("%1 frames in the first 1.5 s").arg(frames)));
+    const int settled = frames;
+    QTest::qWait(500);
+    QCOMPARE(frames, settled);
+}
+
 int main(int argc, char **argv) {
     // As the program starts.
     QCoreApplication::setAttribute(Qt::AA_ShareOpenGLContexts);
@@ -54,8 +75,8 @@ int main(int argc, char **argv) {
     QApplication::setOrganizationName(QStringLiteral("Morvane"));
     QApplication::setApplicationName(QStringLiteral("Tarnwick"));
     QQuickStyle::setStyle(QStringLiteral("Basic"));
-    TestWebEngineOnDemand test;
+    TestStartCosts test;
     return QTest::qExec(&test, argc, argv);
 }
 
-#include "test_web_engine_on_demand.moc"
+#include "test_start_costs.moc"
