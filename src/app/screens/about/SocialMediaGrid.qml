@@ -85,6 +85,9 @@ Item {
                             sourceSize.width: 96
                             sourceSize.height: 96
                             fillMode: Image.PreserveAspectFit
+                            // Decoded off the window's thread: the tiles show at once, their
+                            // pictures a moment later.
+                            asynchronous: true
                         }
                         Text {
                             objectName: "siteName"

@@ -10,7 +10,7 @@ RoundButton {
     objectName: "createFolderButton"
     implicitWidth: 52
     implicitHeight: 52
-    onClicked: flyout.open()
+    onClicked: flyout.popup().open()
     contentItem: Item {
         ColoredIcon {
             anchors.centerIn: parent
@@ -24,68 +24,73 @@ RoundButton {
         color: root.down ? Qt.darker(AppTheme.accent, 1.2) : AppTheme.accent
     }
 
-    Popup {
+    // Made the first time it opens.
+    LazyPopup {
         id: flyout
-        objectName: "createFolderFlyout"
-        width: 400
-        x: (root.width - width) / 2
-        y: -implicitHeight - 8
-        padding: 16
-        closePolicy: Popup.CloseOnPressOutside | Popup.CloseOnEscape
-        onOpened: name.forceActiveFocus()
-        enter: Transition {
-            NumberAnimation { property: "opacity"; from: 0; to: 1; duration: 200 }
-        }
-        background: Rectangle {
-            radius: 8
-            color: AppTheme.navigationBackground
-            border.width: 1
-            border.color: AppTheme.lineColor
-        }
-        // Made with the flyout, not deferred as a contentItem is: the field has an id.
-        readonly property ColumnLayout content: ColumnLayout {
-            spacing: 10
-            LogoWithText {}
-            Rectangle {
-                Layout.fillWidth: true
-                Layout.preferredHeight: 1
-                color: AppTheme.lineColor
+        objectName: "createFolderFlyoutHolder"
+        sourceComponent: Popup {
+            id: popup
+            objectName: "createFolderFlyout"
+            width: 400
+            x: (parent.width - width) / 2
+            y: -implicitHeight - 8
+            padding: 16
+            closePolicy: Popup.CloseOnPressOutside | Popup.CloseOnEscape
+            onOpened: name.forceActiveFocus()
+            enter: Transition {
+                NumberAnimation { property: "opacity"; from: 0; to: 1; duration: 200 }
             }
-            Text {
-                text: ExplorerPage.namesPlaylist ? qsTrId("nameOfPlaylist") : qsTrId("nameOfCollection")
-                font.pixelSize: 14
-                font.weight: 600
-                color: AppTheme.primaryTextColor
+            background: Rectangle {
+                radius: 8
+                color: AppTheme.navigationBackground
+                border.width: 1
+                border.color: AppTheme.lineColor
             }
-            TextField {
-                id: name
-                objectName: "newFolderName"
-                Layout.fillWidth: true
-                selectByMouse: true
-                onAccepted: {
-                    ExplorerPage.handleAddFolder(name.text)
-                    flyout.close()
+            // Made with the flyout, not deferred as a contentItem is: the field has an id.
+            readonly property ColumnLayout content: ColumnLayout {
+                spacing: 10
+                LogoWithText {}
+                Rectangle {
+                    Layout.fillWidth: true
+                    Layout.preferredHeight: 1
+                    color: AppTheme.lineColor
                 }
-            }
-            RowLayout {
-                Layout.alignment: Qt.AlignRight
-                spacing: 8
-                TextButton {
-                    text: qsTrId("cancel")
-                    onClicked: flyout.close()
+                Text {
+                    text: ExplorerPage.namesPlaylist ? qsTrId("nameOfPlaylist") : qsTrId("nameOfCollection")
+                    font.pixelSize: 14
+                    font.weight: 600
+                    color: AppTheme.primaryTextColor
                 }
-                TextButton {
-                    objectName: "createFolderConfirm"
-                    filled: true
-                    text: qsTrId("createFolder")
-                    onClicked: {
+                TextField {
+                    id: name
+                    objectName: "newFolderName"
+                    Layout.fillWidth: true
+                    selectByMouse: true
+                    onAccepted: {
                         ExplorerPage.handleAddFolder(name.text)
-                        name.text = ""
-                        flyout.close()
+                        popup.close()
+                    }
+                }
+                RowLayout {
+                    Layout.alignment: Qt.AlignRight
+                    spacing: 8
+                    TextButton {
+                        text: qsTrId("cancel")
+                        onClicked: popup.close()
+                    }
+                    TextButton {
+                        objectName: "createFolderConfirm"
+                        filled: true
+                        text: qsTrId("createFolder")
+                        onClicked: {
+                            ExplorerPage.handleAddFolder(name.text)
+                            name.text = ""
+                            popup.close()
+                        }
                     }
                 }
             }
+            contentItem: popup.content
         }
-        contentItem: flyout.content
     }
 }
