@@ -1,6 +1,7 @@
 // What a start costs beyond the window itself: the web engine is a library of its own, loaded
 // with the browser only; and once the window is up it draws no more frames until something on
 // it changes (an animation left running would redraw the whole window at every frame).
+#include "provider/home_provider.h"
 #include "router.h"
 #include "screens/browser_page/browser_page_controller.h"
 #include "tarnwick_app.h"
@@ -28,6 +29,7 @@ class TestStartCosts : public QObject {
 private slots:
     void webEngine_isLoadedWithTheBrowserOnly();
     void windowAtRest_drawsNoFrames();
+    void browserFirst_leavesTheFolderContentForLater();
 };
 
 void TestStartCosts::webEngine_isLoadedWithTheBrowserOnly() {
@@ -65,6 +67,25 @@ void TestStartCosts::windowAtRest_drawsNoFrames() {
     const int settled = frames;
     QTest::qWait(500);
     QCOMPARE(frames, settled);
+}
+
+// Started on the Browser folder, the page does not make the folder content the browser covers;
+// it is made when another folder first shows.
+void TestStartCosts::browserFirst_leavesTheFolderContentForLater() {
+    qputenv("TARNWICK_START_LOCATION", "/zir/sidebar/7");
+    TarnwickApp app({.webEngine = true});
+    app.start();
+    qunsetenv("TARNWICK_START_LOCATION");
+    QQmlApplicationEngine engine;
+    QVERIFY(app.load(engine));
+    auto *window = qobject_cast<QQuickWindow *>(engine.rootObjects().first());
+    QVERIFY(window);
+    QVERIFY(QTest::qWaitForWindowExposed(window));
+    QTRY_VERIFY(app.browser()->webViewController());
+    QVERIFY2(!window->findChild<QObject *>(QStringLiteral("fileList")),
+             "the folder content was made under the browser");
+    app.router()->go(app.home()->downloadLocation());
+    QTRY_VERIFY(window->findChild<QObject *>(QStringLiteral("fileList")));
 }
 
 int main(int argc, char **argv) {

@@ -25,32 +25,15 @@ Rectangle {
     // The page is kept while other pages show (its dialogs and menus close then: LazyPopup).
     onVisibleChanged: ExplorerPage.setShown(root.visible)
 
-    ColumnLayout {
+    // The folder's own content. Under the browser it is hidden (it would only be drawn for
+    // nothing at every frame); a page that opens on the Browser folder makes it the first time
+    // another folder shows.
+    Loader {
+        id: folderContent
         anchors.fill: parent
-        spacing: 0
-        // Under the browser it would only be drawn for nothing at every frame.
         visible: !browserSlot.active
-
-        ExplorerBanner {
-            id: banner
-            Layout.fillWidth: true
-        }
-
-        SearchBar {
-            id: search
-            Layout.fillWidth: true
-            Layout.leftMargin: 24
-            Layout.rightMargin: 24
-            Layout.topMargin: 12
-            visible: !ExplorerPage.isDownLoadFolder
-        }
-
-        FileList {
-            id: list
-            Layout.fillWidth: true
-            Layout.fillHeight: true
-            Layout.topMargin: 8
-        }
+        active: visible || status === Loader.Ready
+        source: "FolderContent.qml"
     }
 
     // The browser page (Browser folder) is laid over the whole page here. It is made in steps
@@ -92,7 +75,8 @@ Rectangle {
         sequence: "Ctrl+F"
         enabled: root.visible
         onActivated: {
-            if (search.visible)
+            const search = (folderContent.item as FolderContent)?.searchBar
+            if (search?.visible)
                 search.field.forceActiveFocus()
         }
     }
