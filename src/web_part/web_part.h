@@ -36,9 +36,8 @@ public:
                                     std::function<void()> changed) = 0;
 };
 
-// The library's one exported function: the part, made once and kept for the whole run.
-extern "C" {
+// The library (tarnwick_web) exports one function, extern "C" tarnwick_web_part(): the part,
+// made once and kept for the whole run.
 using WebPartEntry = WebPart *(*)();
-}
 inline constexpr char webPartEntryName[] = "tarnwick_web_part";
 inline constexpr char webPartLibraryName[] = "tarnwick_web";
