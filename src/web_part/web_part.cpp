@@ -32,8 +32,7 @@ public:
                       CookieChange removed) override {
         QWebEngineCookieStore *store = asProfile(profile)->cookieStore();
         QObject::connect(store, &QWebEngineCookieStore::cookieAdded, context, std::move(added));
-        QObject::connect(store, &QWebEngineCookieStore::cookieRemoved, context,
-                         std::move(removed));
+        QObject::connect(store, &QWebEngineCookieStore::cookieRemoved, context, std::move(removed));
     }
 
     void loadAllCookies(QObject *profile) override {

@@ -464,23 +464,24 @@ TestBrowserPage::Question TestBrowserPage::offerFile(const QString &linkId, cons
     const QList<QObject *> earlier = requests();
     // The engine waits inside the question, so the answer comes as the user's would: from the
     // event loop while the question is on screen.
-    const QMetaObject::Connection answer = connect(
-        downloads, &PageDownloads::changed, this, [&question, &earlier, &requests, downloads, target, this] {
-            if (downloads->askedName().isEmpty() || !question.name.isEmpty())
-                return;
-            question.name = downloads->askedName();
-            question.filesThen = filesNamed(QStringLiteral("report"));
-            // A state other than 0, DownloadRequested: taken up.
-            for (QObject *request : requests())
-                question.takenUp +=
-                    !earlier.contains(request) && request->property("state").toInt() != 0;
-            QTimer::singleShot(0, downloads, [downloads, target] {
-                if (target.isEmpty())
-                    downloads->decline();
-                else
-                    downloads->saveTo(QUrl::fromLocalFile(target));
-            });
-        });
+    const QMetaObject::Connection answer =
+        connect(downloads, &PageDownloads::changed, this,
+                [&question, &earlier, &requests, downloads, target, this] {
+                    if (downloads->askedName().isEmpty() || !question.name.isEmpty())
+                        return;
+                    question.name = downloads->askedName();
+                    question.filesThen = filesNamed(QStringLiteral("report"));
+                    // A state other than 0, DownloadRequested: taken up.
+                    for (QObject *request : requests())
+                        question.takenUp +=
+                            !earlier.contains(request) && request->property("state").toInt() != 0;
+                    QTimer::singleShot(0, downloads, [downloads, target] {
+                        if (target.isEmpty())
+                            downloads->decline();
+                        else
+                            downloads->saveTo(QUrl::fromLocalFile(target));
+                    });
+                });
     js(m_view, QStringLiteral("document.getElementById('%1').click()").arg(linkId));
     if (!QTest::qWaitFor(
             [&] { return !question.name.isEmpty() && downloads->askedName().isEmpty(); },

@@ -22,6 +22,24 @@ bool loaded(const char *library) {
         dlclose(handle);
     return handle;
 }
+// The program's window as main() makes it, with the frames it draws counted from the first.
+struct StartedWindow {
+    TarnwickApp app{{.webEngine = true}};
+    QQmlApplicationEngine engine;
+    QQuickWindow *window = nullptr;
+    int frames = 0;
+
+    bool show() {
+        app.start();
+        if (!app.load(engine))
+            return false;
+        window = qobject_cast<QQuickWindow *>(engine.rootObjects().value(0));
+        if (!window)
+            return false;
+        QObject::connect(window, &QQuickWindow::frameSwapped, window, [this] { ++frames; });
+        return QTest::qWaitForWindowExposed(window);
+    }
+};
 } // namespace
 
 class TestStartCosts : public QObject {
@@ -33,13 +51,9 @@ private slots:
 };
 
 void TestStartCosts::webEngine_isLoadedWithTheBrowserOnly() {
-    TarnwickApp app({.webEngine = true});
-    app.start();
-    QQmlApplicationEngine engine;
-    QVERIFY(app.load(engine));
-    auto *window = qobject_cast<QQuickWindow *>(engine.rootObjects().first());
-    QVERIFY(window);
-    QVERIFY(QTest::qWaitForWindowExposed(window));
+    StartedWindow started;
+    QVERIFY(started.show());
+    TarnwickApp &app = started.app;
     QVERIFY2(!loaded("libQt6WebEngineCore.so.6"), "the window started with the web engine");
     QVERIFY(!loaded("libtarnwick_web.so"));
 
@@ -51,36 +65,29 @@ void TestStartCosts::webEngine_isLoadedWithTheBrowserOnly() {
 }
 
 void TestStartCosts::windowAtRest_drawsNoFrames() {
-    TarnwickApp app({.webEngine = true});
-    app.start();
-    QQmlApplicationEngine engine;
-    QVERIFY(app.load(engine));
-    auto *window = qobject_cast<QQuickWindow *>(engine.rootObjects().first());
-    QVERIFY(window);
-    int frames = 0;
-    connect(window, &QQuickWindow::frameSwapped, this, [&frames] { ++frames; });
-    QVERIFY(QTest::qWaitForWindowExposed(window));
+    StartedWindow started;
+    QVERIFY(started.show());
     // The start's own frames (the window, then the site grid's pictures as they come) are a
-    // handful; an animation running meanwhile draws one every few milliseconds.
+    // handful; an animation running meanwhile draws one every few milliseconds. Nothing is
+    // waited for here: the test counts what happens in a span of time.
     QTest::qWait(1500);
-    QVERIFY2(frames < 20, qPrintable(QStringLiteral("%1 frames in the first 1.5 s").arg(frames)));
-    const int settled = frames;
+    QVERIFY2(started.frames < 20,
+             qPrintable(QStringLiteral("%1 frames in the first 1.5 s").arg(started.frames)));
+    const int settled = started.frames;
     QTest::qWait(500);
-    QCOMPARE(frames, settled);
+    QCOMPARE(started.frames, settled);
 }
 
 // Started on the Browser folder, the page does not make the folder content the browser covers;
 // it is made when another folder first shows.
 void TestStartCosts::browserFirst_leavesTheFolderContentForLater() {
     qputenv("TARNWICK_START_LOCATION", "/zir/sidebar/7");
-    TarnwickApp app({.webEngine = true});
-    app.start();
+    StartedWindow started;
+    const bool shown = started.show();
     qunsetenv("TARNWICK_START_LOCATION");
-    QQmlApplicationEngine engine;
-    QVERIFY(app.load(engine));
-    auto *window = qobject_cast<QQuickWindow *>(engine.rootObjects().first());
-    QVERIFY(window);
-    QVERIFY(QTest::qWaitForWindowExposed(window));
+    QVERIFY(shown);
+    TarnwickApp &app = started.app;
+    QQuickWindow *window = started.window;
     QTRY_VERIFY(app.browser()->webViewController());
     QVERIFY2(!window->findChild<QObject *>(QStringLiteral("fileList")),
              "the folder content was made under the browser");

@@ -192,8 +192,8 @@ void PageDownloads::abandoned(QObject *request) {
         call(request, "cancel");
     } else if (stateOf(request) == State::Completed &&
                PartialSave::isPartialName(fileNameOf(request))) {
-        PartialSave::discard(QDir(request->property("downloadDirectory").toString())
-                                 .filePath(fileNameOf(request)));
+        PartialSave::discard(
+            QDir(request->property("downloadDirectory").toString()).filePath(fileNameOf(request)));
     }
 }
 

@@ -70,9 +70,9 @@ private:
     void fail(const QString &name);
 
     QList<Save> m_saves;
-    QSet<quint32> m_givenUp;         // downloads the engine may still take up again
+    QSet<quint32> m_givenUp; // downloads the engine may still take up again
     WebPart *m_web = nullptr;
-    QObject *m_asking = nullptr;     // the request the open question is about
+    QObject *m_asking = nullptr;      // the request the open question is about
     QEventLoop *m_question = nullptr; // runs while the question is open
     QString m_askedName;
     QString m_answer;
