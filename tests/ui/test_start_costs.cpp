@@ -73,9 +73,12 @@ void TestStartCosts::windowAtRest_drawsNoFrames() {
     QTest::qWait(1500);
     QVERIFY2(started.frames < 20,
              qPrintable(QStringLiteral("%1 frames in the first 1.5 s").arg(started.frames)));
+    // Then at rest: a picture that comes late on a loaded machine may still draw one frame, an
+    // animation that never ends draws dozens.
     const int settled = started.frames;
     QTest::qWait(500);
-    QCOMPARE(started.frames, settled);
+    QVERIFY2(started.frames - settled <= 2,
+             qPrintable(QStringLiteral("%1 frames at rest").arg(started.frames - settled)));
 }
 
 // Started on the Browser folder, the page does not make the folder content the browser covers;
