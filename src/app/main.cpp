@@ -9,7 +9,6 @@
 #include <QCommandLineParser>
 #include <QQmlApplicationEngine>
 #include <QQuickStyle>
-#include <QQuickWindow>
 #include <QStandardPaths>
 
 #include <cstdio>
@@ -17,10 +16,7 @@
 int main(int argc, char **argv) {
     platform::limitAllocatorPools(); // before any other thread exists
     printMessagesWithoutCategory();
-    // The web engine and the video player both need OpenGL, set before the first window. The
-    // web engine, loaded with the browser, also needs a context shared with every window's.
-    QCoreApplication::setAttribute(Qt::AA_ShareOpenGLContexts);
-    QQuickWindow::setGraphicsApi(QSGRendererInterface::OpenGL);
+    TarnwickApp::prepareGraphics();
     QApplication app(argc, argv); // the tray's menu needs widgets
     QApplication::setOrganizationName(QStringLiteral("Morvane"));
     QApplication::setApplicationName(QStringLiteral("Tarnwick"));

@@ -55,6 +55,7 @@
 #include <QDir>
 #include <QGuiApplication>
 #include <QQmlApplicationEngine>
+#include <QQuickWindow>
 
 TarnwickApp::TarnwickApp(Options options, QObject *parent) : QObject(parent), m_options(options) {}
 
@@ -338,6 +339,11 @@ void TarnwickApp::watchClipboard() {
         m_mainWindow->onClipboardChanged(clipboard->text(), QGuiApplication::applicationState() ==
                                                                 Qt::ApplicationActive);
     });
+}
+
+void TarnwickApp::prepareGraphics() {
+    QCoreApplication::setAttribute(Qt::AA_ShareOpenGLContexts);
+    QQuickWindow::setGraphicsApi(QSGRendererInterface::OpenGL);
 }
 
 void TarnwickApp::registerQmlTypes(QQmlEngine &engine) {

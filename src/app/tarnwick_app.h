@@ -57,6 +57,11 @@ public:
     explicit TarnwickApp(Options options, QObject *parent = nullptr);
     ~TarnwickApp() override;
 
+    // Before the application object: the windows draw with OpenGL (the web engine and the
+    // video player need it), and every window's context is shared with the one the web engine
+    // takes when the browser loads it.
+    static void prepareGraphics();
+
     // Runs the start-up steps after the application object exists. A library that cannot be
     // opened even after one repair leaves `startupError` set; the window then says so.
     void start();

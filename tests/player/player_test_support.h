@@ -12,14 +12,11 @@
 
 #include <memory>
 
-#include <dlfcn.h>
+#include "loaded_library.h"
 
 // Whether libmpv is in this process now (without loading it).
 inline bool libmpvLoaded() {
-    void *handle = dlopen(qPrintable(MpvApi::defaultLibrary()), RTLD_NOW | RTLD_NOLOAD);
-    if (handle)
-        dlclose(handle);
-    return handle != nullptr;
+    return libraryLoaded(qPrintable(MpvApi::defaultLibrary()));
 }
 
 // A fresh library with one folder for each test, and players without picture or sound.

@@ -770,9 +770,7 @@ void TestBrowserPage::webEngine_reachesNoOtherHost() {
 }
 
 int main(int argc, char **argv) {
-    // As the program does: the web engine is loaded with the browser.
-    QCoreApplication::setAttribute(Qt::AA_ShareOpenGLContexts);
-    QQuickWindow::setGraphicsApi(QSGRendererInterface::OpenGL);
+    TarnwickApp::prepareGraphics(); // as the program does
     QApplication app(argc, argv);
     QApplication::setOrganizationName(QStringLiteral("Morvane"));
     QApplication::setApplicationName(QStringLiteral("Tarnwick"));

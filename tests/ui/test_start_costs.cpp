@@ -1,6 +1,7 @@
 // What a start costs beyond the window itself: the web engine is a library of its own, loaded
 // with the browser only; and once the window is up it draws no more frames until something on
 // it changes (an animation left running would redraw the whole window at every frame).
+#include "loaded_library.h"
 #include "provider/home_provider.h"
 #include "router.h"
 #include "screens/browser_page/browser_page_controller.h"
@@ -12,16 +13,7 @@
 #include <QQuickWindow>
 #include <QTest>
 
-#include <dlfcn.h>
-
 namespace {
-// Whether the process has the library loaded (asking does not load it).
-bool loaded(const char *library) {
-    void *handle = dlopen(library, RTLD_NOW | RTLD_NOLOAD);
-    if (handle)
-        dlclose(handle);
-    return handle;
-}
 // The program's window as main() makes it, with the frames it draws counted from the first.
 struct StartedWindow {
     TarnwickApp app{{.webEngine = true}};
@@ -54,13 +46,13 @@ void TestStartCosts::webEngine_isLoadedWithTheBrowserOnly() {
     StartedWindow started;
     QVERIFY(started.show());
     TarnwickApp &app = started.app;
-    QVERIFY2(!loaded("libQt6WebEngineCore.so.6"), "the window started with the web engine");
-    QVERIFY(!loaded("libtarnwick_web.so"));
+    QVERIFY2(!libraryLoaded("libQt6WebEngineCore.so.6"), "the window started with the web engine");
+    QVERIFY(!libraryLoaded("libtarnwick_web.so"));
 
     app.router()->go(QStringLiteral("/zir/sidebar/7"));
     QTRY_VERIFY2(app.browser()->webViewController(), "the Browser folder shows no web view");
-    QVERIFY(loaded("libtarnwick_web.so"));
-    QVERIFY(loaded("libQt6WebEngineCore.so.6"));
+    QVERIFY(libraryLoaded("libtarnwick_web.so"));
+    QVERIFY(libraryLoaded("libQt6WebEngineCore.so.6"));
     QVERIFY(app.browser()->profile());
 }
 
@@ -99,9 +91,7 @@ void TestStartCosts::browserFirst_leavesTheFolderContentForLater() {
 }
 
 int main(int argc, char **argv) {
-    // As the program starts.
-    QCoreApplication::setAttribute(Qt::AA_ShareOpenGLContexts);
-    QQuickWindow::setGraphicsApi(QSGRendererInterface::OpenGL);
+    TarnwickApp::prepareGraphics(); // as the program does
     QApplication app(argc, argv);
     QApplication::setOrganizationName(QStringLiteral("Morvane"));
     QApplication::setApplicationName(QStringLiteral("Tarnwick"));
