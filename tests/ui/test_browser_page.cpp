@@ -90,9 +90,10 @@ private:
     void signInThroughTheWindow();
     QStringList filesNamed(const QString &part) const;
     struct Question {
-        QString name;          // the name asked about
-        QStringList filesThen; // filesNamed("report") while the question was open
-        int takenUp = 0;       // downloads of this click the engine had accepted then
+        QString name;             // the name asked about
+        QStringList filesThen;    // filesNamed("report") while the question was open
+        int takenUp = 0;          // downloads of this click the engine had accepted then
+        bool dialogShown = false; // the save dialog was on screen with the question
     };
     Question offerFile(const QString &linkId, const QString &target);
 
@@ -471,6 +472,9 @@ TestBrowserPage::Question TestBrowserPage::offerFile(const QString &linkId, cons
                         return;
                     question.name = downloads->askedName();
                     question.filesThen = filesNamed(QStringLiteral("report"));
+                    const QObject *dialog =
+                        m_window->findChild<QObject *>(QStringLiteral("saveFileDialog"));
+                    question.dialogShown = dialog && dialog->property("visible").toBool();
                     // A state other than 0, DownloadRequested: taken up.
                     for (QObject *request : requests())
                         question.takenUp +=
@@ -507,6 +511,7 @@ void TestBrowserPage::fileDownload_asksWhereToSave() {
     QCOMPARE(saved.name, QStringLiteral("report.txt"));
     QCOMPARE(saved.filesThen, QStringList{QStringLiteral("saved/my report.txt")});
     QCOMPARE(saved.takenUp, 0);
+    QVERIFY2(saved.dialogShown, "no save dialog with the question");
     QTRY_COMPARE_WITH_TIMEOUT(downloads->savedPath(), target, kPageTimeout);
     QCOMPARE(fileText(target), QStringLiteral("The contents of report.txt\n"));
     QCOMPARE(filesNamed(QStringLiteral("report")),

@@ -1,6 +1,7 @@
 // What a start costs beyond the window itself: the web engine is a library of its own, loaded
-// with the browser only; and once the window is up it draws no more frames until something on
-// it changes (an animation left running would redraw the whole window at every frame).
+// with the browser only, and the file dialogs come with the first one asked for; and once the
+// window is up it draws no more frames until something on it changes (an animation left running
+// would redraw the whole window at every frame).
 #include "loaded_library.h"
 #include "provider/home_provider.h"
 #include "router.h"
@@ -38,6 +39,7 @@ class TestStartCosts : public QObject {
     Q_OBJECT
 private slots:
     void webEngine_isLoadedWithTheBrowserOnly();
+    void fileDialogs_areLoadedWhenAsked();
     void windowAtRest_drawsNoFrames();
     void browserFirst_leavesTheFolderContentForLater();
 };
@@ -54,6 +56,21 @@ void TestStartCosts::webEngine_isLoadedWithTheBrowserOnly() {
     QVERIFY(libraryLoaded("libtarnwick_web.so"));
     QVERIFY(libraryLoaded("libQt6WebEngineCore.so.6"));
     QVERIFY(app.browser()->profile());
+}
+
+// Qt Quick's dialogs (a library and the QML of their own) come with the first file dialog.
+void TestStartCosts::fileDialogs_areLoadedWhenAsked() {
+    StartedWindow started;
+    QVERIFY(started.show());
+    QVERIFY2(!libraryLoaded("libQt6QuickDialogs2.so.6"), "the window started with the dialogs");
+    QObject *importLinks =
+        started.window->findChild<QObject *>(QStringLiteral("importLinksButton"));
+    QVERIFY(importLinks);
+    QMetaObject::invokeMethod(importLinks, "clicked");
+    QObject *dialog = started.window->findChild<QObject *>(QStringLiteral("linkFileDialog"));
+    QVERIFY(dialog);
+    QTRY_VERIFY(dialog->property("visible").toBool());
+    QVERIFY(libraryLoaded("libQt6QuickDialogs2.so.6"));
 }
 
 void TestStartCosts::windowAtRest_drawsNoFrames() {

@@ -7,6 +7,9 @@ Item {
     id: holder
     // The popup to make.
     property Component sourceComponent
+    // Or the file of the popup, for one whose imports should only be loaded when it opens
+    // (a component written in place is compiled, with its imports, along with its page).
+    property url source
     // The popup once made.
     property QtObject item: null
 
@@ -18,8 +21,12 @@ Item {
 
     // The popup, made now if it was not yet.
     function popup(): QtObject {
-        if (!holder.item)
-            holder.item = holder.sourceComponent.createObject(holder.parent)
+        if (!holder.item) {
+            const component = holder.sourceComponent ?? Qt.createComponent(holder.source)
+            holder.item = component.createObject(holder.parent)
+            if (!holder.item)
+                console.warn(component.errorString())
+        }
         return holder.item
     }
 }

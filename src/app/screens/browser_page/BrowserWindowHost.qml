@@ -1,7 +1,6 @@
 pragma ComponentBehavior: Bound
 import QtQuick
 import QtQuick.Controls
-import QtQuick.Dialogs
 import QtQuick.Layouts
 import Tarnwick
 import Tarnwick.Notices
@@ -54,22 +53,20 @@ Item {
         }
     }
 
-    FileDialog {
+    LazyPopup {
         id: saveDialog
-        objectName: "saveFileDialog"
-        fileMode: FileDialog.SaveFile
-        selectedFile: BrowserController.pageDownloads.suggestedFile
-        onAccepted: BrowserController.pageDownloads.saveTo(saveDialog.selectedFile)
-        onRejected: BrowserController.pageDownloads.decline()
+        objectName: "saveFileDialogHolder"
+        source: Qt.resolvedUrl("PageSaveDialog.qml")
     }
     Connections {
         target: BrowserController.pageDownloads
         function onChanged() {
             const downloads = BrowserController.pageDownloads
-            if (downloads.askedName !== "" && !saveDialog.visible)
-                saveDialog.open()
-            else if (downloads.askedName === "" && saveDialog.visible)
-                saveDialog.close() // the question ended without the dialog (the program quits)
+            const asking = saveDialog.item !== null && saveDialog.item.visible
+            if (downloads.askedName !== "" && !asking)
+                saveDialog.popup().open()
+            else if (downloads.askedName === "" && asking)
+                saveDialog.item.close() // the question ended without the dialog (the program quits)
             if (downloads.savedPath !== "" && downloads.savedPath !== root.lastSaved) {
                 root.lastSaved = downloads.savedPath
                 saved.show(qsTrId("downloadSaved").arg(downloads.savedPath))

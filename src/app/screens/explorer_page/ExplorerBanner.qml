@@ -1,6 +1,5 @@
 import QtQuick
 import QtQuick.Controls
-import QtQuick.Dialogs
 import QtQuick.Layouts
 import Tarnwick
 import Tarnwick.Widgets
@@ -110,7 +109,7 @@ Item {
                 id: importLinks
                 objectName: "importLinksButton"
                 Layout.preferredHeight: 44
-                onClicked: linkFileDialog.open()
+                onClicked: linkFileDialog.popup().open()
                 contentItem: Text {
                     text: qsTrId("importLinks")
                     font.pixelSize: 14
@@ -158,12 +157,9 @@ Item {
     }
 
     // "Import links": a text file with one link a line.
-    FileDialog {
+    LazyPopup {
         id: linkFileDialog
-        objectName: "linkFileDialog"
-        title: qsTrId("importLinks")
-        fileMode: FileDialog.OpenFile
-        nameFilters: [qsTrId("textFiles") + " (*.txt)", "* (*)"]
-        onAccepted: ExplorerPage.importLinks(linkFileDialog.selectedFile)
+        objectName: "linkFileDialogHolder"
+        source: Qt.resolvedUrl("LinkFileDialog.qml")
     }
 }
