@@ -62,10 +62,6 @@ QColor AppTheme::navigationText() const {
     return isDark() ? QColor::fromRgba(0xB7FFFFFF) : QColor::fromRgba(0xB7000000);
 }
 
-QColor AppTheme::windowBackground() const {
-    return isDark() ? QColor(Qt::black) : QColor(Qt::white);
-}
-
 QColor AppTheme::pageBackground() const {
     return isDark() ? QColor::fromRgba(0xFF131417) : QColor(Qt::white);
 }

@@ -26,7 +26,6 @@ class AppTheme final : public QObject {
     Q_PROPERTY(QColor navigationHeaderText READ navigationHeaderText NOTIFY changed)
     Q_PROPERTY(QColor navigationSelectedText READ navigationSelectedText NOTIFY changed)
     Q_PROPERTY(QColor navigationText READ navigationText NOTIFY changed)
-    Q_PROPERTY(QColor windowBackground READ windowBackground NOTIFY changed)
     Q_PROPERTY(QColor pageBackground READ pageBackground NOTIFY changed)
     Q_PROPERTY(QColor lineColor READ lineColor NOTIFY changed)
     Q_PROPERTY(QColor errorTextColor READ errorTextColor NOTIFY changed)
@@ -56,7 +55,6 @@ public:
     QColor navigationHeaderText() const;
     QColor navigationSelectedText() const;
     QColor navigationText() const;
-    QColor windowBackground() const;
     QColor pageBackground() const;
     QColor lineColor() const;
     // Messages about something that did not work (a refused folder, a setting not saved).

@@ -11,7 +11,7 @@ ApplicationWindow {
     width: 1200
     height: 800
     visible: true
-    color: AppTheme.windowBackground
+    color: AppTheme.pageBackground
 
     // As the library's folder page does: the page is made while its folder is shown.
     Loader {

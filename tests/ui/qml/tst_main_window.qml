@@ -109,7 +109,7 @@ TestCase {
         Router.go(data.location)
         tryVerify(() => content(data.page) !== null, 2000, data.page + " is shown")
         compare(AppTheme.dark, data.mode === 2)
-        compare(test.window.color, AppTheme.windowBackground)
+        compare(test.window.color, AppTheme.pageBackground)
         verify(content("navigationPane") !== null)
     }
 

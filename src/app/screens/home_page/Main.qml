@@ -13,7 +13,9 @@ ApplicationWindow {
     minimumWidth: 900
     minimumHeight: 600
     visible: true
-    color: AppTheme.windowBackground
+    // The pages' colour: the window's clear draws it, so no page lays a full-size background
+    // over it in every frame (a playing video redraws the window 25 times a second).
+    color: AppTheme.pageBackground
     // A right-to-left language mirrors the whole window, dialogs and menus included.
     LayoutMirroring.enabled: Translations.rightToLeft
     LayoutMirroring.childrenInherit: true

@@ -7,9 +7,8 @@ import Tarnwick
 // while the program starts, with the browser loading its first page, say). The
 // library page, once made, is kept while other pages show: going back to it shows its rows at
 // once instead of building the page and reading the folder again.
-Rectangle {
+Item {
     id: root
-    color: AppTheme.pageBackground
 
     readonly property var pages: ({
         "explorer": "qrc:/qt/qml/Tarnwick/Explorer/FolderPage.qml",

@@ -8,10 +8,9 @@ import Tarnwick.Widgets
 
 // The video player's page: the video on top, the folder's videos below, each with the file
 // menu. Leaving it while a video plays hands the picture to the mini frame.
-Rectangle {
+Item {
     id: root
     objectName: "videoPage"
-    color: AppTheme.pageBackground
     focus: true
 
     readonly property bool fullScreen: fullScreenSwitch.active
