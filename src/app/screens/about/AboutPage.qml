@@ -7,10 +7,9 @@ import Tarnwick.Widgets
 
 // The product and its version, the tools in use, "Check update", the maker's pages and the
 // grid of popular sites.
-Rectangle {
+Item {
     id: root
     objectName: "aboutPage"
-    color: AppTheme.pageBackground
 
     Component.onCompleted: About.opened()
     Component.onDestruction: About.closed()

@@ -9,10 +9,9 @@ import Tarnwick.Widgets
 // (not on the Download folder), then one list: the site grid (Download folder), the header, a
 // row per file and a row per sub-folder. Rows act on their record's id. The Browser folder's
 // page is the built-in browser.
-Rectangle {
+Item {
     id: root
     objectName: "folderPage"
-    color: AppTheme.pageBackground
     readonly property int folderId: Router.params.id ?? 0
 
     Component.onCompleted: ExplorerPage.open(root.folderId)

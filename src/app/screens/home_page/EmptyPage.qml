@@ -1,8 +1,6 @@
 import QtQuick
-import Tarnwick
 
 // Shown for a location that names no page.
-Rectangle {
+Item {
     objectName: "emptyPage"
-    color: AppTheme.pageBackground
 }

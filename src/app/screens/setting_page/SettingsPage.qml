@@ -8,10 +8,9 @@ import Tarnwick.Widgets
 
 // The download folder, the three switches, the interface language, the download limits, what
 // downloads include, the proxy and the sites signed in; every change is stored at once.
-Rectangle {
+Item {
     id: root
     objectName: "settingsPage"
-    color: AppTheme.pageBackground
     readonly property color cardColor: AppTheme.dark ? AppTheme.navigationBackground : AppTheme.panelColor
     readonly property bool wide: SettingsView.isWideLayout(Window.window ? Window.window.width : root.width)
 
