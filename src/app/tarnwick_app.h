@@ -59,7 +59,7 @@ public:
 
     // Before the application object: the windows draw with OpenGL (the web engine and the
     // video player need it), and every window's context is shared with the one the web engine
-    // takes when the browser loads it.
+    // takes when the browser loads it; the small pictures' shared texture stays small.
     static void prepareGraphics();
 
     // Runs the start-up steps after the application object exists. A library that cannot be
