@@ -345,11 +345,12 @@ void TarnwickApp::prepareGraphics() {
     QCoreApplication::setAttribute(Qt::AA_ShareOpenGLContexts);
     QQuickWindow::setGraphicsApi(QSGRendererInterface::OpenGL);
     // Qt Quick sizes the atlas its small pictures share to the window, rounded up to powers of
-    // two: 2048 x 1024 pixels, 8 MB that software OpenGL keeps in memory, for icons that fill
-    // a corner of it. A picture that does not fit gets a texture of its own.
+    // two: 2048 x 1024 pixels, 8 MB that software OpenGL keeps in memory, for the icons and
+    // site logos of a page, which fill a corner of it. 256 x 256 holds them; a picture that
+    // does not fit gets a texture of its own.
     for (const char *side : {"QSG_ATLAS_WIDTH", "QSG_ATLAS_HEIGHT"})
         if (!qEnvironmentVariableIsSet(side))
-            qputenv(side, "512");
+            qputenv(side, "256");
 }
 
 void TarnwickApp::registerQmlTypes(QQmlEngine &engine) {

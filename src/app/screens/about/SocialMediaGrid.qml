@@ -78,12 +78,15 @@ Item {
                         width: parent.width - 2 * root.layout.innerSpacingX
                         spacing: 0
                         Image {
+                            readonly property int side: root.layout.logoSize + 5
                             Layout.alignment: Qt.AlignHCenter
-                            Layout.preferredWidth: root.layout.logoSize + 5
-                            Layout.preferredHeight: root.layout.logoSize + 5
+                            Layout.preferredWidth: side
+                            Layout.preferredHeight: side
                             source: "qrc:/assets/images/" + tile.modelData.icon
-                            sourceSize.width: 96
-                            sourceSize.height: 96
+                            // Decoded at the size shown, in the screen's pixels: smoother than
+                            // a larger picture scaled down as it is drawn, in less memory.
+                            sourceSize.width: side * Screen.devicePixelRatio
+                            sourceSize.height: side * Screen.devicePixelRatio
                             fillMode: Image.PreserveAspectFit
                             // Decoded off the window's thread: the tiles show at once, their
                             // pictures a moment later.
