@@ -126,8 +126,8 @@ Item {
         id: folderMenu
         objectName: "folderMenuHolder"
         sourceComponent: FolderMenuDialog {
-            onRenameRequested: function (folderId) { Qt.callLater(root.openFolderDialog, renameDialog, folderId) }
-            onDeleteRequested: function (folderId) { Qt.callLater(root.openFolderDialog, deleteFolderDialog, folderId) }
+            onRenameRequested: function (folderId) { Qt.callLater(() => renameDialog.popup().openFor(folderId)) }
+            onDeleteRequested: function (folderId) { Qt.callLater(() => deleteFolderDialog.popup().openFor(folderId)) }
         }
     }
     LazyPopup {
@@ -167,10 +167,6 @@ Item {
         id: signInPlaceholder
         objectName: "signInPlaceholderHolder"
         sourceComponent: SignInPlaceholder {}
-    }
-
-    function openFolderDialog(holder: LazyPopup, folderId: int) {
-        holder.popup().openFor(folderId)
     }
 
     Toast {
