@@ -355,22 +355,33 @@ int main(int argc, char **argv) {
     settle(1000);
     const double afterSwitches = residentMb();
 
-    // Memory growth over 50 track changes.
-    for (int i = 0; i < 3; ++i) { // warm-up
-        video->jumpIndex(i % 3);
-        await([&] { return video->playingFileId() == video->videos()[i % 3].id; },
-              "a track change");
-    }
-    settle(1000);
-    const double beforeChanges = residentMb();
-    for (int i = 0; i < 50; ++i) {
+    // Memory growth over 50 track changes, after 30 to warm up: over the first tens of changes
+    // the allocator's pools still grow to what playing these files needs, and then hold.
+    for (int i = 0; i < 30; ++i) {
         video->jumpIndex(i % 3);
         await([&] { return video->playingFileId() == video->videos()[i % 3].id; },
               "a track change");
         settle(150);
     }
     settle(1000);
+    const double beforeChanges = residentMb();
+    // Memory read after every change. It swings by several megabytes with the file that plays
+    // (its decoders' buffers) and the allocator's plateaus; what a leak raises is its floor.
+    QList<double> afterEachChange;
+    for (int i = 0; i < 50; ++i) {
+        video->jumpIndex(i % 3);
+        await([&] { return video->playingFileId() == video->videos()[i % 3].id; },
+              "a track change");
+        settle(150);
+        afterEachChange.append(residentMb());
+    }
+    settle(1000);
     const double afterChanges = residentMb();
+    const auto floorOf = [](const QList<double> &readings) {
+        return *std::min_element(readings.begin(), readings.end());
+    };
+    const double floorGrowth =
+        floorOf(afterEachChange.mid(40)) - floorOf(afterEachChange.first(10));
     video->stopPlayingVideo();
 
     const Reference referenceAfter = measureReference(fixture, {windowWidth, windowHeight});
@@ -430,5 +441,8 @@ int main(int argc, char **argv) {
                 afterSwitches - beforeSwitches);
     std::printf("%-46s %+14.1f MB (target: none)\n", "growth over 50 track changes",
                 afterChanges - beforeChanges);
+    std::printf("%-46s %+14.1f MB (target: none; least memory of the last 10 changes\n%46s "
+                "against the first 10)\n",
+                "  the same, its floor", floorGrowth, "");
     return 0;
 }
