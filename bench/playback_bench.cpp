@@ -357,22 +357,21 @@ int main(int argc, char **argv) {
 
     // Memory growth over 50 track changes, after 30 to warm up: over the first tens of changes
     // the allocator's pools still grow to what playing these files needs, and then hold.
-    for (int i = 0; i < 30; ++i) {
+    const auto changeTrack = [&](int i) {
         video->jumpIndex(i % 3);
         await([&] { return video->playingFileId() == video->videos()[i % 3].id; },
               "a track change");
         settle(150);
-    }
+    };
+    for (int i = 0; i < 30; ++i)
+        changeTrack(i);
     settle(1000);
     const double beforeChanges = residentMb();
     // Memory read after every change. It swings by several megabytes with the file that plays
     // (its decoders' buffers) and the allocator's plateaus; what a leak raises is its floor.
     QList<double> afterEachChange;
     for (int i = 0; i < 50; ++i) {
-        video->jumpIndex(i % 3);
-        await([&] { return video->playingFileId() == video->videos()[i % 3].id; },
-              "a track change");
-        settle(150);
+        changeTrack(i);
         afterEachChange.append(residentMb());
     }
     settle(1000);
